@@ -1,0 +1,58 @@
+#include "engine/core/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+const char* Application::kGameFolderName = "ropegame";
+
+namespace {
+
+std::string& PersistentPath() {
+    static std::string path;
+    return path;
+}
+
+std::string& DataPath() {
+    static std::string path = GAME_DATA_DIR;
+    return path;
+}
+
+std::string DefaultPersistentPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/" + Application::kGameFolderName;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/" + Application::kGameFolderName;
+    }
+    return std::string("./") + Application::kGameFolderName;
+}
+
+} // namespace
+
+const std::string& Application::persistentDataPath() {
+    std::string& path = PersistentPath();
+    if (path.empty()) {
+        path = DefaultPersistentPath();
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (ec) Log::Error("Cannot create the data folder " + path + ": " + ec.message());
+    }
+    return path;
+}
+
+void Application::SetPersistentDataPath(const std::string& path) {
+    PersistentPath() = path;
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) Log::Error("Cannot create the data folder " + path + ": " + ec.message());
+}
+
+const std::string& Application::dataPath() { return DataPath(); }
+void Application::SetDataPath(const std::string& path) { DataPath() = path; }
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Position, rotation and scale of a GameObject relative to its parent.
+// World values are derived from the parent chain on request.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Transform : public Component {
+    COMPONENT(engine, Transform)
+public:
+    Transform() = default;
+
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void set_localPosition(const glm::vec3& p) { localPosition_ = p; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    void set_localRotation(const glm::quat& q) { localRotation_ = q; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void set_localScale(const glm::vec3& s) { localScale_ = s; }
+    // Euler angles in degrees (applied Z, then X, then Y).
+    glm::vec3 localEulerAngles() const;
+    void set_localEulerAngles(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    void set_position(const glm::vec3& world);
+    glm::quat rotation() const;
+    void set_rotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const;
+    void set_eulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // Direct child by name; a "a/b" path walks down.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+
+    static glm::quat EulerToQuat(const glm::vec3& degrees);
+    static glm::vec3 QuatToEuler(const glm::quat& q);
+
+private:
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+} // namespace engine

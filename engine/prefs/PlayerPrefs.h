@@ -1,0 +1,50 @@
+#pragma once
+// The player's preferences: small typed values (int, float, text) by key,
+// kept in one SQLite file, "prefs.db", in the persistent folder.
+//
+// Every write is committed at once as its own small transaction, so a value
+// survives the game being killed right after it was set; Save() exists only
+// for callers that flush out of habit. A value keeps the type it was written
+// with: reading it as another type gives the caller's default.
+//
+// The file is opened on first use in Application::persistentDataPath(), and
+// reopened there when that folder changes. Open(path) points the store at a
+// given file instead, until Close(). A damaged file is moved aside (kept
+// beside it as "prefs.db.damaged-<unix time>") and an empty store starts in
+// its place; when no file can be used at all, preferences live in memory for
+// the session.
+//
+// Calls come from the main thread; plugin threads may read too, so every call
+// is guarded by one lock.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    static constexpr const char* kFileName = "prefs.db";
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+
+    // True when the key holds a value of any type.
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes are already on disk when Set* returns; nothing is left to flush.
+    static void Save();
+
+    // Uses the given file until Close(), whatever the persistent folder is.
+    static void Open(const std::string& path);
+    // Closes the file; the next call opens the persistent folder's file again.
+    static void Close();
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Framework singleton for a plain object (no scene object): the one T of the
+// run, taken from the singleton registry when it holds one, else constructed
+// with T's parameterless constructor. It is never released.
+
+#include <memory>
+
+#include "core/ISingletonObj.h"
+#include "core/SingletonObjManager.h"
+
+namespace master {
+
+template <typename T>
+class SingletonObj : public ISingletonObj {
+public:
+    static T* Instance() {
+        if (!_instance) {
+            // Without a registry in the scene the look-up logs that it is
+            // missing and the object is constructed all the same.
+            if (SingletonObjManager* registry = SingletonObjManager::Instance())
+                _instance = registry->checkHasSingleton<T>();
+            if (!_instance) _instance = std::make_shared<T>();
+        }
+        return _instance.get();
+    }
+
+protected:
+    static inline std::shared_ptr<T> _instance;
+};
+
+} // namespace master

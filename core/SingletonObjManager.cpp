@@ -1,0 +1,7 @@
+#include "core/SingletonObjManager.h"
+
+namespace master {
+
+SingletonObjManager::SingletonObjManager() = default;
+
+} // namespace master

@@ -66,7 +66,9 @@ void SceneManager::TickLoads() {
     std::shared_ptr<AsyncOperation> op = pending_.front();
     if (loadFramesDone_ < kLoadFrames) {
         ++loadFramesDone_;
-        op->progress_ = kHeldProgress * static_cast<float>(loadFramesDone_) / static_cast<float>(kLoadFrames);
+        // The fraction first, so the last frame lands exactly on kHeldProgress
+        // and a caller waiting for progress >= 0.9 sees it.
+        op->progress_ = kHeldProgress * (static_cast<float>(loadFramesDone_) / static_cast<float>(kLoadFrames));
         return;
     }
     if (!op->allowSceneActivation) return;

@@ -1,0 +1,35 @@
+#pragma once
+// Built-in resources: files of the read-only data folder
+// (Application::dataPath()) addressed by a path without extension, e.g.
+// "Langs/default" or "DataLevel/LevelOrder".
+//
+// A look-up tries the path with ".json", ".txt", ".csv" and ".bytes", in that
+// order, then the path exactly as given. A missing resource answers nullopt
+// without a log line, since callers probe for optional files. A path that
+// could leave the data folder (absolute, or with a ".." component) is refused
+// with one error line, and so is an empty one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Resources {
+public:
+    // The extensions tried after the bare path, in order.
+    static constexpr const char* kExtensions[] = {".json", ".txt", ".csv", ".bytes"};
+
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+    // A text resource parsed as JSON; a parse failure logs one error line
+    // naming the resource and answers nullopt.
+    static std::optional<nlohmann::json> LoadJson(std::string_view path);
+    static bool Exists(std::string_view path);
+};
+
+} // namespace engine

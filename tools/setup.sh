@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libglm-dev
-  libicu-dev libfribidi-dev
+  libicu-dev libfribidi-dev libssl-dev
 )
 
 missing=()

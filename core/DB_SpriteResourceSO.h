@@ -1,0 +1,62 @@
+#pragma once
+// The resource sprite table: turns a resource kind into its icon, background
+// and display name. Rows name a kind and index the icon and background
+// arrays; skin kinds ("ROPE_n", "PIN_n") take their names from the rope and
+// pin item containers and their icons from the sprites the player record has
+// loaded. Built-in data (a JSON document) loaded with Load.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/DB_SpriteResource.h"
+#include "core/RES_type.h"
+#include "engine/assets/Sprite.h"
+
+namespace Vornic {
+class ItemObjectContainerSO;
+}
+
+class DB_SpriteResourceSO {
+public:
+    // The table in use. Instance() fills it from the game manager's table on
+    // first use and prepares it.
+    static inline DB_SpriteResourceSO* instance = nullptr;
+
+    std::shared_ptr<Vornic::ItemObjectContainerSO> ropeContainer;
+    std::shared_ptr<Vornic::ItemObjectContainerSO> pinContainer;
+    std::vector<DB_SpriteResource> matchTypeId;
+    std::vector<engine::Sprite> icon;
+    std::vector<engine::Sprite> bg;
+
+    // Null, with one error line, when no table is set up.
+    static DB_SpriteResourceSO* Instance();
+
+    // Reads a table from the built-in data document at path (see
+    // data/DB_SpriteResourceSO.json); null, with one error line, when it is
+    // missing or unreadable. The table is not prepared yet: call Initialize.
+    static std::shared_ptr<DB_SpriteResourceSO> Load(std::string_view path);
+
+    const std::vector<DB_SpriteResource>& MatchTypeId() const { return matchTypeId; }
+
+    // Rebuilds the kind-name look-up from the rows; a kind listed twice keeps
+    // its first row and the later one is logged.
+    void Initialize();
+
+    engine::Sprite GetIcon(zentrik::sdk::RES_type type) const;
+    engine::Sprite GetIcon(int id) const;
+    engine::Sprite GetBg(zentrik::sdk::RES_type type) const;
+    engine::Sprite GetBg(int id) const;
+    // The kind's icon; bg is always cleared.
+    void GetSprite(zentrik::sdk::RES_type type, engine::Sprite& icon, engine::Sprite& bg) const;
+    void GetSprite(int idIcon, int idBg, engine::Sprite& icon, engine::Sprite& bg) const;
+
+    // The kind's display name; for a skin kind the skin item's name, "NULL"
+    // when its number names no single item. Empty for a kind without a row.
+    std::string GetNameResource(zentrik::sdk::RES_type type) const;
+
+private:
+    std::unordered_map<std::string, DB_SpriteResource> dicSpriteResource;
+};

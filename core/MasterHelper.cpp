@@ -1,4 +1,5 @@
 #include "core/MasterHelper.h"
+#include "core/IcuPattern.h"
 
 #include "engine/loop/Engine.h"
 
@@ -29,17 +30,7 @@ double RoundHalfToEven(double p) {
 }
 
 const icu::RegexPattern* NamePattern() {
-    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
-            icu::UnicodeString::fromUTF8(R"(^[\p{L}\p{M}\p{N}' \.\-]+$)"), 0, status));
-        if (U_FAILURE(status)) {
-            engine::Log::Error(std::string("MasterHelper: player-name pattern failed to compile: ") +
-                               u_errorName(status));
-            compiled.reset();
-        }
-        return compiled;
-    }();
+    static const std::unique_ptr<icu::RegexPattern> pattern = IcuPattern::Compile(R"(^[\p{L}\p{M}\p{N}' \.\-]+$)", "MasterHelper");
     return pattern.get();
 }
 

@@ -1,4 +1,5 @@
 #include "core/RTLTextProcessor.h"
+#include "core/IcuPattern.h"
 
 #include "engine/core/Log.h"
 
@@ -108,17 +109,7 @@ std::string ShapePiece(std::string_view piece) {
 
 // A markup tag: "<" up to the nearest ">" on the same line.
 const icu::RegexPattern* TagPattern() {
-    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::RegexPattern> compiled(
-            icu::RegexPattern::compile(icu::UnicodeString(u"(<.*?>)"), 0, status));
-        if (U_FAILURE(status)) {
-            engine::Log::Error(std::string("RTLTextProcessor: tag pattern failed to compile: ") +
-                               u_errorName(status));
-            compiled.reset();
-        }
-        return compiled;
-    }();
+    static const std::unique_ptr<icu::RegexPattern> pattern = IcuPattern::Compile("(<.*?>)", "RTLTextProcessor");
     return pattern.get();
 }
 

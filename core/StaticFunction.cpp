@@ -1,4 +1,5 @@
 #include "core/StaticFunction.h"
+#include "core/IcuPattern.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,17 +16,7 @@ namespace {
 
 // A capital letter inside a word, or a run of digits, starts a new word.
 const icu::RegexPattern* WordStartPattern() {
-    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::RegexPattern> compiled(
-            icu::RegexPattern::compile(icu::UnicodeString(uR"((\B[A-Z]|\d+))"), 0, status));
-        if (U_FAILURE(status)) {
-            engine::Log::Error(std::string("StaticFunction: word pattern failed to compile: ") +
-                               u_errorName(status));
-            compiled.reset();
-        }
-        return compiled;
-    }();
+    static const std::unique_ptr<icu::RegexPattern> pattern = IcuPattern::Compile(R"((\B[A-Z]|\d+))", "StaticFunction");
     return pattern.get();
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Country flags of the ranking rows and the PvP screens: the built-in sprite
+// "Flags/" + country code, or a default country's when a country has none.
+//
+// The instance is created on first use under a lock, since the online
+// services may ask for it from their own threads.
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+
+namespace zentrik::sdk {
+
+class FlagManager {
+public:
+    static constexpr const char* kFlagFolder = "Flags/";
+
+    // Country codes that have a flag of their own.
+    std::vector<std::string> listFlagSuport;
+
+    static FlagManager& Instance();
+
+    // False for an empty code; else whether the code has a flag.
+    bool hasFlag(std::string_view code) const;
+    // An entry of listFlagSuport drawn uniformly ("" when it is empty).
+    std::string getRanDomFlagSuport() const;
+    // The flag of countryCode, else the one of defaultcode; an empty sprite
+    // when neither exists.
+    engine::Sprite getFlagSprite(std::string_view countryCode, std::string_view defaultcode) const;
+
+private:
+    FlagManager() = default;
+
+    static std::mutex lock_;
+    static FlagManager* instance_;
+};
+
+} // namespace zentrik::sdk

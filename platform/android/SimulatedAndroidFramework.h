@@ -1,0 +1,40 @@
+#pragma once
+// The few Android framework classes the game builds itself, for its share
+// sheet: android.content.Intent (action, type, extras, chooser) and
+// android.net.Uri (parse). An intent keeps its state in instance fields:
+// "action", "type" and "extra:" followed by the extra's key.
+
+#include <memory>
+
+#include "platform/android/SimulatedJavaClass.h"
+
+namespace platform::android {
+
+class SimulatedAndroidFramework {
+public:
+    static constexpr const char* kIntentClass = "android.content.Intent";
+    static constexpr const char* kUriClass = "android.net.Uri";
+    static constexpr const char* kActionSend = "android.intent.action.SEND";
+    static constexpr const char* kActionChooser = "android.intent.action.CHOOSER";
+    static constexpr const char* kExtraSubject = "android.intent.extra.SUBJECT";
+    static constexpr const char* kExtraText = "android.intent.extra.TEXT";
+    static constexpr const char* kExtraStream = "android.intent.extra.STREAM";
+    static constexpr const char* kExtraIntent = "android.intent.extra.INTENT";
+    static constexpr const char* kExtraTitle = "android.intent.extra.TITLE";
+    static constexpr const char* kExtraFieldPrefix = "extra:";
+    static constexpr const char* kUriField = "uriString";
+
+    SimulatedAndroidFramework();
+
+    void Register();
+    void Unregister();
+
+    const std::shared_ptr<SimulatedJavaClass>& intentClass() const { return intent_; }
+    const std::shared_ptr<SimulatedJavaClass>& uriClass() const { return uri_; }
+
+private:
+    std::shared_ptr<SimulatedJavaClass> intent_;
+    std::shared_ptr<SimulatedJavaClass> uri_;
+};
+
+} // namespace platform::android

@@ -1,0 +1,146 @@
+// The simulated device as a whole: the host activity behind the player
+// class, the utility classes' answers, and named messages that the plugin
+// sends from its own thread.
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Clock.h"
+#include "platform/android/AndroidJavaClass.h"
+#include "platform/android/AndroidJavaObject.h"
+#include "platform/android/AndroidSimulation.h"
+#include "platform/android/JavaClassRegistry.h"
+#include "platform/android/JavaInstance.h"
+#include "platform/android/NativeMessageRouter.h"
+#include "platform/android/PlayerClass.h"
+
+using namespace platform::android;
+
+namespace {
+
+struct Received {
+    std::string message;
+    std::thread::id thread;
+};
+
+class SimulatedDeviceTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (auto token : tokens) NativeMessageRouter::Unregister(token);
+    }
+
+    // A receiver that notes what reached it and on which thread.
+    void Receive(const std::string& object, const std::string& method) {
+        tokens.push_back(NativeMessageRouter::Register(object, method, [this](const std::string& m) {
+            std::lock_guard<std::mutex> lock(mutex);
+            received.push_back({m, std::this_thread::get_id()});
+        }));
+    }
+    std::vector<Received> Taken() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return received;
+    }
+
+    AndroidSimulation device;
+    std::vector<NativeMessageRouter::Token> tokens;
+    std::mutex mutex;
+    std::vector<Received> received;
+};
+
+TEST_F(SimulatedDeviceTest, ThePlayerClassHoldsTheHostActivity) {
+    AndroidJavaClass player(kPlayerClass);
+    AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>(kCurrentActivityField);
+    EXPECT_EQ(activity.GetRawObject(), device.player().activity());
+    EXPECT_EQ(activity.className(), kPlayerActivityClass);
+}
+
+TEST_F(SimulatedDeviceTest, UtilityClassesAnswerByDefaultAndReadTheInstalledClock) {
+    engine::ManualClock clock(1'700'000'000'123);
+    engine::ScopedClock installed(clock);
+    AndroidJavaClass player(kPlayerClass);
+    AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>(kCurrentActivityField);
+
+    AndroidJavaObject time(SimulatedTimeUtil::kClassName);
+    EXPECT_EQ(time.CallStatic<std::int64_t>("getTimeLocal", activity), 1'700'000'000'123);
+    clock.Advance(5);
+    EXPECT_EQ(time.CallStatic<std::int64_t>("getTimeLocal", activity), 1'700'000'000'128);
+
+    AndroidJavaObject util(SimulatedGameUtil::kClassName);
+    EXPECT_EQ(util.CallStatic<std::string>("getLanguageCode", activity), SimulatedGameUtil::kDefaultLanguageCode);
+    EXPECT_EQ(util.CallStatic<int>("isVn", activity), 0);
+    EXPECT_FALSE(util.CallStatic<bool>("isAppOpenAdLoaded"));
+    // Each scheduled notification gets an id of its own.
+    EXPECT_EQ(util.CallStatic<int>("pushNoti", activity, "t", "m", 60), 1);
+    EXPECT_EQ(util.CallStatic<int>("pushNoti", activity, "t", "m", 60), 2);
+}
+
+TEST_F(SimulatedDeviceTest, TheAdvertisingIdArrivesLaterAsAMessageOnThePluginThread) {
+    Receive("GameHelper", "HandleGetAdsIdentify");
+    Receive("Elsewhere", "HandleGetAdsIdentify");
+    SimulatedGameUtil& util = device.gameUtil();
+    util.SetAdsIdentify("ad-id-1");
+    util.pluginThread().Hold();
+    {
+        AndroidJavaClass player(kPlayerClass);
+        AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>(kCurrentActivityField);
+        AndroidJavaObject(SimulatedGameUtil::kClassName).CallStatic("getAdsIdentify", activity);
+    }
+    EXPECT_TRUE(Taken().empty()) << "the lookup returns before the answer";
+    util.SetAdsIdentify("ad-id-2");  // a later change does not alter a lookup under way
+    util.pluginThread().Release();
+    util.pluginThread().WaitIdle();
+
+    auto got = Taken();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].message, "ad-id-1");
+    EXPECT_EQ(got[0].thread, util.pluginThread().id());
+    EXPECT_NE(got[0].thread, std::this_thread::get_id());
+
+    // The receiver object is scriptable.
+    util.SetAdsIdentifyReceiver("Elsewhere");
+    AndroidJavaClass player(kPlayerClass);
+    AndroidJavaObject(SimulatedGameUtil::kClassName)
+        .CallStatic("getAdsIdentify", player.GetStatic<AndroidJavaObject>(kCurrentActivityField));
+    util.pluginThread().WaitIdle();
+    got = Taken();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].message, "ad-id-2");
+}
+
+TEST_F(SimulatedDeviceTest, MessagesWithoutAReceiverAreDroppedWithAWarning) {
+    engine::LogCapture log;
+    EXPECT_FALSE(NativeMessageRouter::Send("GameHelper", "HandleGetCountryCode", "vn"));
+    EXPECT_TRUE(log.Contains("GameHelper.HandleGetCountryCode"));
+
+    Receive("GameHelper", "HandleGetCountryCode");
+    EXPECT_TRUE(NativeMessageRouter::Send("GameHelper", "HandleGetCountryCode", "vn"));
+    // A second receiver for the same entry point replaces the first.
+    std::string second;
+    auto token = NativeMessageRouter::Register("GameHelper", "HandleGetCountryCode", [&](const std::string& m) { second = m; });
+    EXPECT_TRUE(NativeMessageRouter::Send("GameHelper", "HandleGetCountryCode", "de"));
+    EXPECT_EQ(second, "de");
+    EXPECT_EQ(Taken().size(), 1u);
+    NativeMessageRouter::Unregister(token);
+    EXPECT_FALSE(NativeMessageRouter::Send("GameHelper", "HandleGetCountryCode", "fr"));
+}
+
+TEST(AndroidSimulationLifetime, ItsClassesLeaveWithItAndItsThreadIsJoined) {
+    {
+        AndroidSimulation device;
+        device.gameUtil().pluginThread().Hold();
+        AndroidJavaClass player(kPlayerClass);
+        AndroidJavaObject(SimulatedGameUtil::kClassName)
+            .CallStatic("getAdsIdentify", player.GetStatic<AndroidJavaObject>(kCurrentActivityField));
+        EXPECT_NE(JavaClassRegistry::Find(SimulatedGameUtil::kClassName), nullptr);
+    }  // the held answer is dropped, the thread joined
+    EXPECT_EQ(JavaClassRegistry::Find(SimulatedGameUtil::kClassName), nullptr);
+    EXPECT_EQ(JavaClassRegistry::Find(kPlayerClass), nullptr);
+    EXPECT_EQ(JavaClassRegistry::LiveReferences(), 0);
+}
+
+} // namespace

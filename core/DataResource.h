@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/JsonFields.h"
 #include "core/RES_type.h"
 #include "engine/assets/Sprite.h"
 
@@ -41,3 +42,26 @@ public:
     // the ids stay as they were.
     void CopyData(const DataResource& from);
 };
+
+// The JSON form of a line in save files and configuration documents: the
+// kind as its number, the sprite-table ids, never the sprites themselves.
+template <typename BasicJsonType>
+void to_json(BasicJsonType& j, const DataResource& line) {
+    j = BasicJsonType::object();
+    JsonFields::Write(j, "description", line.description);
+    JsonFields::Write(j, "resType", line.resType);
+    JsonFields::Write(j, "amount", line.amount);
+    JsonFields::Write(j, "_idIcon", line._idIcon);
+    JsonFields::Write(j, "_idBg", line._idBg);
+}
+
+// A member missing from the text keeps its default.
+template <typename BasicJsonType>
+void from_json(const BasicJsonType& j, DataResource& line) {
+    JsonFields::ExpectObject(j, "DataResource");
+    JsonFields::Read(j, "description", line.description);
+    JsonFields::Read(j, "resType", line.resType);
+    JsonFields::Read(j, "amount", line.amount);
+    JsonFields::Read(j, "_idIcon", line._idIcon);
+    JsonFields::Read(j, "_idBg", line._idBg);
+}

@@ -1,0 +1,331 @@
+#include "core/SaveLoadUtil.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/JsonFields.h"
+#include "core/SaveFiles.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/text/Base64.h"
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::LogLevel;
+using master::SaveFiles;
+using master::SaveLoadUtil;
+using master::TypeSave;
+
+// A small record of the kind the game saves: members in declaration order.
+struct KnotRecord {
+    std::string name = "fresh";
+    std::int32_t level = 1;
+    std::vector<std::string> tags;
+    bool operator==(const KnotRecord&) const = default;
+};
+
+template <typename BasicJsonType>
+void to_json(BasicJsonType& j, const KnotRecord& r) {
+    j = BasicJsonType::object();
+    JsonFields::Write(j, "name", r.name);
+    JsonFields::Write(j, "level", r.level);
+    JsonFields::Write(j, "tags", r.tags);
+}
+
+template <typename BasicJsonType>
+void from_json(const BasicJsonType& j, KnotRecord& r) {
+    JsonFields::ExpectObject(j, "KnotRecord");
+    JsonFields::Read(j, "name", r.name);
+    JsonFields::Read(j, "level", r.level);
+    JsonFields::Read(j, "tags", r.tags);
+}
+
+namespace {
+
+const KnotRecord kKnot{"Knot", 7, {"\xC3\xA9", "\xF0\x9F\x98\x80"}};
+const std::string kKnotJson = "{\"name\":\"Knot\",\"level\":7,\"tags\":[\"\xC3\xA9\",\"\xF0\x9F\x98\x80\"]}";
+// The text above enciphered with the game's password and salt, made once with
+// Python's hashlib.pbkdf2_hmac and the openssl command line (see the
+// EncryptionHelper tests for the recipe).
+const std::string kKnotCipherBase64 =
+    "uk2tzCUMIG1sNPA4vL2zk1WTH1hq86SH5PfCUTn21EzG9OsWVBFpJ5IebF+oOuOcmNQCclawlxwhsRQsv7ZPAWVj7FcauvpCpZVKt2gmaEMHC"
+    "DErD8ZMeccklKdndw/F";
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Put(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+class SaveLoadUtilTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / ("saveload-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(root_);
+        dir_ = root_ / "data";
+        engine::Application::SetPersistentDataPath(dir_.string());
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path File(const std::string& name) const { return dir_ / name; }
+
+    fs::path root_;
+    fs::path dir_;
+};
+
+TEST_F(SaveLoadUtilTest, PlainFilesHoldTheCompactJsonInDeclaredOrder) {
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "knot.json", false, TypeSave::None));
+    EXPECT_EQ(Slurp(File("knot.json")), kKnotJson); // UTF-8, no byte-order mark, no line break
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("knot.json", false, TypeSave::None), kKnot);
+}
+
+TEST_F(SaveLoadUtilTest, EncipheredFilesHoldTheBareCiphertext) {
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "knot.bin", false, TypeSave::Encryption));
+    EXPECT_EQ(engine::Base64Encode(Slurp(File("knot.bin"))), kKnotCipherBase64);
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("knot.bin", false, TypeSave::Encryption), kKnot);
+
+    // An enciphered file read as plain is not JSON: no record, and the file is kept aside.
+    LogCapture log;
+    EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("knot.bin", false, TypeSave::None), nullptr);
+    EXPECT_TRUE(log.Contains("does not hold a valid record"));
+    EXPECT_EQ(engine::Base64Encode(Slurp(File("knot.bin.damaged"))), kKnotCipherBase64);
+    EXPECT_EQ(engine::Base64Encode(Slurp(File("knot.bin"))), kKnotCipherBase64);
+}
+
+TEST_F(SaveLoadUtilTest, MembersTheTextLacksKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+    Put(File("partial.json"), R"({"level":12,"colour":"red","tags":null})");
+    const auto record = SaveLoadUtil::LoadData<KnotRecord>("partial.json", false, TypeSave::None);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(*record, (KnotRecord{"fresh", 12, {}}));
+
+    Put(File("null.json"), "null");
+    EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("null.json", false, TypeSave::None), nullptr);
+}
+
+TEST_F(SaveLoadUtilTest, AMissingOrEmptyFileLoadsAsNullAndIsCreatedEmpty) {
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached stream" : "no cached stream");
+        const std::string name = cached ? "sub/cached.ssv" : "sub/plain.ssv";
+        LogCapture log;
+        EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>(name, cached, TypeSave::Encryption), nullptr);
+        EXPECT_TRUE(fs::is_regular_file(File(name)));
+        EXPECT_EQ(fs::file_size(File(name)), 0u);
+        // Loading again: the file is now empty, which counts as missing.
+        EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>(name, cached, TypeSave::Encryption), nullptr);
+        ASSERT_EQ(log.Lines().size(), 2u);
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.level, LogLevel::Info);
+            EXPECT_EQ(line.text, name + " not exist, returning null");
+        }
+        EXPECT_FALSE(fs::exists(File(name + ".damaged")));
+    }
+}
+
+// Every file that exists but gives no record is kept aside before the caller
+// saves its fresh record over it.
+TEST_F(SaveLoadUtilTest, UnusableFilesLoadAsNullAndAreKeptAside) {
+    const std::vector<std::uint8_t> good = engine::Base64Decode(kKnotCipherBase64).value();
+    std::vector<std::uint8_t> damaged = good;
+    damaged[damaged.size() - 20] ^= 0x5A; // the last block's padding breaks
+    const struct {
+        const char* what;
+        std::string content;
+        TypeSave mode;
+        std::vector<std::string> warnings; // in order
+    } cases[] = {
+        {"enciphered, truncated to a length that is not a multiple of 16",
+         AsText({good.begin(), good.end() - 7}), TypeSave::Encryption,
+         {"EncryptionHelper: cannot decipher: ", "Can't decrypt file bad.ssv", "kept a copy"}},
+        {"enciphered, a damaged block", AsText(damaged), TypeSave::Encryption,
+         {"EncryptionHelper: cannot decipher: ", "Can't decrypt file bad.ssv", "kept a copy"}},
+        {"enciphered, garbage of whole blocks", std::string(48, 'x'), TypeSave::Encryption,
+         {"EncryptionHelper: cannot decipher: ", "Can't decrypt file bad.ssv", "kept a copy"}},
+        {"plain, not JSON", "{\"name\":\"Kn", TypeSave::None, {"does not hold a valid record", "kept a copy"}},
+        {"plain, a member of the wrong type", R"({"name":"Knot","level":"seven"})", TypeSave::None,
+         {"does not hold a valid record", "kept a copy"}},
+        {"plain, not an object", "[1,2,3]", TypeSave::None, {"does not hold a valid record", "kept a copy"}},
+        {"plain, not UTF-8", "{\"name\":\"\xFF\xFE\"}", TypeSave::None,
+         {"does not hold a valid record", "kept a copy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(File("bad.ssv.damaged"));
+        Put(File("bad.ssv"), c.content);
+        LogCapture log;
+        EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("bad.ssv", false, c.mode), nullptr);
+        ASSERT_EQ(log.Lines().size(), c.warnings.size());
+        for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_EQ(log.Lines()[i].level, LogLevel::Warning);
+            EXPECT_NE(log.Lines()[i].text.find(c.warnings[i]), std::string::npos) << log.Lines()[i].text;
+        }
+        EXPECT_EQ(Slurp(File("bad.ssv")), c.content); // the file itself stays as it was
+        EXPECT_EQ(Slurp(File("bad.ssv.damaged")), c.content);
+
+        // The caller starts a fresh record and saves it; the damaged copy survives.
+        ASSERT_TRUE(SaveLoadUtil::SaveData(KnotRecord{}, "bad.ssv", false, c.mode));
+        EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("bad.ssv", false, c.mode), KnotRecord{});
+        EXPECT_EQ(Slurp(File("bad.ssv.damaged")), c.content);
+    }
+}
+
+TEST_F(SaveLoadUtilTest, AnUnreadableFileIsMovedAsideInsteadOfOverwritten) {
+    fs::create_directories(File("data_user.ssv") / "odd");
+    LogCapture log;
+    EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("data_user.ssv", true, TypeSave::Encryption), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("moved the unreadable file data_user.ssv aside as data_user.ssv.damaged"));
+    EXPECT_TRUE(fs::is_directory(File("data_user.ssv.damaged") / "odd"));
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "data_user.ssv", true, TypeSave::Encryption));
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("data_user.ssv", true, TypeSave::Encryption), kKnot);
+}
+
+TEST_F(SaveLoadUtilTest, WhatWritesNothingLeavesTheOldFile) {
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "keep.json", false, TypeSave::None));
+
+    LogCapture log;
+    EXPECT_FALSE(SaveLoadUtil::SaveData(std::shared_ptr<KnotRecord>(), "keep.json", false, TypeSave::None));
+    EXPECT_TRUE(log.Lines().empty());
+
+    const auto unknown = static_cast<TypeSave>(2);
+    EXPECT_FALSE(SaveLoadUtil::SaveData(KnotRecord{}, "keep.json", false, unknown));
+    EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("keep.json", false, unknown), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("unknown save mode 2 for keep.json"));
+
+    // A failing file system: the folder of the file cannot be created.
+    Put(File("blocked"), "a file where a folder should be");
+    log.Clear();
+    EXPECT_FALSE(SaveLoadUtil::SaveData(kKnot, "blocked/record.json", false, TypeSave::None));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    EXPECT_EQ(Slurp(File("keep.json")), kKnotJson);
+}
+
+TEST_F(SaveLoadUtilTest, FileNamesStayInsideTheDataFolder) {
+    for (const std::string name : {"../outside.json", "sub/../../outside.json", "/tmp/outside.json", "", "sub/"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_FALSE(SaveLoadUtil::SaveData(kKnot, name, false, TypeSave::None));
+        EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>(name, false, TypeSave::None), nullptr);
+        EXPECT_GE(log.Count(LogLevel::Error), 2);
+        EXPECT_TRUE(log.Contains("nothing is read or written"));
+    }
+    EXPECT_FALSE(fs::exists(root_ / "outside.json"));
+    EXPECT_FALSE(fs::exists("/tmp/outside.json"));
+
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "sub/./inside.json", false, TypeSave::None));
+    EXPECT_EQ(Slurp(File("sub/inside.json")), kKnotJson);
+}
+
+TEST_F(SaveLoadUtilTest, CachedStreamsRewriteTheWholeFileAndFollowEverySave) {
+    const std::string name(SaveFiles::kDataUser);
+    KnotRecord longer = kKnot;
+    longer.tags.assign(20, "a rather long tag");
+    ASSERT_TRUE(SaveLoadUtil::SaveData(longer, name, true, TypeSave::Encryption));
+    EXPECT_TRUE(SaveLoadUtil::HasCachedStream(name));
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, name, true, TypeSave::Encryption));
+    EXPECT_EQ(engine::Base64Encode(Slurp(File(name))), kKnotCipherBase64); // no trailing bytes of the longer record
+
+    // A second owner of the same file shares the stream.
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>(name, true, TypeSave::Encryption), kKnot);
+    // A save without the flag still reaches the stream.
+    ASSERT_TRUE(SaveLoadUtil::SaveData(KnotRecord{}, name, false, TypeSave::Encryption));
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>(name, true, TypeSave::Encryption), KnotRecord{});
+
+    // Deleting closes the stream first; the next save creates the file anew.
+    SaveLoadUtil::DeleteFile(name);
+    EXPECT_FALSE(SaveLoadUtil::HasCachedStream(name));
+    EXPECT_FALSE(fs::exists(File(name)));
+    SaveLoadUtil::DeleteFile(name); // a missing file is nothing to delete
+    SaveLoadUtil::DeleteFile("");
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, name, true, TypeSave::Encryption));
+    EXPECT_TRUE(SaveLoadUtil::HasCachedStream(name));
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>(name, true, TypeSave::Encryption), kKnot);
+}
+
+TEST_F(SaveLoadUtilTest, ByteFilesAreAlwaysEnciphered) {
+    const std::vector<std::uint8_t> bytes = {1, 2, 3, 250, 0};
+    ASSERT_TRUE(SaveLoadUtil::SaveDataBytes(bytes, "blob.bin", false));
+    EXPECT_EQ(fs::file_size(File("blob.bin")), 16u);
+    EXPECT_EQ(SaveLoadUtil::LoadDataBytes("blob.bin", false), bytes);
+
+    LogCapture log;
+    EXPECT_FALSE(SaveLoadUtil::LoadDataBytes("none.bin", false).has_value());
+    EXPECT_TRUE(log.Contains("none.bin not exist, returning null"));
+
+    // Whole files by path, relative to the data folder or absolute.
+    const auto full = SaveLoadUtil::SaveFile(bytes, "pictures/a.png", false);
+    ASSERT_TRUE(full.has_value());
+    EXPECT_EQ(*full, SaveLoadUtil::GetWritablePath("pictures/a.png"));
+    EXPECT_EQ(SaveLoadUtil::LoadFile("pictures/a.png", false), bytes);
+    EXPECT_EQ(SaveLoadUtil::LoadFile(*full, true), bytes);
+    EXPECT_FALSE(SaveLoadUtil::LoadFile("pictures/b.png", false).has_value());
+    EXPECT_FALSE(SaveLoadUtil::LoadFile("", false).has_value());
+    EXPECT_FALSE(SaveLoadUtil::SaveFile(bytes, "", false).has_value());
+}
+
+TEST(SaveFiles, IdsInFileNamesAreLimitedToSafeCharacters) {
+    const struct {
+        const char* id;
+        const char* expected; // empty: check the form only
+    } cases[] = {
+        {"race_2024-w12", "race_2024-w12"},
+        {"ABCdef0189", "ABCdef0189"},
+        {"", ""},
+        {"../../etc/passwd", nullptr},
+        {"a/b", nullptr},
+        {"a_b", "a_b"},
+        {"caf\xC3\xA9 event", nullptr},
+        {"x\\..\\y", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string safe = SaveFiles::SafeFileId(c.id);
+        if (c.expected) {
+            EXPECT_EQ(safe, c.expected);
+            continue;
+        }
+        EXPECT_EQ(safe.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_"),
+                  std::string::npos);
+        EXPECT_EQ(safe, SaveFiles::SafeFileId(c.id)); // the same id always gives the same file
+    }
+    // Ids that differ only in replaced characters keep their own files.
+    EXPECT_NE(SaveFiles::SafeFileId("a/b"), SaveFiles::SafeFileId("a_b"));
+    EXPECT_NE(SaveFiles::SafeFileId("a/b"), SaveFiles::SafeFileId("a.b"));
+    const std::string longId(300, 'e');
+    EXPECT_EQ(SaveFiles::SafeFileId(longId).size(), SaveFiles::kMaxFileIdLength + 9);
+
+    EXPECT_EQ(SaveFiles::EventUserFile("race7"), "event_user_race7");
+    EXPECT_EQ(SaveFiles::DataEventUserFile("race7"), "daetaevsfentuasaer_race7.ab");
+    EXPECT_EQ(SaveFiles::EventUserFile("../../x").find('/'), std::string::npos);
+    EXPECT_EQ(SaveFiles::DataPackageFile(7), "data_package_7.pa");
+    EXPECT_EQ(SaveFiles::DataPackageFile(12), "data_package_12.pa");
+}
+
+TEST(SaveLoadUtilJsonSetting, LeavesOutNullAndDefaultMembersAtEveryDepth) {
+    nlohmann::ordered_json body = {
+        {"name", "Knot"}, {"empty", ""}, {"zero", 0}, {"off", false}, {"none", nullptr}, {"half", 0.5},
+        {"list", nlohmann::ordered_json::array({{{"level", 0}, {"id", 3}}, 0})},
+        {"child", {{"count", 0}, {"flag", true}}}, {"emptyList", nlohmann::ordered_json::array()},
+    };
+    EXPECT_EQ(SaveLoadUtil::JsonSetting.Write(body),
+              R"({"name":"Knot","half":0.5,"list":[{"id":3},0],"child":{"flag":true},"emptyList":[]})");
+    EXPECT_EQ(JsonWriterSetting{}.Write(body), body.dump());
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "online/DataUser.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SaveFiles.h"
+#include "core/SaveLoadUtil.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "online/UserData.h"
+
+namespace fs = std::filesystem;
+using master::SaveFiles;
+using master::SaveLoadUtil;
+using master::TypeSave;
+
+namespace {
+
+// "User#" and 4 to 7 digits.
+bool IsGeneratedName(const std::string& name) {
+    const std::string digits = name.substr(std::min<std::size_t>(5, name.size()));
+    return name.starts_with("User#") && digits.size() >= 4 && digits.size() <= 7 &&
+           digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "android_" and a lower-case version-4 GUID.
+bool IsGeneratedId(const std::string& id) {
+    if (!id.starts_with("android_")) return false;
+    const std::string guid = id.substr(8);
+    if (guid.size() != 36) return false;
+    for (std::size_t i = 0; i < guid.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? guid[i] != '-' : std::string_view("0123456789abcdef").find(guid[i]) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return guid[14] == '4' && std::string_view("89ab").find(guid[19]) != std::string_view::npos;
+}
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
+    std::vector<std::string> keys;
+    for (const auto& item : j.items()) keys.push_back(item.key());
+    return keys;
+}
+
+class DataUserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("datauser-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        engine::Application::SetPersistentDataPath(dir_.string());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(DataUserTest, ANewRecordWritesEveryMemberInDeclarationOrder) {
+    const nlohmann::ordered_json j = DataUser{};
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{
+                           "player_uuid", "device_id", "social_id", "platform", "name", "country", "password",
+                           "access_token", "gcm_id", "media_name", "media_type", "ver_app", "day_install",
+                           "day_login", "section_login", "rank", "game_info", "playerUUID", "socialId", "appleId",
+                           "googleId", "facebookId", "level", "createdDate", "guildId", "guildLogoId", "guildName",
+                           "positionGuild", "firstTryWins", "helpMadeGuilds", "helpMades", "helpReceives",
+                           "areasCompleted", "heartReceived", "avatarId", "avatarBG"}));
+    EXPECT_EQ(j["media_type"], -1);
+    EXPECT_EQ(j["positionGuild"], -1);
+    EXPECT_EQ(j["avatarId"], -1);
+    EXPECT_EQ(j["avatarBG"], -1);
+    EXPECT_EQ(j["level"], 0);
+    EXPECT_TRUE(j["game_info"].is_null());
+    EXPECT_EQ(j["name"], "");
+    // The request setting leaves out every empty, zero and null member.
+    EXPECT_EQ(SaveLoadUtil::JsonSetting.SerializeObject(DataUser{}),
+              R"({"media_type":-1,"positionGuild":-1,"avatarId":-1,"avatarBG":-1})");
+}
+
+TEST_F(DataUserTest, GenerateBaseInforGivesANewIdentity) {
+    engine::Random::InitState(7);
+    DataUser user;
+    user.GenerateBaseInfor();
+    EXPECT_TRUE(IsGeneratedId(user.player_uuid)) << user.player_uuid;
+    EXPECT_TRUE(IsGeneratedName(user.name)) << user.name;
+    EXPECT_EQ(user.platform, "ANDROID");
+
+    const std::string firstId = user.player_uuid;
+    user.name = "Rope Master";
+    user.GenerateBaseInfor();
+    EXPECT_NE(user.player_uuid, firstId);
+    EXPECT_EQ(user.name, "Rope Master"); // a name is only made when there is none
+
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = DataUser::getNewUserName();
+        ASSERT_TRUE(IsGeneratedName(name)) << name;
+    }
+}
+
+TEST_F(DataUserTest, SetCreatesGameInfoAndReplacesValues) {
+    DataUser user;
+    user.Set("level", 12);
+    user.Set("booster_use_pvp", std::vector<int>{1, 3});
+    user.Set("level", 13);
+    user.Set("has_golden_name", true);
+    EXPECT_EQ(user.game_info.dump(), R"({"level":13,"booster_use_pvp":[1,3],"has_golden_name":true})");
+}
+
+TEST_F(DataUserTest, ListsOfUsersKeepTheirOrder) {
+    std::vector<DataUser> users(3);
+    users[0].name = "first";
+    users[1].name = "second";
+    users[2].rank = 3;
+    users[2].Set("type_player", 2);
+    const std::string file = SaveFiles::EventUserFile("race-12");
+    ASSERT_TRUE(SaveLoadUtil::SaveData(users, file, false, TypeSave::Encryption));
+    const auto loaded = SaveLoadUtil::LoadData<std::vector<DataUser>>(file, false, TypeSave::Encryption);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(nlohmann::ordered_json(*loaded), nlohmann::ordered_json(users));
+    EXPECT_EQ(loaded->at(2).game_info["type_player"], 2);
+}
+
+TEST_F(DataUserTest, TheSharedUserFileCarriesCommonMembersToTheProfileRecord) {
+    DataUser user;
+    user.GenerateBaseInfor();
+    user.country = "vn";
+    user.level = 48;
+    user.avatarId = 5;
+    user.Set("avatar_id", 5);
+    ASSERT_TRUE(SaveLoadUtil::SaveData(user, SaveFiles::kDataUser, true, TypeSave::Encryption));
+
+    const auto again = SaveLoadUtil::LoadData<DataUser>(SaveFiles::kDataUser, true, TypeSave::Encryption);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(nlohmann::ordered_json(*again), nlohmann::ordered_json(user));
+
+    // The profile manager reads the same file: members of the same name carry over.
+    const auto profile = SaveLoadUtil::LoadData<UserData>(SaveFiles::kDataUser, true, TypeSave::Encryption);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->player_uuid, user.player_uuid);
+    EXPECT_EQ(profile->name, user.name);
+    EXPECT_EQ(profile->country, "vn");
+    EXPECT_EQ(profile->level, 48);
+    EXPECT_EQ(profile->avatarId, 5);
+    EXPECT_EQ(profile->frameId, -1); // not in the file: the constructor's value
+    EXPECT_EQ(profile->game_info["avatar_id"], 5);
+
+    // And the other way round.
+    UserData written;
+    written.name = "Profile";
+    written.avatarUrl = "https://example.invalid/a.png";
+    ASSERT_TRUE(SaveLoadUtil::SaveData(written, SaveFiles::kDataUser, true, TypeSave::Encryption));
+    const auto server = SaveLoadUtil::LoadData<DataUser>(SaveFiles::kDataUser, true, TypeSave::Encryption);
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->name, "Profile");
+    EXPECT_EQ(server->positionGuild, -1);
+    EXPECT_EQ(server->avatarId, -1);
+    EXPECT_TRUE(server->game_info.is_null());
+}
+
+} // namespace

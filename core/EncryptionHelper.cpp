@@ -125,3 +125,12 @@ std::optional<std::vector<std::uint8_t>> EncryptionHelper::DecryptToByte(std::sp
 }
 
 } // namespace master
+
+namespace master {
+
+engine::Task<std::string> EncryptionHelper::DecryptAsync(std::vector<std::uint8_t> dataToDecrypt, std::string password,
+                                                         std::string salt) {
+    co_return Decrypt(dataToDecrypt, password, salt);
+}
+
+} // namespace master

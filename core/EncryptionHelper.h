@@ -6,6 +6,7 @@
 // (so it equals the start of the key). Texts are enciphered as their UTF-16LE
 // bytes, without a byte-order mark. The output is the bare ciphertext.
 
+#include "engine/loop/Task.h"
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,6 +35,9 @@ public:
     // The deciphered bytes; empty (with a warning) when they do not decipher.
     static std::optional<std::vector<std::uint8_t>> DecryptToByte(std::span<const std::uint8_t> dataToDecrypt,
                                                                   std::string_view password, std::string_view salt);
+    // The awaitable form of Decrypt, deciphered on the main thread.
+    static engine::Task<std::string> DecryptAsync(std::vector<std::uint8_t> dataToDecrypt, std::string password,
+                                                  std::string salt);
 };
 
 } // namespace master

@@ -234,3 +234,12 @@ void SaveLoadUtil::LogUnknownMode(std::string_view fileName, TypeSave type) {
 }
 
 } // namespace master
+
+namespace master {
+
+engine::Task<std::optional<std::vector<std::uint8_t>>> SaveLoadUtil::LoadDataFSAsync(std::string fileName,
+                                                                                    bool cacheStream) {
+    co_return LoadDataFS(fileName, cacheStream);
+}
+
+} // namespace master

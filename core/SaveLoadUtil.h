@@ -33,6 +33,8 @@
 #include "core/JsonWriterSetting.h"
 #include "core/SaveSettings.h"
 #include "core/TypeSave.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Task.h"
 
 namespace master {
 
@@ -90,6 +92,32 @@ public:
         return SaveData(data, fileName, isCacheStream, type);
     }
 
+    // The awaitable load: the same work as LoadData, done on the main thread
+    // when the awaiting routine reaches it, between the "Start Load " and
+    // "End Load " log lines.
+    template <typename T>
+    static engine::Task<std::shared_ptr<T>> LoadDataAsync(std::string fileName, bool isCacheStream, TypeSave type) {
+        engine::Log::Info("Start Load " + fileName);
+        std::shared_ptr<T> record;
+        switch (type) {
+        case TypeSave::Encryption:
+            record = co_await DeserializeObjectFromFileAsync<T>(fileName, std::string(PASSWORD), isCacheStream);
+            break;
+        case TypeSave::None:
+            record = co_await DeserializeObjectFromFileAsync<T>(fileName, std::string(), isCacheStream);
+            break;
+        default: LogUnknownMode(fileName, type); break;
+        }
+        engine::Log::Info("End Load " + fileName);
+        co_return record;
+    }
+
+    template <typename T>
+    static engine::Task<std::shared_ptr<T>> DeserializeObjectFromFileAsync(std::string fileName, std::string password,
+                                                                           bool cacheStream) {
+        co_return DeserializeObjectFromFile<T>(fileName, password, cacheStream);
+    }
+
     // The record's JSON text as UTF-8 bytes (empty password) or enciphered.
     template <typename T>
     static bool SerializeObjectToFile(const T& data, std::string_view fileName, std::string_view password,
@@ -132,6 +160,10 @@ public:
     // The whole content of the file; empty for a missing file (which is then
     // created empty), an empty file or an unreadable one (kept aside).
     static std::optional<std::vector<std::uint8_t>> LoadDataFS(std::string_view fileName, bool cacheStream);
+
+    // The awaitable form of LoadDataFS.
+    static engine::Task<std::optional<std::vector<std::uint8_t>>> LoadDataFSAsync(std::string fileName,
+                                                                                 bool cacheStream);
 
     // Byte files are always enciphered with PASSWORD.
     static bool SaveDataBytes(std::span<const std::uint8_t> bytes, std::string_view fileName, bool cacheStream);

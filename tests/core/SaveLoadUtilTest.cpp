@@ -107,6 +107,25 @@ TEST_F(SaveLoadUtilTest, EncipheredFilesHoldTheBareCiphertext) {
     EXPECT_EQ(engine::Base64Encode(Slurp(File("knot.bin"))), kKnotCipherBase64);
 }
 
+TEST_F(SaveLoadUtilTest, TheAwaitableLoadGivesTheSameRecordBetweenItsLogLines) {
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "knot.bin", false, TypeSave::Encryption));
+    LogCapture log;
+    auto loaded = SaveLoadUtil::LoadDataAsync<KnotRecord>("knot.bin", false, TypeSave::Encryption).RunSynchronously();
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_TRUE(*loaded);
+    EXPECT_EQ(**loaded, kKnot);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, "Start Load knot.bin");
+    EXPECT_EQ(log.Lines()[1].text, "End Load knot.bin");
+
+    auto bytes = SaveLoadUtil::LoadDataFSAsync("knot.bin", false).RunSynchronously();
+    ASSERT_TRUE(bytes && *bytes);
+    EXPECT_EQ(master::EncryptionHelper::DecryptAsync(**bytes, std::string(SaveLoadUtil::PASSWORD),
+                                                     std::string(SaveLoadUtil::SALT))
+                  .RunSynchronously(),
+              kKnotJson);
+}
+
 TEST_F(SaveLoadUtilTest, MembersTheTextLacksKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     Put(File("partial.json"), R"({"level":12,"colour":"red","tags":null})");
     const auto record = SaveLoadUtil::LoadData<KnotRecord>("partial.json", false, TypeSave::None);

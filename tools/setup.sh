@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libicu-dev libfribidi-dev libssl-dev
+  libbullet-dev
 )
 
 missing=()

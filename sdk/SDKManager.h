@@ -1,0 +1,56 @@
+#pragma once
+// The centre of the SDK layer: a component of the first scene that makes
+// itself the process-wide singleton and survives the change to the game
+// scene. So far it carries the shared state that the first app-open ad, the
+// ad facade and the localised texts read and write.
+//
+// Main thread only.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace zentrik::sdk {
+
+class SDKManager : public engine::Component {
+    COMPONENT(zentrik::sdk, SDKManager)
+public:
+    // The singleton; null before the first one is created.
+    static inline engine::Ref<SDKManager> Instance;
+
+    // Scene settings.
+    // The replacement font (by asset name) of font-changing languages; empty: none.
+    std::string fontReplace;
+    // Factor on a text's design size while it shows the replacement font.
+    float fontSize = 1.0f;
+    // Full-screen wait overlay shown around the first-open ad and purchases;
+    // its child at index 1 is the ad part.
+    engine::Ref<engine::GameObject> PopupShowFirstAds;
+
+    // Name of the current ad placement or SDK screen.
+    std::string currPlacement;
+    // 0, or 1 and then counting frames while an ad keeps time frozen.
+    int flagTimeScale = 0;
+    // Optional pause hook: true when an ad freezes time, false when it ends.
+    std::function<void(bool)> CBPauseGame;
+
+    // Play facts.
+    // Number of sessions, and of days with a launch.
+    int counSessionGame = 0;
+    int activeDay = 0;
+    // Foreground seconds since install, and in the current session.
+    float timeEnterGame = 0.0f;
+    float timeEnterSession = 0.0f;
+    // Network time and device time, in minutes, when the network time was
+    // last obtained; -1 until then.
+    int timeWhenGetOnline = -1;
+    int timeOnline = -1;
+
+protected:
+    void Awake() override;
+};
+
+} // namespace zentrik::sdk

@@ -1,0 +1,96 @@
+#pragma once
+// What the ad tests share: a preference file of their own, the engine, a
+// manual clock, and an adapter that records the calls the facade makes.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/AdsBase.h"
+#include "ads/AdsHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "platform/services/CustomAnalytics.h"
+#include "platform/services/SimulatedCustomAnalytics.h"
+#include "sdk/FIRhelper.h"
+#include "sdk/GameRes.h"
+
+namespace ads_test {
+
+// An adapter with nothing loaded that writes down every call as "name:call".
+class RecordingAdapter final : public zentrik::sdk::AdsBase {
+    COMPONENT(ads_test, RecordingAdapter)
+public:
+    std::vector<std::string>* calls = nullptr;
+
+    void hideBanner() override { note("hideBanner"); }
+    void destroyBanner() override { note("destroyBanner"); }
+    void hideBnNt() override { note("hideBnNt"); }
+    void destroyBnNt() override { note("destroyBnNt"); }
+    void hideNtCl() override { note("hideNtCl"); }
+    bool showFull(const std::string&, float, bool, zentrik::sdk::AdCallBack) override {
+        note("showFull");
+        return false;
+    }
+
+private:
+    void note(const char* call) {
+        if (calls) calls->push_back(gameObject()->name() + ":" + call);
+    }
+};
+
+class AdsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ads-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::PlayerPrefs::Open((dir_ / engine::PlayerPrefs::kFileName).string());
+        engine::Clock::Install(&clock);
+        platform::services::CustomAnalytics::Install(&analytics);
+        zentrik::sdk::GameRes::lvCommon = -1;
+        zentrik::sdk::FIRhelper::listWaitLog.clear();
+    }
+    void TearDown() override {
+        zentrik::sdk::FIRhelper::listWaitLog.clear();
+        platform::services::CustomAnalytics::Install(nullptr);
+        engine::Clock::Install(nullptr);
+        engine::PlayerPrefs::Close();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // A facade made from the preferences as they are now, with these
+    // adapters in its slots before it wakes.
+    zentrik::sdk::AdsHelper* MakeFacade(
+        const std::function<void(zentrik::sdk::AdsHelper&)>& slots = [](zentrik::sdk::AdsHelper&) {}) {
+        engine.BeginBuild();
+        auto* facade = engine::GameObject::Create("AdsHelper")->AddComponent<zentrik::sdk::AdsHelper>();
+        slots(*facade);
+        engine.EndBuild();
+        return facade;
+    }
+
+    RecordingAdapter* MakeAdapter(const std::string& name) {
+        auto* adapter = engine::GameObject::Create(name)->AddComponent<RecordingAdapter>();
+        adapter->calls = &calls;
+        return adapter;
+    }
+
+    engine::Engine engine;
+    engine::ManualClock clock;
+    platform::services::SimulatedCustomAnalytics analytics;
+    std::vector<std::string> calls;
+
+private:
+    std::filesystem::path dir_;
+};
+
+} // namespace ads_test

@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libicu-dev libfribidi-dev libssl-dev
   libbullet-dev
+  libprotobuf-dev protobuf-compiler zlib1g-dev
 )
 
 missing=()

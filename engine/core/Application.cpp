@@ -9,6 +9,7 @@
 namespace engine {
 
 const char* Application::kGameFolderName = "ropegame";
+const char* Application::kDefaultIdentifier = "com.zentrik.ropegame";
 
 namespace {
 
@@ -20,6 +21,11 @@ std::string& PersistentPath() {
 std::string& DataPath() {
     static std::string path = GAME_DATA_DIR;
     return path;
+}
+
+std::string& Identifier() {
+    static std::string identifier = Application::kDefaultIdentifier;
+    return identifier;
 }
 
 std::string DefaultPersistentPath() {
@@ -54,5 +60,8 @@ void Application::SetPersistentDataPath(const std::string& path) {
 
 const std::string& Application::dataPath() { return DataPath(); }
 void Application::SetDataPath(const std::string& path) { DataPath() = path; }
+
+const std::string& Application::identifier() { return Identifier(); }
+void Application::SetIdentifier(const std::string& identifier) { Identifier() = identifier; }
 
 } // namespace engine

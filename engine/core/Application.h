@@ -1,6 +1,7 @@
 #pragma once
 // Where the game keeps its files: the persistent folder (player data) and the
-// built-in data folder (levels, tables, item definitions).
+// built-in data folder (levels, tables, item definitions); and the app's
+// store identifier.
 
 #include <string>
 
@@ -17,7 +18,12 @@ public:
     static const std::string& dataPath();
     static void SetDataPath(const std::string& path);
 
+    // The app's store identifier (its package name).
+    static const std::string& identifier();
+    static void SetIdentifier(const std::string& identifier);
+
     static const char* kGameFolderName;
+    static const char* kDefaultIdentifier;
 };
 
 } // namespace engine

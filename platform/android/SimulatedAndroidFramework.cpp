@@ -17,7 +17,9 @@ JValue SetFieldAndReturnSelf(JavaInstance* self, const std::string& field, const
 } // namespace
 
 SimulatedAndroidFramework::SimulatedAndroidFramework()
-    : intent_(std::make_shared<SimulatedJavaClass>(kIntentClass)), uri_(std::make_shared<SimulatedJavaClass>(kUriClass)) {
+    : intent_(std::make_shared<SimulatedJavaClass>(kIntentClass)),
+      uri_(std::make_shared<SimulatedJavaClass>(kUriClass)),
+      buildVersion_(std::make_shared<SimulatedJavaClass>(kBuildVersionClass)) {
     intent_->AddConstructor({});
     intent_->SetStaticField("ACTION_SEND", JValue(kActionSend));
     intent_->SetStaticField("ACTION_CHOOSER", JValue(kActionChooser));
@@ -51,16 +53,20 @@ SimulatedAndroidFramework::SimulatedAndroidFramework()
     });
     uri_->AddMethod("toString", {}, JType::String,
                     [](JavaInstance* self, const Args&) { return self->GetField(kUriField); });
+
+    buildVersion_->SetStaticField(kSdkIntField, JValue(kDefaultSdkInt));
 }
 
 void SimulatedAndroidFramework::Register() {
     JavaClassRegistry::Register(intent_);
     JavaClassRegistry::Register(uri_);
+    JavaClassRegistry::Register(buildVersion_);
 }
 
 void SimulatedAndroidFramework::Unregister() {
     JavaClassRegistry::Unregister(intent_->name());
     JavaClassRegistry::Unregister(uri_->name());
+    JavaClassRegistry::Unregister(buildVersion_->name());
 }
 
 } // namespace platform::android

@@ -1,4 +1,7 @@
 #include "online/DataUser.h"
+#include "engine/core/SystemInfo.h"
+#include "sdk/FIRhelper.h"
+#include "sdk/GameHelper.h"
 
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
@@ -15,6 +18,19 @@ std::string DataUser::getNewUserId() { return engine::Format("{0}_{1}", "android
 
 std::string DataUser::getNewUserName() {
     return engine::Format("User#{0:0000}", engine::Random::Range(0, kUserNameNumberLimit));
+}
+
+void DataUser::CheckBaseInfor() {
+    zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get();
+    if (country.empty() || country == zentrik::sdk::GameHelper::CountryDefault) {
+        std::string deviceCountry = helper ? helper->countryCode() : std::string();
+        country = deviceCountry.empty() ? std::string(zentrik::sdk::GameHelper::CountryDefault) : deviceCountry;
+    }
+    ver_app = kVerApp;
+    zentrik::sdk::FIRhelper* analytics = zentrik::sdk::FIRhelper::Instance.get();
+    gcm_id = analytics ? analytics->gcm_id : std::string();
+    std::string adsId = helper ? helper->AdsIdentify() : std::string();
+    device_id = adsId.size() > kMinAdsIdLength ? adsId : engine::SystemInfo::deviceUniqueIdentifier();
 }
 
 void DataUser::GenerateBaseInfor() {

@@ -14,6 +14,11 @@
 
 class DataUser {
 public:
+    // The version number the servers expect from this build.
+    static constexpr std::int32_t kVerApp = 5;
+    // An advertising id must be longer than this to stand for the device.
+    static constexpr std::size_t kMinAdsIdLength = 2;
+
     std::string player_uuid;
     std::string device_id;
     std::string social_id;
@@ -55,6 +60,9 @@ public:
     // A new identity: a new player uuid, a generated name when the name is
     // empty, the platform "ANDROID".
     void GenerateBaseInfor();
+    // Completes the fields the servers expect from this device: the country
+    // (when unset), the app version, the push token and the device id.
+    void CheckBaseInfor();
 
     // Stores the value under the key in game_info (created when missing),
     // replacing any earlier value.

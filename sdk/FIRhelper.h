@@ -26,6 +26,8 @@ public:
 
     // The live component; null before one is created.
     static inline engine::Ref<FIRhelper> Instance;
+    // The push-messaging token, once the service has given one.
+    std::string gcm_id;
     // Analytics calls made while the client is not initialised, in order.
     static inline std::vector<QueueLogFir> listWaitLog;
 

@@ -14,6 +14,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "online/UserData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "sdk/FIRhelper.h"
 
 namespace fs = std::filesystem;
 using master::SaveFiles;
@@ -160,6 +165,48 @@ TEST_F(DataUserTest, TheSharedUserFileCarriesCommonMembersToTheProfileRecord) {
     EXPECT_EQ(server->positionGuild, -1);
     EXPECT_EQ(server->avatarId, -1);
     EXPECT_TRUE(server->game_info.is_null());
+}
+
+} // namespace
+
+namespace {
+
+class DataUserBaseInforTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("datauser-base-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        engine::PlayerPrefs::Open((dir_ / "prefs.db").string());
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Close();
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+    engine::Engine engine_;
+};
+
+TEST_F(DataUserBaseInforTest, WithoutDeviceFactsTheRecordFallsBackToDefaults) {
+    DataUser user;
+    user.country = "";
+    user.CheckBaseInfor();
+    EXPECT_EQ(user.country, "default");
+    EXPECT_EQ(user.ver_app, 5);
+    EXPECT_EQ(user.gcm_id, "");
+    EXPECT_EQ(user.device_id, engine::SystemInfo::deviceUniqueIdentifier());
+}
+
+TEST_F(DataUserBaseInforTest, KeepsAKnownCountryAndTakesThePushToken) {
+    auto* analytics = engine::GameObject::Create("FIRhelper")->AddComponent<zentrik::sdk::FIRhelper>();
+    zentrik::sdk::FIRhelper::Instance = analytics;
+    analytics->gcm_id = "token-123";
+    DataUser user;
+    user.country = "fr";
+    user.CheckBaseInfor();
+    EXPECT_EQ(user.country, "fr");
+    EXPECT_EQ(user.gcm_id, "token-123");
+    zentrik::sdk::FIRhelper::Instance.reset();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -43,11 +43,15 @@ const char* const kOneArgumentKeys[] = {
     "_des_pvp_c_main_2_x", "_x_notify_des_pvp",
 };
 
+// The format items of a text: "{" digits, anything up to the next "}".
 std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex item(R"(\{\d+[^}]*\})");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
-        found.insert(it->str());
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        if (open + 1 < close && std::isdigit(static_cast<unsigned char>(text[open + 1])))
+            found.insert(text.substr(open, close - open + 1));
+    }
     return found;
 }
 

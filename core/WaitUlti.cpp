@@ -87,7 +87,8 @@ engine::Routine WaitUlti::WaitUntilRoutine(std::function<bool()> condition, std:
         engine::Log::Warning("Condition or callback is null!");
         co_return;
     }
-    co_await engine::WaitUntil(std::move(condition));
+    engine::WaitUntil wait(std::move(condition));
+    co_await wait;
     onComplete();
 }
 
@@ -99,8 +100,9 @@ engine::Routine WaitUlti::WaitUntilRoutine(std::function<bool()> condition, floa
     }
     const double start = engine::Time::timeAsDouble();
     const double limit = static_cast<double>(maxDuration);
-    co_await engine::WaitUntil([condition = std::move(condition), start, limit] {
+    engine::WaitUntil wait([condition = std::move(condition), start, limit] {
         return condition() || engine::Time::timeAsDouble() - start > limit;
     });
+    co_await wait;
     onComplete();
 }

@@ -9,6 +9,10 @@
 //   another Routine            runs it to its end, then continues
 // A routine stops (its frame is destroyed) when its owner's object is
 // deactivated or destroyed, or when it is stopped by id.
+//
+// Build a WaitUntil as a named local and await the local
+// (`WaitUntil w(pred); co_await w;`): GCC 12 destroys temporaries that hold
+// state inside a co_await expression twice.
 
 #include <coroutine>
 #include <cstdint>

@@ -61,7 +61,8 @@ TEST_F(RoutineTest, NextFrameEndOfFrameAndWaitUntil) {
         log.push_back("next:" + std::to_string(Time::frameCount() - f0));
         co_await EndOfFrame();
         log.push_back("eof");
-        co_await WaitUntil([&] { return flag; });
+        WaitUntil untilFlag([&] { return flag; });
+        co_await untilFlag;
         log.push_back("until");
     };
     runner->StartCoroutine(body());

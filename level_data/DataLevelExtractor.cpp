@@ -1,19 +1,30 @@
 #include "level_data/DataLevelExtractor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
 #include "core/ConfigManager.h"
+#include "core/DataManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/text/Format.h"
 #include "flow/GameManager.h"
 #include "level_data/CsvReader.h"
+#include "level_data/LevelFile.h"
+#include "level_data/LevelRemoteManager.h"
 #include "level_data/SubtractiveRandom.h"
+#include "sdk/GameRes.h"
+#include "sdk/TrackingController.h"
 
 using engine::Log;
+using Vornic::DB_LevelChallenge;
 using Vornic::DB_LevelOrder;
 using Vornic::DB_LevelOrderPvP;
 using Vornic::DB_LevelOrderPVPChallenge;
@@ -70,6 +81,38 @@ std::optional<Row> CopyOf(const Row* row) {
 }
 
 ConfigManager& Config() { return *ConfigManager::Instance(); }
+
+// A level resource read and decoded; null, with one log line, when it is
+// missing or does not decode.
+std::shared_ptr<DB_Level> LoadLevelResource(const std::string& path) {
+    const std::optional<std::vector<std::uint8_t>> bytes = engine::Resources::LoadBytes(path);
+    if (!bytes) {
+        Log::Error(std::string(kLogPrefix) + "the level file \"" + path + "\" is missing");
+        return nullptr;
+    }
+    return LevelFile::Decode(*bytes, path);
+}
+
+// The rows of a built-in table that may be absent; empty when it is missing
+// or does not read.
+std::optional<std::vector<DB_LevelConfig>> ReadOptionalConfigTable(const std::string& path) {
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) return std::nullopt;
+    std::optional<std::vector<DB_LevelConfig>> rows = CsvReader::Read<DB_LevelConfig>(*text);
+    if (!rows) Log::Error(std::string(kLogPrefix) + "the configuration table \"" + path + "\" does not read");
+    return rows;
+}
+
+bool TutorialDue() { return GameManager::CurrentTutorial >= 0 && GameManager::IsLoadLevelTutorial; }
+
+std::string TutorialSet() { return GameManager::IsUseNewTut ? "New" : "Old"; }
+
+// A level number ending in one of these digits has personalised times
+// without a personalisation row of its own.
+constexpr int kPersonalizedDigitA = 5;
+constexpr int kPersonalizedDigitB = 9;
+// Personalised times are whole multiples of this many seconds.
+constexpr int kPersonalizedTimeStep = 5;
 
 } // namespace
 
@@ -321,3 +364,325 @@ void DataLevelExtractor::GetDataLevelStage(const std::vector<int>& levelUse, con
 }
 
 std::optional<Vornic::DB_LevelStageConfig> DataLevelExtractor::GetLevelStageConfig(int) { return std::nullopt; }
+
+// --- Level loader ---------------------------------------------------------------------------
+
+std::shared_ptr<DB_Level> DataLevelExtractor::StreamGzipData(const engine::TextAsset& asset) {
+    return LevelFile::Decode(asset.bytes, asset.name);
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::LoadLevel(int level, std::string& bundle) {
+    bundle.clear();
+    const std::optional<DB_LevelOrder> order = getLevelOrder(level);
+    if (order && !order->BunbleUse.empty()) {
+        const LevelRemoteManager* remote = LevelRemoteManager::Instance();
+        const engine::TextAsset* asset = remote ? remote->LoadDataLevel(order->LevelUse, order->BunbleUse) : nullptr;
+        Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: file {1} of bundle \"{2}\" {3}", level,
+                                                            order->LevelUse, order->BunbleUse,
+                                                            asset ? "found" : "not loaded"));
+        if (asset) {
+            if (std::shared_ptr<DB_Level> content = StreamGzipData(*asset)) {
+                Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: played from bundle \"{1}\"", level,
+                                                                    order->BunbleUse));
+                bundle = order->BunbleUse;
+                return content;
+            }
+            Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: file {1} of bundle \"{2}\" does not "
+                                                                "decode; the built-in file is played",
+                                                                level, order->LevelUse, order->BunbleUse));
+        }
+    }
+    return LoadLevelClient(level);
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::LoadLevelClient(int level) {
+    switch (GameManager::CurrentMode) {
+    case EGameMode::DailyChallenge: return loadLevelDailyChallenge(level);
+    case EGameMode::PvPChallenge: return loadLevelPVPChallenge(level);
+    default: return loadLevelClassic(level);
+    }
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::loadLevelClassic(int level) {
+    const int mapped = ConvertLevel(level);
+    if (TutorialDue()) {
+        if (std::shared_ptr<DB_Level> tutorial = loadDataLevelTutorial()) return tutorial;
+        Log::Error(std::string(kLogPrefix) + engine::Format("tutorial {0} gives no level; level {1} plays its own file",
+                                                            GameManager::CurrentTutorial, level));
+    }
+    std::optional<DB_LevelChallenge> challenge;
+    int range = 0;
+    if (CheckLevelChallenge(level, challenge, range) && challenge) {
+        if (std::shared_ptr<DB_Level> content = LoadDataLevelChallenge(challenge->LevelUse)) return content;
+        Log::Error(std::string(kLogPrefix) + engine::Format("challenge file {0} gives no level; level {1} plays its "
+                                                            "own file",
+                                                            challenge->LevelUse, level));
+    }
+    const std::optional<DB_LevelOrder> order = getLevelOrder(mapped);
+    if (!order) {
+        Log::Error(std::string(kLogPrefix) + engine::Format("no level order row plays level {0}", level));
+        return nullptr;
+    }
+    return LoadFromTypeFolder(order->LevelUse, order->LevelType);
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::loadLevelDailyChallenge(int day) {
+    return LoadLevelResource(engine::Format("DataLevel/LevelDailyChallenge/Level {0}", ConvertLevelDailyChallenge(day)));
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::loadLevelPVPChallenge(int level) {
+    std::optional<DB_LevelOrderPVPChallenge> row;
+    const std::optional<DB_LevelOrder> order = getLevelOrderPVPChallenge(ConvertLevelPVPChallenge(level), row);
+    if (!order) {
+        Log::Error(std::string(kLogPrefix) + engine::Format("no PvP-challenge order row plays level {0}", level));
+        return nullptr;
+    }
+    return LoadFromTypeFolder(order->LevelUse, order->LevelType);
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::loadDataLevelTutorial() {
+    return LoadLevelResource(engine::Format("DataLevel/LevelTutorial/{0}/Level {1}", TutorialSet(),
+                                            static_cast<int>(GameManager::CurrentTutorial)));
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::LoadDataLevelChallenge(int levelUse) {
+    return LoadLevelResource(engine::Format("DataLevel/LevelChallenge/Level {0}", levelUse));
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::LoadDataLevel(int levelUse, int levelType) {
+    return LoadFromTypeFolder(levelUse, levelType);
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::LoadFromTypeFolder(int levelUse, int levelType) {
+    const std::string path = engine::Format("{0}/{1}/Level {2}", kDataLevelFolder, GetLevelTypeName(levelType), levelUse);
+    if (engine::Resources::Exists(path)) return LoadLevelResource(path);
+    return LoadLevelResource(engine::Format("{0}/LevelDefault/Level {1}", kDataLevelFolder, levelUse));
+}
+
+std::shared_ptr<DB_Level> DataLevelExtractor::LoadLevelPvP(int level, int levelDefault, int currentState) {
+    const std::string path = engine::Format("DataLevel/LevelPvP/State{0}/Level {1}", currentState, level);
+    std::string bundle;
+    if (!engine::Resources::Exists(path)) return LoadLevel(levelDefault, bundle);
+    if (std::shared_ptr<DB_Level> content = LoadLevelResource(path)) return content;
+    return LoadLevel(levelDefault, bundle);
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::GetConfigLevel(int level) {
+    const std::optional<DB_LevelOrder> order = getLevelOrder(level);
+    if (!order || order->BunbleUse.empty()) {
+        Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: configuration from the built-in tables", level));
+        return GetConfigLevelClient(level);
+    }
+    const LevelRemoteManager* remote = LevelRemoteManager::Instance();
+    const engine::TextAsset* asset = remote ? remote->LoadDataLevelConfig(order->BunbleUse) : nullptr;
+    std::vector<DB_LevelConfig> rows;
+    if (asset) {
+        if (std::optional<std::vector<DB_LevelConfig>> read = CsvReader::Read<DB_LevelConfig>(asset->text()))
+            rows = std::move(*read);
+    }
+    if (const DB_LevelConfig* row = FindByLevel(rows, order->LevelUse)) {
+        Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: configuration of file {1} from bundle \"{2}\"",
+                                                            level, order->LevelUse, order->BunbleUse));
+        return *row;
+    }
+    if (rows.empty())
+        Log::Debug(std::string(kLogPrefix) +
+                   engine::Format("level {0}: the configuration of bundle \"{1}\" has {2} rows; the built-in "
+                                  "configuration is used",
+                                  level, order->BunbleUse, static_cast<int>(rows.size())));
+    else
+        Log::Debug(std::string(kLogPrefix) +
+                   engine::Format("level {0}: the configuration of bundle \"{1}\" has no row for file {2}; the "
+                                  "built-in configuration is used",
+                                  level, order->BunbleUse, order->LevelUse));
+    return GetConfigLevelClient(level);
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::GetConfigLevelClient(int level) {
+    switch (GameManager::CurrentMode) {
+    case EGameMode::DailyChallenge: return getConfigLevelDailyChallenge(level);
+    case EGameMode::PvPChallenge: return getConfigLevelPVPChallenge(level);
+    default: return getConfigLevelClassic(level);
+    }
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::getConfigLevelClassic(int level) {
+    const int mapped = ConvertLevel(level);
+    if (TutorialDue()) return loadConfigLevelTutorial();
+    std::optional<DB_LevelChallenge> challenge;
+    int range = 0;
+    if (CheckLevelChallenge(level, challenge, range) && challenge) {
+        const float period = PlayerPeriod() +
+                             static_cast<float>(Config().GetConfigLevelChallenge().deltaPeriodTime);
+        TrackingController::PeriodLevelChallenge = period;
+        return LoadLevelChallengeConfig(mapped, period);
+    }
+    const std::optional<DB_LevelOrder> order = getLevelOrder(mapped);
+    if (!order) return std::nullopt;
+    return FindLevelConfig(level, order->LevelType, order->LevelUse);
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::getConfigLevelDailyChallenge(int day) {
+    const int file = ConvertLevelDailyChallenge(day);
+    const std::optional<std::vector<DB_LevelConfig>> rows = ReadOptionalConfigTable(kDailyChallengeConfigPath);
+    return rows ? CopyOf(FindByLevel(*rows, file)) : std::nullopt;
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::getConfigLevelPVPChallenge(int level) {
+    std::optional<DB_LevelOrderPVPChallenge> row;
+    const std::optional<DB_LevelOrder> order = getLevelOrderPVPChallenge(ConvertLevelPVPChallenge(level), row);
+    if (!order) return std::nullopt;
+    return FindLevelConfigPVP(level, order->LevelType, order->LevelUse);
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::loadConfigLevelTutorial() {
+    const std::optional<std::vector<DB_LevelConfig>> rows =
+        ReadOptionalConfigTable("DataLevel/LevelTutorial/" + TutorialSet() + "/ConfigLevel");
+    return rows ? CopyOf(FindByLevel(*rows, GameManager::CurrentTutorial)) : std::nullopt;
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::LoadLevelConfigPvP(int level, int levelDefault, int currentState) {
+    const std::optional<std::vector<DB_LevelConfig>> rows =
+        ReadOptionalConfigTable(engine::Format("DataLevel/LevelPvP/ConfigLevelPvP{0}", currentState));
+    if (rows)
+        if (const DB_LevelConfig* row = FindByLevel(*rows, level)) return *row;
+    return GetConfigLevel(levelDefault);
+}
+
+// --- Server level store ------------------------------------------------------------------------
+
+std::string DataLevelExtractor::ServerLevelFolder() { return engine::Application::persistentDataPath() + "/DataLevel"; }
+
+std::shared_ptr<DB_Level> DataLevelExtractor::loadDataLevelOnServer(int level, int levelType) {
+    const std::string path =
+        engine::Format("{0}/{1}/Level {2}.bytes", ServerLevelFolder(), GetLevelTypeName(levelType), level);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    return LevelFile::Load(path);
+}
+
+std::optional<DB_LevelConfig> DataLevelExtractor::loadConfigLevelOnServer(int level) {
+    const std::int32_t version = DataManager::DataLevelVersion();
+    if (version == 0) return std::nullopt;
+    if (dicConfigLevelServer.find(version) == dicConfigLevelServer.end()) {
+        std::vector<DB_LevelConfig> rows;
+        const std::string path = ServerLevelFolder() + "/ConfigLevel.csv";
+        if (const std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(path)) {
+            const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+            if (std::optional<std::vector<DB_LevelConfig>> read = CsvReader::Read<DB_LevelConfig>(text))
+                rows = std::move(*read);
+            else
+                Log::Error(std::string(kLogPrefix) + "the server configuration \"" + path + "\" does not read");
+        }
+        dicConfigLevelServer = {{version, std::move(rows)}};
+    }
+    return CopyOf(FindByLevel(dicConfigLevelServer[version], level));
+}
+
+std::string DataLevelExtractor::GetLevelId(int levelUse, int levelType) {
+    return engine::Format("{0}_{1}", levelUse, levelType);
+}
+
+float DataLevelExtractor::PlayerPeriod() { return PlayerLevelChallenge ? PlayerLevelChallenge->GetPeriod() : 0.0f; }
+
+// --- Level challenge ---------------------------------------------------------------------------
+
+bool DataLevelExtractor::CheckLevelChallenge(int level, std::optional<DB_LevelChallenge>& challenge, int& levelCheck) {
+    GameManager::StateLevelChallenge = 0;
+    challenge.reset();
+    levelCheck = 10;
+
+    const int currentLevel = zentrik::sdk::GameRes::GetLevel(zentrik::sdk::Level_type::Normal);
+    if (PlayerLevelChallenge && std::find(PlayerLevelChallenge->levelPlay.begin(), PlayerLevelChallenge->levelPlay.end(),
+                                          currentLevel) != PlayerLevelChallenge->levelPlay.end())
+        return false;
+    const float period = PlayerPeriod();
+
+    const auto inRange = [level](const DB_LevelChallenge& row, int range) {
+        return level <= row.Level && row.Level <= level + range;
+    };
+    if (DataLevelChallenge && inRange(*DataLevelChallenge, levelCheckChallenge)) {
+        GameManager::StateLevelChallenge = 2;
+    } else {
+        int range = 0;
+        bool useDefault = true;
+        std::optional<DB_LevelChallenge> row = Config().GetDBLevelChallenge(level, range, useDefault);
+        if (row) {
+            DataLevelChallenge = row;
+            levelCheckChallenge = range;
+        } else {
+            if (!useDefault) return false;
+            const std::optional<std::string> text = engine::Resources::LoadText(kLevelChallengeTablePath);
+            if (!text) return false;
+            const std::optional<std::vector<DB_LevelChallenge>> rows = CsvReader::Read<DB_LevelChallenge>(*text);
+            if (!rows) {
+                Log::Error(std::string(kLogPrefix) + "the built-in table \"" + kLevelChallengeTablePath +
+                           "\" does not read");
+                return false;
+            }
+            levelCheckChallenge = range;
+            const auto found = std::find_if(rows->begin(), rows->end(),
+                                            [&](const DB_LevelChallenge& r) { return inRange(r, range); });
+            if (found == rows->end()) return false;
+            DataLevelChallenge = *found;
+        }
+        GameManager::StateLevelChallenge = 2;
+    }
+    challenge = DataLevelChallenge;
+    levelCheck = levelCheckChallenge;
+
+    if (DataLevelChallenge->Level != level || period < Config().GetConfigLevelChallenge().minPeriodPoint) return false;
+    GameManager::StateLevelChallenge = 1;
+    return true;
+}
+
+DB_LevelConfig DataLevelExtractor::LoadLevelChallengeConfig(int level, float predicPeriod) {
+    DB_LevelConfig config;
+    config.Level = level;
+    config.Difficulty = 3;
+    if (DataLevelChallenge) config.PeriodTime = DataLevelChallenge->PeriodTime;
+    const int count = static_cast<int>(config.PeriodTime.size());
+    if (count == 0) {
+        // Without thresholds the challenge keeps the time limit of the level's own file.
+        const std::optional<DB_LevelOrder> order = getLevelOrder(level);
+        const std::optional<DB_LevelConfig> own =
+            order ? FindLevelConfig(level, order->LevelType, order->LevelUse) : std::nullopt;
+        config.TimeLimit = own ? own->TimeLimit : 0;
+        Log::Warning(std::string(kLogPrefix) + engine::Format("the challenge row of level {0} has no period times; "
+                                                              "its time limit is {1}",
+                                                              level, config.TimeLimit));
+        return config;
+    }
+    // Bounded before the cast to a whole number, so an infinite score is the
+    // last entry and no score overflows.
+    float scaled = static_cast<float>(count) * predicPeriod / 100.0f;
+    if (std::isnan(scaled)) scaled = 0.0f;
+    scaled = std::clamp(scaled, -1.0f, static_cast<float>(count) + 1.0f);
+    const int index = std::clamp(static_cast<int>(scaled) - 1, 0, count - 1);
+    config.TimeLimit = config.PeriodTime[static_cast<std::size_t>(index)];
+    return config;
+}
+
+std::optional<std::vector<std::int32_t>> DataLevelExtractor::GetTimeLevelPersonalize(
+    int level, const std::vector<std::int32_t>& periodTime) {
+    std::vector<PeriodTimeLevelPersonalizeConfig> periods;
+    const std::optional<DataTimeLevelPersonalizeConfig> row = Config().GetTimeLevelPersonalizeConfig(level, periods);
+    const bool on = row ? (row->cf && row->cf->size() >= 3 && (*row->cf)[2] >= 1)
+                        : (level % 10 == kPersonalizedDigitA || level % 10 == kPersonalizedDigitB);
+    if (!on) return std::nullopt;
+
+    std::vector<std::int32_t> table(periodTime.size(), 0);
+    const int last = static_cast<int>(periodTime.size()) - 1;
+    for (const PeriodTimeLevelPersonalizeConfig& entry : periods) {
+        const int start = std::max(entry.p1, 0);
+        const int end = std::min(last, entry.p2);
+        const int base = std::min(last, entry.pBase);
+        for (int j = start; j <= end; ++j) {
+            const std::int32_t source = periodTime[static_cast<std::size_t>(base < 0 ? j : base)];
+            const auto rounded = static_cast<std::int32_t>(
+                std::lround(static_cast<double>(source) / kPersonalizedTimeStep) * kPersonalizedTimeStep);
+            table[static_cast<std::size_t>(j)] = entry.bonusTime + rounded;
+        }
+    }
+    return table;
+}

@@ -18,20 +18,43 @@
 // configuration empties the level-order cache (and the remembered order row)
 // when a level-statistics document of a new version arrives, so the next
 // order look-up reads the new order. Main thread only.
+//
+// The level loader turns a level number, in the mode being played, into the
+// level's content (a DB_Level) and its configuration row. A level whose
+// order row names a remote bundle is read from that bundle while it is the
+// loaded one; every other level comes from the built-in level files under
+// "DataLevel", in the folder of its mode, the due tutorial, the level
+// challenge or its level type. A file that is missing or does not decode
+// never stops the game: the reader logs one line and answers null, or takes
+// the documented fallback (the "LevelDefault" folder for a file missing from
+// its type folder, the classic default level for PvP, the level's own file
+// for a tutorial or challenge file that does not decode, so a new player's
+// first level is never lost to a bad file).
+//
+// The level challenge: some level numbers are played as a harder level of
+// their own folder. While a challenge row lies within the look-ahead range
+// of the level being started, the player's won levels are scored, and the
+// average score decides whether the challenge is offered and how long it
+// lasts.
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Component.h"
+#include "level_data/DB_Level.pb.h"
+#include "level_data/DB_LevelChallenge.h"
 #include "level_data/DB_LevelConfig.h"
 #include "level_data/DB_LevelOrder.h"
 #include "level_data/DB_LevelOrderPVPChallenge.h"
 #include "level_data/DB_LevelOrderPvP.h"
 #include "level_data/DB_LevelStageConfig.h"
+#include "level_data/DataLevelChallenge.h"
 
 class DataLevelExtractor : public engine::Component {
     COMPONENT(, DataLevelExtractor)
@@ -140,7 +163,79 @@ public:
     // No level is a multi-board level: always nothing.
     static std::optional<Vornic::DB_LevelStageConfig> GetLevelStageConfig(int level);
 
+    // --- Level loader ----------------------------------------------------------
+    static constexpr const char* kDataLevelFolder = "DataLevel";
+    static constexpr const char* kDailyChallengeConfigPath =
+        "DataLevel/LevelDailyChallenge/ConfigLevelDailyChallenge";
+    static constexpr const char* kLevelChallengeTablePath = "DataLevel/LevelChallenge/ConfigLevelChallenge";
+
+    // The level to play for `level` in the current mode; `bundle` is the
+    // remote bundle's label when the file came from one, else empty. Null
+    // when no file gives a level.
+    static std::shared_ptr<DB_Level> LoadLevel(int level, std::string& bundle);
+    // The built-in file for `level` in the current mode.
+    static std::shared_ptr<DB_Level> LoadLevelClient(int level);
+    static std::shared_ptr<DB_Level> loadLevelClassic(int level);
+    static std::shared_ptr<DB_Level> loadLevelDailyChallenge(int day);
+    static std::shared_ptr<DB_Level> loadLevelPVPChallenge(int level);
+    // The due tutorial level; null when it is missing or does not decode.
+    static std::shared_ptr<DB_Level> loadDataLevelTutorial();
+    // A file of the level-challenge folder; null when it is missing or does
+    // not decode.
+    static std::shared_ptr<DB_Level> LoadDataLevelChallenge(int levelUse);
+    // A file by its type folder (a board of a multi-board level).
+    static std::shared_ptr<DB_Level> LoadDataLevel(int levelUse, int levelType);
+    // The PvP level of a match state; the classic level `levelDefault` when
+    // the state's file is missing or does not decode.
+    static std::shared_ptr<DB_Level> LoadLevelPvP(int level, int levelDefault, int currentState);
+    // One level file.
+    static std::shared_ptr<DB_Level> StreamGzipData(const engine::TextAsset& asset);
+
+    // The configuration for `level` in the current mode.
+    static std::optional<DB_LevelConfig> GetConfigLevel(int level);
+    static std::optional<DB_LevelConfig> GetConfigLevelClient(int level);
+    static std::optional<DB_LevelConfig> getConfigLevelClassic(int level);
+    static std::optional<DB_LevelConfig> getConfigLevelDailyChallenge(int day);
+    static std::optional<DB_LevelConfig> getConfigLevelPVPChallenge(int level);
+    static std::optional<DB_LevelConfig> loadConfigLevelTutorial();
+    // The configuration of a PvP state's level; the classic configuration of
+    // `levelDefault` when the state has none for it.
+    static std::optional<DB_LevelConfig> LoadLevelConfigPvP(int level, int levelDefault, int currentState);
+
+    // --- Server level store ----------------------------------------------------
+    // Level data downloaded into the persistent folder's "DataLevel".
+    static inline std::map<int, std::vector<DB_LevelConfig>> dicConfigLevelServer;
+    static std::shared_ptr<DB_Level> loadDataLevelOnServer(int level, int levelType);
+    static std::optional<DB_LevelConfig> loadConfigLevelOnServer(int level);
+    static std::string GetLevelId(int levelUse, int levelType);
+
+    // --- Level challenge ---------------------------------------------------------
+    // The challenge row found last, and its look-ahead range.
+    static inline std::optional<Vornic::DB_LevelChallenge> DataLevelChallenge;
+    static inline int levelCheckChallenge = 10;
+    // The player's challenge scores, as the player record holds them (set by
+    // their owner); without them no challenge has been played and the
+    // average score is 0.
+    static inline const Vornic::DataLevelChallenge* PlayerLevelChallenge = nullptr;
+
+    // Whether `level` is played as the challenge; sets
+    // GameManager::StateLevelChallenge and the remembered row.
+    static bool CheckLevelChallenge(int level, std::optional<Vornic::DB_LevelChallenge>& challenge, int& levelCheck);
+    // The configuration of the challenge level `level` for the predicted
+    // score `predicPeriod`.
+    static DB_LevelConfig LoadLevelChallengeConfig(int level, float predicPeriod);
+    // The personalised time table of a level from its period times; nothing
+    // when personalisation is off for the level.
+    static std::optional<std::vector<std::int32_t>> GetTimeLevelPersonalize(int level,
+                                                                           const std::vector<std::int32_t>& periodTime);
+
 private:
+    // Step 4 of the classic reader: the file of its type folder, else of
+    // "LevelDefault".
+    static std::shared_ptr<DB_Level> LoadFromTypeFolder(int levelUse, int levelType);
+    static std::string ServerLevelFolder();
+    static float PlayerPeriod();
+
     // The whole configuration table of a type: the remote one for the
     // types that have one, when usable, else the built-in one.
     static std::vector<DB_LevelConfig> LevelConfigTable(int levelType);

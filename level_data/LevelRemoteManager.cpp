@@ -1,0 +1,88 @@
+#include "level_data/LevelRemoteManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Format.h"
+
+using engine::Addressables;
+using engine::AddressablesHandle;
+using engine::AsyncOperationStatus;
+using engine::TextAsset;
+
+namespace {
+
+std::string DownloadedKey(std::string_view bundle) {
+    return std::string(LevelRemoteManager::kKeyBundleDownloaded) + std::string(bundle);
+}
+
+} // namespace
+
+bool LevelRemoteManager::IsBundleDownLoaded(std::string_view bundle) {
+    return engine::PlayerPrefs::GetInt(DownloadedKey(bundle), 0) == 1;
+}
+
+void LevelRemoteManager::SetBundleDownLoaded(std::string_view bundle, bool isLoaded) {
+    engine::PlayerPrefs::SetInt(DownloadedKey(bundle), isLoaded ? 1 : 0);
+}
+
+void LevelRemoteManager::DownLoadBundle(const std::string& bundle) { StartCoroutine(DownLoadBundleRoutine(bundle)); }
+
+void LevelRemoteManager::LoadBundle(const std::string& bundle) { StartCoroutine(LoadBundleRoutine(bundle)); }
+
+engine::Routine LevelRemoteManager::DownLoadBundleRoutine(std::string bundle) {
+    if (IsBundleDownLoaded(bundle)) co_return;
+    AddressablesHandle operation = Addressables::DownloadDependenciesAsync(bundle);
+    // The wait is a named local: a temporary that owns a handle copy inside
+    // a co_await expression is not destroyed reliably by every compiler.
+    engine::WaitUntil downloaded([operation] { return !operation.IsValid() || operation.IsDone(); });
+    co_await downloaded;
+    SetBundleDownLoaded(bundle, operation.Status() == AsyncOperationStatus::Succeeded);
+    // The download only fills the device cache; nothing is kept loaded.
+    if (operation.IsValid()) Addressables::Release(operation);
+}
+
+engine::Routine LevelRemoteManager::LoadBundleRoutine(std::string bundle) {
+    // The handle in the slot is given back before a new one takes it, also
+    // on a reload of the loaded label: the queries answer nothing until the
+    // new load has succeeded, so the older assets would serve no one.
+    if (cacheHandle.IsValid()) Addressables::Release(cacheHandle);
+    if (bundle != cacheBundleName) {
+        cacheBundleName.clear();
+        DownLoadBundle(bundle);
+    }
+    const AddressablesHandle handle = Addressables::LoadAssetsAsync(bundle);
+    cacheHandle = handle;
+    engine::WaitUntil loaded([handle] { return !handle.IsValid() || handle.IsDone(); });
+    co_await loaded;
+
+    // A later load took the slot (and gave this handle back): its label is
+    // not this one's to record.
+    if (!(cacheHandle == handle)) co_return;
+    if (handle.Status() == AsyncOperationStatus::Succeeded) {
+        cacheBundleName = bundle;
+        engine::Log::Info("LoadDoneAsset: " + bundle);
+    }
+}
+
+const TextAsset* LevelRemoteManager::FindAsset(std::string_view bundle, std::string_view name) const {
+    if (bundle != cacheBundleName || cacheHandle.Status() != AsyncOperationStatus::Succeeded) return nullptr;
+    const std::vector<TextAsset>* assets = cacheHandle.Result();
+    if (!assets) return nullptr;
+    for (const TextAsset& asset : *assets)
+        if (asset.name == name) return &asset;
+    return nullptr;
+}
+
+const TextAsset* LevelRemoteManager::LoadDataLevel(int level, std::string_view bundle) const {
+    return FindAsset(bundle, engine::Format("Level {0}", level));
+}
+
+const TextAsset* LevelRemoteManager::LoadDataLevelConfig(std::string_view bundle) const {
+    return FindAsset(bundle, kConfigAssetName);
+}
+
+void LevelRemoteManager::OnDestroy() {
+    if (cacheHandle.IsValid()) Addressables::Release(cacheHandle);
+    cacheHandle = {};
+    cacheBundleName.clear();
+}

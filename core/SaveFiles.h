@@ -32,8 +32,12 @@ public:
     static constexpr std::string_view kLevelChallenge = "data_lv_challenge.cien"; // DataLevelChallenge
     static constexpr std::string_view kLevelPoint = "data_level_point.mnbh";      // DataLevelPoint
 
-    // Shared by DataUserManager (DataUser) and UserDataManager (UserData); enciphered, cached.
+    // DataUserManager (DataUser); enciphered, cached. Earlier builds also kept
+    // UserDataManager's UserData here; each record kind now has its own file.
     static constexpr std::string_view kDataUser = "data_user.ssv";
+    // UserDataManager (UserData); enciphered, cached. While it is absent the
+    // profile is read once from kDataUser (SaveFileMigration) and saved here.
+    static constexpr std::string_view kUserProfile = "user_profile.ssv";
     // UserDataManager; plain, not cached.
     static constexpr std::string_view kUserFrame = "user_frame_data.ddd"; // UserFrameData
     static constexpr std::string_view kUserName = "user_name_data.ddd";   // UserNameData

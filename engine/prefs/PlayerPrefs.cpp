@@ -393,6 +393,25 @@ void PlayerPrefs::DeleteAll() {
     }
 }
 
+std::vector<std::string> PlayerPrefs::Keys() {
+    auto& s = TheStore();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::vector<std::string> keys;
+    if (!Ready(s)) return keys;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(s.db, "SELECT key FROM prefs ORDER BY key", -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        keys.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE) {
+        Log::Error(std::string("PlayerPrefs: cannot list the preferences (") + sqlite3_errmsg(s.db) + ")");
+    }
+    sqlite3_finalize(stmt);
+    return keys;
+}
+
 void PlayerPrefs::Save() {}
 
 void PlayerPrefs::Open(const std::string& path) {

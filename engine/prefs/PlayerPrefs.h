@@ -19,6 +19,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +38,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Every stored key, in ascending byte order (for clean-ups that keep
+    // some owners' keys).
+    static std::vector<std::string> Keys();
 
     // Writes are already on disk when Set* returns; nothing is left to flush.
     static void Save();

@@ -1,0 +1,86 @@
+#pragma once
+// Keeps the player's server-facing identity (DataUser) on the device, in the
+// enciphered file "data_user.ssv": the generated id, name, country, access
+// token, social ids, level, global rank, login counters and game_info, which
+// carries the whole local player record under "playerData".
+//
+// The server password is a setting of this build: it is put into the live
+// record only when the record is handed over for a server request, and it is
+// never written to the file (every save stores the record without it).
+// The access token is never written to the log.
+//
+// Sits on a child object of DataManager, which calls Initialize once the
+// player record is loaded. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/PlayerData.h"
+#include "core/Singleton.h"
+#include "engine/event/Event.h"
+#include "online/DataUser.h"
+
+namespace master {
+
+class DataUserManager : public master::Singleton<DataUserManager> {
+    COMPONENT(master, DataUserManager)
+public:
+    static constexpr std::string_view FILE_DATA_USER = "data_user.ssv";
+    // The password the game servers expect (21 characters).
+    static constexpr std::string_view PASSWORD = "knotserverpass2026key";
+    static_assert(PASSWORD.size() == 21);
+    static constexpr const char* kKeyPlayerData = "playerData";
+    static constexpr const char* kKeyBoosterUsePvP = "booster_use_pvp";
+
+    std::shared_ptr<DataUser> dataUser;
+    bool hasRegisterEvent = false;
+
+    // Loads the record, or creates and saves a fresh one; links the live
+    // player record and sets the level (not saved).
+    void Initialize();
+
+    // The live record with its device facts refreshed.
+    std::shared_ptr<DataUser> GetDataUser();
+    // As GetDataUser, with the server password set for the request.
+    std::shared_ptr<DataUser> GetDataUserToRequestServer();
+    // Writes the record (without the server password, with the current
+    // player record in game_info). False when nothing was written.
+    bool SaveDataUser();
+
+    void SetAccessToken(const std::string& token, bool save);
+    void SetLevel(int level);
+    void SetRankingGlobal(int rank);
+    void ChangeUserName(const std::string& name);
+    void SetSocialInfor(const std::string& id);
+    void SetGoogleId(const std::string& id);
+    void SetAppleId(const std::string& id);
+    void SetFacebookId(const std::string& id);
+    void SetDayInstall(int day);
+    void AddDayLogin(int day);
+    void AddSectionLogin(int count);
+    void SetBoosterUseInPvP(const std::vector<int>& boosters);
+    void SetScoreLeagues(int score);
+    int DayInstall() const;
+    int DayLogin() const;
+    int SectionLogin() const;
+
+    void RegisterEvent();
+    void RemoveEvent();
+    // Adopts the identity the server sent; the rest of the record restarts.
+    void OnReceivedDataToServer(const std::shared_ptr<DataUser>& user);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The live record; created empty when Initialize has not run yet.
+    DataUser& Record();
+    std::shared_ptr<PlayerData> playerData_;
+    engine::EventToken tokenReceived_ = engine::kNoEventToken;
+};
+
+} // namespace master

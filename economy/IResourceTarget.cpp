@@ -1,0 +1,3 @@
+#include "economy/IResourceTarget.h"
+
+void IResourceTarget::UpdateAmount(zentrik::sdk::RES_type type) { OnItemChange.Raise(type, kUpdateAmountDuration); }

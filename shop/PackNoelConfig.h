@@ -1,35 +1,16 @@
 #pragma once
-// The noel packs' window settings: the level from which the season's packs
-// start (0 or less: off), the season (Unix ms, both ends included; its start
-// also names the season in the player's record) and how many hours the
-// player's window lasts once started.
+// The noel packs' window settings.
 
-#include <cstdint>
+#include "shop/SeasonPackWindowConfig.h"
 
-#include "core/JsonFields.h"
-
-class PackNoelConfig {
-public:
-    std::int32_t levelActive = 0;
-    std::int64_t startTime = 0;
-    std::int64_t endTime = 0;
-    std::int32_t timeActive = 0; // hours
-};
+class PackNoelConfig : public SeasonPackWindowConfig {};
 
 template <typename BasicJsonType>
 void to_json(BasicJsonType& j, const PackNoelConfig& c) {
-    j = BasicJsonType::object();
-    JsonFields::Write(j, "levelActive", c.levelActive);
-    JsonFields::Write(j, "startTime", c.startTime);
-    JsonFields::Write(j, "endTime", c.endTime);
-    JsonFields::Write(j, "timeActive", c.timeActive);
+    WriteSeasonPackWindow(j, c);
 }
 
 template <typename BasicJsonType>
 void from_json(const BasicJsonType& j, PackNoelConfig& c) {
-    JsonFields::ExpectObject(j, "PackNoelConfig");
-    JsonFields::Read(j, "levelActive", c.levelActive);
-    JsonFields::Read(j, "startTime", c.startTime);
-    JsonFields::Read(j, "endTime", c.endTime);
-    JsonFields::Read(j, "timeActive", c.timeActive);
+    ReadSeasonPackWindow(j, c, "PackNoelConfig");
 }

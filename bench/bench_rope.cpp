@@ -1,0 +1,261 @@
+// One 1/60 s frame of a rope board: N ropes of 60 particles lying across
+// each other on the ground, ends pinned to knots with sphere colliders,
+// rope-rope contacts on. The same board is built with Bullet's soft-body
+// ropes (same particle counts, substeps, gravity, ground and knot spheres)
+// and measured in the same run. Bullet's ropes have no faces, so they do
+// not collide with each other: the peer board does less work than ours.
+//
+// Counters: particles; solver_bytes (what our solver holds for the board);
+// allocs_per_frame (heap allocations while stepping, counted by the global
+// operator new of this program).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <BulletSoftBody/btDefaultSoftBodySolver.h>
+#include <BulletSoftBody/btSoftBodyHelpers.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/rope/ParticleAttachment.h"
+#include "engine/rope/RopeActor.h"
+#include "engine/rope/RopePathBlueprint.h"
+#include "engine/rope/RopeSolver.h"
+#include "engine/rope/RopeTuning.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+} // namespace
+
+// The replacement pair allocates with malloc and frees with free, which the
+// compiler cannot see through once it inlines them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace engine;
+
+// The board: ropes of 60 particles, radius 0.05 (spacing 0.1, length 5.9),
+// half along X on the ground and half along Z lying over them, spread over
+// a 5 by 5 area; knots are spheres of radius 0.15 at the rope ends.
+constexpr int kParticlesPerRope = 60;
+constexpr float kRadius = 0.05f;
+constexpr float kKnotRadius = 0.15f;
+constexpr float kBoardWidth = 5.0f;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kSettleFrames = 120;
+constexpr float kMass = 0.1f;
+
+struct RopeLine {
+    glm::vec3 from, to;
+};
+
+std::vector<RopeLine> BoardLines(int ropes) {
+    std::vector<RopeLine> lines;
+    const int alongX = (ropes + 1) / 2, alongZ = ropes / 2;
+    const float half = 0.5f * kRadius * 2.0f * (kParticlesPerRope - 1);
+    for (int i = 0; i < alongX; ++i) {
+        float z = -0.5f * kBoardWidth + kBoardWidth * (i + 0.5f) / alongX;
+        lines.push_back({{-half, kRadius, z}, {half, kRadius, z}});
+    }
+    for (int i = 0; i < alongZ; ++i) {
+        float x = -0.5f * kBoardWidth + kBoardWidth * (i + 0.5f) / alongZ;
+        lines.push_back({{x, 3.0f * kRadius, -half}, {x, 3.0f * kRadius, half}});
+    }
+    return lines;
+}
+
+struct OurBoard {
+    Engine engine;
+    RopeSolver* solver = nullptr;
+    std::vector<Transform*> knots;
+
+    explicit OurBoard(int ropes) {
+        const std::uint32_t body = CollisionFilter::Make(0x7FFF, 0);
+        const std::uint32_t ends = CollisionFilter::Make(0x0001, 1);
+        GameObject* solverObject = GameObject::Create("Solver");
+        solver = solverObject->AddComponent<RopeSolver>();
+        auto* ground = GameObject::Create("Ground")->AddComponent<PlaneCollider>();
+        ground->filter = CollisionFilter::Make(0xFFFF, 0);
+        int n = 0;
+        for (const RopeLine& line : BoardLines(ropes)) {
+            GameObject* rope = GameObject::Create("Rope" + std::to_string(n++), solverObject->transform());
+            auto* actor = rope->AddComponent<RopeActor>();
+            RopePathBlueprint bp;
+            bp.thickness = kRadius;
+            bp.pooledParticles = 0;
+            // As on the board, the few particles next to each knot carry the
+            // end filter (they pass through knots); the body starts beyond
+            // the knot's sphere.
+            const glm::vec3 step = (line.to - line.from) / float(kParticlesPerRope - 1);
+            const glm::vec3 points[6] = {line.from,          line.from + step * 2.0f, line.from + step * 3.0f,
+                                         line.to - step * 3.0f, line.to - step * 2.0f, line.to};
+            for (int k = 0; k < 6; ++k) {
+                RopeControlPoint cp;
+                cp.position = points[k];
+                cp.mass = kMass;
+                cp.filter = (k == 2 || k == 3) ? body : ends;
+                cp.name = "point_" + std::to_string(k);
+                bp.AddControlPoint(cp);
+            }
+            bp.Generate();
+            for (int k : {0, 5}) {
+                GameObject* knot = GameObject::Create("Knot", solverObject->transform());
+                knots.push_back(knot->transform());
+                knot->transform()->set_position(points[k]);
+                auto* sphere = knot->AddComponent<SphereCollider>();
+                sphere->radius = kKnotRadius;
+                sphere->filter = CollisionFilter::FromBits(0xFFF9, 0x0008);
+                auto* pin = rope->AddComponent<ParticleAttachment>();
+                pin->set_target(knot->transform());
+                pin->set_particleGroup(k);
+            }
+            actor->SetBlueprint(bp);
+        }
+        for (int i = 0; i < kSettleFrames; ++i) solver->Step(kFrame);
+    }
+};
+
+void BM_RopeBoard(benchmark::State& state) {
+    OurBoard board(static_cast<int>(state.range(0)));
+    long allocations = g_allocations.load();
+    for (auto _ : state) {
+        board.solver->Step(kFrame);
+        benchmark::DoNotOptimize(board.solver->positions().data());
+    }
+    allocations = g_allocations.load() - allocations;
+    state.counters["particles"] = double(board.solver->simplices().size());
+    state.counters["solver_bytes"] = double(board.solver->AllocatedBytes());
+    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    state.counters["contacts"] = double(board.solver->particleContacts().size());
+}
+
+// The same board while the first knots of the first `dragged` ropes go round
+// a small circle (0.3 units, once a second): one knot as in play, or every
+// rope at once so nothing rests; the near-pair list is rebuilt again and again.
+void BM_RopeBoardDragging(benchmark::State& state) {
+    OurBoard board(static_cast<int>(state.range(0)));
+    std::vector<glm::vec3> homes;
+    for (Transform* knot : board.knots) homes.push_back(knot->position());
+    long allocations = g_allocations.load();
+    int frame = 0;
+    for (auto _ : state) {
+        const float angle = 6.2831853f * float(frame++) * kFrame;
+        const glm::vec3 offset(0.3f * std::cos(angle) - 0.3f, 0.0f, 0.3f * std::sin(angle));
+        for (std::size_t k = 0; k < std::size_t(2 * state.range(1)) && k < board.knots.size(); k += 2)
+            board.knots[k]->set_position(homes[k] + offset);
+        board.solver->Step(kFrame);
+        benchmark::DoNotOptimize(board.solver->positions().data());
+    }
+    allocations = g_allocations.load() - allocations;
+    state.counters["particles"] = double(board.solver->simplices().size());
+    state.counters["solver_bytes"] = double(board.solver->AllocatedBytes());
+    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+}
+
+struct BulletBoard {
+    std::unique_ptr<btSoftBodyRigidBodyCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> constraintSolver;
+    std::unique_ptr<btDefaultSoftBodySolver> softSolver;
+    std::unique_ptr<btSoftRigidDynamicsWorld> world;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<std::unique_ptr<btDefaultMotionState>> motions;
+    int nodes = 0;
+
+    btRigidBody* AddStatic(btCollisionShape* shape, const btVector3& at) {
+        motions.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, motions.back().get(), shape);
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        world->addRigidBody(bodies.back().get());
+        return bodies.back().get();
+    }
+
+    explicit BulletBoard(int ropes) {
+        config = std::make_unique<btSoftBodyRigidBodyCollisionConfiguration>();
+        dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+        broadphase = std::make_unique<btDbvtBroadphase>();
+        constraintSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
+        softSolver = std::make_unique<btDefaultSoftBodySolver>();
+        world = std::make_unique<btSoftRigidDynamicsWorld>(dispatcher.get(), broadphase.get(), constraintSolver.get(),
+                                                          config.get(), softSolver.get());
+        const btVector3 gravity(0.0f, -9.81f, 0.0f);
+        world->setGravity(gravity);
+        btSoftBodyWorldInfo& info = world->getWorldInfo();
+        info.m_gravity = gravity;
+        info.m_sparsesdf.Initialize();
+
+        shapes.push_back(std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0.0f));
+        AddStatic(shapes.back().get(), btVector3(0, 0, 0));
+        shapes.push_back(std::make_unique<btSphereShape>(kKnotRadius));
+        btCollisionShape* knot = shapes.back().get();
+
+        for (const RopeLine& line : BoardLines(ropes)) {
+            const btVector3 from(line.from.x, line.from.y, line.from.z), to(line.to.x, line.to.y, line.to.z);
+            // res interior nodes plus the two ends: 60 nodes; both ends fixed.
+            btSoftBody* rope = btSoftBodyHelpers::CreateRope(info, from, to, kParticlesPerRope - 2, 1 + 2);
+            for (int i = 1; i + 1 < rope->m_nodes.size(); ++i) rope->setMass(i, kMass);
+            rope->m_cfg.piterations = 1;
+            rope->m_cfg.kDF = 0.5f;
+            rope->getCollisionShape()->setMargin(kRadius);
+            world->addSoftBody(rope);
+            nodes += rope->m_nodes.size();
+            AddStatic(knot, from);
+            AddStatic(knot, to);
+        }
+        for (int i = 0; i < kSettleFrames; ++i) Step();
+    }
+
+    void Step() { world->stepSimulation(kFrame, RopeTuning::kSubsteps, kFrame / RopeTuning::kSubsteps); }
+
+    ~BulletBoard() {
+        for (int i = world->getSoftBodyArray().size() - 1; i >= 0; --i) {
+            btSoftBody* body = world->getSoftBodyArray()[i];
+            world->removeSoftBody(body);
+            delete body;
+        }
+        for (auto& body : bodies) world->removeRigidBody(body.get());
+    }
+};
+
+void BM_BulletRopeBoard(benchmark::State& state) {
+    BulletBoard board(static_cast<int>(state.range(0)));
+    for (auto _ : state) board.Step();
+    state.counters["particles"] = double(board.nodes);
+}
+
+} // namespace
+
+BENCHMARK(BM_RopeBoard)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopeBoardDragging)->Args({20, 1})->Args({20, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletRopeBoard)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

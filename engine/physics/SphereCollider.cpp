@@ -1,0 +1,16 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+ColliderShape SphereCollider::WorldShape() const {
+    const Transform* t = transform();
+    glm::vec3 scale = glm::abs(t->lossyScale());
+    float largest = std::max({scale.x, scale.y, scale.z});
+    return ColliderShape::Sphere(t->TransformPoint(center), radius * largest);
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// A rope in a solver: the particles of its blueprint plus a pool of spare
+// particles for its length cursor, and the elements that link them. It lives
+// in the nearest RopeSolver above it (or on its own object) and is loaded
+// while it is enabled, has a blueprint and that solver runs; loading places
+// the blueprint's particles through the rope's transform into solver space.
+//
+// Element particles are solver indices. Tearing removes one element, so the
+// rope falls apart in two there. The rope's particles collide by their
+// collision filter; with reportContacts (the default) they also appear in the
+// solver's particle contact report whenever they come within the contact
+// margin of another reporting rope's particles, whatever the filters say.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/rope/ParticleGroup.h"
+#include "engine/rope/RopeElement.h"
+#include "engine/rope/RopePathBlueprint.h"
+
+namespace engine {
+
+class ParticleAttachment;
+class RopeSolver;
+
+class RopeActor : public Component {
+    COMPONENT(engine, RopeActor)
+public:
+    // Takes a copy of a generated blueprint and (re)loads the rope from it.
+    // An ungenerated blueprint is refused with a log line.
+    bool SetBlueprint(const RopePathBlueprint& blueprint);
+    bool hasBlueprint() const { return hasBlueprint_; }
+    const RopePathBlueprint& blueprint() const { return blueprint_; }
+
+    RopeSolver* solver() const { return solver_; }
+    bool isLoaded() const { return solver_ != nullptr; }
+
+    // Sum of the elements' rest lengths (units).
+    float restLength() const { return restLength_; }
+    // Sum of the distances between each element's two particles now (units).
+    float CalculateLength() const;
+    const std::vector<RopeElement>& elements() const { return elements_; }
+    int activeParticleCount() const { return activeCount_; }
+    // Particles the rope owns: the blueprint's and the pooled ones.
+    int particleCapacity() const { return static_cast<int>(solverIndices_.size()); }
+    // Solver index of each of the rope's own particles (blueprint order, then the pool).
+    const std::vector<int>& solverIndices() const { return solverIndices_; }
+    bool IsParticleActive(int ownIndex) const;
+    const std::vector<ParticleGroup>& particleGroups() const { return blueprint_.groups(); }
+
+    // Gives every particle of the rope, the spares included, one filter.
+    void SetCollisionFilter(std::uint32_t filter);
+    // The filter set by SetCollisionFilter, if any (else each particle keeps its blueprint's).
+    std::optional<std::uint32_t> collisionFilter() const { return filterOverride_; }
+
+    // Removes element `index`; false when the rope is not loaded or the index is out of range.
+    bool Tear(int elementIndex);
+
+    // Whether the rope's particles appear in the particle contact report.
+    bool reportContacts = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class RopeSolver;
+    friend class RopeCursor;
+    friend class ParticleAttachment;
+
+    void TryLoad();
+    void Unload();
+    void AddAttachment(ParticleAttachment* attachment);
+    void RemoveAttachment(ParticleAttachment* attachment);
+    // Cursor plumbing: an own index from the pool (-1 when empty), and back.
+    int TakePooled();
+    void ReturnToPool(int ownIndex);
+    int OwnIndexOf(int solverIndex) const;
+
+    RopePathBlueprint blueprint_;
+    bool hasBlueprint_ = false;
+    RopeSolver* solver_ = nullptr;
+    int actorSlot_ = -1;
+    int firstParticle_ = -1;
+    std::vector<int> solverIndices_;
+    std::vector<char> active_;
+    std::vector<int> pool_;
+    int activeCount_ = 0;
+    std::vector<RopeElement> elements_;
+    float restLength_ = 0.0f;
+    std::optional<std::uint32_t> filterOverride_;
+    std::vector<ParticleAttachment*> attachments_;
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Every tuning number of the rope solver, each defined once with its unit
+// and the reason for its value. Lengths are board units (one unit is the
+// spacing of neighbouring holes), times are seconds.
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+struct RopeTuning {
+    // Substeps per solver step. At a 1/60 s step this gives 1/240 s
+    // substeps: a particle dragged at the fastest knot speed (18 units/s)
+    // then moves 0.075 units per substep, less than one rope thickness, so
+    // ropes do not pass through each other, and one constraint pass per
+    // substep keeps a 60-particle rope from visibly stretching.
+    static constexpr int kSubsteps = 4;
+
+    // Gap (units) up to which two surfaces count as in contact and are
+    // reported. The board treats ropes within 0.1 of each other as touching.
+    static constexpr float kContactMargin = 0.1f;
+
+    // Extra gap (units) at which two particles are already watched for
+    // pushing apart, beyond what their start-of-step speeds can close: it
+    // covers a rope snapping tight under its constraints within a step. A
+    // fifth of a thin rope's diameter.
+    static constexpr float kSpeculativeDistance = 0.02f;
+
+    // Extra reach (units) of the near-pair list: the list found on the hash
+    // is kept from step to step until some particle has moved half of this
+    // since, so a board at rest does not rebuild it. Half a thin rope's
+    // diameter keeps the list short while resting ropes never outrun it.
+    static constexpr float kNearPairSkin = 0.05f;
+
+    // Gravity (units/s², world space) of a new solver: the board is laid out
+    // in metres' worth of units, so ropes fall as things do.
+    static constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+
+    // Fastest a particle may move (units/s): well above the fastest knot
+    // drag (18 units/s) so dragging is never held back, yet a stray impulse
+    // cannot fling a particle across the board in one step.
+    static constexpr float kMaxParticleSpeed = 30.0f;
+
+    // Share of a particle's velocity lost per second (1/s). Ropes lie on a
+    // board and should come to rest within a second after a knot lands,
+    // without looking sluggish while dragged.
+    static constexpr float kDamping = 1.0f;
+
+    // Friction between particles and with colliders (dimensionless, as a
+    // share of the push-out depth). Static friction holds a rope draped over
+    // another in place; dynamic friction lets a dragged rope slide.
+    static constexpr float kStaticFriction = 0.6f;
+    static constexpr float kDynamicFriction = 0.4f;
+
+    // Below this speed (units/s) a particle stops at the end of a substep, so
+    // a resting board does not creep by rounding. Gravity alone adds
+    // 9.81/240 = 0.04 units/s per substep, so falling is never mistaken for rest.
+    static constexpr float kSleepSpeed = 0.005f;
+
+    // Cursor: an element shorter than this share of the rope's particle
+    // spacing absorbs the next particle when the rope reels in (and a longer
+    // one splits off a new particle past the full spacing), so element
+    // lengths stay between half and one and a half spacings.
+    static constexpr float kMergeFraction = 0.5f;
+    // An element within this share of the spacing above it still counts as
+    // one spacing long, so float rounding of a sum of spacings does not split
+    // off one particle too many.
+    static constexpr float kSplitTolerance = 1e-4f;
+
+    // Blueprint defaults: particle radius at control-point thickness 1
+    // (units), particles per rope diameter of length, and spare particles
+    // the length cursor can add.
+    static constexpr float kDefaultThickness = 0.1f;
+    static constexpr float kDefaultResolution = 1.0f;
+    static constexpr int kDefaultPooledParticles = 50;
+    // Where a new length cursor sits along its rope (0 first, 1 last element).
+    static constexpr float kDefaultCursorMu = 0.5f;
+
+    // Points per path segment of the polyline along which particles are
+    // spaced evenly: plenty for the gentle curves of a board.
+    static constexpr int kArcLengthSamples = 32;
+
+    // Hash buckets per particle: twice as many buckets as particles keeps
+    // most buckets to a single cell.
+    static constexpr int kHashBucketsPerParticle = 2;
+    // A collider whose bounds cover more hash cells than this is tested
+    // against every particle instead of cell by cell.
+    static constexpr int kMaxCellsPerColliderQuery = 4096;
+};
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "RopeBoardFixture.h"
+
+namespace rope_test {
+namespace {
+
+class RopeContactTest : public RopeBoard {};
+
+// Rope A lies on the ground along X; rope B crosses it along Z, on top.
+TEST_F(RopeContactTest, CrossingRopesReportContactsUntilTheyNoLongerCross) {
+    AddGround();
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f});
+    Run(1.0f);
+    EXPECT_GT(ContactsBetween(a, b, 0.1f), 0);
+    for (const Contact& c : solver->particleContacts()) EXPECT_LE(c.distance, RopeSolver::contactMargin());
+
+    // Drag both of B's knots past A's end: the ropes no longer cross.
+    for (int i = 1; i <= 60; ++i) {
+        float x = 3.0f * float(i) / 60.0f;
+        b.startKnot->set_position({x, 3.0f * kThickness, -2.0f});
+        b.endKnot->set_position({x, 3.0f * kThickness, 2.0f});
+        solver->Step(kDt);
+    }
+    Run(0.5f);
+    EXPECT_EQ(ContactsBetween(a, b), 0);
+}
+
+TEST_F(RopeContactTest, RopeDrapedOverAnotherRestsThereForTenSeconds) {
+    AddGround();
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f});
+    Run(1.0f);
+    const int topOfB = NearestParticle(b, {0.0f, 0.0f, 0.0f});
+    const int underA = NearestParticle(a, {0.0f, 0.0f, 0.0f});
+    const glm::vec3 start = Position(topOfB);
+    EXPECT_GT(start.y, Position(underA).y + kThickness);  // B lies over A
+    float highest = 0.0f, lowest = 1e9f;
+    for (int s = 0; s < 600; ++s) {
+        solver->Step(kDt);
+        highest = std::max(highest, Position(topOfB).y);
+        lowest = std::min(lowest, Position(topOfB).y);
+    }
+    // Still on top, not sunk through, not sliding, and at rest.
+    EXPECT_GT(lowest, Position(underA).y + 1.5f * kThickness);
+    EXPECT_LT(highest - lowest, 0.02f);
+    EXPECT_LT(glm::distance(Position(topOfB), start), 0.05f);
+    EXPECT_LT(MaxSpeed(), 0.05f);
+    EXPECT_GT(ContactsBetween(a, b, 0.1f), 0);
+}
+
+// A rope being pulled out collides with nothing, yet the ropes it still lies
+// on must see it next to them: contacts are reported by nearness, answered
+// by filter.
+TEST_F(RopeContactTest, PulledRopeIsReportedButPassesThrough) {
+    AddGround();
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f});
+    Run(1.0f);
+    b.actor->SetCollisionFilter(kPulled);
+    solver->Step(kDt);
+    EXPECT_GT(ContactsBetween(a, b, 0.1f), 0) << "still listed while it lies on A";
+    // Nothing holds it up any more: it sinks through A and the ground.
+    Run(1.0f);
+    const int middle = NearestParticle(b, {0.0f, 0.0f, 0.0f});
+    EXPECT_LT(Position(middle).y, 0.0f);
+    // Contacts with colliders follow the filter: none for the pulled rope.
+    for (const Contact& c : solver->colliderContacts())
+        EXPECT_NE(solver->particleToActor(solver->simplices()[static_cast<std::size_t>(c.bodyA)]), b.actor);
+}
+
+TEST_F(RopeContactTest, RopeThatOptsOutOfReportsIsNotListedButStillCollides) {
+    AddGround();
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f});
+    b.actor->reportContacts = false;
+    Run(1.0f);
+    EXPECT_EQ(ContactsBetween(a, b), 0);
+    EXPECT_GT(Position(NearestParticle(b, {0.0f, 0.0f, 0.0f})).y, 2.5f * kThickness) << "still lies on A";
+}
+
+TEST_F(RopeContactTest, ReportsAreRaisedAfterEveryStepAlsoWhenEmpty) {
+    int particleReports = 0, colliderReports = 0;
+    std::size_t lastSize = 99;
+    solver->OnParticleCollision += [&](RopeSolver& s, const ContactList& list) {
+        EXPECT_EQ(&s, solver);
+        EXPECT_EQ(&list, &solver->particleContacts());
+        lastSize = list.size();
+        ++particleReports;
+    };
+    auto token = solver->OnCollision.Subscribe([&](RopeSolver&, const ContactList&) { ++colliderReports; });
+    solver->Step(kDt);
+    solver->Step(kDt);
+    EXPECT_EQ(particleReports, 2);
+    EXPECT_EQ(colliderReports, 2);
+    EXPECT_EQ(lastSize, 0u);
+    solver->OnCollision -= token;
+    solver->Step(kDt);
+    EXPECT_EQ(colliderReports, 2);
+}
+
+// A ground contact names the collider's index in the collider table.
+TEST_F(RopeContactTest, ColliderReportNamesTheColliderTableIndex) {
+    PlaneCollider* ground = AddGround();
+    TestRope a = AddRope("A", {-1.0f, kThickness, 0.0f}, {1.0f, kThickness, 0.0f});
+    Run(0.2f);
+    ASSERT_FALSE(solver->colliderContacts().empty());
+    for (const Contact& c : solver->colliderContacts()) {
+        EXPECT_EQ(c.bodyB, ground->tableIndex());
+        EXPECT_LE(c.distance, RopeSolver::contactMargin());
+        EXPECT_EQ(solver->particleToActor(solver->simplices()[static_cast<std::size_t>(c.bodyA)]), a.actor);
+    }
+}
+
+} // namespace
+} // namespace rope_test

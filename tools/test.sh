@@ -14,7 +14,11 @@ configure_and_test() {
   local name="$1" sanitize="$2"; shift 2
   local build="$root/build/$name"
   echo "== $name build =="
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE="$sanitize" -DBUILD_TESTING=ON >/dev/null
+  # Benchmarks are built once, in the normal build; sanitizer builds skip them.
+  local bench=ON
+  [ -n "$sanitize" ] && bench=OFF
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE="$sanitize" \
+    -DBUILD_TESTING=ON -DBUILD_BENCHMARKS="$bench" >/dev/null
   if [ "$#" -gt 0 ]; then
     local targets=()
     for t in "$@"; do targets+=("test_$t"); done

@@ -42,6 +42,11 @@ public:
 
     void Raise(Args... args) const {
         if (handlers_.empty()) return;
+        if (handlers_.size() == 1) { // the common case; no snapshot list to allocate
+            std::shared_ptr<Handler> only = handlers_.front().handler;
+            (*only)(args...);
+            return;
+        }
         auto snapshot = handlers_;
         for (auto& entry : snapshot) (*entry.handler)(args...);
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/loop/Engine.h"
@@ -36,6 +37,36 @@ bool LabelExists(std::string_view label) {
     const fs::path folder = LabelFolder(label);
     std::error_code error;
     return !folder.empty() && !RemoteFolder().empty() && fs::is_directory(folder, error);
+}
+
+// The file a single-asset key names: the exact path below the store, else the
+// first file (by name) of the key's folder whose name without extension is the
+// key's last part. Empty when the key leaves the store or names nothing.
+fs::path ResolveKey(const std::string& key) {
+    if (key.empty() || RemoteFolder().empty()) return {};
+    const fs::path relative = fs::path(key).lexically_normal();
+    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") return {};
+    const fs::path exact = fs::path(RemoteFolder()) / relative;
+    std::error_code error;
+    if (fs::is_regular_file(exact, error)) return exact;
+    std::vector<fs::path> matches;
+    for (const fs::directory_entry& entry : fs::directory_iterator(exact.parent_path(), error)) {
+        if (entry.is_regular_file(error) && entry.path().stem() == relative.filename()) matches.push_back(entry.path());
+    }
+    if (matches.empty()) return {};
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+bool MakeAsset(const fs::path& file, Sprite& sprite) {
+    sprite = Sprite(file.stem().string());
+    return true;
+}
+
+bool MakeAsset(const fs::path& file, TextAsset& text) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(file.string());
+    if (!bytes) return false;
+    text = {file.stem().string(), std::move(*bytes)};
+    return true;
 }
 
 } // namespace
@@ -94,6 +125,33 @@ AddressablesHandle Addressables::LoadAssetsAsync(std::string_view label) {
     return AddressablesHandle(state);
 }
 
+template <typename TObject>
+AddressablesHandle Addressables::LoadAssetAsync(const AssetReference& reference) {
+    auto state = std::make_shared<AddressablesHandle::State>();
+    ++LiveHandles();
+    Engine::Current().DelayedCall(0.0f, [state, key = reference.key] {
+        if (!state->valid) return;
+        state->done = true;
+        state->status = AsyncOperationStatus::Failed;
+        const fs::path file = ResolveKey(key);
+        TObject asset;
+        if (file.empty()) {
+            Log::Error("Addressables: the key \"" + key + "\" names no asset in the store");
+            return;
+        }
+        if (!MakeAsset(file, asset)) {
+            Log::Error("Addressables: \"" + file.string() + "\" of the key \"" + key + "\" cannot be read");
+            return;
+        }
+        state->asset = std::move(asset);
+        state->status = AsyncOperationStatus::Succeeded;
+    }, true);
+    return AddressablesHandle(state);
+}
+
+template AddressablesHandle Addressables::LoadAssetAsync<Sprite>(const AssetReference&);
+template AddressablesHandle Addressables::LoadAssetAsync<TextAsset>(const AssetReference&);
+
 void Addressables::Release(const AddressablesHandle& handle) {
     if (!handle.IsValid()) {
         Log::Error("Addressables: release of an invalid handle");
@@ -101,6 +159,7 @@ void Addressables::Release(const AddressablesHandle& handle) {
     }
     handle.state_->valid = false;
     handle.state_->assets.clear();
+    handle.state_->asset.reset();
     --LiveHandles();
 }
 

@@ -10,14 +10,20 @@
 // LiveHandleCount tells how many handles hold resources, so a holder that
 // forgets a release shows up.
 //
+// One asset can also be loaded on its own by the key of an AssetReference:
+// the key is the asset's path below the store folder, with or without the
+// file's extension ("journey/bg_02" finds "journey/bg_02.png").
+//
 // Main thread only.
 
+#include <any>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetReference.h"
 #include "engine/assets/TextAsset.h"
 
 namespace engine {
@@ -34,6 +40,13 @@ public:
     AsyncOperationStatus Status() const;
     // The loaded assets once succeeded; null otherwise (and after release).
     const std::vector<TextAsset>* Result() const;
+    // The single asset of LoadAssetAsync<TObject> once succeeded; null
+    // otherwise, after release, or when asked for another type.
+    template <typename TObject>
+    const TObject* Asset() const {
+        return IsValid() && state_->status == AsyncOperationStatus::Succeeded ? std::any_cast<TObject>(&state_->asset)
+                                                                              : nullptr;
+    }
 
     bool operator==(const AddressablesHandle& other) const { return state_ == other.state_; }
 
@@ -44,6 +57,7 @@ private:
         bool done = false;
         AsyncOperationStatus status = AsyncOperationStatus::None;
         std::vector<TextAsset> assets;
+        std::any asset;
     };
     explicit AddressablesHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
     std::shared_ptr<State> state_;
@@ -63,6 +77,11 @@ public:
     // Loads every text asset of a label (sorted by name); fails when the
     // store does not hold the label.
     static AddressablesHandle LoadAssetsAsync(std::string_view label);
+    // Loads the one asset a reference's key names (see the top). Fails with
+    // one error line when the key is empty, leaves the store or names no
+    // file. TObject is Sprite (named after the file) or TextAsset.
+    template <typename TObject>
+    static AddressablesHandle LoadAssetAsync(const AssetReference& reference);
     // Gives the handle's resources back; releasing an invalid handle logs
     // one error line and does nothing else.
     static void Release(const AddressablesHandle& handle);

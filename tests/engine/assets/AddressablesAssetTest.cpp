@@ -1,0 +1,105 @@
+// Loading one asset by the key of an AssetReference.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+
+namespace fs = std::filesystem;
+using engine::Addressables;
+using engine::AddressablesHandle;
+using engine::AssetReference;
+using engine::AsyncOperationStatus;
+using engine::Sprite;
+using engine::TextAsset;
+
+namespace {
+
+class AddressablesAssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store_ = fs::temp_directory_path() / ("addressables-asset-" + std::to_string(::getpid()));
+        fs::remove_all(store_);
+        fs::create_directories(store_ / "journey");
+        std::ofstream(store_ / "journey" / "bg_02.png") << "png";
+        std::ofstream(store_ / "journey" / "note.txt") << "hello";
+        std::ofstream(store_ / "outside.png") << "top";
+        Addressables::SetRemotePath(store_.string());
+        base_ = Addressables::LiveHandleCount();
+    }
+    void TearDown() override {
+        EXPECT_EQ(Addressables::LiveHandleCount(), base_);
+        Addressables::SetRemotePath("");
+        fs::remove_all(store_);
+    }
+
+    fs::path store_;
+    std::size_t base_ = 0;
+    engine::Engine engine_;
+};
+
+} // namespace
+
+TEST_F(AddressablesAssetTest, SpriteKeyResolvesInALaterFrameAndReleases) {
+    for (const char* key : {"journey/bg_02", "journey/bg_02.png", "outside"}) {
+        SCOPED_TRACE(key);
+        const AddressablesHandle handle = Addressables::LoadAssetAsync<Sprite>(AssetReference(key));
+        EXPECT_TRUE(handle.IsValid());
+        EXPECT_FALSE(handle.IsDone());
+        EXPECT_EQ(handle.Asset<Sprite>(), nullptr);
+        engine_.Step();
+        ASSERT_TRUE(handle.IsDone());
+        EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded);
+        ASSERT_NE(handle.Asset<Sprite>(), nullptr);
+        EXPECT_EQ(handle.Asset<Sprite>()->name, fs::path(key).stem().string());
+        EXPECT_EQ(handle.Asset<TextAsset>(), nullptr);  // asked for the wrong type
+
+        const AddressablesHandle copy = handle;
+        Addressables::Release(handle);
+        EXPECT_FALSE(copy.IsValid());
+        EXPECT_EQ(copy.Asset<Sprite>(), nullptr);
+    }
+}
+
+TEST_F(AddressablesAssetTest, TextAssetByKeyCarriesTheFileBytes) {
+    const AddressablesHandle handle = Addressables::LoadAssetAsync<TextAsset>(AssetReference("journey/note"));
+    engine_.Step();
+    ASSERT_NE(handle.Asset<TextAsset>(), nullptr);
+    EXPECT_EQ(handle.Asset<TextAsset>()->name, "note");
+    EXPECT_EQ(handle.Asset<TextAsset>()->text(), "hello");
+    Addressables::Release(handle);
+}
+
+TEST_F(AddressablesAssetTest, KeysNamingNothingInTheStoreFailWithOneLine) {
+    const fs::path beside = store_.parent_path() / "beside.png";
+    std::ofstream(beside) << "x";
+    for (const char* key : {"", "journey/missing", "missing/bg_02", "../beside", "journey/../../beside", "journey"}) {
+        SCOPED_TRACE(key);
+        engine::LogCapture log;
+        const AddressablesHandle handle = Addressables::LoadAssetAsync<Sprite>(AssetReference(key));
+        engine_.Step();
+        ASSERT_TRUE(handle.IsDone());
+        EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
+        EXPECT_EQ(handle.Asset<Sprite>(), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(std::string("the key \"") + key + "\" names no asset"));
+        Addressables::Release(handle);
+    }
+    fs::remove(beside);
+}
+
+TEST_F(AddressablesAssetTest, ReleaseBeforeCompletionStopsTheLoad) {
+    const AddressablesHandle handle = Addressables::LoadAssetAsync<Sprite>(AssetReference("journey/bg_02"));
+    Addressables::Release(handle);
+    engine_.Step();
+    EXPECT_FALSE(handle.IsValid());
+    EXPECT_FALSE(handle.IsDone());
+    EXPECT_EQ(handle.Asset<Sprite>(), nullptr);
+}

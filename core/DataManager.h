@@ -19,6 +19,7 @@
 //
 // Main thread only.
 
+#include "core/SaveFiles.h"
 #include <array>
 #include <cstdint>
 #include <map>
@@ -34,14 +35,19 @@
 #include "core/ItemType.h"
 #include "core/PlayerData.h"
 #include "core/Singleton.h"
+#include "engine/assets/Addressables.h"
 #include "engine/assets/Sprite.h"
 #include "engine/event/Event.h"
+#include "engine/loop/Routine.h"
+#include "level_data/DataLevelChallenge.h"
+#include "level_data/DataLevelPoint.h"
 #include "sdk/LogEvent.h"
 
 namespace master {
 class DataUserManager;
 }
 class DataUser;
+class DB_LevelConfig;
 
 class DataManager : public Singleton<DataManager> {
     COMPONENT(, DataManager)
@@ -55,6 +61,11 @@ public:
     static constexpr const char* kWhereWinGameX2 = "win_game_x2";
     static constexpr const char* kFolderDataLevel = "/DataLevel";
     static constexpr int kDefaultTicket = 2;
+    static constexpr std::string_view FILE_DATA_LEVEL_CHALLENGE = master::SaveFiles::kLevelChallenge;
+    static constexpr std::string_view FILE_DATA_LEVEL_POINT = master::SaveFiles::kLevelPoint;
+    // Level time limit used when a level row has none (seconds).
+    static constexpr float kDefaultTimeLimit = 100.0f;
+    static constexpr int kDefaultRatioWinPVP = 90;
     // Kept by the first-run clean-up: the SDK's memory ("mem_", consent
     // included) and the mirrors of remote settings ("cf_").
     static constexpr std::array<std::string_view, 2> kKeptPrefixesOnFirstRun{"mem_", "cf_"};
@@ -71,10 +82,16 @@ public:
     std::shared_ptr<Vornic::ItemObjectContainerSO> ropeMaterialContainer;
     std::shared_ptr<Vornic::ItemObjectContainerSO> backGroundContainer;
     std::vector<engine::Sprite> avaBGs;
+    // Loaded journey background images by table position.
+    std::map<int, engine::AddressablesHandle> handlesBGJourney;
 
     master::DataUserManager* DataUserManager = nullptr;
     std::shared_ptr<PlayerData> userData;
     bool hasRegisterEvent = false;
+    // How fast the player finishes levels: the challenge scores and the
+    // per-level points (each in its own file, saved after every change).
+    std::shared_ptr<Vornic::DataLevelChallenge> dataLevelChallenge;
+    std::shared_ptr<Vornic::DataLevelPoint> dataLevelPoint;
     std::string skuSkin = "premium_item";
 
     // --- class-wide state ---
@@ -155,8 +172,84 @@ public:
     int SectionLogin() const;
     void Initialize() {}
     void LoadHandleOnMain() {}
+
+    // --- journey backgrounds ---
+    // Loads the image of every journey background, in table order, and tells
+    // the journey manager once all loads have finished.
+    engine::Routine LoadAllBackGroudJourneyAsync();
+    // Gives every loaded journey background back and empties the table.
+    void ReleaseAllBGJourneyHandles();
     void OnReceivedDataToServer(const std::shared_ptr<DataUser>&) {}
     void OnSendDataToServer(const std::shared_ptr<DataUser>&) {}
+
+    // --- counters and flags (preferences, written at once) ---
+#define DATAMANAGER_PREF(Type, Name) \
+    static Type Name();              \
+    static void Name(Type value);
+    DATAMANAGER_PREF(int, ConsecutiveWin)
+    DATAMANAGER_PREF(int, ConsecutiveLose)
+    DATAMANAGER_PREF(int, ConsecutiveLevel)
+    DATAMANAGER_PREF(int, ConsectiveLevelCache)
+    DATAMANAGER_PREF(int, ConsecutiveExit)
+    DATAMANAGER_PREF(int, FirstTryWins)
+    DATAMANAGER_PREF(int, LevelFirstTry)
+    DATAMANAGER_PREF(int, CountAdsRewardWin)
+    DATAMANAGER_PREF(int, CountAdsRewardLose)
+    DATAMANAGER_PREF(int, CountLevelNoBooster)
+    DATAMANAGER_PREF(int, CountAdsBonusTime)
+    DATAMANAGER_PREF(int, CountAdsRewardUnLockSlot)
+    DATAMANAGER_PREF(int, CountAdsFreeTicket)
+    DATAMANAGER_PREF(int, DataLevelVersionUpdate)
+    DATAMANAGER_PREF(bool, IsClaimFreeTicket)
+    DATAMANAGER_PREF(bool, IsRecommentUseScissor)
+    DATAMANAGER_PREF(bool, HasSynchData)
+    DATAMANAGER_PREF(int, CountChangeRope)
+    DATAMANAGER_PREF(std::string, KnotTrail)
+    DATAMANAGER_PREF(std::string, RopeTrail)
+    DATAMANAGER_PREF(std::int64_t, LastTimeWatchAdsHeart)
+    DATAMANAGER_PREF(int, StateTutorialModeBuiding)
+    DATAMANAGER_PREF(int, LevelPVPChallenge)
+    DATAMANAGER_PREF(int, CountTurnPlayPVPChallengeInDay)
+    DATAMANAGER_PREF(int, CountTurnBotPVPChallengeInDay)
+    DATAMANAGER_PREF(int, CountShowPopupNotifyPVPChallengeInDay)
+    DATAMANAGER_PREF(int, CountUserPlayModePVPChallengeFirst)
+    DATAMANAGER_PREF(int, ConsecutiveWinStreakModePVPChallenge)
+    DATAMANAGER_PREF(int, ConsecutiveLoseStreakModePVPChallenge)
+    DATAMANAGER_PREF(int, RatioWinLevelInModePVPChallenge)
+#undef DATAMANAGER_PREF
+    int lastLeagueScoreDisplay() const;
+    void lastLeagueScoreDisplay(int value);
+    int ScoreLeagues() const;
+    void ScoreLeagues(int value);
+    std::int64_t LastTimePlayGame() const;
+    void LastTimePlayGame(std::int64_t value);
+
+    static void UpdateStreakLevel(bool isWin);
+    // Counts plays in a row of the same level (called when a level loads).
+    static void UpdateConsetiveLevel();
+    static void IncreaseLevelPVP();
+    // Moves the PvP-challenge win chance by the configured step.
+    static void SetRatioWinInPVP(bool up);
+    // Zeroes the daily counters.
+    static void OnNewDay();
+
+    // --- level speed records ---
+    void loadDataLevelChallenge();
+    void loadDataLevelPoint();
+    void saveDataLevelChallengen();
+    void saveDataLevelPoint();
+    bool HasPlayLevelChallenge(int level) const;
+    void SkipLevelChallenge();
+    float GetPeriodTimePoint() const;
+    // Scores a won level for the challenge ahead, by GameManager::StateLevelChallenge.
+    void TrackingLevelChallenge(const DB_LevelConfig& levelConfig, float timePlay);
+    // Records the point of a won level.
+    void TrackingLevelPoint(float durationPlay, const DB_LevelConfig& levelConfig);
+    bool CheckPersonalizationTime(const std::vector<std::int32_t>& personalizationTime, bool isCheckMinPoint,
+                                  float& timePersonal) const;
+    static std::int32_t GetPersonalizationTime(float point, const std::vector<std::int32_t>& personalizationTime);
+    float GetAveragePointLevel() const;
+    float GetLastPointLevel() const;
 
     // True when the first-run clean-up keeps the key.
     static bool IsKeptOnFirstRun(std::string_view key);
@@ -177,4 +270,6 @@ private:
     engine::EventToken tokenShowFullGift_ = engine::kNoEventToken;
     engine::EventToken tokenSendData_ = engine::kNoEventToken;
     engine::EventToken tokenReceivedData_ = engine::kNoEventToken;
+    engine::EventToken tokenLoggedGame_ = engine::kNoEventToken;
+    engine::EventToken tokenNewDay_ = engine::kNoEventToken;
 };

@@ -336,14 +336,14 @@ void AppendCustom(std::string& out, Digits d, std::string_view pattern) {
 
 // "D2", "F", "N0": one letter and an optional precision. Anything else is a
 // custom pattern.
-bool ParseStandard(std::string_view spec, char& letter, int& precision) {
-    if (spec.empty()) return false;
-    char c = spec[0];
+bool ParseStandard(std::string_view specifier, char& letter, int& precision) {
+    if (specifier.empty()) return false;
+    char c = specifier[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
     precision = -1;
-    if (spec.size() > 1) {
+    if (specifier.size() > 1) {
         int value = 0;
-        for (char digit : spec.substr(1)) {
+        for (char digit : specifier.substr(1)) {
             if (digit < '0' || digit > '9') return false;
             value = value * 10 + (digit - '0');
             if (value > kMaxPrecision * 10) break;
@@ -354,8 +354,8 @@ bool ParseStandard(std::string_view spec, char& letter, int& precision) {
     return true;
 }
 
-bool AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std::string_view spec) {
-    if (spec.empty()) {
+bool AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std::string_view specifier) {
+    if (specifier.empty()) {
         if (negative) out.push_back('-');
         char buf[24];
         out.append(buf, std::to_chars(buf, buf + sizeof buf, magnitude).ptr);
@@ -363,8 +363,8 @@ bool AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std
     }
     char letter = 0;
     int precision = -1;
-    if (!ParseStandard(spec, letter, precision)) {
-        AppendCustom(out, FromInteger(negative, magnitude), spec);
+    if (!ParseStandard(specifier, letter, precision)) {
+        AppendCustom(out, FromInteger(negative, magnitude), specifier);
         return true;
     }
     if (precision > kMaxPrecision) return false;
@@ -385,10 +385,10 @@ bool AppendInteger(std::string& out, bool negative, std::uint64_t magnitude, std
     }
 }
 
-bool AppendReal(std::string& out, double value, bool isFloat, std::string_view spec) {
+bool AppendReal(std::string& out, double value, bool isFloat, std::string_view specifier) {
     char letter = 0;
     int precision = -1;
-    bool standard = ParseStandard(spec, letter, precision);
+    bool standard = ParseStandard(specifier, letter, precision);
     if (standard && (precision > kMaxPrecision || (letter != 'F' && letter != 'N'))) return false;
     if (std::isnan(value)) {
         out.append("NaN");
@@ -398,12 +398,12 @@ bool AppendReal(std::string& out, double value, bool isFloat, std::string_view s
         out.append(value < 0 ? "-Infinity" : "Infinity");
         return true;
     }
-    if (spec.empty()) {
+    if (specifier.empty()) {
         AppendShortest(out, value, isFloat);
         return true;
     }
     if (!standard) {
-        AppendCustom(out, SignificantDigits(value, isFloat ? kFloatCustomDigits : kDoubleCustomDigits), spec);
+        AppendCustom(out, SignificantDigits(value, isFloat ? kFloatCustomDigits : kDoubleCustomDigits), specifier);
         return true;
     }
     int decimals = precision < 0 ? kDefaultDecimals : precision;
@@ -427,19 +427,19 @@ bool ParseNumber(std::string_view text, std::size_t& i, int limit, int& value) {
 
 } // namespace
 
-bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out) {
+bool FormatValue(const FormatArg& arg, std::string_view specifier, std::string& out) {
     std::size_t before = out.size();
     bool ok = false;
     switch (arg.kind()) {
         case FormatArg::Kind::Signed: {
             std::int64_t v = arg.AsSigned();
             std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-            ok = AppendInteger(out, v < 0, magnitude, spec);
+            ok = AppendInteger(out, v < 0, magnitude, specifier);
             break;
         }
-        case FormatArg::Kind::Unsigned: ok = AppendInteger(out, false, arg.AsUnsigned(), spec); break;
-        case FormatArg::Kind::Double: ok = AppendReal(out, arg.AsDouble(), false, spec); break;
-        case FormatArg::Kind::Float: ok = AppendReal(out, arg.AsDouble(), true, spec); break;
+        case FormatArg::Kind::Unsigned: ok = AppendInteger(out, false, arg.AsUnsigned(), specifier); break;
+        case FormatArg::Kind::Double: ok = AppendReal(out, arg.AsDouble(), false, specifier); break;
+        case FormatArg::Kind::Float: ok = AppendReal(out, arg.AsDouble(), true, specifier); break;
         case FormatArg::Kind::Char:
             out.push_back(static_cast<char>(arg.AsSigned()));
             ok = true;
@@ -503,14 +503,14 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             if (left) alignment = -alignment;
             SkipSpaces(format, i);
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < format.size() && format[i] == ':') {
             std::size_t close = format.find_first_of("{}", ++i);
             if (close == std::string_view::npos || format[close] == '{') {
                 problem = "unclosed '{'";
                 break;
             }
-            spec = format.substr(i, close - i);
+            specifier = format.substr(i, close - i);
             i = close;
         }
         if (i >= format.size() || format[i] != '}') {
@@ -523,7 +523,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             break;
         }
         std::size_t start = out.size();
-        if (!FormatValue(args[static_cast<std::size_t>(index)], spec, out)) {
+        if (!FormatValue(args[static_cast<std::size_t>(index)], specifier, out)) {
             problem = "format specifier does not fit the argument";
             break;
         }

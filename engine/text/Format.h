@@ -57,7 +57,7 @@ private:
 
 // Formats one argument alone by a format specifier ("D2", "0.##", "" ...).
 // Returns false (and leaves out untouched) when the specifier does not apply.
-bool FormatValue(const FormatArg& arg, std::string_view spec, std::string& out);
+bool FormatValue(const FormatArg& arg, std::string_view specifier, std::string& out);
 
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 

@@ -471,6 +471,15 @@ void DataManager::Level(int value) {
     if (DataManager* self = _instance.get(); self && self->DataUserManager) self->DataUserManager->SetLevel(value);
 }
 
+void DataManager::IncreaseLevel() {
+    const int level = Level();
+    if (LevelFirstTry() != level) {
+        LevelFirstTry(level);
+        FirstTryWins(FirstTryWins() + 1);
+    }
+    Level(level + 1);
+}
+
 std::shared_ptr<DataUser> DataManager::GetMyInfo() {
     return DataUserManager ? DataUserManager->GetDataUser() : nullptr;
 }

@@ -165,6 +165,9 @@ public:
     // --- level and profile ---
     static int Level();
     static void Level(int value);
+    // A won level: counts a first-try win when this level was not tried
+    // before, then moves the player to the next level.
+    static void IncreaseLevel();
     std::shared_ptr<DataUser> GetMyInfo();
     void ChangeUserName(const std::string& name);
     int DayInstall() const;

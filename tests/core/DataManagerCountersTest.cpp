@@ -88,6 +88,23 @@ TEST_F(DataManagerCountersTest, ReplaysOfTheSameLevelAreCounted) {
     EXPECT_EQ(X::LevelPVPChallenge(), 2);
 }
 
+TEST_F(DataManagerCountersTest, AWonLevelCountsAFirstTryOnlyOncePerLevel) {
+    Data();
+    DataManager::Level(7);
+    X::LevelFirstTry(0);
+    X::FirstTryWins(0);
+    DataManager::IncreaseLevel();
+    EXPECT_EQ(DataManager::Level(), 8);
+    EXPECT_EQ(X::LevelFirstTry(), 7);
+    EXPECT_EQ(X::FirstTryWins(), 1);
+
+    // Back on a level already counted (a replay): no second first-try win.
+    DataManager::Level(7);
+    DataManager::IncreaseLevel();
+    EXPECT_EQ(X::FirstTryWins(), 1);
+    EXPECT_EQ(DataManager::Level(), 8);
+}
+
 TEST_F(DataManagerCountersTest, PvPWinChanceFollowsFirstPlaysStreaksAndItsRange) {
     Data();
     // The first plays (up to the first-wins setting, 3) are always won.

@@ -34,6 +34,19 @@ void SuspendOnPredicate(std::coroutine_handle<> h, std::function<bool()> pred);
 void LogRoutineException(std::exception_ptr e);
 } // namespace detail
 
+namespace detail {
+// When a routine or task ends, control passes back to whoever awaited it.
+template <typename Promise>
+struct ContinuationAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
+        auto next = h.promise().continuation;
+        return next ? next : std::noop_coroutine();
+    }
+    void await_resume() noexcept {}
+};
+} // namespace detail
+
 class Routine {
 public:
     struct promise_type {
@@ -42,15 +55,7 @@ public:
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                auto next = h.promise().continuation;
-                return next ? next : std::noop_coroutine();
-            }
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        detail::ContinuationAwaiter<promise_type> final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() {
             if (continuation) exception = std::current_exception();

@@ -10,6 +10,7 @@ PACKAGES=(
   libicu-dev libfribidi-dev libssl-dev
   libbullet-dev
   libprotobuf-dev protobuf-compiler zlib1g-dev
+  libsdl2-dev
 )
 
 missing=()

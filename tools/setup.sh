@@ -11,6 +11,7 @@ PACKAGES=(
   libbullet-dev
   libprotobuf-dev protobuf-compiler zlib1g-dev
   libsdl2-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
 )
 
 missing=()

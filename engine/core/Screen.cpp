@@ -9,6 +9,8 @@ struct ScreenState {
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
     bool fullScreen = true;
+    bool hasSafeArea = false;
+    Rect safeArea;
 };
 
 ScreenState& State() {
@@ -31,9 +33,22 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     s.width = width;
     s.height = height;
     s.fullScreen = fullScreen;
+    s.hasSafeArea = false;
 }
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+
+Rect Screen::safeArea() {
+    const ScreenState& s = State();
+    if (s.hasSafeArea) return s.safeArea;
+    return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
+}
+
+void Screen::SetSafeArea(const Rect& area) {
+    ScreenState& s = State();
+    s.safeArea = area;
+    s.hasSafeArea = true;
+}
 
 void Screen::Reset() { State() = ScreenState{}; }
 

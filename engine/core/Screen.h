@@ -5,6 +5,8 @@
 //
 // Main thread only.
 
+#include "engine/core/Rect.h"
+
 namespace engine {
 
 class Screen {
@@ -24,6 +26,11 @@ public:
     // The screen's size in pixels and whether it fills the display.
     static void SetResolution(int width, int height, bool fullScreen);
     static void SetDpi(float dpi);
+    // The part of the screen, in pixels from the lower-left corner, that no
+    // notch, cut-out or system bar covers. The full screen unless the device
+    // (or a test) sets one; a resolution change resets it to the full screen.
+    static Rect safeArea();
+    static void SetSafeArea(const Rect& area);
     // Back to the defaults above.
     static void Reset();
 };

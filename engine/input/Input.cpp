@@ -1,0 +1,136 @@
+#include "engine/input/Input.h"
+
+#include <deque>
+#include <memory>
+
+#include "engine/loop/Engine.h"
+
+namespace engine {
+
+namespace {
+
+enum class Kind { Down, Move, Up, Text };
+
+struct Pending {
+    Kind kind;
+    glm::vec2 point{0.0f};
+    std::string text;
+};
+
+struct State {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    glm::vec2 position{0.0f};
+    glm::vec2 delta{0.0f};
+    std::string typed;
+    std::deque<Pending> queue;
+    int appliedFrame = -1;
+    // The engine whose input phase applies the queue; the weak flag expires
+    // with that engine's handlers.
+    Engine* hookedEngine = nullptr;
+    std::weak_ptr<int> hookAlive;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void EnsureHooked() {
+    Engine* engine = Engine::CurrentOrNull();
+    State& s = S();
+    if (!engine || (s.hookedEngine == engine && !s.hookAlive.expired())) return;
+    // A new engine is a new session: nothing is held, nothing pending.
+    s = State{};
+    auto token = std::make_shared<int>(0);
+    s.hookedEngine = engine;
+    s.hookAlive = token;
+    engine->inputPhase.Subscribe([token] { Input::BeginFrame(); });
+}
+
+void Enqueue(Pending p) {
+    EnsureHooked();
+    S().queue.push_back(std::move(p));
+}
+
+} // namespace
+
+void Input::BeginFrame() {
+    EnsureHooked();
+    State& s = S();
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        const int frame = engine->time().frameCount;
+        if (frame == s.appliedFrame) return;
+        s.appliedFrame = frame;
+    }
+    const glm::vec2 before = s.position;
+    s.down = false;
+    s.up = false;
+    s.typed.clear();
+    bool pressChanged = false;
+    while (!s.queue.empty() && !pressChanged) {
+        const Pending& p = s.queue.front();
+        if (p.kind == Kind::Down && !s.held) {
+            s.held = s.down = pressChanged = true;
+        } else if (p.kind == Kind::Up && s.held) {
+            s.held = false;
+            s.up = pressChanged = true;
+        }
+        if (p.kind == Kind::Text)
+            s.typed += p.text;
+        else
+            s.position = p.point;
+        s.queue.pop_front();
+    }
+    s.delta = s.position - before;
+}
+
+void Input::Reset() {
+    State& s = S();
+    Engine* engine = s.hookedEngine;
+    std::weak_ptr<int> alive = s.hookAlive;
+    s = State{};
+    s.hookedEngine = engine;
+    s.hookAlive = alive;
+}
+
+bool Input::GetMouseButtonDown(int button) { return button == kPrimaryButton && S().down; }
+bool Input::GetMouseButton(int button) { return button == kPrimaryButton && S().held; }
+bool Input::GetMouseButtonUp(int button) { return button == kPrimaryButton && S().up; }
+glm::vec3 Input::mousePosition() { return glm::vec3(S().position, 0.0f); }
+glm::vec2 Input::pointerDelta() { return S().delta; }
+const std::string& Input::inputString() { return S().typed; }
+
+int Input::touchCount() {
+    const State& s = S();
+    return (s.held || s.up) ? 1 : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    const State& s = S();
+    Touch t;
+    t.fingerId = 0;
+    t.position = s.position;
+    t.deltaPosition = s.delta;
+    if (index != 0 || touchCount() == 0) {
+        t.phase = TouchPhase::Canceled;
+        return t;
+    }
+    if (s.down)
+        t.phase = TouchPhase::Began;
+    else if (s.up)
+        t.phase = TouchPhase::Ended;
+    else if (s.delta.x != 0.0f || s.delta.y != 0.0f)
+        t.phase = TouchPhase::Moved;
+    else
+        t.phase = TouchPhase::Stationary;
+    return t;
+}
+
+void Input::InjectPointerDown(glm::vec2 p) { Enqueue({Kind::Down, p, {}}); }
+void Input::InjectPointerMove(glm::vec2 p) { Enqueue({Kind::Move, p, {}}); }
+void Input::InjectPointerUp(glm::vec2 p) { Enqueue({Kind::Up, p, {}}); }
+void Input::InjectText(std::string_view utf8) { Enqueue({Kind::Text, {}, std::string(utf8)}); }
+
+} // namespace engine

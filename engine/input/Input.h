@@ -1,0 +1,56 @@
+#pragma once
+// The pointer of the frame: the single touch (the window's mouse) with its
+// position, whether it went down or up this frame and whether it is held.
+// Positions are screen pixels from the lower-left corner, y up (the window
+// flips its mouse y).
+//
+// Tests and the window feed the same path: they inject pointer and text
+// events, which the engine's input phase applies at the start of the next
+// frame. One frame applies the events up to and including one press change
+// (down or up), so a tap injected as down + up shows its down in one frame
+// and its up in the next; later events wait for the following frames. Main
+// thread only.
+
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Input {
+public:
+    // The only pointer button: the touch, or the mouse's left button.
+    static constexpr int kPrimaryButton = 0;
+
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static glm::vec3 mousePosition();
+    // Movement of the pointer since the last frame.
+    static glm::vec2 pointerDelta();
+
+    // The touch while the pointer is down (and in the frame it comes up).
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static bool touchSupported() { return true; }
+
+    // Text typed this frame (UTF-8).
+    static const std::string& inputString();
+
+    static void InjectPointerDown(glm::vec2 screenPoint);
+    static void InjectPointerMove(glm::vec2 screenPoint);
+    static void InjectPointerUp(glm::vec2 screenPoint);
+    static void InjectText(std::string_view utf8);
+
+    // Applies the injected events for the current frame; runs once per frame
+    // however often it is called (the engine's input phase calls it).
+    static void BeginFrame();
+    // Forgets all state and pending events (between tests).
+    static void Reset();
+};
+
+} // namespace engine

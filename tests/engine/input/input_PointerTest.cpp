@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+
+using namespace engine;
+
+namespace {
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override { Input::Reset(); }
+    void TearDown() override { Input::Reset(); }
+    Engine engine_;
+};
+} // namespace
+
+TEST_F(InputTest, ATapShowsItsDownAndUpInSuccessiveFrames) {
+    Input::InjectPointerDown({100, 200});
+    Input::InjectPointerUp({100, 200});
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));   // nothing before the frame runs
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(100, 200, 0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    engine_.Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    engine_.Step();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(1));
+}
+
+TEST_F(InputTest, MovesBeforeAPressChangeApplyInItsFrame) {
+    Input::InjectPointerDown({0, 0});
+    engine_.Step();
+    Input::InjectPointerMove({10, 0});
+    Input::InjectPointerMove({30, 5});
+    Input::InjectPointerUp({40, 5});
+    Input::InjectPointerMove({90, 90});   // after the release: the next frame
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(40, 5, 0));
+    EXPECT_EQ(Input::pointerDelta(), glm::vec2(40, 5));
+    engine_.Step();
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(90, 90, 0));
+    engine_.Step();
+    EXPECT_EQ(Input::pointerDelta(), glm::vec2(0, 0));
+}
+
+TEST_F(InputTest, HeldTouchReportsMovedAndStationary) {
+    Input::InjectPointerDown({5, 5});
+    engine_.Step();
+    Input::InjectPointerMove({8, 5});
+    engine_.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(3, 0));
+    engine_.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
+TEST_F(InputTest, TypedTextLastsOneFrame) {
+    Input::InjectText("ab");
+    Input::InjectText("c");
+    engine_.Step();
+    EXPECT_EQ(Input::inputString(), "abc");
+    engine_.Step();
+    EXPECT_EQ(Input::inputString(), "");
+}
+
+TEST(InputEngineTest, ANewEngineStartsWithNothingHeld) {
+    {
+        Engine first;
+        Input::InjectPointerDown({1, 1});
+        first.Step();
+        EXPECT_TRUE(Input::GetMouseButton(0));
+    }
+    Engine second;
+    Input::InjectPointerMove({2, 2});
+    second.Step();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(2, 2, 0));
+    Input::Reset();
+}

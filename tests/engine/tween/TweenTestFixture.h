@@ -1,0 +1,30 @@
+#pragma once
+// An engine stepped by whole frames of 1/60 s, for the tween tests.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/tween/DOTween.h"
+
+namespace tween_test {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+class TweenTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::Time::set_timeScale(1.0f);
+        engine::DOTween::defaultEaseType = engine::Ease::OutQuad;
+    }
+
+    void Frames(int n) { engine.RunFrames(n, kFrame); }
+
+    engine::Engine engine;
+    engine::GameObject* go = engine::GameObject::Create("tweened");
+    engine::Transform* tr = go->transform();
+};
+
+} // namespace tween_test

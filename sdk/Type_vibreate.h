@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/EnumNames.h"
+
 namespace zentrik::sdk {
 
 enum class Type_vibreate : std::int32_t {
@@ -17,3 +19,9 @@ enum class Type_vibreate : std::int32_t {
 };
 
 } // namespace zentrik::sdk
+
+ENUM_NAMES(zentrik::sdk::Type_vibreate, {zentrik::sdk::Type_vibreate::Vib_Max, "Vib_Max"},
+           {zentrik::sdk::Type_vibreate::Vib_Error, "Vib_Error"}, {zentrik::sdk::Type_vibreate::Vib_Success, "Vib_Success"},
+           {zentrik::sdk::Type_vibreate::Vib_Waring, "Vib_Waring"}, {zentrik::sdk::Type_vibreate::Vib_Light, "Vib_Light"},
+           {zentrik::sdk::Type_vibreate::Vib_Medium, "Vib_Medium"}, {zentrik::sdk::Type_vibreate::Vib_Heavy, "Vib_Heavy"},
+           {zentrik::sdk::Type_vibreate::Vib_Min, "Vib_Min"});

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataAssetJson.h"
+#include "core/DataManager.h"
 #include "core/ItemObjectContainerSO.h"
 #include "core/ItemType.h"
 #include "engine/assets/Resources.h"
@@ -49,9 +50,15 @@ engine::Sprite SpriteAt(const std::vector<engine::Sprite>& sprites, int id, cons
     return sprites[SpriteIndex(id, sprites.size())];
 }
 
-// The sprite the player record has loaded for a skin. The player record
-// loads no skin sprites, so a skin has no icon and the UI shows nothing.
-engine::Sprite LoadedSkinSprite(ItemType /*skinType*/, int /*skinId*/) { return {}; }
+// The sprite the player record has loaded for a skin; none (the UI then
+// shows nothing) while it is not loaded or there is no player record. The
+// record is only looked up, never created, by an icon request.
+engine::Sprite LoadedSkinSprite(ItemType skinType, int skinId) {
+    const DataManager* data = engine::FindObjectOfType<DataManager>();
+    if (!data) return {};
+    return DataManager::LoadedSprite(skinType == ItemType::Rope ? data->handlesSpriteRope : data->handlesSpritePin,
+                                     skinId);
+}
 
 } // namespace
 

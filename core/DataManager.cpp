@@ -156,7 +156,7 @@ void DataManager::RegisterEvent() {
     tokenReceivedData_ = GameEvent::OnReceivedDataToServer.Subscribe(
         [this](const std::shared_ptr<DataUser>& user) { OnReceivedDataToServer(user); });
     // Once logged in to the game server, fetch the server-facing record once.
-    tokenLoggedGame_ = SocketHub::IsLoggedGame.Subscribe([this](const bool& logged) {
+    subLogged = SocketHub::IsLoggedGame.Subscribe([this](const bool& logged) {
         if (!logged || PushNewDataOnStart) return;
         PushNewDataOnStart = true;
         if (DataUserManager) DataUserManager->GetDataUser();
@@ -171,7 +171,7 @@ void DataManager::RemoveEvent() {
     zentrik::sdk::AdsHelper::CBShowFullGift.Unsubscribe(tokenShowFullGift_);
     GameEvent::OnSendDataToServer.Unsubscribe(tokenSendData_);
     GameEvent::OnReceivedDataToServer.Unsubscribe(tokenReceivedData_);
-    SocketHub::IsLoggedGame.Unsubscribe(tokenLoggedGame_);
+    SocketHub::IsLoggedGame.Unsubscribe(subLogged);
     GameEvent::OnNewDay.Unsubscribe(tokenNewDay_);
 }
 
@@ -456,6 +456,21 @@ void DataManager::SET_ID_ITEM_USING(ItemType type, int id) {
     engine::PlayerPrefs::SetInt(kPrefixItemUsing + engine::EnumToString(type), id);
 }
 
+engine::Sprite DataManager::LoadedSprite(const std::map<int, engine::AddressablesHandle>& handles, int id) {
+    auto found = handles.find(id);
+    if (found == handles.end()) return {};
+    const engine::Sprite* sprite = found->second.Asset<engine::Sprite>();
+    return sprite ? *sprite : engine::Sprite();
+}
+
+engine::Sprite DataManager::GetIcon(const Vornic::ItemObjectSO& item) const {
+    switch (item.itemType) {
+    case ItemType::Rope: return LoadedSprite(handlesSpriteRope, item.ID);
+    case ItemType::BackGround: return LoadedSprite(handlesSpriteBackground, item.ID);
+    default: return LoadedSprite(handlesSpritePin, item.ID);
+    }
+}
+
 engine::Sprite DataManager::GetAvatarBG(int id) const {
     if (avaBGs.empty()) return {};
     return avaBGs[static_cast<std::size_t>(std::clamp(id, 0, static_cast<int>(avaBGs.size()) - 1))];
@@ -630,24 +645,24 @@ void DataManager::loadDataLevelChallenge() {
 }
 
 void DataManager::loadDataLevelPoint() {
-    dataLevelPoint =
+    datalevelPoint =
         master::SaveLoadUtil::LoadData<Vornic::DataLevelPoint>(FILE_DATA_LEVEL_POINT, false, master::TypeSave::Encryption);
-    if (!dataLevelPoint) dataLevelPoint = std::make_shared<Vornic::DataLevelPoint>();
-    const int n = static_cast<int>(dataLevelPoint->points.size());
-    if (n > 0 && !dataLevelPoint->pointWins) {
+    if (!datalevelPoint) datalevelPoint = std::make_shared<Vornic::DataLevelPoint>();
+    const int n = static_cast<int>(datalevelPoint->points.size());
+    if (n > 0 && !datalevelPoint->pointWins) {
         // The older form kept the points alone: they belong to the levels just
         // below the current one.
         const int level = Level();
         const int first = level - n < 2 ? 1 : level - n;
         std::vector<Vornic::DataTimePlayLevel> wins;
-        wins.reserve(dataLevelPoint->points.size());
+        wins.reserve(datalevelPoint->points.size());
         for (int i = 0; i < n; ++i) {
-            wins.push_back(Vornic::DataTimePlayLevel{dataLevelPoint->points[static_cast<std::size_t>(i)], first + i});
+            wins.push_back(Vornic::DataTimePlayLevel{datalevelPoint->points[static_cast<std::size_t>(i)], first + i});
         }
-        dataLevelPoint->pointWins = std::move(wins);
+        datalevelPoint->pointWins = std::move(wins);
         saveDataLevelPoint();
     }
-    if (!dataLevelPoint->pointWins) dataLevelPoint->pointWins.emplace();
+    if (!datalevelPoint->pointWins) datalevelPoint->pointWins.emplace();
 }
 
 void DataManager::saveDataLevelChallengen() {
@@ -657,8 +672,8 @@ void DataManager::saveDataLevelChallengen() {
 }
 
 void DataManager::saveDataLevelPoint() {
-    if (dataLevelPoint) {
-        master::SaveLoadUtil::SaveData(*dataLevelPoint, FILE_DATA_LEVEL_POINT, false, master::TypeSave::Encryption);
+    if (datalevelPoint) {
+        master::SaveLoadUtil::SaveData(*datalevelPoint, FILE_DATA_LEVEL_POINT, false, master::TypeSave::Encryption);
     }
 }
 
@@ -717,7 +732,7 @@ void DataManager::TrackingLevelChallenge(const DB_LevelConfig& levelConfig, floa
 }
 
 void DataManager::TrackingLevelPoint(float durationPlay, const DB_LevelConfig& levelConfig) {
-    if (!dataLevelPoint) dataLevelPoint = std::make_shared<Vornic::DataLevelPoint>();
+    if (!datalevelPoint) datalevelPoint = std::make_shared<Vornic::DataLevelPoint>();
     const std::vector<std::int32_t>& periods = levelConfig.PeriodTime;
     float point = 0.0f;
     if (periods.empty()) {
@@ -727,14 +742,14 @@ void DataManager::TrackingLevelPoint(float durationPlay, const DB_LevelConfig& l
     } else {
         point = static_cast<float>(RankOnPeriods(periods, durationPlay)) / static_cast<float>(periods.size()) * 100.0f;
     }
-    if (!dataLevelPoint->pointWins) dataLevelPoint->pointWins.emplace();
-    dataLevelPoint->pointWins->push_back(Vornic::DataTimePlayLevel{point, GameManager::CurrentLevel});
+    if (!datalevelPoint->pointWins) datalevelPoint->pointWins.emplace();
+    datalevelPoint->pointWins->push_back(Vornic::DataTimePlayLevel{point, GameManager::CurrentLevel});
     saveDataLevelPoint();
 }
 
 float DataManager::GetAveragePointLevel() const {
-    if (!dataLevelPoint) return -1.0f;
-    const float recent = dataLevelPoint->GetAveragePoint(ConfigManager::CF_StepCheckLevelPersonalization());
+    if (!datalevelPoint) return -1.0f;
+    const float recent = datalevelPoint->GetAveragePoint(ConfigManager::CF_StepCheckLevelPersonalization());
     const std::string rate = ConfigManager::CF_RatePointLevelPersonalization();
     if (rate.empty()) return recent;
     const std::size_t comma = rate.find(',');
@@ -746,13 +761,13 @@ float DataManager::GetAveragePointLevel() const {
     const int w1 = ParseInt(text.substr(0, comma), ok1);
     const int w2 = ParseInt(text.substr(comma + 1, next == std::string_view::npos ? text.npos : next - comma - 1), ok2);
     if (!ok1 || !ok2) return recent;
-    const float all = dataLevelPoint->GetAveragePoint(0);
+    const float all = datalevelPoint->GetAveragePoint(0);
     return (all * static_cast<float>(w1) + recent * static_cast<float>(w2)) / 100.0f;
 }
 
 float DataManager::GetLastPointLevel() const {
-    if (!dataLevelPoint || !dataLevelPoint->pointWins || dataLevelPoint->pointWins->empty()) return 0.0f;
-    return dataLevelPoint->pointWins->back().point;
+    if (!datalevelPoint || !datalevelPoint->pointWins || datalevelPoint->pointWins->empty()) return 0.0f;
+    return datalevelPoint->pointWins->back().point;
 }
 
 bool DataManager::CheckPersonalizationTime(const std::vector<std::int32_t>& personalizationTime,

@@ -36,6 +36,8 @@
 #include "core/PlayerData.h"
 #include "core/Singleton.h"
 #include "engine/assets/Addressables.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 #include "engine/event/Event.h"
 #include "engine/loop/Routine.h"
@@ -48,6 +50,7 @@ class DataUserManager;
 }
 class DataUser;
 class DB_LevelConfig;
+class CollectionItemContainerSO;
 
 class DataManager : public Singleton<DataManager> {
     COMPONENT(, DataManager)
@@ -81,7 +84,25 @@ public:
     std::shared_ptr<Vornic::ItemObjectContainerSO> pinObjectContainer;
     std::shared_ptr<Vornic::ItemObjectContainerSO> ropeMaterialContainer;
     std::shared_ptr<Vornic::ItemObjectContainerSO> backGroundContainer;
+    // The collection cards and topics.
+    std::shared_ptr<CollectionItemContainerSO> collectionItemContainer;
+    // The lock model a locked knot shows.
+    engine::Prefab PinLock;
     std::vector<engine::Sprite> avaBGs;
+    // Templates loaded on demand and kept across levels: the bomb knot, the
+    // ice knot and the frozen-rope sleeve. The game flow loads them into the
+    // handles and gives them back on its way to the menu.
+    engine::AssetReference PinBomb;
+    engine::AssetReference PinFreeze;
+    engine::AssetReference RopeFreeze;
+    engine::AddressablesHandle HandlePinBomb;
+    engine::AddressablesHandle HandlePinFreeze;
+    engine::AddressablesHandle HandleRopeFreeze;
+    // Loaded skin and background sprites by item id (nothing loads into
+    // them yet, so those items show no icon).
+    std::map<int, engine::AddressablesHandle> handlesSpriteBackground;
+    std::map<int, engine::AddressablesHandle> handlesSpritePin;
+    std::map<int, engine::AddressablesHandle> handlesSpriteRope;
     // Loaded journey background images by table position.
     std::map<int, engine::AddressablesHandle> handlesBGJourney;
 
@@ -91,7 +112,7 @@ public:
     // How fast the player finishes levels: the challenge scores and the
     // per-level points (each in its own file, saved after every change).
     std::shared_ptr<Vornic::DataLevelChallenge> dataLevelChallenge;
-    std::shared_ptr<Vornic::DataLevelPoint> dataLevelPoint;
+    std::shared_ptr<Vornic::DataLevelPoint> datalevelPoint;
     std::string skuSkin = "premium_item";
 
     // --- class-wide state ---
@@ -159,6 +180,11 @@ public:
     void SET_ID_ITEM_USING(ItemType type, int id);
     int CurrentBackGroundID() const { return 0; }
     void CurrentBackGroundID(int value) { SET_ID_ITEM_USING(ItemType::BackGround, value); }
+    // The loaded sprite of a rope, background or pin item (any other kind
+    // reads the pin table); an empty sprite when none is loaded.
+    engine::Sprite GetIcon(const Vornic::ItemObjectSO& item) const;
+    // The loaded sprite of skin `id` in a table; empty when none is loaded.
+    static engine::Sprite LoadedSprite(const std::map<int, engine::AddressablesHandle>& handles, int id);
     engine::Sprite GetAvatarBG(int id) const;
     const std::string& GetSkuSkin() const { return skuSkin; }
 
@@ -273,6 +299,7 @@ private:
     engine::EventToken tokenShowFullGift_ = engine::kNoEventToken;
     engine::EventToken tokenSendData_ = engine::kNoEventToken;
     engine::EventToken tokenReceivedData_ = engine::kNoEventToken;
-    engine::EventToken tokenLoggedGame_ = engine::kNoEventToken;
+    // The logged-in listener.
+    engine::EventToken subLogged = engine::kNoEventToken;
     engine::EventToken tokenNewDay_ = engine::kNoEventToken;
 };

@@ -1,8 +1,10 @@
 #include "level_data/LevelRemoteManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "online/ServerHub.h"
 
 using engine::Addressables;
 using engine::AddressablesHandle;
@@ -31,6 +33,18 @@ void LevelRemoteManager::LoadBundle(const std::string& bundle) { StartCoroutine(
 
 engine::Routine LevelRemoteManager::DownLoadBundleRoutine(std::string bundle) {
     if (IsBundleDownLoaded(bundle)) co_return;
+    // Offline, the download is not tried: the flag stays as it was and the
+    // loader keeps using the built-in files.
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        engine::Log::Warning(kNoInternetMessage);
+        co_return;
+    }
+    engine::Task<bool> probe = ServerHub::CheckInternetAvailable(kInternetCheckTimeoutSeconds);
+    const bool online = co_await probe;
+    if (!online) {
+        engine::Log::Warning(kNoInternetMessage);
+        co_return;
+    }
     AddressablesHandle operation = Addressables::DownloadDependenciesAsync(bundle);
     // The wait is a named local: a temporary that owns a handle copy inside
     // a co_await expression is not destroyed reliably by every compiler.

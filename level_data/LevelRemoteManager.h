@@ -6,7 +6,8 @@
 //
 // A label is downloaded once per device (the preference
 // "is_bundle_downloaded_" + label holds 1 after a good download, 0 after a
-// failed one). Exactly one label's assets are loaded at a time: every load
+// failed one), and only when the device is online: it must reach the network
+// and pass the online services' connectivity check first. Exactly one label's assets are loaded at a time: every load
 // gives the previous handle back first (a reload of the loaded label too),
 // and only the latest load records its label when it completes.
 // The level loader only asks two synchronous questions, which answer nothing
@@ -27,6 +28,9 @@ class LevelRemoteManager : public master::Singleton<LevelRemoteManager> {
 public:
     static constexpr const char* kKeyBundleDownloaded = "is_bundle_downloaded_";
     static constexpr const char* kConfigAssetName = "ConfigLevel";
+    static constexpr const char* kNoInternetMessage = "No internet connection.";
+    // How long the connectivity check before a download may take (seconds).
+    static constexpr int kInternetCheckTimeoutSeconds = 10;
 
     static bool IsBundleDownLoaded(std::string_view bundle);
     static void SetBundleDownLoaded(std::string_view bundle, bool isLoaded);

@@ -28,6 +28,11 @@ std::string& Identifier() {
     return identifier;
 }
 
+NetworkReachability& Reachability() {
+    static NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    return reachability;
+}
+
 std::string DefaultPersistentPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return std::string(xdg) + "/" + Application::kGameFolderName;
@@ -63,5 +68,8 @@ void Application::SetDataPath(const std::string& path) { DataPath() = path; }
 
 const std::string& Application::identifier() { return Identifier(); }
 void Application::SetIdentifier(const std::string& identifier) { Identifier() = identifier; }
+
+NetworkReachability Application::internetReachability() { return Reachability(); }
+void Application::SetInternetReachability(NetworkReachability reachability) { Reachability() = reachability; }
 
 } // namespace engine

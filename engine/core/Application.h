@@ -1,9 +1,11 @@
 #pragma once
 // Where the game keeps its files: the persistent folder (player data) and the
-// built-in data folder (levels, tables, item definitions); and the app's
-// store identifier.
+// built-in data folder (levels, tables, item definitions); the app's store
+// identifier; and the device's network reachability.
 
 #include <string>
+
+#include "engine/core/NetworkReachability.h"
 
 namespace engine {
 
@@ -21,6 +23,11 @@ public:
     // The app's store identifier (its package name).
     static const std::string& identifier();
     static void SetIdentifier(const std::string& identifier);
+
+    // How the device reaches the network; reachable via the local network
+    // unless the platform (or a test) says otherwise.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     static const char* kGameFolderName;
     static const char* kDefaultIdentifier;

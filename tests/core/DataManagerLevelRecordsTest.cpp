@@ -150,15 +150,15 @@ TEST_F(DataManagerLevelRecordsTest, LevelPointsAreScoredAndKept) {
         data.TrackingLevelPoint(c.duration, c.row);
         EXPECT_TRUE(std::isfinite(data.GetLastPointLevel())) << c.what;
         EXPECT_NEAR(data.GetLastPointLevel(), c.expected, 1e-4) << c.what;
-        EXPECT_EQ(data.dataLevelPoint->pointWins->back().level, 7) << c.what;
+        EXPECT_EQ(data.datalevelPoint->pointWins->back().level, 7) << c.what;
     }
 
     Relaunch();
     DataManager& next = Data();
-    ASSERT_TRUE(next.dataLevelPoint->pointWins);
-    ASSERT_EQ(next.dataLevelPoint->pointWins->size(), cases.size());
+    ASSERT_TRUE(next.datalevelPoint->pointWins);
+    ASSERT_EQ(next.datalevelPoint->pointWins->size(), cases.size());
     EXPECT_FLOAT_EQ(next.GetLastPointLevel(), 0.f);
-    EXPECT_NEAR((*next.dataLevelPoint->pointWins)[6].point, 74.166667f, 1e-4);
+    EXPECT_NEAR((*next.datalevelPoint->pointWins)[6].point, 74.166667f, 1e-4);
 }
 
 TEST_F(DataManagerLevelRecordsTest, OldPointListIsGivenTheLevelsBelowTheCurrentOne) {
@@ -170,11 +170,11 @@ TEST_F(DataManagerLevelRecordsTest, OldPointListIsGivenTheLevelsBelowTheCurrentO
     ASSERT_TRUE(master::SaveLoadUtil::SaveData(old, DataManager::FILE_DATA_LEVEL_POINT, false, master::TypeSave::Encryption));
 
     DataManager& data = Data();
-    ASSERT_TRUE(data.dataLevelPoint->pointWins);
-    ASSERT_EQ(data.dataLevelPoint->pointWins->size(), 8u);
+    ASSERT_TRUE(data.datalevelPoint->pointWins);
+    ASSERT_EQ(data.datalevelPoint->pointWins->size(), 8u);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ((*data.dataLevelPoint->pointWins)[static_cast<std::size_t>(i)].level, i + 1);
-        EXPECT_FLOAT_EQ((*data.dataLevelPoint->pointWins)[static_cast<std::size_t>(i)].point, 10.f * (i + 1));
+        EXPECT_EQ((*data.datalevelPoint->pointWins)[static_cast<std::size_t>(i)].level, i + 1);
+        EXPECT_FLOAT_EQ((*data.datalevelPoint->pointWins)[static_cast<std::size_t>(i)].point, 10.f * (i + 1));
     }
     // Saved at once: the file now holds the new form.
     auto stored = master::SaveLoadUtil::LoadData<Vornic::DataLevelPoint>(DataManager::FILE_DATA_LEVEL_POINT, false,
@@ -186,7 +186,7 @@ TEST_F(DataManagerLevelRecordsTest, OldPointListIsGivenTheLevelsBelowTheCurrentO
     Relaunch();
     DataManager::Level(20);
     ASSERT_TRUE(master::SaveLoadUtil::SaveData(old, DataManager::FILE_DATA_LEVEL_POINT, false, master::TypeSave::Encryption));
-    EXPECT_EQ(Data().dataLevelPoint->pointWins->front().level, 12);
+    EXPECT_EQ(Data().datalevelPoint->pointWins->front().level, 12);
 }
 
 TEST_F(DataManagerLevelRecordsTest, BlendedAverageAndPersonalisedTime) {

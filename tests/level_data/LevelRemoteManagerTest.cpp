@@ -157,3 +157,70 @@ TEST_F(LevelRemoteManagerTest, LoadingANewLabelStartsItsDownload) {
     Settle();
     EXPECT_TRUE(log.Contains("LoadDoneAsset: a"));
 }
+
+TEST_F(LevelRemoteManagerTest, DownloadRunsOnlyWhenTheDeviceIsOnline) {
+    // No reachability: a warning, no connectivity check, no download, no flag.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    {
+        engine::LogCapture log;
+        manager_->DownLoadBundle("a");
+        Settle();
+        EXPECT_TRUE(log.Contains("No internet connection."));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    }
+    EXPECT_EQ(probe_->calls, 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("is_bundle_downloaded_a"));
+
+    // Reachable but the check fails: the same, after one 10-second check.
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    probe_->result = false;
+    {
+        engine::LogCapture log;
+        manager_->DownLoadBundle("a");
+        Settle();
+        EXPECT_TRUE(log.Contains("No internet connection."));
+    }
+    EXPECT_EQ(probe_->calls, 1);
+    EXPECT_EQ(probe_->lastTimeout, 10);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("is_bundle_downloaded_a"));
+
+    // A flag of an earlier failed download is left as it was too.
+    LevelRemoteManager::SetBundleDownLoaded("a", false);
+    manager_->DownLoadBundle("a");
+    Settle();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("is_bundle_downloaded_a", -1), 0);
+
+    probe_->result = true;
+    manager_->DownLoadBundle("a");
+    Settle();
+    EXPECT_TRUE(LevelRemoteManager::IsBundleDownLoaded("a"));
+    // Downloaded once: later requests run no check at all.
+    const int calls = probe_->calls;
+    manager_->DownLoadBundle("a");
+    Settle();
+    EXPECT_EQ(probe_->calls, calls);
+}
+
+TEST_F(LevelRemoteManagerTest, DownloadWaitsForTheCheckAndGivesUpAtItsTimeout) {
+    probe_->answerNow = false;
+    manager_->DownLoadBundle("a");
+    Settle();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("is_bundle_downloaded_a"));
+    // The check answers a few frames later: the download then runs.
+    probe_->pending->Finish(true);
+    Settle();
+    EXPECT_TRUE(LevelRemoteManager::IsBundleDownLoaded("a"));
+
+    // A check that never answers counts as offline once 10 s have passed.
+    engine::LogCapture log;
+    manager_->DownLoadBundle("b");
+    engine_.RunFrames(90, 0.1f);
+    EXPECT_FALSE(log.Contains("No internet connection."));
+    engine_.RunFrames(20, 0.1f);
+    EXPECT_TRUE(log.Contains("No internet connection."));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("is_bundle_downloaded_b"));
+    // Loading stays independent of the download: the label is served anyway.
+    manager_->LoadBundle("a");
+    Settle();
+    EXPECT_EQ(Served(7, "a"), 700);
+}

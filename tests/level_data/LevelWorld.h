@@ -22,7 +22,9 @@
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelFile.h"
+#include "online/ServerHub.h"
 #include "sdk/TrackingController.h"
+#include "tests/online/FakeInternetProbe.h"
 
 class LevelWorld : public ::testing::Test {
 protected:
@@ -41,6 +43,10 @@ protected:
         engine::Application::SetPersistentDataPath(persistent().string());
         engine::Addressables::SetRemotePath(remote().string());
         engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
+        // Online by default, with a connectivity check that never leaves the machine.
+        probe_ = std::make_shared<FakeInternetProbe>();
+        ServerHub::SetInternetProbe(probe_);
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         ResetStatics();
         config_ = ConfigManager::Instance();
         ResetStatics();
@@ -51,6 +57,8 @@ protected:
         ResetStatics();
         engine::Application::SetDataPath(previousDataPath_);
         engine::Addressables::SetRemotePath("");
+        ServerHub::SetInternetProbe(nullptr);
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(root_);
     }
@@ -116,4 +124,5 @@ protected:
     std::string previousDataPath_;
     engine::Engine engine_;
     ConfigManager* config_ = nullptr;
+    std::shared_ptr<FakeInternetProbe> probe_;
 };

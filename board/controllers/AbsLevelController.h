@@ -1,0 +1,38 @@
+#pragma once
+// The base of every mode's level controller: it keeps the level's holes in
+// build order and the board's origin, and finds the hole a rope end, a
+// column or a knot starts on.
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "board/building/PinPoint.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace Vornic {
+
+class AbsLevelController : public engine::Component {
+    COMPONENT(Vornic, AbsLevelController)
+public:
+    // How far from a position a hole may lie on X and on Z to be found there
+    // (board units, bound included); height does not count.
+    static constexpr float kPointTolerance = 0.2f;
+
+    // The board's origin: hole positions handed to GetPoint are relative to it.
+    engine::Ref<engine::Transform> RootPosition;
+    // Every hole of the level in build order (filled by the board builder).
+    std::vector<engine::Ref<PinPoint>> listPoint;
+
+    // The first hole of the list whose position relative to RootPosition
+    // lies within kPointTolerance of the position on X and on Z; null when
+    // none does.
+    PinPoint* GetPoint(const glm::vec3& position) const;
+
+protected:
+    AbsLevelController() = default;
+};
+
+} // namespace Vornic

@@ -1,0 +1,71 @@
+#include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
+
+using Vornic::PinPoint;
+using HoleRow = std::vector<engine::Ref<PinPoint>>;
+
+void RollingDoorMechanicManager::SetupData(const DB_Map* dataMap, Vornic::LevelController* controller) {
+    levelController = controller;
+    isActiveEvent = false;
+    stageCurrent = 0;
+    typeRolling = ERollingDoor::NONE;
+    listRowsPinPoint.clear();
+    if (!dataMap || dataMap->typescroll() < 1 || dataMap->numberopen() < 1) return;
+    isActiveEvent = true;
+    typeRolling = static_cast<ERollingDoor>(dataMap->typescroll());
+    SetListVisual(controller, dataMap->numberopen());
+}
+
+void RollingDoorMechanicManager::SetListVisual(Vornic::LevelController* controller, int numberOpen) {
+    if (!controller) return;
+    // The board's rows, from the holes still on the board, in list order.
+    std::vector<HoleRow> rows;
+    for (const engine::Ref<PinPoint>& ref : controller->listPoint) {
+        PinPoint* hole = ref.get();
+        if (!hole || !hole->gameObject()->activeInHierarchy()) continue;
+        const float z = hole->position().z;
+        auto row = std::find_if(rows.begin(), rows.end(), [z](const HoleRow& r) {
+            return std::abs(r.front()->position().z - z) < kRowTolerance;
+        });
+        if (row == rows.end()) rows.push_back({ref});
+        else row->push_back(ref);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const HoleRow& a, const HoleRow& b) {
+        return a.front()->position().z < b.front()->position().z;
+    });
+    for (HoleRow& row : rows)
+        std::stable_sort(row.begin(), row.end(), [](const engine::Ref<PinPoint>& a, const engine::Ref<PinPoint>& b) {
+            return a->position().x < b->position().x;
+        });
+
+    const std::size_t stages = static_cast<std::size_t>(numberOpen);
+    switch (typeRolling) {
+    case ERollingDoor::TOP:
+        if (rows.size() < stages)
+            engine::Log::Error(engine::Format("RollingDoorMechanicManager: {0} door stages but {1} rows of holes",
+                                              numberOpen, rows.size()));
+        for (std::size_t i = 0; i < std::min(stages, rows.size()); ++i) listRowsPinPoint.push_back(rows[i]);
+        break;
+    case ERollingDoor::LEFT: {
+        bool shortRow = false;
+        for (std::size_t i = 0; i < stages; ++i) {
+            HoleRow column;
+            for (const HoleRow& row : rows) {
+                if (i < row.size()) column.push_back(row[i]);
+                else shortRow = true;
+            }
+            listRowsPinPoint.push_back(std::move(column));
+        }
+        if (shortRow)
+            engine::Log::Error(engine::Format(
+                "RollingDoorMechanicManager: {0} door stages but a row of holes is shorter", numberOpen));
+        break;
+    }
+    default: break;
+    }
+}

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "board/building/DB_ThemeLevelSO.h"
+#include "engine/core/Log.h"
+
+TEST(DB_ThemeLevelSOTest, GetThemeLevelClampsToTheLastEntry) {
+    Vornic::DB_ThemeLevelSO table;
+    table.db_ThemeLevel = {{"normal", engine::Sprite("bg_n"), engine::Sprite("bg2_n"), engine::Sprite("title_n")},
+                           {"hard", engine::Sprite("bg_h"), engine::Sprite("bg2_h"), engine::Sprite()},
+                           {"super_hard", engine::Sprite("bg_s"), engine::Sprite("bg2_s"), engine::Sprite("t_s")}};
+    struct Case {
+        std::uint8_t difficulty;
+        const char* name;
+    };
+    for (const Case c : {Case{0, "normal"}, Case{1, "hard"}, Case{2, "super_hard"}, Case{7, "super_hard"},
+                         Case{255, "super_hard"}}) {
+        const Vornic::DB_ThemeLevel* theme = table.GetThemeLevel(c.difficulty);
+        ASSERT_NE(theme, nullptr);
+        EXPECT_EQ(theme->levelName, c.name) << int(c.difficulty);
+    }
+    // A theme without a title picture.
+    EXPECT_TRUE(table.GetThemeLevel(1)->title.IsEmpty());
+    EXPECT_EQ(table.GetThemeLevel(1)->background2.name, "bg2_h");
+}
+
+TEST(DB_ThemeLevelSOTest, EmptyTableGivesNoThemeAndOneErrorLine) {
+    engine::LogCapture log;
+    Vornic::DB_ThemeLevelSO table;
+    EXPECT_EQ(table.GetThemeLevel(0), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/MainThreadQueue.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ Engine::Engine() {
     if (g_engine) Log::Error("A second Engine was created while one is running; the newest is current");
     g_engine = this;
     sceneManager_ = std::make_unique<SceneManager>();
+    mainThreadQueue_ = std::make_shared<MainThreadQueue>();
 }
 
 Engine::~Engine() {
@@ -92,6 +94,7 @@ Engine::~Engine() {
     sceneManager_->UnloadAll();
     routines_.clear();
     delayed_.clear();
+    mainThreadQueue_->Close();
     if (g_engine == this) g_engine = nullptr;
 }
 
@@ -132,6 +135,7 @@ void Engine::Step(float dt) {
 
     RunPendingStarts();
     RunUpdates(1);
+    mainThreadQueue_->RunPending();
     RunRoutines(false);
     RunDelayedCalls();
     tweenPhase.Raise(t.deltaTime);

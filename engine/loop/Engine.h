@@ -2,7 +2,8 @@
 // The frame loop. One Engine exists at a time (Engine::Current()); it owns
 // the scenes and calls the components. A frame runs, in order:
 //   scene loads, input, pending Starts, FixedUpdate and physics steps,
-//   pending Starts, Update, routines and delayed calls, tweens, LateUpdate,
+//   pending Starts, Update, work handed over by other threads, routines and
+//   delayed calls, tweens, LateUpdate,
 //   end of frame (end-of-frame routines, deferred destroys), render.
 // Tests drive it with Step(dt); the app does the same with measured time.
 
@@ -20,6 +21,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class MainThreadQueue;
 class Object;
 
 using DelayedCallId = std::uint64_t;
@@ -65,6 +67,11 @@ public:
     // routine phase; with an owner, skipped once the owner is gone.
     DelayedCallId DelayedCall(float seconds, std::function<void()> fn, bool realtime = false, Ref<Object> owner = {});
     bool CancelDelayedCall(DelayedCallId id);
+
+    // Work other threads hand to the main thread (see MainThreadQueue): run
+    // each frame at the start of the routine phase, so a routine waiting on
+    // it resumes in the same frame.
+    const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThreadQueue_; }
 
     // Time state (read through engine::Time).
     struct TimeState {
@@ -112,6 +119,7 @@ private:
     friend detail::RoutineState* detail::CurrentRoutine();
 
     std::unique_ptr<SceneManager> sceneManager_;
+    std::shared_ptr<MainThreadQueue> mainThreadQueue_;
     TimeState time_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;

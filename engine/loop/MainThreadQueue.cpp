@@ -1,0 +1,46 @@
+#include "engine/loop/MainThreadQueue.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool MainThreadQueue::Post(std::function<void()> action) {
+    if (!action) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (closed_) return false;
+    queued_.push_back(std::move(action));
+    return true;
+}
+
+std::size_t MainThreadQueue::RunPending() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (queued_.empty()) return 0;
+        running_.swap(queued_);
+    }
+    std::vector<std::function<void()>> batch;
+    batch.swap(running_);
+    for (auto& action : batch) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            Log::Exception(std::string("Exception in main-thread work: ") + e.what());
+        } catch (...) {
+            Log::Exception("Unknown exception in main-thread work");
+        }
+    }
+    return batch.size();
+}
+
+void MainThreadQueue::Close() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard<std::mutex> lock(mutex_);
+    closed_ = true;
+    dropped.swap(queued_);
+}
+
+} // namespace engine

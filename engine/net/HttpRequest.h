@@ -1,0 +1,49 @@
+#pragma once
+// One HTTP request as the game hands it to the HttpClient: method, address,
+// headers, body, time limit, whether only https:// may be used, and a
+// cancellation token that the caller may cancel from any thread.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/loop/CancellationToken.h"
+
+namespace engine {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    // Seconds a whole request may take (connecting, sending, receiving) by
+    // default: long enough for a picture on a slow phone network.
+    static constexpr float kDefaultTimeoutSeconds = 30.0f;
+
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    // Sent in this order; a name or value holding a line break is refused.
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<std::uint8_t> body;
+    // Seconds; 0 or less: no limit.
+    float timeoutSeconds = kDefaultTimeoutSeconds;
+    // Refuse any address (and any redirect) that is not https://.
+    bool httpsOnly = false;
+    CancellationToken cancellation;
+
+    static HttpRequest Get(std::string address) {
+        HttpRequest r;
+        r.url = std::move(address);
+        return r;
+    }
+    static HttpRequest Post(std::string address, std::string_view text, std::string contentType) {
+        HttpRequest r;
+        r.method = HttpMethod::Post;
+        r.url = std::move(address);
+        r.body.assign(text.begin(), text.end());
+        r.headers.emplace_back("Content-Type", std::move(contentType));
+        return r;
+    }
+};
+
+} // namespace engine

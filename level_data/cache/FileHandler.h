@@ -1,0 +1,26 @@
+#pragma once
+// Whole-file operations of the SDK layer. Writes go through a temporary file
+// that is renamed into place.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zentrik::sdk {
+
+class FileHandler {
+public:
+    FileHandler() = delete;
+
+    // Logs the path and writes the bytes as the whole file; false (with one
+    // error line) when it cannot be written.
+    static bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& data);
+    // Logs the path and reads the whole file; empty when it is missing or
+    // cannot be read.
+    static std::vector<std::uint8_t> readBytes(const std::string& path);
+    static bool isExist(const std::string& path);
+    // Deletes the file ("delete" is a reserved word here).
+    static void Delete(const std::string& path);
+};
+
+} // namespace zentrik::sdk

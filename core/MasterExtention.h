@@ -4,6 +4,7 @@
 
 #include "core/MasterHelper.h"
 #include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
 
 #include <memory>
 #include <ranges>
@@ -44,6 +45,17 @@ public:
     template <typename T>
     static T CloneDeep(const T& source) {
         return JsonFor<T>::parse(ToJsonText(source)).template get<T>();
+    }
+
+    // Puts `rect` in the same box as `from`: min anchor, max anchor,
+    // anchored position, size delta and pivot, in that order.
+    static void CopyRectTransform(engine::RectTransform* rect, const engine::RectTransform* from) {
+        if (!rect || !from) return;
+        rect->set_anchorMin(from->anchorMin());
+        rect->set_anchorMax(from->anchorMax());
+        rect->set_anchoredPosition(from->anchoredPosition());
+        rect->set_sizeDelta(from->sizeDelta());
+        rect->set_pivot(from->pivot());
     }
 
     // A null record copies to null.

@@ -3,8 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-
-#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
@@ -85,4 +84,11 @@ void StaticFunction::ChangeLayerRecursive(engine::Transform* targetTransform, in
 void StaticFunction::ChangeLayerRecursive(engine::Transform* targetTransform, int newLayer, int fromLayer) {
     if (MissingTarget(targetTransform)) return;
     SetLayerInTree(targetTransform->gameObject(), newLayer, &fromLayer);
+}
+
+float StaticFunction::DistanceRatioScreen() {
+    constexpr float kRatio16By9 = 1.7777778f;
+    // No screen reported yet: treat it as 16:9 rather than divide by zero.
+    if (engine::Screen::width() <= 0) return 0.0f;
+    return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width()) - kRatio16By9;
 }

@@ -23,6 +23,10 @@ public:
     // milestone is worth an equal share. Sorts `points` ascending in place.
     static float GetPercentFill(float currentPoint, std::vector<float>& points);
 
+    // How much taller than 16:9 the screen is: height / width - 16/9. Zero
+    // on a 16:9 screen, positive on taller phones, negative on wider ones.
+    static float DistanceRatioScreen();
+
 private:
     static std::string SpaceOutName(std::string_view name);
 

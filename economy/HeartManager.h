@@ -7,12 +7,17 @@
 //   "cf_enable_heart"     int, default 0: hearts are on when above 0 (remote)
 //   "max_heart_in_game"   int, default 5: the cap and the balance of a new player
 //   "infinity_end_time"   decimal text of infinityEndTime, default "0"
+//   "cf_recover_time_heart" int, default 1500: seconds per refilled heart (remote)
+//   "last_heart_time_long" decimal text of lastTimeAddHeart, default "0"
 //
 // Main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "core/Singleton.h"
+#include "economy/DataHeartReceive.h"
+#include "engine/event/Reactive.h"
 
 class HeartManager : public Singleton<HeartManager> {
     COMPONENT(, HeartManager)
@@ -21,9 +26,18 @@ public:
     static constexpr const char* kKeyMaxHeart = "max_heart_in_game";
     static constexpr const char* kKeyInfinityEndTime = "infinity_end_time";
     static constexpr int kDefaultMaxHeart = 5;
+    static constexpr const char* kKeyRecoverTimeHeart = "cf_recover_time_heart";
+    static constexpr const char* kKeyLastTimeAddHeart = "last_heart_time_long";
+    static constexpr int kDefaultRecoverTimeHeart = 1500;
+    static constexpr const char* kKeyFull = "full";
 
     // Unix ms at which unlimited hearts end; in the past when none run.
     static inline std::int64_t infinityEndTime = 0;
+    // Unix ms at which the running refill interval started; 0: none runs.
+    static inline std::int64_t lastTimeAddHeart = 0;
+
+    // Hearts other players sent; the heart counter shows how many sent them.
+    engine::Reactive<DataHeartReceive> HeartReceive;
 
     static bool IsActiveHeart();
     static int CF_EnableHeart();
@@ -33,4 +47,14 @@ public:
     static std::int64_t InfinityEndTime();
     // Stores the end and writes it as decimal text to its preference.
     static void InfinityEndTime(std::int64_t value);
+    static int CF_RecoverTimeHeart();
+    static void CF_RecoverTimeHeart(int value);
+    static std::int64_t LastTimeAddHeart();
+    // Stores the refill clock and writes it as decimal text to its preference.
+    static void LastTimeAddHeart(std::int64_t value);
+
+    // The heart counter's countdown: the unlimited time left ("4m:7s",
+    // "2h:30m"), the localised "full" at the cap, else the time to the next
+    // heart ("24:59", "01:05:09").
+    std::string GetTimeRemaningText() const;
 };

@@ -6,6 +6,9 @@
 
 #include "core/MutilLanguage.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "sdk/SDKManager.h"
 #include "ui/UIExtention.h"
 
 namespace zentrik::sdk {
@@ -18,11 +21,9 @@ std::string TextMutil::localisedText() const {
 bool TextMutil::setText() {
     if (key.empty()) return false;
     try {
+        changeFont();
         if (typeText == TypeText::Text_UI) {
-            // The text goes into the object's UI text widget, which the canvas
-            // layer provides; until then the component only works it out.
-            const std::string shown = localisedText();
-            static_cast<void>(shown);
+            if (engine::Text* text = GetComponent<engine::Text>()) text->set_text(localisedText());
         }
         return true;
     } catch (const std::exception& e) {
@@ -36,12 +37,77 @@ bool TextMutil::setText(std::string newKey) {
     return setText();
 }
 
+void TextMutil::Initialized(bool onStart, bool onAwake) {
+    setOnStart = onStart;
+    setOnAwake = onAwake;
+    GetFontSize();
+    if (rootPosition == glm::vec2(kUnsetPosition, kUnsetPosition)) {
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rootPosition = rect->anchoredPosition();
+    }
+    if (MutilLanguage::Instance().isChangeFont) changeFont();
+}
+
+void TextMutil::setNewPosition(float x, float y) {
+    if (!MutilLanguage::Instance().isChangeFont) return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    if (!rect) return;
+    if (rootPosition == glm::vec2(kUnsetPosition, kUnsetPosition)) rootPosition = rect->anchoredPosition();
+    rect->set_anchoredPosition(rootPosition + glm::vec2(x, y));
+}
+
+void TextMutil::Resize(float rate) {
+    engine::Text* text = GetComponent<engine::Text>();
+    if (!text) return;
+    GetFontSize();
+    const float base = (fontSize == 0.0f || text->resizeTextForBestFit()) ? static_cast<float>(designBestFitMax_)
+                                                                          : fontSize;
+    const int size = static_cast<int>(base * rate);
+    text->set_fontSize(size);
+    text->resizeTextMaxSize = size;
+    fixedSize = true;
+}
+
+void TextMutil::GetFontSize() {
+    if (fontSize != 0.0f) return;
+    if (engine::Text* text = GetComponent<engine::Text>()) {
+        fontSize = static_cast<float>(text->fontSize());
+        designBestFitMax_ = text->resizeTextMaxSize;
+    }
+}
+
+void TextMutil::changeFont() {
+    if (!isChangeFont || !MutilLanguage::Instance().isChangeFont) return;
+    isChangeFont = false;
+    if (typeText != TypeText::Text_UI) return;
+    engine::Text* text = GetComponent<engine::Text>();
+    SDKManager* sdk = SDKManager::Instance.get();
+    if (!text || !sdk) return;
+    // The text draws with the replacement font, at that font's size factor.
+    if (fixedSize) return;
+    GetFontSize();
+    const float base = (fontSize == 0.0f || text->resizeTextForBestFit())
+                           ? static_cast<float>(designBestFitMax_) * sdk->fontSize
+                           : fontSize * sdk->fontSize;
+    const int size = static_cast<int>(base * sizeRate);
+    text->set_fontSize(size);
+    text->resizeTextMaxSize = size;
+}
+
 void TextMutil::Awake() {
-    if (setOnAwake) setText();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform())) rootPosition = rect->anchoredPosition();
+    if (setOnAwake) {
+        setNewPosition(UIExtention::OffsetNewFont.x, UIExtention::OffsetNewFont.y);
+        setText();
+    }
 }
 
 void TextMutil::Start() {
-    if (setOnStart) setText();
+    GetFontSize();
+    changeFont();
+    if (setOnStart) {
+        setNewPosition(UIExtention::OffsetNewFont.x, UIExtention::OffsetNewFont.y);
+        setText();
+    }
     MutilLanguage::Instance().listTxt.emplace_back(this);
 }
 

@@ -55,12 +55,33 @@ public:
     // ("" for a missing key), fixed for right-to-left display.
     std::string localisedText() const;
 
+    // Stores both flags, reads the design font size if not yet read, records
+    // rootPosition when it still holds the marker and swaps the font when the
+    // language needs it.
+    void Initialized(bool setOnStart, bool setOnAwake);
+    // While the language draws with the replacement font, places the text at
+    // rootPosition + (x, y); otherwise leaves it where it is.
+    void setNewPosition(float x, float y);
+    // Sets the font size (and the best-fit maximum) to the design size times
+    // rate, truncated, and keeps it through a font swap.
+    void Resize(float rate);
+    // Reads the design font size from the text when not yet read.
+    void GetFontSize();
+    // Puts the replacement font on a plain UI text, once, when the language
+    // uses it.
+    void changeFont();
+
 protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    // The best-fit maximum the text was designed with, read with the design
+    // size: a resize starts from it, so resizing again does not compound.
+    int designBestFitMax_ = 0;
 };
 
 } // namespace zentrik::sdk

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/loop/Engine.h"
 
@@ -25,28 +30,94 @@ std::size_t& LiveHandles() {
     return count;
 }
 
-// The folder of a label; empty when the label could leave the store.
+std::string& LoadPath() {
+    static std::string url;
+    return url;
+}
+
+struct Host {
+    std::string url;
+    std::string folder;
+};
+
+std::vector<Host>& AddedHosts() {
+    static std::vector<Host> hosts;
+    return hosts;
+}
+
+Addressables::InternalIdTransform& IdTransform() {
+    static Addressables::InternalIdTransform transform;
+    return transform;
+}
+
+std::set<std::string, std::less<>>& CachedLabels() {
+    static std::set<std::string, std::less<>> labels;
+    return labels;
+}
+
+// The folder that serves a location of the store and the id's part below it:
+// the host with the longest address that starts the id (after the hook). An
+// empty folder when no host serves it.
+struct Served {
+    fs::path folder;
+    std::string rest;
+};
+
+Served Serve(std::string_view key) {
+    const std::string id = Addressables::TransformInternalId(Addressables::Locate(key));
+    Served best;
+    std::ptrdiff_t bestLength = -1;
+    auto consider = [&](const std::string& url, const std::string& folder) {
+        if (folder.empty()) return;
+        if (bestLength >= 0 && static_cast<std::ptrdiff_t>(url.size()) <= bestLength) return;
+        if (url.empty()) {
+            best = {fs::path(folder), id};
+            bestLength = 0;
+        } else if (id.size() > url.size() && id.compare(0, url.size(), url) == 0 && id[url.size()] == '/') {
+            best = {fs::path(folder), id.substr(url.size() + 1)};
+            bestLength = static_cast<std::ptrdiff_t>(url.size());
+        }
+    };
+    consider(LoadPath(), RemoteFolder());
+    for (const Host& host : AddedHosts()) consider(host.url, host.folder);
+    if (bestLength < 0 && (!RemoteFolder().empty() || !AddedHosts().empty()))
+        Log::Error("Addressables: no host serves the location \"" + id + "\"");
+    return best;
+}
+
+bool ValidLabel(std::string_view label) {
+    return !label.empty() && label.find('/') == std::string_view::npos &&
+           label.find('\\') == std::string_view::npos && label != "." && label != "..";
+}
+
+// The folder of a label; empty when the label could leave the store or no
+// host serves it.
 fs::path LabelFolder(std::string_view label) {
-    if (label.empty() || label.find('/') != std::string_view::npos || label.find('\\') != std::string_view::npos ||
-        label == "." || label == "..")
-        return {};
-    return fs::path(RemoteFolder()) / std::string(label);
+    if (!ValidLabel(label)) return {};
+    const Served served = Serve(label);
+    if (served.folder.empty()) return {};
+    const fs::path relative = fs::path(served.rest).lexically_normal();
+    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") return {};
+    return served.folder / relative;
 }
 
 bool LabelExists(std::string_view label) {
     const fs::path folder = LabelFolder(label);
     std::error_code error;
-    return !folder.empty() && !RemoteFolder().empty() && fs::is_directory(folder, error);
+    return !folder.empty() && fs::is_directory(folder, error);
 }
 
-// The file a single-asset key names: the exact path below the store, else the
-// first file (by name) of the key's folder whose name without extension is the
-// key's last part. Empty when the key leaves the store or names nothing.
+// The file a single-asset key names: the exact path below the serving
+// folder, else the first file (by name) of the key's folder whose name
+// without extension is the key's last part. Empty when the key leaves the
+// store or names nothing.
 fs::path ResolveKey(const std::string& key) {
-    if (key.empty() || RemoteFolder().empty()) return {};
-    const fs::path relative = fs::path(key).lexically_normal();
+    if (key.empty()) return {};
+    const Served served = Serve(key);
+    if (served.folder.empty()) return {};
+    const fs::path relative = fs::path(served.rest).lexically_normal();
     if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") return {};
-    const fs::path exact = fs::path(RemoteFolder()) / relative;
+    const fs::path exact = served.folder / relative;
     std::error_code error;
     if (fs::is_regular_file(exact, error)) return exact;
     std::vector<fs::path> matches;
@@ -79,9 +150,57 @@ AsyncOperationStatus AddressablesHandle::Status() const {
 const std::vector<TextAsset>* AddressablesHandle::Result() const {
     return IsValid() && state_->status == AsyncOperationStatus::Succeeded ? &state_->assets : nullptr;
 }
+GameObject* AddressablesHandle::Instance() const {
+    return IsValid() && state_->status == AsyncOperationStatus::Succeeded ? state_->instance.get() : nullptr;
+}
+void AddressablesHandle::Completed(std::function<void(const AddressablesHandle&)> callback) const {
+    if (!IsValid() || !callback) return;
+    if (state_->done) {
+        callback(*this);
+        return;
+    }
+    state_->completed.push_back(std::move(callback));
+}
+
+void Addressables::Finish(const std::shared_ptr<AddressablesHandle::State>& state) {
+    state->done = true;
+    std::vector<std::function<void(const AddressablesHandle&)>> callbacks = std::move(state->completed);
+    state->completed.clear();
+    const AddressablesHandle handle(state);
+    for (auto& callback : callbacks) {
+        if (!state->valid) break;
+        callback(handle);
+    }
+}
 
 void Addressables::SetRemotePath(const std::string& folder) { RemoteFolder() = folder; }
 const std::string& Addressables::RemotePath() { return RemoteFolder(); }
+
+void Addressables::SetRemoteLoadPath(const std::string& url) { LoadPath() = url; }
+const std::string& Addressables::RemoteLoadPath() { return LoadPath(); }
+void Addressables::AddRemoteHost(const std::string& url, const std::string& folder) {
+    AddedHosts().push_back({url, folder});
+}
+void Addressables::ClearRemoteHosts() { AddedHosts().clear(); }
+
+void Addressables::SetInternalIdTransformFunc(InternalIdTransform transform) { IdTransform() = std::move(transform); }
+const Addressables::InternalIdTransform& Addressables::InternalIdTransformFunc() { return IdTransform(); }
+
+ResourceLocation Addressables::Locate(std::string_view key) {
+    const std::string primary(key);
+    return {LoadPath().empty() ? primary : LoadPath() + "/" + primary, primary};
+}
+
+std::string Addressables::TransformInternalId(const ResourceLocation& location) {
+    return IdTransform() ? IdTransform()(location) : location.InternalId;
+}
+
+bool Addressables::IsLabelCached(std::string_view label) { return CachedLabels().contains(label); }
+bool Addressables::ClearBundleCache() {
+    const bool had = !CachedLabels().empty();
+    CachedLabels().clear();
+    return had;
+}
 
 AddressablesHandle Addressables::DownloadDependenciesAsync(std::string_view label) {
     auto state = std::make_shared<AddressablesHandle::State>();
@@ -89,7 +208,8 @@ AddressablesHandle Addressables::DownloadDependenciesAsync(std::string_view labe
     Engine::Current().DelayedCall(0.0f, [state, label = std::string(label)] {
         if (!state->valid) return;
         state->status = LabelExists(label) ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
-        state->done = true;
+        if (state->status == AsyncOperationStatus::Succeeded) CachedLabels().insert(label);
+        Finish(state);
     }, true);
     return AddressablesHandle(state);
 }
@@ -99,28 +219,30 @@ AddressablesHandle Addressables::LoadAssetsAsync(std::string_view label) {
     ++LiveHandles();
     Engine::Current().DelayedCall(0.0f, [state, label = std::string(label)] {
         if (!state->valid) return;
-        state->done = true;
         state->status = AsyncOperationStatus::Failed;
-        if (!LabelExists(label)) {
-            Log::Error("Addressables: the label \"" + label + "\" is not in the store");
-            return;
-        }
-        std::vector<TextAsset> assets;
-        std::error_code error;
-        for (const fs::directory_entry& entry : fs::directory_iterator(LabelFolder(label), error)) {
-            if (!entry.is_regular_file(error)) continue;
-            std::optional<std::vector<std::uint8_t>> bytes = ReadFile(entry.path().string());
-            if (!bytes) {
-                Log::Error("Addressables: \"" + entry.path().string() + "\" of the label \"" + label +
-                           "\" cannot be read");
+        [&] {
+            if (!LabelExists(label)) {
+                Log::Error("Addressables: the label \"" + label + "\" is not in the store");
                 return;
             }
-            assets.push_back({entry.path().stem().string(), std::move(*bytes)});
-        }
-        std::sort(assets.begin(), assets.end(),
-                  [](const TextAsset& a, const TextAsset& b) { return a.name < b.name; });
-        state->assets = std::move(assets);
-        state->status = AsyncOperationStatus::Succeeded;
+            std::vector<TextAsset> assets;
+            std::error_code error;
+            for (const fs::directory_entry& entry : fs::directory_iterator(LabelFolder(label), error)) {
+                if (!entry.is_regular_file(error)) continue;
+                std::optional<std::vector<std::uint8_t>> bytes = ReadFile(entry.path().string());
+                if (!bytes) {
+                    Log::Error("Addressables: \"" + entry.path().string() + "\" of the label \"" + label +
+                               "\" cannot be read");
+                    return;
+                }
+                assets.push_back({entry.path().stem().string(), std::move(*bytes)});
+            }
+            std::sort(assets.begin(), assets.end(),
+                      [](const TextAsset& a, const TextAsset& b) { return a.name < b.name; });
+            state->assets = std::move(assets);
+            state->status = AsyncOperationStatus::Succeeded;
+        }();
+        Finish(state);
     }, true);
     return AddressablesHandle(state);
 }
@@ -131,26 +253,131 @@ AddressablesHandle Addressables::LoadAssetAsync(const AssetReference& reference)
     ++LiveHandles();
     Engine::Current().DelayedCall(0.0f, [state, key = reference.key] {
         if (!state->valid) return;
-        state->done = true;
         state->status = AsyncOperationStatus::Failed;
-        const fs::path file = ResolveKey(key);
-        TObject asset;
-        if (file.empty()) {
-            Log::Error("Addressables: the key \"" + key + "\" names no asset in the store");
-            return;
-        }
-        if (!MakeAsset(file, asset)) {
-            Log::Error("Addressables: \"" + file.string() + "\" of the key \"" + key + "\" cannot be read");
-            return;
-        }
-        state->asset = std::move(asset);
-        state->status = AsyncOperationStatus::Succeeded;
+        [&] {
+            const fs::path file = ResolveKey(key);
+            TObject asset;
+            if (file.empty()) {
+                Log::Error("Addressables: the key \"" + key + "\" names no asset in the store");
+                return;
+            }
+            if (!MakeAsset(file, asset)) {
+                Log::Error("Addressables: \"" + file.string() + "\" of the key \"" + key + "\" cannot be read");
+                return;
+            }
+            state->asset = std::move(asset);
+            state->status = AsyncOperationStatus::Succeeded;
+        }();
+        Finish(state);
+    }, true);
+    return AddressablesHandle(state);
+}
+
+template <>
+AddressablesHandle Addressables::LoadAssetAsync<Prefab>(const AssetReference& reference) {
+    auto state = std::make_shared<AddressablesHandle::State>();
+    ++LiveHandles();
+    Engine::Current().DelayedCall(0.0f, [state, key = reference.key] {
+        if (!state->valid) return;
+        state->status = AsyncOperationStatus::Failed;
+        [&] {
+            const Prefab* prefab = key.empty() ? nullptr : Prefabs::Find(key);
+            if (!prefab) {
+                Log::Error("Addressables: the key \"" + key + "\" names no object template");
+                return;
+            }
+            state->asset = *prefab;
+            state->status = AsyncOperationStatus::Succeeded;
+        }();
+        Finish(state);
     }, true);
     return AddressablesHandle(state);
 }
 
 template AddressablesHandle Addressables::LoadAssetAsync<Sprite>(const AssetReference&);
 template AddressablesHandle Addressables::LoadAssetAsync<TextAsset>(const AssetReference&);
+
+template <typename TObject>
+AddressablesHandle Addressables::LoadAssetsAsync(std::string_view label,
+                                                 std::function<void(const TObject&)> perAsset) {
+    auto state = std::make_shared<AddressablesHandle::State>();
+    ++LiveHandles();
+    Engine::Current().DelayedCall(0.0f, [state, label = std::string(label), perAsset = std::move(perAsset)] {
+        if (!state->valid) return;
+        state->status = AsyncOperationStatus::Failed;
+        [&] {
+            if (!LabelExists(label)) {
+                Log::Error("Addressables: the label \"" + label + "\" is not in the store");
+                return;
+            }
+            std::vector<fs::path> files;
+            std::error_code error;
+            for (const fs::directory_entry& entry : fs::directory_iterator(LabelFolder(label), error))
+                if (entry.is_regular_file(error)) files.push_back(entry.path());
+            std::sort(files.begin(), files.end(),
+                      [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
+            std::vector<TObject> assets;
+            for (const fs::path& file : files) {
+                TObject asset;
+                if (!MakeAsset(file, asset)) {
+                    Log::Error("Addressables: \"" + file.string() + "\" of the label \"" + label +
+                               "\" cannot be read");
+                    return;
+                }
+                assets.push_back(std::move(asset));
+                if (perAsset) perAsset(assets.back());
+                if (!state->valid) return;
+            }
+            state->asset = std::move(assets);
+            state->status = AsyncOperationStatus::Succeeded;
+        }();
+        if (state->valid) Finish(state);
+    }, true);
+    return AddressablesHandle(state);
+}
+
+template AddressablesHandle Addressables::LoadAssetsAsync<Sprite>(std::string_view,
+                                                                  std::function<void(const Sprite&)>);
+template AddressablesHandle Addressables::LoadAssetsAsync<TextAsset>(std::string_view,
+                                                                     std::function<void(const TextAsset&)>);
+
+AddressablesHandle Addressables::InstantiateAsync(const AssetReference& reference, Transform* parent) {
+    auto state = std::make_shared<AddressablesHandle::State>();
+    ++LiveHandles();
+    Engine::Current().DelayedCall(0.0f, [state, key = reference.key, parent = Ref<Transform>(parent),
+                                         hadParent = parent != nullptr] {
+        if (!state->valid) return;
+        state->status = AsyncOperationStatus::Failed;
+        [&] {
+            const Prefab* prefab = key.empty() ? nullptr : Prefabs::Find(key);
+            if (!prefab) {
+                Log::Error("Addressables: the key \"" + key + "\" names no object template to instantiate");
+                return;
+            }
+            if (hadParent && !parent) {
+                Log::Error("Addressables: the parent of the new \"" + key + "\" is gone");
+                return;
+            }
+            GameObject* root = Instantiate(*prefab, parent.get());
+            if (!root) return;
+            state->instance = root;
+            state->status = AsyncOperationStatus::Succeeded;
+        }();
+        Finish(state);
+    }, true);
+    return AddressablesHandle(state);
+}
+
+bool Addressables::ReleaseInstance(const AddressablesHandle& handle) {
+    if (!handle.IsValid()) {
+        Log::Error("Addressables: release of an invalid instance handle");
+        return false;
+    }
+    if (GameObject* instance = handle.state_->instance.get()) Object::Destroy(instance);
+    handle.state_->instance = nullptr;
+    Release(handle);
+    return true;
+}
 
 void Addressables::Release(const AddressablesHandle& handle) {
     if (!handle.IsValid()) {
@@ -160,6 +387,8 @@ void Addressables::Release(const AddressablesHandle& handle) {
     handle.state_->valid = false;
     handle.state_->assets.clear();
     handle.state_->asset.reset();
+    handle.state_->instance = nullptr;
+    handle.state_->completed.clear();
     --LiveHandles();
 }
 

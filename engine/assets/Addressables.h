@@ -14,19 +14,39 @@
 // the key is the asset's path below the store folder, with or without the
 // file's extension ("journey/bg_02" finds "journey/bg_02.png").
 //
+// An object template is loaded the same way: the key of its reference is the
+// name of a registered Prefab (Prefabs::Register), and the handle's asset is
+// a copy of that prefab once the load has succeeded. InstantiateAsync builds
+// an instance of such a template in a later frame; ReleaseInstance destroys
+// it and releases its handle.
+//
+// Locations: every key and label has a location whose internal id is the
+// remote load path, "/" and the key (the bare key while no remote load path
+// is set). Before a load, the internal-id transform (when installed) may map
+// the id elsewhere; the id is then served by the host whose address starts
+// it (the store folder for the remote load path, or a host added with
+// AddRemoteHost), and fails with one error line when no host serves it.
+//
 // Main thread only.
 
 #include <any>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetReference.h"
+#include "engine/assets/ResourceLocation.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+
+struct Prefab;
+class GameObject;
+class Transform;
 
 enum class AsyncOperationStatus { None, Succeeded, Failed };
 
@@ -48,6 +68,14 @@ public:
                                                                               : nullptr;
     }
 
+    // The root of the instance InstantiateAsync built, once succeeded and
+    // while that object lives; null otherwise and after release.
+    GameObject* Instance() const;
+    // Runs callback once the operation has finished: in the frame it
+    // finishes, or at once when it already has. Never for a handle released
+    // before it finished.
+    void Completed(std::function<void(const AddressablesHandle&)> callback) const;
+
     bool operator==(const AddressablesHandle& other) const { return state_ == other.state_; }
 
 private:
@@ -58,6 +86,8 @@ private:
         AsyncOperationStatus status = AsyncOperationStatus::None;
         std::vector<TextAsset> assets;
         std::any asset;
+        Ref<GameObject> instance;
+        std::vector<std::function<void(const AddressablesHandle&)>> completed;
     };
     explicit AddressablesHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
     std::shared_ptr<State> state_;
@@ -71,23 +101,76 @@ public:
     static void SetRemotePath(const std::string& folder);
     static const std::string& RemotePath();
 
+    // The address the store folder is served at (see the top); empty: none.
+    static void SetRemoteLoadPath(const std::string& url);
+    static const std::string& RemoteLoadPath();
+    // Serves the internal ids that start with url + "/" from folder.
+    static void AddRemoteHost(const std::string& url, const std::string& folder);
+    static void ClearRemoteHosts();
+
+    // The hook that maps a location's internal id before it is loaded;
+    // empty: ids are loaded as they are.
+    using InternalIdTransform = std::function<std::string(const ResourceLocation&)>;
+    static void SetInternalIdTransformFunc(InternalIdTransform transform);
+    static const InternalIdTransform& InternalIdTransformFunc();
+    // The location of a key or label, and its id after the hook.
+    static ResourceLocation Locate(std::string_view key);
+    static std::string TransformInternalId(const ResourceLocation& location);
+
     // Fetches a label's content into the device cache: succeeds when the
     // store holds the label.
     static AddressablesHandle DownloadDependenciesAsync(std::string_view label);
+    // Whether a download of the label has succeeded since the device cache
+    // was last cleared.
+    static bool IsLabelCached(std::string_view label);
+    // Empties the device cache of downloaded labels; false when it was empty.
+    static bool ClearBundleCache();
     // Loads every text asset of a label (sorted by name); fails when the
     // store does not hold the label.
     static AddressablesHandle LoadAssetsAsync(std::string_view label);
+    // Loads every asset of a label as TObject (Sprite or TextAsset, sorted
+    // by file name), handing each to perAsset as it arrives; the handle's
+    // Asset<std::vector<TObject>>() holds them all once succeeded. Fails when
+    // the store does not hold the label (perAsset is not called then).
+    template <typename TObject>
+    static AddressablesHandle LoadAssetsAsync(std::string_view label,
+                                              std::function<void(const TObject&)> perAsset);
     // Loads the one asset a reference's key names (see the top). Fails with
     // one error line when the key is empty, leaves the store or names no
-    // file. TObject is Sprite (named after the file) or TextAsset.
+    // file. TObject is Sprite (named after the file) or TextAsset; for
+    // Prefab the key names a registered template instead of a file.
     template <typename TObject>
     static AddressablesHandle LoadAssetAsync(const AssetReference& reference);
+    template <typename TObject>
+    static AddressablesHandle LoadAssetAsync(std::string_view key) {
+        return LoadAssetAsync<TObject>(AssetReference(std::string(key)));
+    }
+    // Builds an instance of the registered template a reference's key names
+    // under parent (null: a scene root) in a later frame; Instance() is its
+    // root. Fails with one error line when the key names no template, the
+    // template builds nothing or parent was destroyed meanwhile.
+    static AddressablesHandle InstantiateAsync(const AssetReference& reference, Transform* parent = nullptr);
+    static AddressablesHandle InstantiateAsync(std::string_view key, Transform* parent = nullptr) {
+        return InstantiateAsync(AssetReference(std::string(key)), parent);
+    }
+    // Destroys the instance a handle of InstantiateAsync built (when it
+    // still lives) and releases the handle; a handle still running builds
+    // nothing. False, with one error line, for an invalid handle.
+    static bool ReleaseInstance(const AddressablesHandle& handle);
     // Gives the handle's resources back; releasing an invalid handle logs
     // one error line and does nothing else.
     static void Release(const AddressablesHandle& handle);
 
     // Handles started and not yet released.
     static std::size_t LiveHandleCount();
+
+private:
+    // Marks the operation finished and runs its completion callbacks.
+    static void Finish(const std::shared_ptr<AddressablesHandle::State>& state);
 };
+
+// Object templates resolve by prefab name, not by file.
+template <>
+AddressablesHandle Addressables::LoadAssetAsync<Prefab>(const AssetReference& reference);
 
 } // namespace engine

@@ -48,7 +48,19 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    const glm::mat4 toWorld = localToWorldMatrix();
+    if (glm::determinant(toWorld) != 0.0f) return glm::inverse(toWorld);
+    // A box scaled flat (a UI element at scale 0 on z, a bubble popping in
+    // from 0) has no inverse: undo each level with its zero axes mapped to 0,
+    // so points in the box's plane still find their place in it.
+    auto safeInverse = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
+    const glm::vec3 inverseScale(safeInverse(localScale_.x), safeInverse(localScale_.y), safeInverse(localScale_.z));
+    const glm::mat4 local = glm::scale(glm::mat4(1.0f), inverseScale) * glm::mat4_cast(glm::inverse(localRotation_)) *
+                            glm::translate(glm::mat4(1.0f), -localPosition_);
+    if (Transform* p = parent()) return local * p->worldToLocalMatrix();
+    return local;
+}
 
 glm::vec3 Transform::position() const {
     if (Transform* p = parent()) return p->TransformPoint(localPosition_);

@@ -140,6 +140,22 @@ void ScrollRect::SetContentAnchoredPosition(glm::vec2 position) {
     }
 }
 
+void ScrollRect::ShiftContent(glm::vec2 delta) {
+    RectTransform* c = content.get();
+    if (!c) return;
+    c->set_anchoredPosition(c->anchoredPosition() + delta);
+    contentStartPosition_ += delta;
+    prevPosition_ += delta;
+    UpdateBounds();
+}
+
+void ScrollRect::UpdatePrevData() {
+    UpdateBounds();
+    prevViewBounds_ = viewBounds_;
+    prevContentBounds_ = contentBounds_;
+    if (RectTransform* c = content.get()) prevPosition_ = c->anchoredPosition();
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = glm::vec2(0.0f); }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {

@@ -87,6 +87,12 @@ protected:
     // inside the bounds.
     glm::vec2 CalculateOffset(glm::vec2 delta);
     void UpdateBounds();
+    // Moves the content without it counting as a scroll: a drag in progress
+    // and the change tracking move along (views that add and remove cells at
+    // their ends, or scroll by code).
+    void ShiftContent(glm::vec2 delta);
+    // Takes the present bounds and position as the last notified ones.
+    void UpdatePrevData();
 
 private:
     void NotifyIfMoved();

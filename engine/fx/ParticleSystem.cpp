@@ -1,0 +1,12 @@
+#include "engine/fx/ParticleSystem.h"
+
+namespace engine {
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    ++playCount_;
+}
+
+void ParticleSystem::Stop() { playing_ = false; }
+
+} // namespace engine

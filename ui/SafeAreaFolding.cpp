@@ -1,0 +1,67 @@
+#include "ui/SafeAreaFolding.h"
+
+#include "ads/AdsHelper.h"
+#include "ads/AdsHelperWrapper.h"
+#include "core/Observer.h"
+#include "engine/core/Screen.h"
+#include "engine/tween/DOVirtual.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "sdk/SdkUtil.h"
+
+bool SafeAreaFolding::IsFoldingScreen() {
+    const int height = engine::Screen::height();
+    if (height <= 0) return false;
+    return static_cast<float>(engine::Screen::width()) / static_cast<float>(height) >= kFoldingRatio;
+}
+
+glm::vec2 SafeAreaFolding::CanvasBoxSize() const {
+    engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    engine::RectTransform* rect = canvas ? canvas->rectTransform() : nullptr;
+    return rect ? rect->rect().size() : glm::vec2(0.0f);
+}
+
+glm::vec2 SafeAreaFolding::GetScreenSize() {
+    Initialized();
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    return rect ? rect->rect().size() : glm::vec2(0.0f);
+}
+
+void SafeAreaFolding::Initialized() {
+    if (canvasSize.x == 0.0f) canvasSize = CanvasBoxSize();
+}
+
+void SafeAreaFolding::RegisterListener() {
+    if (hasRegisterEvent) return;
+    // The channel hands over its current value at once, before the flag is
+    // set: that delivery is not a screen change and is passed over.
+    sub = master::Observer::GetObservable(master::ObserverName::screen_resize)
+              .Subscribe([this](const master::ObserverValue&) { OnScreenResize(); });
+    hasRegisterEvent = true;
+}
+
+void SafeAreaFolding::RemoveListener() {
+    if (!hasRegisterEvent) return;
+    master::Observer::GetObservable(master::ObserverName::screen_resize).Unsubscribe(sub);
+    sub = engine::kNoEventToken;
+    hasRegisterEvent = false;
+}
+
+void SafeAreaFolding::Start() {
+    Initialized();
+    RegisterListener();
+}
+
+void SafeAreaFolding::OnDestroy() { RemoveListener(); }
+
+void SafeAreaFolding::OnScreenResize() {
+    if (!hasRegisterEvent) return;
+    if (auto* scaler = gameObject()->GetComponentInParent<engine::CanvasScaler>()) {
+        scaler->set_matchWidthOrHeight(zentrik::sdk::SdkUtil::isiPad() ? 1.0f : 0.0f);
+    }
+    canvasSize = CanvasBoxSize();
+    if (zentrik::sdk::AdsHelper* ads = zentrik::sdk::AdsHelper::Instance.get()) ads->destroyBanner();
+    engine::DOVirtual::DelayedCall(
+        kBannerRefreshDelay, [] { AdsHelperWrapper::SetBannerShowState(true, kBannerRefreshPlace); }, true);
+}

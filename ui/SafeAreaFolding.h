@@ -1,0 +1,48 @@
+#pragma once
+// The root canvas's fitter for the many screen shapes the game runs on: it
+// answers whether the screen is wide (a folding phone opened, a tablet, any
+// landscape screen), gives the canvas size the screen-and-popup manager lays
+// out with, and re-fits the canvas and the banner after each screen change
+// announced on "screen_resize".
+//
+// Placed on the root canvas. Main thread only.
+
+#include <glm/vec2.hpp>
+
+#include "core/Singleton.h"
+#include "engine/event/Event.h"
+
+class SafeAreaFolding : public Singleton<SafeAreaFolding> {
+    COMPONENT(, SafeAreaFolding)
+public:
+    // Width / height from which a screen counts as wide.
+    static constexpr float kFoldingRatio = 0.85f;
+    // The banner comes back this long (real time) after a screen change.
+    static constexpr float kBannerRefreshDelay = 0.2f;
+    static constexpr const char* kBannerRefreshPlace = "refresh_screen";
+
+    // The canvas size in canvas units; (0, 0) until recorded.
+    glm::vec2 canvasSize{0.0f, 0.0f};
+    bool hasRegisterEvent = false;
+    engine::EventToken sub = engine::kNoEventToken;
+
+    // Screen width / height (pixels) is at least 0.85.
+    static bool IsFoldingScreen();
+
+    // Records the canvas size if not yet recorded, then answers the size of
+    // this component's own box (the root canvas area).
+    glm::vec2 GetScreenSize();
+    // Records canvasSize from the parent canvas while it is not recorded.
+    void Initialized();
+    void RegisterListener();
+    void RemoveListener();
+    void CheckSizeFoldingScreen() {}
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnScreenResize();
+    glm::vec2 CanvasBoxSize() const;
+};

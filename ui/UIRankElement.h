@@ -1,0 +1,24 @@
+#pragma once
+// One row of a ranking list: level, name, avatar and place. The row shows
+// nothing of a player yet: SetInfo leaves it as built.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "online/DataUser.h"
+
+class UIRankElement : public engine::Component {
+    COMPONENT(, UIRankElement)
+public:
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Image> iconImage;
+    std::vector<engine::Ref<engine::GameObject>> positionIcon;
+    engine::Ref<engine::Text> positionText;
+
+    void SetInfo(const DataUser& user) {}
+};

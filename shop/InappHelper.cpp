@@ -23,4 +23,6 @@ void InappHelper::RestorePurchases() {
 
 void InappHelper::onclickPolicy() { platform::services::UrlOpener::Current().OpenURL(kPolicyUrl); }
 
+std::string InappHelper::getPrice(const std::string& /*skuid*/) const { return {}; }
+
 } // namespace zentrik::sdk

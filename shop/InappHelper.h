@@ -5,6 +5,8 @@
 //
 // Main thread only.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -24,6 +26,10 @@ public:
     void RestorePurchases();
     // Opens the privacy-policy page in the browser.
     void onclickPolicy();
+    // The display price of a catalogue id: empty text for an id the store
+    // catalogue does not list. No catalogue is read yet, so every id is
+    // unlisted.
+    std::string getPrice(const std::string& skuid) const;
 
 protected:
     void Awake() override;

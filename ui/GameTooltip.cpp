@@ -1,0 +1,345 @@
+#include "ui/GameTooltip.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "core/MutilLanguage.h"
+#include "core/audio/AudioManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/text/Utf.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "sdk/FormatText.h"
+#include "sdk/StateCapText.h"
+#include "ui/UIExtention.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+int ArrowIndex(TooltipDirection direction) {
+    switch (direction) {
+        case TooltipDirection::Right: return 1;
+        case TooltipDirection::Down: return 2;
+        case TooltipDirection::Left: return 3;
+        default: return 0;
+    }
+}
+
+bool IsVertical(TooltipDirection direction) {
+    return direction != TooltipDirection::Right && direction != TooltipDirection::Left;
+}
+
+} // namespace
+
+void GameTooltip::ShowTooltip(engine::Transform* anchor, engine::Transform* parent, TooltipDirection direction,
+                              const std::vector<DataResource>& listItems, const std::optional<DataResource>& special,
+                              std::string_view key, std::string_view value, glm::vec2 offsetValue,
+                              std::string_view parameter) {
+    if (!Open(anchor, parent, direction, offsetValue, listItems, special)) return;
+    if (engine::ToLowerInvariant(parameter) == kSpecialParameter) {
+        isShow = false;
+        ShowTooltipSpecial(anchor, parent, direction, offsetValue.x, offsetValue.y, key, value, parameter);
+        return;
+    }
+    SetNotice(key, value, parameter);
+}
+
+void GameTooltip::ShowTooltip(engine::Transform* anchor, engine::Transform* parent, TooltipDirection direction,
+                              float offsetX, float offsetY, std::string_view key, std::string_view value,
+                              std::string_view parameter) {
+    if (!Open(anchor, parent, direction, {offsetX, offsetY}, {}, std::nullopt)) return;
+    if (engine::ToLowerInvariant(parameter) == kSpecialParameter) {
+        isShow = false;
+        ShowTooltipSpecial(anchor, parent, direction, offsetX, offsetY, key, value, parameter);
+        return;
+    }
+    SetNotice(key, value, parameter);
+}
+
+void GameTooltip::ShowTooltipSpecial(engine::Transform* anchor, engine::Transform* parent,
+                                     TooltipDirection direction, float offsetX, float offsetY, std::string_view key,
+                                     std::string_view value, std::string_view parameter) {
+    if (!Open(anchor, parent, direction, {offsetX, offsetY}, {}, std::nullopt)) return;
+    SetNotice(key, value, parameter);
+    engine::Text* notice = textContent.get();
+    if (!notice) return;
+
+    engine::Text* overlay = engine::Instantiate<engine::Text>(bpTextPrefab, notice->transform());
+    if (!overlay) return; // the template's error is logged by Instantiate
+    currentSpecialText = overlay;
+    CopyTextComponent(notice, overlay);
+    const std::string colorCode = "#" + ToHex(overlay->color());
+
+    std::string text;
+    if (key.empty()) {
+        text = ReplaceAll(std::string(value), "{0}", parameter);
+        notice->set_text(text);
+    } else {
+        text = MutilLanguage::getStringWithKey(key, zentrik::sdk::StateCapText::None,
+                                               zentrik::sdk::FormatText::F_String,
+                                               engine::FormatArg(std::string(parameter)), "");
+    }
+    overlay->set_color({1.0f, 1.0f, 1.0f, 0.0f});
+    overlay->set_text(ReplaceAll(text, kHiddenColorCode, colorCode));
+}
+
+bool GameTooltip::Open(engine::Transform* anchor, engine::Transform* parent, TooltipDirection direction,
+                       glm::vec2 offsetValue, const std::vector<DataResource>& listItems,
+                       const std::optional<DataResource>& special) {
+    if (isShow) return false;
+    if (!anchor) {
+        engine::Log::Error("GameTooltip: no anchor to show the tooltip at; not shown");
+        return false;
+    }
+    isShow = true;
+
+    tooltipDirection = direction == TooltipDirection::Auto ? ChooseDirection(anchor, parent) : direction;
+    if (glm::dot(offsetValue, offsetValue) < kNoOffsetSqr) {
+        switch (tooltipDirection) {
+            case TooltipDirection::Down: offset = {0.0f, -offsetDefault.y}; break;
+            case TooltipDirection::Right: offset = {offsetDefault.x, 0.0f}; break;
+            case TooltipDirection::Left: offset = {-offsetDefault.x, 0.0f}; break;
+            default: offset = {0.0f, offsetDefault.y}; break;
+        }
+    } else {
+        offset = offsetValue;
+    }
+    SetUpDirection(tooltipDirection);
+
+    transform()->set_position(anchor->position());
+    if (auto* box = dynamic_cast<engine::RectTransform*>(transform()))
+        box->set_anchoredPosition(box->anchoredPosition() + offsetPreview);
+    else
+        transform()->set_localPosition(transform()->localPosition() + glm::vec3(offsetPreview, 0.0f));
+
+    items = listItems;
+    specialItem = special;
+    BuildRows();
+    if (engine::GameObject* bubble = holder.get()) {
+        bubble->transform()->set_localScale(glm::vec3(0.0f));
+        bubble->SetActive(true);
+    }
+    // A placement still waiting from an open that turned into the pass form
+    // gives way to this one, so the bubble pops in (and sounds) once.
+    if (fixPosCoroutine) StopCoroutine(fixPosCoroutine);
+    fixPosCoroutine = StartCoroutine(FixPosition());
+    return true;
+}
+
+void GameTooltip::SetUpDirection(TooltipDirection direction) {
+    if (currentArrow >= 0 && currentArrow < static_cast<int>(arrows.size()))
+        if (engine::GameObject* old = arrows[static_cast<std::size_t>(currentArrow)].arrowObject.get())
+            old->SetActive(false);
+
+    const int index = ArrowIndex(direction);
+    const Arrow& arrow = arrows[static_cast<std::size_t>(index)];
+    static constexpr glm::vec2 kPivots[] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}};
+    offsetPreview = offset;
+    if (engine::RectTransform* content = holderContent.get()) {
+        const glm::vec2 pivot = kPivots[index];
+        content->set_anchorMin(pivot);
+        content->set_anchorMax(pivot);
+        content->set_pivot(pivot);
+        content->set_anchoredPosition(IsVertical(direction) ? glm::vec2(0.0f, arrow.offset.y)
+                                                            : glm::vec2(arrow.offset.x, 0.0f));
+    }
+    currentArrow = index;
+    if (engine::GameObject* shown = arrow.arrowObject.get()) shown->SetActive(true);
+}
+
+void GameTooltip::BuildRows() {
+    // Rows still out (an open that turned into the pass form) go back first,
+    // so none is left behind in the grid.
+    ReleaseRows();
+
+    const int count = static_cast<int>(items.size());
+    if (count > 0 && !PoolTooltipResUI) engine::Log::Error("GameTooltip: no row pool; reward lines not shown");
+    if (count > 0 && PoolTooltipResUI) {
+        const bool twoColumns = count > kOneColumnMaxLines || (count > kOneColumnMaxLines - 1 && specialItem);
+        if (gridLayoutGroup) gridLayoutGroup->set_constraintCount(twoColumns ? 2 : 1);
+        for (int i = 0; i < count; ++i) {
+            TooltipResUI* row = PoolTooltipResUI->Pool().Get();
+            if (!row) continue;
+            row->transform()->set_localScale(glm::vec3(1.0f));
+            cacheResUI.emplace_back(row);
+            const bool deviated = count >= kDeviateMinLines && count % 2 == 1 && i > count / 2;
+            row->Init(&items[static_cast<std::size_t>(i)], deviated, {});
+            row->ShowPlusSymbols();
+        }
+        if (!cacheResUI.empty()) cacheResUI.back()->HidePlusSymbols();
+        const std::size_t middle = static_cast<std::size_t>((count - 1) / 2);
+        if (twoColumns && middle < cacheResUI.size()) cacheResUI[middle]->HidePlusSymbols();
+        if (gridLayoutGroup) gridLayoutGroup->gameObject()->SetActive(true);
+    } else if (gridLayoutGroup) {
+        gridLayoutGroup->gameObject()->SetActive(false);
+    }
+
+    if (TooltipResUI* slot = specialResUI.get()) {
+        if (specialItem) {
+            slot->Init(&*specialItem, false, {});
+            slot->gameObject()->SetActive(true);
+        } else {
+            slot->gameObject()->SetActive(false);
+        }
+    }
+}
+
+void GameTooltip::ReleaseRows() {
+    if (PoolTooltipResUI)
+        for (const engine::Ref<TooltipResUI>& row : cacheResUI)
+            if (row) PoolTooltipResUI->Pool().Release(row.get());
+    cacheResUI.clear();
+}
+
+void GameTooltip::DestroySpecialText() {
+    if (currentSpecialText) engine::Object::Destroy(currentSpecialText->gameObject());
+    currentSpecialText = nullptr;
+}
+
+void GameTooltip::Hide() {
+    if (!isShow) return;
+    isShow = false;
+    BlockHide = false;
+    if (holder) holder->SetActive(false);
+    DestroySpecialText();
+    ReleaseRows();
+    // A bubble closed before it popped in stays closed and silent.
+    if (fixPosCoroutine) StopCoroutine(fixPosCoroutine);
+    fixPosCoroutine = 0;
+    twScale.Kill();
+}
+
+TooltipDirection GameTooltip::ChooseDirection(const engine::Transform* anchor, const engine::Transform* parent) {
+    if (!anchor) return TooltipDirection::Up;
+    if (parent) return anchor->position().y < parent->position().y ? TooltipDirection::Up : TooltipDirection::Down;
+    if (!UICamera()) return TooltipDirection::Up;
+    const glm::vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(anchor->position());
+    return screen.y < static_cast<float>(engine::Screen::height()) / 2.0f ? TooltipDirection::Up
+                                                                           : TooltipDirection::Down;
+}
+
+void GameTooltip::SetNotice(std::string_view key, std::string_view value, std::string_view parameter) {
+    DestroySpecialText();
+    engine::Text* notice = textContent.get();
+    if (!notice) return;
+    if (key.empty())
+        UIExtention::SetValue(notice, std::string(value));
+    else
+        UIExtention::SetText(notice, key, zentrik::sdk::StateCapText::None, zentrik::sdk::FormatText::F_String,
+                             engine::FormatArg(std::string(parameter)));
+    notice->gameObject()->SetActive(!key.empty() || !value.empty());
+}
+
+void GameTooltip::CopyTextComponent(const engine::Text* source, engine::Text* target) {
+    if (!source || !target) return;
+    target->set_fontSize(source->fontSize());
+    target->fontStyle = source->fontStyle;
+    target->alignment = source->alignment;
+    target->set_lineSpacing(source->lineSpacing());
+    target->set_supportRichText(source->supportRichText());
+    target->set_resizeTextForBestFit(source->resizeTextForBestFit());
+    target->resizeTextMinSize = source->resizeTextMinSize;
+    target->resizeTextMaxSize = source->resizeTextMaxSize;
+    target->set_horizontalOverflow(source->horizontalOverflow());
+    target->verticalOverflow = source->verticalOverflow;
+    target->set_raycastTarget(source->raycastTarget());
+}
+
+std::string GameTooltip::ToHex(const glm::vec4& color) {
+    auto byte = [](float channel) {
+        const float clamped = channel < 0.0f ? 0.0f : (channel > 1.0f ? 1.0f : channel);
+        return static_cast<unsigned>(std::lround(clamped * 255.0f));
+    };
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return hex;
+}
+
+engine::Canvas* GameTooltip::UICamera() {
+    if (!currentCamera) currentCamera = UIManager::Instance()->canvas.get();
+    return currentCamera.get();
+}
+
+engine::RectTransform* GameTooltip::RectView() {
+    if (!rectView) {
+        if (engine::Canvas* canvas = UIManager::Instance()->canvas.get()) rectView = canvas->rectTransform();
+        else if (auto* own = gameObject()->GetComponentInParent<engine::Canvas>())
+            rectView = own->rootCanvas()->rectTransform();
+    }
+    return rectView.get();
+}
+
+void GameTooltip::Update() {
+    if (engine::Input::GetMouseButtonDown(engine::Input::kPrimaryButton) && holder && holder->activeSelf() &&
+        !BlockHide)
+        Hide();
+}
+
+void GameTooltip::OnDestroy() {
+    engine::DOTween::Kill(this);
+    if (fixPosCoroutine) StopCoroutine(fixPosCoroutine);
+    fixPosCoroutine = 0;
+}
+
+engine::Routine GameTooltip::FixPosition() {
+    if (holderContent) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(holderContent.get());
+    auto endOfFrame = engine::EndOfFrame();
+    co_await endOfFrame;
+    if (holderContent) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(holderContent.get());
+    KeepInsideView();
+
+    if (engine::GameObject* bubble = holder.get()) {
+        bubble->transform()->set_localScale(glm::vec3(0.0f));
+        twScale = engine::DOScale(bubble->transform(), 1.0f, kScaleInTime)
+                      .SetEase(engine::Ease::OutBack)
+                      .SetId(this)
+                      .OnStart([] { AudioManager::Instance()->PlayOneShot(kSoundShow, 1.0f, 1.0f, 0.0f); });
+    }
+    fixPosCoroutine = 0;
+}
+
+void GameTooltip::KeepInsideView() {
+    engine::RectTransform* content = holderContent.get();
+    engine::RectTransform* view = RectView();
+    if (!content || !view) return;
+    const engine::RectOffset margins = verticalLayoutGroup ? verticalLayoutGroup->padding() : engine::RectOffset{};
+
+    glm::vec2 at = content->anchoredPosition();
+    if (IsVertical(tooltipDirection)) at.x = 0.0f;
+    else at.y = 0.0f;
+    content->set_anchoredPosition(at);
+
+    // Through the UI camera: canvas world units are its screen pixels.
+    glm::vec2 p(0.0f);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        view, engine::RectTransformUtility::WorldToScreenPoint(content->position()), p);
+    const engine::Rect box = content->rect();
+    const engine::Rect area = view->rect();
+    if (IsVertical(tooltipDirection)) {
+        const float right = p.x + box.width / 2.0f - area.width / 2.0f + static_cast<float>(margins.right) - kEdgeRoom;
+        const float left = p.x - box.width / 2.0f + area.width / 2.0f - static_cast<float>(margins.left) - kEdgeRoom;
+        if (right > 0.0f) at.x -= right;
+        if (left < 0.0f) at.x += -left;
+    } else {
+        const float top = p.y + box.height / 2.0f - area.height / 2.0f + static_cast<float>(margins.top) - kEdgeRoom;
+        const float bottom =
+            p.y - box.height / 2.0f + area.height / 2.0f - static_cast<float>(margins.bottom) - kEdgeRoom;
+        if (top > 0.0f) at.y -= top;
+        if (bottom < 0.0f) at.y += -bottom;
+    }
+    content->set_anchoredPosition(at);
+}

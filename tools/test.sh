@@ -8,7 +8,7 @@ bash "$root/tools/setup.sh"
 jobs="$(nproc)"
 
 # Test executables whose tests use threads; they also run under TSan.
-THREADED_TESTS=(sdk platform plugin_bridge net)
+THREADED_TESTS=(sdk platform plugin_bridge net core level_data)
 
 configure_and_test() {
   local name="$1" sanitize="$2"; shift 2

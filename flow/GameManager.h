@@ -32,6 +32,21 @@ public:
     static inline std::int8_t CurrentTutorial = -1;
     static inline bool IsLoadLevelTutorial = false;
     static inline bool IsUseNewTut = false;
+    // Rope solver template in use: 0 the normal one, 1 the low-end one
+    // (ropes then build their low-resolution path).
+    static inline std::uint8_t CurrentSolverIndex = 0;
+    // The battle pass runs for this level; pulled ropes earn its points.
+    static inline bool IsActiveBattlePass = false;
+    // Battle-pass points earned in this level.
+    static inline std::int32_t CurrentPointBattlePass = 0;
+    // The level is a map-stage mini board.
+    static inline bool IsModeMiniGame = false;
+    // The board is a map-stage board (holes take the first background's colour).
+    static inline bool isModeVarnet = false;
+    // The equipped pin skin the knots show.
+    static inline std::int32_t CurrentPinId = 0;
+    // Rope-length handling variant of the rope length control; 0 at each start.
+    static inline std::uint8_t CurrentHandleRopeLength = 0;
 
     static inline engine::Event<> OnPause;
     static inline engine::Event<> OnResume;

@@ -12,6 +12,8 @@ class BattlePassManager : public engine::Component {
     COMPONENT(, BattlePassManager)
 public:
     static constexpr const char* kKeyCurrentEvent = "current_battle_pass_event";
+    // Points counted for each physics rope pulled off the board.
+    static inline int POINT_CLAIM = 5;
 
     // The seasonal event of the current pass.
     SpecialEventType currentEvent() const;

@@ -4,10 +4,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "board/knots/KnotBase.h"
+#include "board/ropes/AbsRope.h"
+#include "core/BackGroundObjectSO.h"
+#include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/tween/DOTween.h"
+#include "flow/GameManager.h"
 
 namespace Vornic {
 
@@ -25,9 +32,136 @@ void SetIconScale(engine::GameObject* icon, float scale) {
 glm::vec3 PinPoint::position() const { return transform()->position(); }
 
 void PinPoint::Initialize(int newIndex) {
+    PlaceSprite(kSpriteLift);
+    pinPointFlip = kSpriteLift;
+    canFlipBooster = false;
+    ResetGlass();
     index = newIndex;
     SetLock(false, false);
     transform()->set_localRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+
+    // The hole takes its colour from the board's background.
+    if (DataManager* data = engine::FindObjectOfType<DataManager>()) {
+        const int id = GameManager::isModeVarnet ? 0 : DataManager::GET_ID_ITEM_USING(ItemType::BackGround, 0);
+        if (data->backGroundContainer) {
+            if (auto item = data->backGroundContainer->GetItemObject<BackGroundObjectSO>(id, ItemType::BackGround))
+                originalColor = item->pinPointColor;
+        }
+    }
+    glm::vec4 ringColor = miniHolder;
+    if (GameManager::IsModeMiniGame) {
+        originalColor = miniColor;
+        hoverColor = miniColor;
+        ringColor = miniColor;
+    }
+    if (spriteRenHolder) spriteRenHolder->color = ringColor;
+    SetSpriteColor(originalColor);
+    transform()->set_localScale(glm::vec3(1.0f));
+}
+
+void PinPoint::PlaceSprite(float offset) {
+    if (spriteRenderer) spriteRenderer->transform()->set_localPosition(glm::vec3(0.0f, offset, 0.0f));
+}
+
+void PinPoint::SetSpriteColor(const glm::vec4& color) {
+    if (spriteRenderer) spriteRenderer->color = color;
+}
+
+void PinPoint::PlaceKnot(KnotBase* newKnot) {
+    knot = newKnot;
+    if (!newKnot || !waveFX) return;
+    const auto& ropes = newKnot->Ropes();
+    if (!ropes.empty() && ropes.front() && ropes.front()->ColorIndex() == idColor) waveFX->Play();
+    SetSpriteColor(glm::vec4(glm::vec3(originalColor), kColorModeAlpha));
+    OnKnotPlaced.Raise(newKnot);
+}
+
+KnotBase* PinPoint::GetKnot() const { return knot.get(); }
+
+bool PinPoint::IsEmpty() const { return !isLocked && !knot; }
+
+void PinPoint::EnableHighlight(bool enable) {
+    if (highlightObj) highlightObj->SetActive(enable);
+}
+
+void PinPoint::SetHover(bool hover) {
+    if (tweenHover.valid()) tweenHover.Kill();
+    if (!hover) {
+        SetSpriteColor(originalColor);
+        return;
+    }
+    if (!spriteRenderer) return;
+    engine::Ref<engine::SpriteRenderer> sprite = spriteRenderer;
+    // To the hover colour and back, again and again until stopped.
+    tweenHover = engine::DOTween::To([sprite] { return sprite ? sprite->color : glm::vec4(0.0f); },
+                                     [sprite](glm::vec4 c) {
+                                         if (sprite) sprite->color = c;
+                                     },
+                                     hoverColor, kHoverHalfSeconds)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLoops(-1, engine::LoopType::Yoyo)
+                     .SetTarget(this);
+}
+
+void PinPoint::ResetGlass() {
+    isGrass = false;
+    if (grass) grass->SetActive(false);
+}
+
+void PinPoint::SetPinPoinFlipBooster(bool flip) {
+    if (!flip) return;
+    const float offset = canFlipBooster ? kSpriteLift : -kSpriteLift;
+    canFlipBooster = !canFlipBooster;
+    pinPointFlip = offset;
+    PlaceSprite(offset);
+}
+
+void PinPoint::FadePinHolder() {
+    const glm::vec4 spriteColor = spriteRenderer ? spriteRenderer->color : glm::vec4(1.0f);
+    const glm::vec4 ringColor = spriteRenHolder ? spriteRenHolder->color : glm::vec4(1.0f);
+    auto fade = [this](const engine::Ref<engine::SpriteRenderer>& sprite) {
+        glm::vec4 end = sprite->color;
+        end.a = 0.0f;
+        return engine::DOTween::To([sprite] { return sprite ? sprite->color : glm::vec4(0.0f); },
+                                   [sprite](glm::vec4 c) {
+                                       if (sprite) sprite->color = c;
+                                   },
+                                   end, kFadeSeconds)
+            .SetId(this);
+    };
+    if (spriteRenderer) fade(spriteRenderer);
+    engine::Ref<PinPoint> self(this);
+    auto done = [self, spriteColor, ringColor] {
+        PinPoint* hole = self.get();
+        if (!hole) return;
+        hole->gameObject()->SetActive(false);
+        if (hole->spriteRenderer) hole->spriteRenderer->color = spriteColor;
+        if (hole->spriteRenHolder) hole->spriteRenHolder->color = ringColor;
+    };
+    if (spriteRenHolder) fade(spriteRenHolder).OnComplete(done);
+    else done();
+}
+
+bool PinPoint::CheckHighlightNull() const {
+    return topLeft && topRight && botLeft && botRight && doubleCornerTop && doubleCornerBottom && doubleCornerLeft &&
+           doubleCornerRight;
+}
+
+void PinPoint::HideAllHighlights() {
+    if (!CheckHighlightNull()) return;
+    for (engine::GameObject* piece : {topLeft, topRight, botLeft, botRight, doubleCornerTop, doubleCornerBottom,
+                                      doubleCornerLeft, doubleCornerRight, center, ver, hor})
+        if (piece) piece->SetActive(false);
+}
+
+void PinPoint::OnDisable() {
+    if (waveFX) engine::Object::Destroy(waveFX->gameObject());
+    waveFX = nullptr;
+    if (model) engine::Object::Destroy(model.get());
+    model = nullptr;
+    engine::DOTween::Kill(this);
+    tweenHover = engine::Tweener();
+    StopUnlockAnimation();
 }
 
 void PinPoint::SetLock(bool status, bool showAnim) {

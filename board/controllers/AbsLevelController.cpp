@@ -1,5 +1,6 @@
 #include "board/controllers/AbsLevelController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vornic {
@@ -14,6 +15,11 @@ PinPoint* AbsLevelController::GetPoint(const glm::vec3& position) const {
             return hole;
     }
     return nullptr;
+}
+
+void AbsLevelController::AddRopeSequence(int index) {
+    if (std::find(listRopeSequence.begin(), listRopeSequence.end(), index) == listRopeSequence.end())
+        listRopeSequence.push_back(index);
 }
 
 } // namespace Vornic

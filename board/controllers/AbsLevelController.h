@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/event/Event.h"
+#include "engine/rope/RopeSolver.h"
 
 namespace Vornic {
 
@@ -25,6 +27,18 @@ public:
     engine::Ref<engine::Transform> RootPosition;
     // Every hole of the level in build order (filled by the board builder).
     std::vector<engine::Ref<PinPoint>> listPoint;
+    // The level's rope solver (at the origin; the board's holders sit under it).
+    engine::Ref<engine::RopeSolver> ropeSolver;
+    // While set, touch input and free-rope detection are suspended.
+    bool IsBlockAction = false;
+    // Rope numbers in the order their pull-outs began.
+    std::vector<int> listRopeSequence;
+
+    // True before and false after a flip-board shuffle.
+    static inline engine::Event<bool> OnShuffle;
+
+    // Records a rope whose pull-out begins (each rope once).
+    virtual void AddRopeSequence(int index);
 
     // The first hole of the list whose position relative to RootPosition
     // lies within kPointTolerance of the position on X and on Z; null when

@@ -1,0 +1,22 @@
+#pragma once
+// Draws a named sprite flat on its object, tinted by a colour (RGBA, 0..1),
+// on a sorting layer at an order within it.
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+    COMPONENT(engine, SpriteRenderer)
+public:
+    std::string sprite;
+    glm::vec4 color{1.0f};
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+};
+
+} // namespace engine

@@ -90,16 +90,16 @@ bool SdlAudioBackend::EnsureDevice() {
 
 std::shared_ptr<const SdlAudioBackend::Sound> SdlAudioBackend::Load(const std::string& path) {
     if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavSpec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavSpec, &buffer, &length)) {
         Log::Warning("Audio: cannot read " + path + ": " + SDL_GetError());
         sounds_[path] = nullptr; // one line per file
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, kChannels, kFrequency) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavSpec.format, wavSpec.channels, wavSpec.freq, format_, kChannels, kFrequency) < 0) {
         Log::Warning("Audio: cannot convert " + path + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
         sounds_[path] = nullptr;

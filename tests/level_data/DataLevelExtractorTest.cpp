@@ -194,8 +194,8 @@ TEST_F(LevelTablesTest, ShortOrEmptyOrdersMapWithoutAnEmptyRange) {
 
 TEST_F(LevelTablesTest, TheBuiltInOrderFillsTheCacheOnce) {
     X::SetListLevelOrderCache();
-    EXPECT_EQ(X::ListLevelOrderCache.size(), 30u);
-    EXPECT_EQ(ConfigManager::MAX_LEVEL, 30);
+    EXPECT_EQ(X::ListLevelOrderCache.size(), 60u);
+    EXPECT_EQ(ConfigManager::MAX_LEVEL, 60);
 
     const std::optional<DB_LevelOrder> five = X::GetLevelOrder(5);
     ASSERT_TRUE(five);
@@ -203,11 +203,13 @@ TEST_F(LevelTablesTest, TheBuiltInOrderFillsTheCacheOnce) {
     EXPECT_EQ(five->LevelUse, 1);
     EXPECT_EQ(five->LevelType, 1);
     EXPECT_EQ(five->BunbleUse, "");
-    // With 30 rows a level ending in 5 past the end plays row 25.
-    const std::optional<DB_LevelOrder> past = X::GetLevelOrder(35);
+    // With 60 rows a level ending in 5 past the end plays row 25, 35 or 45.
+    const std::optional<DB_LevelOrder> past = X::GetLevelOrder(65);
     ASSERT_TRUE(past);
-    EXPECT_EQ(past->Level, 25);
-    EXPECT_EQ(X::dB_LevelOrder->Level, 25);
+    EXPECT_EQ(past->Level % 10, 5);
+    EXPECT_GE(past->Level, 25);
+    EXPECT_LE(past->Level, 45);
+    EXPECT_EQ(X::dB_LevelOrder->Level, past->Level);
     EXPECT_FALSE(X::GetLevelOrder(0)) << "no row for level 0";
 
     // A filled cache is not read again.
@@ -253,7 +255,7 @@ TEST_F(LevelTablesTest, AnUnusableRemoteOrderFallsBackToTheBuiltInOne) {
         SetLevelStats(++version, c.text);
         LogCapture log;
         X::SetListLevelOrderCache();
-        EXPECT_EQ(ConfigManager::MAX_LEVEL, 30) << "the built-in order";
+        EXPECT_EQ(ConfigManager::MAX_LEVEL, 60) << "the built-in order";
         EXPECT_EQ(OwnLines(log), c.lines);
         X::ListLevelOrderCache.clear();
         X::dB_LevelOrder.reset();

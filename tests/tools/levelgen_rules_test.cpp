@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/levelgen/HoleLayout.h"
+#include "tools/levelgen/LevelGenerator.h"
+#include "tools/levelgen/LevelRules.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// Map 1 is the 4 x 6 grid: hole r * 4 + j at (j - 1.5, r - 2.5).
+json Level(json ropes) {
+    return {{"level", 1}, {"file", 1}, {"map", 1}, {"time", 60}, {"period", {40, 30}}, {"ropes", std::move(ropes)}};
+}
+
+json Rope(int from, int to, json via = json::array()) { return {{"from", from}, {"to", to}, {"color", 1}, {"via", via}}; }
+
+TEST(LevelgenRules, HoleLayoutsMatchTheBoard) {
+    // Grid 1: 24 holes, hole 0 at the lowest corner, hole 5 one up and one right.
+    const HoleLayout grid = *HoleLayout::Of(1);
+    ASSERT_EQ(grid.holes.size(), 24u);
+    EXPECT_FLOAT_EQ(grid.holes[0].x, -1.5f);
+    EXPECT_FLOAT_EQ(grid.holes[0].y, -2.5f);
+    EXPECT_FLOAT_EQ(grid.holes[5].x, -0.5f);
+    EXPECT_FLOAT_EQ(grid.holes[5].y, -1.5f);
+    EXPECT_FLOAT_EQ(grid.ropeRadius, 3.2f);
+    // Ring 6: ten holes on radius 2, hole 1 at 36 degrees, reach 2 x 2.2.
+    const HoleLayout ring = *HoleLayout::Of(6);
+    ASSERT_EQ(ring.holes.size(), 10u);
+    EXPECT_NEAR(ring.holes[0].y, 2.0f, 1e-6f);
+    EXPECT_NEAR(ring.holes[1].x, 1.176f, 1e-3f);
+    EXPECT_NEAR(ring.holes[1].y, 1.618f, 1e-3f);
+    EXPECT_FLOAT_EQ(ring.ropeRadius, 4.4f);
+    // Double ring 17: 16 outer holes, then 8 inner ones; the reach stays 3.2.
+    const HoleLayout twoRings = *HoleLayout::Of(17);
+    ASSERT_EQ(twoRings.holes.size(), 24u);
+    EXPECT_NEAR(twoRings.holes[16].y, 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(twoRings.ropeRadius, 3.2f);
+    EXPECT_FALSE(HoleLayout::Of(99));
+    EXPECT_EQ(HoleLayout::AllMapIds().size(), 28u);
+}
+
+TEST(LevelgenRules, ASoundLevelIsBuiltOnItsHolesWithLaterCrossingRopesLifted) {
+    // A row-2 rope, then a column rope crossing over it.
+    DB_Level level;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(Level({Rope(8, 11), Rope(1, 13)}), false, level, error)) << error;
+    ASSERT_EQ(level.ropesdata_size(), 2);
+    const DB_ParticleWrapper& low = level.ropesdata(0).listparticles(0);
+    const DB_ParticleWrapper& high = level.ropesdata(1).listparticles(0);
+    // Points every quarter unit: a 3-unit rope has 13 of them, its ends on the holes.
+    ASSERT_EQ(low.particles_size(), 13);
+    EXPECT_FLOAT_EQ(low.particles(0).position().x(), -1.5f);
+    EXPECT_FLOAT_EQ(low.particles(0).position().y(), 0.0f);
+    EXPECT_FLOAT_EQ(low.particles(12).position().x(), 1.5f);
+    EXPECT_FLOAT_EQ(low.particles(12).position().z(), -0.5f);
+    // In the middle the upper rope lies one layer above the lower one.
+    EXPECT_NEAR(low.particles(6).position().y(), LevelGenerator::kRestHeight, 1e-6f);
+    EXPECT_NEAR(high.particles(8).position().y(), LevelGenerator::kRestHeight + LevelGenerator::kLayerHeight, 1e-6f);
+    EXPECT_FLOAT_EQ(level.ropesdata(1).pinsdata(1).position().z(), 0.5f);
+    EXPECT_TRUE(LevelRules::Check(level, false).empty());
+}
+
+TEST(LevelgenRules, BadDescriptionsAreRefusedWithAClearMessage) {
+    struct Case {
+        const char* what;
+        json level;
+        const char* message;
+    };
+    json noTime = Level({Rope(8, 11)});
+    noTime["time"] = 0;
+    json unknownMap = Level({Rope(8, 11)});
+    unknownMap["map"] = 99;
+    json lockOnKnot = Level({Rope(8, 11)});
+    lockOnKnot["locks"] = {8};
+    json lockOutside = Level({Rope(8, 11)});
+    lockOutside["locks"] = {24};
+    json lockTwice = Level({Rope(8, 11)});
+    lockTwice["locks"] = {3, 3};
+    json crowded = {{"file", 1}, {"map", 6}, {"time", 60}, {"seed", 1}, {"ropeCount", 6}};
+    json tooManyCrossings = {{"file", 1}, {"map", 6}, {"time", 60}, {"seed", 1}, {"ropeCount", 2}, {"crossings", 5}};
+    json tooManyLocks = {{"file", 1}, {"map", 6}, {"time", 60}, {"seed", 1}, {"ropeCount", 2}, {"lockCount", 7}};
+    const std::vector<Case> cases{
+        {"a time limit of 0", noTime, "time limit"},
+        {"a map that is no layout", unknownMap, "map 99"},
+        {"a hole past the last one", Level({Rope(8, 24)}), "hole 24 out of range"},
+        {"a negative hole", Level({Rope(-1, 3)}), "hole -1 out of range"},
+        {"both ends on one hole", Level({Rope(5, 5)}), "both ends"},
+        {"two knots on one hole", Level({Rope(8, 11), Rope(11, 15)}), "shares hole 11"},
+        // Hole 0 (-1.5, -2.5) to hole 23 (1.5, 2.5): 5.83 apart.
+        {"knots beyond the rope reach", Level({Rope(0, 23)}), "beyond the rope reach"},
+        // Three units apart, but the path detours to the board's far side.
+        {"a path too long", Level({Rope(8, 11, json{{0.0, 2.5}})}), "not under 5"},
+        {"a via point that is no pair", Level({Rope(8, 11, json{{0.0}})}), "via point"},
+        {"a lock under a knot", lockOnKnot, "where a knot sits"},
+        {"a lock past the last hole", lockOutside, "out of range"},
+        {"a lock given twice", lockTwice, "given twice"},
+        {"more ropes than holes allow", crowded, "does not fit"},
+        {"crossings that cannot be drawn", tooManyCrossings, "could not place"},
+        {"more locks than free holes", tooManyLocks, "exceeds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DB_Level level;
+        std::string error;
+        EXPECT_FALSE(LevelGenerator::BuildLevel(c.level, false, level, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(LevelgenRules, PinsMustLieWithinTheBoardsToleranceOfAHole) {
+    DB_Level level;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(Level({Rope(8, 11)}), false, level, error)) << error;
+    for (const auto& [shift, sound] : std::vector<std::pair<float, bool>>{{0.15f, true}, {0.25f, false}}) {
+        DB_Level moved = level;
+        DB_Vector3float* pin = moved.mutable_ropesdata(0)->mutable_pinsdata(0)->mutable_position();
+        pin->set_x(pin->x() + shift);
+        EXPECT_EQ(LevelRules::Check(moved, false).empty(), sound) << shift;
+    }
+    // A daily level needs a colour for every hole.
+    EXPECT_FALSE(LevelRules::Check(level, true).empty());
+}
+
+TEST(LevelgenRules, ARefusedDescriptionWritesNothing) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("levelgen-refused-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(out);
+    json good = Level({Rope(8, 11)});
+    json bad = Level({Rope(0, 23)});
+    bad["level"] = 2;
+    bad["file"] = 2;
+    std::string error;
+    EXPECT_FALSE(LevelGenerator::Generate({{"classic", {good, bad}}}, out, error));
+    EXPECT_NE(error.find("classic level 2"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    json gap = good;
+    gap["level"] = 3;
+    gap["file"] = 3;
+    EXPECT_FALSE(LevelGenerator::Generate({{"classic", {good, gap}}}, out, error));
+    EXPECT_NE(error.find("without gaps"), std::string::npos) << error;
+    EXPECT_FALSE(LevelGenerator::Generate(json::array(), out, error));
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+} // namespace

@@ -1,0 +1,531 @@
+#include "tools/levelgen/LevelGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "level_data/DataLevelExtractor.h"
+#include "level_data/LevelFile.h"
+#include "tools/levelgen/HoleLayout.h"
+#include "tools/levelgen/LevelRules.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// Rope colours drawn for random boards: ids 0 .. kColourCount - 1 of the board's colour table.
+constexpr int kColourCount = 8;
+// Shortest span of a rope drawn at random (board units): neighbouring holes
+// of the smallest ring lie 0.69 apart, of grids 1.0.
+constexpr float kMinSpan = 0.9f;
+// A rope drawn at random keeps this far from every other knot, and two ropes
+// never run side by side closer than this (board units).
+constexpr float kClearance = 0.3f;
+// Length a drawn rope keeps below the stretched length (board units).
+constexpr float kDrawnSlack = 0.2f;
+// Tries per rope and boards tried per level when drawing at random.
+constexpr int kCandidatesPerRope = 60;
+constexpr int kBoardAttempts = 400;
+// Segments whose directions' cross product is below this count as parallel.
+constexpr float kParallel = 1e-4f;
+// Two ropes whose directions differ by less than this sine (about 6 degrees)
+// run side by side; drawn at random they keep twice the clearance apart.
+constexpr float kSideBySideSine = 0.1f;
+
+struct RopeSpec {
+    int from = 0;
+    int to = 0;
+    int color = 0;
+    std::vector<glm::vec2> via;
+};
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(p, a + t * ab);
+}
+
+// The points of the rope's route on the board: its two holes and the via points between.
+std::vector<glm::vec2> Route(const RopeSpec& rope, const HoleLayout& layout) {
+    std::vector<glm::vec2> route{layout.holes[rope.from]};
+    route.insert(route.end(), rope.via.begin(), rope.via.end());
+    route.push_back(layout.holes[rope.to]);
+    return route;
+}
+
+// Where two routes cross: the distance of each crossing along both routes.
+struct Crossing {
+    float alongA, alongB;
+};
+
+std::vector<Crossing> Crossings(const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b) {
+    std::vector<Crossing> found;
+    float startA = 0.0f;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        const glm::vec2 p = a[i - 1], r = a[i] - a[i - 1];
+        float startB = 0.0f;
+        for (std::size_t j = 1; j < b.size(); ++j) {
+            const glm::vec2 q = b[j - 1], s = b[j] - b[j - 1];
+            const float denom = Cross(r, s);
+            if (std::abs(denom) > kParallel) {
+                const float t = Cross(q - p, s) / denom;
+                const float u = Cross(q - p, r) / denom;
+                if (t > 0.0f && t < 1.0f && u > 0.0f && u < 1.0f)
+                    found.push_back({startA + t * glm::length(r), startB + u * glm::length(s)});
+            }
+            startB += glm::length(s);
+        }
+        startA += glm::length(r);
+    }
+    return found;
+}
+
+float RouteLength(const std::vector<glm::vec2>& route) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < route.size(); ++i) length += glm::distance(route[i - 1], route[i]);
+    return length;
+}
+
+// The rope's height above the board at a distance along its route: up from
+// the hole over the ramp, level in the middle, down to the other hole.
+float HeightAt(float along, float length, float top) {
+    const float ramp = std::min(LevelGenerator::kRampLength, length * 0.5f);
+    if (ramp <= 0.0f) return 0.0f;
+    return top * std::min({1.0f, along / ramp, (length - along) / ramp});
+}
+
+float TopOf(int layer) { return LevelGenerator::kRestHeight + LevelGenerator::kLayerHeight * static_cast<float>(layer); }
+
+// The path's points: the route sampled every particle spacing, at the rope's heights.
+DB_ParticleWrapper PathOf(const std::vector<glm::vec2>& route, float top) {
+    DB_ParticleWrapper path;
+    const float length = RouteLength(route);
+    float start = 0.0f;
+    auto add = [&](glm::vec2 p, float along) {
+        DB_Vector3float* v = path.add_particles()->mutable_position();
+        v->set_x(p.x);
+        v->set_y(HeightAt(along, length, top));
+        v->set_z(p.y);
+    };
+    add(route.front(), 0.0f);
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const float piece = glm::distance(route[i - 1], route[i]);
+        const int steps = std::max(1, static_cast<int>(std::ceil(piece / LevelGenerator::kParticleSpacing - 1e-4f)));
+        for (int k = 1; k <= steps; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            add(route[i - 1] + t * (route[i] - route[i - 1]), start + t * piece);
+        }
+        start += piece;
+    }
+    // The end points sit exactly on their holes.
+    path.mutable_particles(0)->mutable_position()->set_y(0.0f);
+    path.mutable_particles(path.particles_size() - 1)->mutable_position()->set_y(0.0f);
+    return path;
+}
+
+// Layer of each rope: one above the highest earlier rope it crosses, 0 when it crosses none.
+std::vector<int> Layers(const std::vector<std::vector<glm::vec2>>& routes) {
+    std::vector<int> layers(routes.size(), 0);
+    for (std::size_t j = 0; j < routes.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i)
+            if (!Crossings(routes[j], routes[i]).empty()) layers[j] = std::max(layers[j], layers[i] + 1);
+    return layers;
+}
+
+// A draw from the seeded generator in [0, n): the engine's raw 32-bit
+// output, so the same seed gives the same board with every standard library.
+int Draw(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); }
+
+// Whether the candidate rope may join the board, and how many ropes it crosses.
+std::optional<int> Fits(const RopeSpec& rope, const std::vector<RopeSpec>& placed,
+                        const std::vector<std::vector<glm::vec2>>& routes, const std::vector<int>& layers,
+                        const HoleLayout& layout) {
+    const glm::vec2 a = layout.holes[rope.from], b = layout.holes[rope.to];
+    const float span = glm::distance(a, b);
+    if (span < kMinSpan || span > layout.ropeRadius) return std::nullopt;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (int hole : {placed[i].from, placed[i].to})
+            if (DistanceToSegment(layout.holes[hole], a, b) < kClearance) return std::nullopt;
+        if (DistanceToSegment(a, routes[i].front(), routes[i].back()) < kClearance ||
+            DistanceToSegment(b, routes[i].front(), routes[i].back()) < kClearance)
+            return std::nullopt;
+    }
+    const std::vector<glm::vec2> route{a, b};
+    int crossings = 0;
+    int layer = 0;
+    for (std::size_t i = 0; i < routes.size(); ++i) {
+        const glm::vec2 r = b - a, s = routes[i].back() - routes[i].front();
+        const glm::vec2 start = routes[i].front(), end = routes[i].back();
+        const bool sideBySide = std::abs(Cross(r, s)) <= kSideBySideSine * glm::length(r) * glm::length(s);
+        if (sideBySide && std::min({DistanceToSegment(a, start, end), DistanceToSegment(b, start, end),
+                                    DistanceToSegment(start, a, b), DistanceToSegment(end, a, b)}) < 2.0f * kClearance)
+            return std::nullopt;
+        const std::vector<Crossing> found = Crossings(route, routes[i]);
+        const float other = RouteLength(routes[i]);
+        for (const Crossing& c : found) {
+            if (c.alongA < LevelGenerator::kRampLength || span - c.alongA < LevelGenerator::kRampLength ||
+                c.alongB < LevelGenerator::kRampLength || other - c.alongB < LevelGenerator::kRampLength)
+                return std::nullopt;
+        }
+        if (!found.empty()) {
+            ++crossings;
+            layer = std::max(layer, layers[i] + 1);
+        }
+    }
+    // Drawn ropes keep some slack below the stretched length, so that a
+    // fresh board never shows a rope at its limit.
+    const DB_ParticleWrapper path = PathOf(route, TopOf(layer));
+    if (LevelRules::RopeLength(path) >= HoleLayout::kMaxRopeLength - kDrawnSlack) return std::nullopt;
+    return crossings;
+}
+
+bool DrawRopes(const json& level, const HoleLayout& layout, int seed, std::vector<RopeSpec>& ropes,
+               std::string& error) {
+    const int count = level.value("ropeCount", 0);
+    const int wanted = level.value("crossings", 0);
+    const int holes = static_cast<int>(layout.holes.size());
+    if (count < 1 || 2 * count > holes) {
+        error = "ropeCount " + std::to_string(count) + " does not fit " + std::to_string(holes) + " holes";
+        return false;
+    }
+    std::mt19937 rng(static_cast<std::uint32_t>(seed));
+    const int colourBase = Draw(rng, kColourCount);
+    for (int attempt = 0; attempt < kBoardAttempts; ++attempt) {
+        std::vector<RopeSpec> placed;
+        std::vector<std::vector<glm::vec2>> routes;
+        std::vector<int> layers;
+        std::set<int> used;
+        int crossings = 0;
+        for (int k = 0; k < count; ++k) {
+            std::optional<RopeSpec> best;
+            int bestScore = -1000;
+            int bestCrossings = 0;
+            for (int c = 0; c < kCandidatesPerRope; ++c) {
+                RopeSpec rope{Draw(rng, holes), Draw(rng, holes), (colourBase + k) % kColourCount, {}};
+                if (rope.from == rope.to || used.count(rope.from) || used.count(rope.to)) continue;
+                const std::optional<int> crossed = Fits(rope, placed, routes, layers, layout);
+                if (!crossed) continue;
+                // Crossings are spread over the board: a rope takes as many
+                // as are still wanted per rope to come, and no more.
+                const int need = (wanted - crossings + (count - k) - 1) / (count - k);
+                const int score = *crossed <= need ? *crossed : need - (*crossed - need);
+                if (score > bestScore) {
+                    best = rope;
+                    bestScore = score;
+                    bestCrossings = *crossed;
+                }
+            }
+            if (!best) break;
+            const std::vector<glm::vec2> route = Route(*best, layout);
+            int layer = 0;
+            for (std::size_t i = 0; i < routes.size(); ++i)
+                if (!Crossings(route, routes[i]).empty()) layer = std::max(layer, layers[i] + 1);
+            placed.push_back(*best);
+            routes.push_back(route);
+            layers.push_back(layer);
+            used.insert(best->from);
+            used.insert(best->to);
+            crossings += bestCrossings;
+        }
+        if (static_cast<int>(placed.size()) == count && crossings >= wanted) {
+            ropes = std::move(placed);
+            return true;
+        }
+    }
+    error = "could not place " + std::to_string(count) + " ropes with " + std::to_string(wanted) +
+            " crossings on map " + std::to_string(layout.mapId) + " (seed " + std::to_string(seed) +
+            "); ask for fewer ropes or crossings, or a larger map";
+    return false;
+}
+
+bool ReadRopes(const json& list, const HoleLayout& layout, std::vector<RopeSpec>& ropes, std::string& error) {
+    const int holes = static_cast<int>(layout.holes.size());
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        const json& entry = list[r];
+        RopeSpec rope{entry.value("from", -1), entry.value("to", -1), entry.value("color", 0), {}};
+        for (int hole : {rope.from, rope.to}) {
+            if (hole < 0 || hole >= holes) {
+                error = "rope " + std::to_string(r) + ": hole " + std::to_string(hole) + " out of range 0.." +
+                        std::to_string(holes - 1) + " of map " + std::to_string(layout.mapId);
+                return false;
+            }
+        }
+        if (rope.from == rope.to) {
+            error = "rope " + std::to_string(r) + ": both ends on hole " + std::to_string(rope.from);
+            return false;
+        }
+        for (const json& point : entry.value("via", json::array())) {
+            if (!point.is_array() || point.size() != 2) {
+                error = "rope " + std::to_string(r) + ": a via point is not [x, z]";
+                return false;
+            }
+            rope.via.emplace_back(point[0].get<float>(), point[1].get<float>());
+        }
+        ropes.push_back(rope);
+    }
+    return true;
+}
+
+std::string TablesRow(const json& level, int number) {
+    std::ostringstream row;
+    row << number << ',' << level.value("time", 0) << ',' << level.value("difficulty", 0) << ',';
+    const json period = level.value("period", json::array());
+    for (std::size_t i = 0; i < period.size(); ++i) row << (i ? "|" : "") << period[i].get<int>();
+    row << '\n';
+    return row.str();
+}
+
+constexpr const char* kConfigHeader = "Level,TimeLimit,Difficulty,PeriodTime\n";
+constexpr const char* kOrderHeader = "Level,LevelUse,LevelType,BunbleUse\n";
+
+std::string LevelBytes(const DB_Level& level) {
+    const std::vector<std::uint8_t> bytes = LevelFile::Encode(level);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string FileName(int file) { return "Level " + std::to_string(file) + ".bytes"; }
+
+// Adds one level of a section; the error names the level.
+bool AddLevel(const json& entry, bool daily, const std::string& folder, const std::string& what,
+              LevelGenerator::Files& files, std::string& error) {
+    DB_Level level;
+    if (!LevelGenerator::BuildLevel(entry, daily, level, error)) {
+        error = what + ": " + error;
+        return false;
+    }
+    const std::string path = folder + "/" + FileName(entry.value("file", 0));
+    if (files.count(path)) {
+        error = what + ": file " + path + " given twice";
+        return false;
+    }
+    files[path] = LevelBytes(level);
+    return true;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
+
+bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string& error);
+
+} // namespace
+
+bool LevelGenerator::BuildLevel(const json& entry, bool daily, DB_Level& out, std::string& error) {
+    try {
+        return BuildCheckedLevel(entry, daily, out, error);
+    } catch (const json::exception& e) {
+        error = std::string("malformed level: ") + e.what();
+        return false;
+    }
+}
+
+namespace {
+
+bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string& error) {
+    if (!entry.is_object()) {
+        error = "a level is not an object";
+        return false;
+    }
+    const int mapId = entry.value("map", 0);
+    const std::optional<HoleLayout> layout = HoleLayout::Of(mapId);
+    if (!layout) {
+        error = "map " + std::to_string(mapId) + " names no built-in layout";
+        return false;
+    }
+    if (entry.value("time", 0) <= 0) {
+        error = "time limit must be positive";
+        return false;
+    }
+    std::vector<RopeSpec> ropes;
+    if (entry.contains("ropes")) {
+        if (!ReadRopes(entry["ropes"], *layout, ropes, error)) return false;
+    } else if (!DrawRopes(entry, *layout, entry.value("seed", 0), ropes, error)) {
+        return false;
+    }
+
+    std::vector<std::vector<glm::vec2>> routes;
+    for (const RopeSpec& rope : ropes) routes.push_back(Route(rope, *layout));
+    const std::vector<int> layers = Layers(routes);
+
+    out.Clear();
+    out.set_mapid(mapId);
+    std::set<int> knotHoles;
+    for (std::size_t r = 0; r < ropes.size(); ++r) {
+        DB_Rope* rope = out.add_ropesdata();
+        rope->set_colorid(ropes[r].color);
+        *rope->add_listparticles() = PathOf(routes[r], TopOf(layers[r]));
+        for (int hole : {ropes[r].from, ropes[r].to}) {
+            DB_Vector3float* p = rope->add_pinsdata()->mutable_position();
+            p->set_x(layout->holes[hole].x);
+            p->set_y(0.0f);
+            p->set_z(layout->holes[hole].y);
+            knotHoles.insert(hole);
+        }
+    }
+
+    std::vector<int> locks;
+    if (entry.contains("locks")) {
+        locks = entry["locks"].get<std::vector<int>>();
+    } else if (const int lockCount = entry.value("lockCount", 0); lockCount > 0) {
+        std::vector<int> free;
+        for (int h = 0; h < static_cast<int>(layout->holes.size()); ++h)
+            if (!knotHoles.count(h)) free.push_back(h);
+        if (static_cast<int>(free.size()) < lockCount) {
+            error = "lockCount " + std::to_string(lockCount) + " exceeds the " + std::to_string(free.size()) +
+                    " free holes";
+            return false;
+        }
+        std::mt19937 rng(static_cast<std::uint32_t>(entry.value("seed", 0)) ^ 0x9E3779B9u);
+        for (int k = 0; k < lockCount; ++k) {
+            const int pick = Draw(rng, static_cast<int>(free.size()));
+            locks.push_back(free[pick]);
+            free.erase(free.begin() + pick);
+        }
+        std::sort(locks.begin(), locks.end());
+    }
+    for (int hole : locks) out.add_indexlockdata(hole);
+
+    if (daily) {
+        // The holes under the knots show their rope's colour; the others are uncoloured.
+        std::vector<int> colours(layout->holes.size(), -1);
+        for (const RopeSpec& rope : ropes) colours[rope.from] = colours[rope.to] = rope.color;
+        for (int c : colours) out.add_idcolorholder(c);
+    }
+
+    const std::vector<std::string> problems = LevelRules::Check(out, daily);
+    if (!problems.empty()) {
+        error = problems.front();
+        for (std::size_t i = 1; i < problems.size(); ++i) error += "; " + problems[i];
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LevelGenerator::Build(const json& description, Files& files, std::string& error) {
+    files.clear();
+    if (!description.is_object()) {
+        error = "the description is not a JSON object";
+        return false;
+    }
+    try {
+        // Classic levels: the order table, one configuration table per type, the files.
+        const json classic = description.value("classic", json::array());
+        std::map<int, std::string> orderRows;
+        std::map<int, std::map<int, std::string>> configRows;  // type -> file -> row
+        for (const json& entry : classic) {
+            const int number = entry.value("level", 0);
+            const int type = entry.value("type", 0);
+            const int file = entry.value("file", 0);
+            const std::string what = "classic level " + std::to_string(number);
+            if (orderRows.count(number)) {
+                error = what + " given twice";
+                return false;
+            }
+            orderRows[number] = std::to_string(number) + "," + std::to_string(file) + "," + std::to_string(type) + ",\n";
+            configRows[type][file] = TablesRow(entry, file);
+            if (!AddLevel(entry, false, DataLevelExtractor::GetLevelTypeName(type), what, files, error)) return false;
+        }
+        int expected = 1;
+        for (const auto& [number, row] : orderRows) {
+            if (number != expected++) {
+                error = "classic levels must be numbered 1.." + std::to_string(orderRows.size()) + " without gaps (" +
+                        std::to_string(number) + " found)";
+                return false;
+            }
+        }
+        if (!orderRows.empty()) {
+            std::string order = kOrderHeader;
+            for (const auto& [number, row] : orderRows) order += row;
+            files["ConfigLevelOrder.csv"] = order;
+        }
+        for (const auto& [type, rows] : configRows) {
+            std::string table = kConfigHeader;
+            for (const auto& [file, row] : rows) table += row;
+            files["Config/Config" + DataLevelExtractor::GetLevelTypeName(type) + ".csv"] = table;
+        }
+
+        // Tutorial levels: the same levels in every tutorial set.
+        const json tutorial = description.value("tutorial", json::object());
+        for (const std::string& set : tutorial.value("sets", std::vector<std::string>{})) {
+            std::map<int, std::string> rows;
+            for (const json& entry : tutorial.value("levels", json::array())) {
+                const int file = entry.value("file", 0);
+                if (!AddLevel(entry, false, "LevelTutorial/" + set, "tutorial level " + std::to_string(file), files,
+                              error))
+                    return false;
+                rows[file] = TablesRow(entry, file);
+            }
+            std::string table = kConfigHeader;
+            for (const auto& [file, row] : rows) table += row;
+            files["LevelTutorial/" + set + "/ConfigLevel.csv"] = table;
+        }
+
+        // Daily-challenge levels and their configuration.
+        const json daily = description.value("daily", json::array());
+        if (!daily.empty()) {
+            std::map<int, std::string> rows;
+            for (const json& entry : daily) {
+                const int file = entry.value("file", 0);
+                if (!AddLevel(entry, true, "LevelDailyChallenge", "daily level " + std::to_string(file), files, error))
+                    return false;
+                rows[file] = TablesRow(entry, file);
+            }
+            std::string table = kConfigHeader;
+            for (const auto& [file, row] : rows) table += row;
+            files["LevelDailyChallenge/ConfigLevelDailyChallenge.csv"] = table;
+        }
+    } catch (const json::exception& e) {
+        error = std::string("malformed description: ") + e.what();
+        return false;
+    }
+    return true;
+}
+
+bool LevelGenerator::Generate(const json& description, const std::filesystem::path& out, std::string& error) {
+    Files files;
+    if (!Build(description, files, error)) return false;
+    for (const auto& [relative, bytes] : files) {
+        if (!WriteFile(out / relative, bytes)) {
+            error = "cannot write " + (out / relative).string();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LevelGenerator::GenerateFromFile(const std::filesystem::path& description, const std::filesystem::path& out,
+                                      std::string& error) {
+    std::ifstream in(description, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + description.string();
+        return false;
+    }
+    const json parsed = json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) {
+        error = description.string() + " is not valid JSON";
+        return false;
+    }
+    return Generate(parsed, out, error);
+}

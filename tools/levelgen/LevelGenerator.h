@@ -1,0 +1,63 @@
+#pragma once
+// Turns the level description (a JSON text kept beside this tool) into the
+// game's built-in level data: one gzip level file per level and the CSV
+// tables that order and configure them, in the folders the level loader reads.
+//
+// Description:
+//   { "classic":  [ level, ... ],            order rows 1..N and their files
+//     "tutorial": { "sets": ["New", "Old"], "levels": [ level, ... ] },
+//     "daily":    [ level, ... ] }
+// A level: "file" (file number), "map" (layout id), "time" (seconds),
+// "difficulty", "period" (time thresholds); classic levels add "level" (the
+// order row) and "type" (folder code, default 0). The board is either given
+// rope by rope, "ropes": [ {"from": hole, "to": hole, "color": id,
+// "via": [[x, z], ...]}, ... ] and "locks": [hole, ...], or drawn from "seed"
+// with "ropeCount", "crossings" (at least this many rope crossings) and
+// "lockCount".
+//
+// The same description always gives the same bytes. Every level is checked
+// against the level rules before anything is written; one broken level stops
+// the whole run with a message naming it, and nothing is written.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "level_data/DB_Level.pb.h"
+
+class LevelGenerator {
+public:
+    // Distance between neighbouring points of a rope path (board units): a
+    // quarter of the hole spacing, fine enough for the rope to bend round a
+    // knot and coarse enough to keep the particle count low.
+    static constexpr float kParticleSpacing = 0.25f;
+    // Height of a rope that lies over no other (board units), and the extra
+    // height for each rope it lies over: later ropes that cross earlier ones
+    // are lifted above them.
+    static constexpr float kRestHeight = 0.1f;
+    static constexpr float kLayerHeight = 0.12f;
+    // Length along the board over which a path climbs from its hole to its
+    // height (board units); crossings drawn at random keep this far from the
+    // path ends so that the upper rope is at full height where they cross.
+    static constexpr float kRampLength = 0.35f;
+
+    // One generated file: its path under the output folder and its bytes.
+    using Files = std::map<std::string, std::string>;
+
+    // Every file the description gives, keyed by relative path ("LevelDefault/Level 1.bytes",
+    // "ConfigLevelOrder.csv", ...). False with the reason in `error` when the
+    // description is malformed or a level breaks a rule.
+    static bool Build(const nlohmann::json& description, Files& files, std::string& error);
+    // One level of the description; false with the reason in `error`.
+    static bool BuildLevel(const nlohmann::json& level, bool daily, DB_Level& out, std::string& error);
+    // Builds everything, then writes it under `out` (each file through a
+    // temporary file and a rename). Files of `out` the description does not
+    // name are left alone.
+    static bool Generate(const nlohmann::json& description, const std::filesystem::path& out, std::string& error);
+    // Reads the description file and generates.
+    static bool GenerateFromFile(const std::filesystem::path& description, const std::filesystem::path& out,
+                                 std::string& error);
+};

@@ -1,0 +1,96 @@
+#include "tools/levelgen/LevelRules.h"
+
+#include <cmath>
+#include <set>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "tools/levelgen/HoleLayout.h"
+
+namespace {
+
+glm::vec3 Vec(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
+
+std::string Where(int rope) { return "rope " + std::to_string(rope) + ": "; }
+
+} // namespace
+
+float LevelRules::RopeLength(const DB_ParticleWrapper& path) {
+    float length = path.particles_size() > 0 ? 2.0f * kEndLift : 0.0f;
+    for (int i = 1; i < path.particles_size(); ++i)
+        length += glm::distance(Vec(path.particles(i - 1).position()), Vec(path.particles(i).position()));
+    return length;
+}
+
+std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
+    std::vector<std::string> problems;
+    const std::optional<HoleLayout> layout = HoleLayout::Of(level.mapid());
+    if (!layout) {
+        problems.push_back("map id " + std::to_string(level.mapid()) + " names no built-in layout");
+        return problems;
+    }
+    const int holeCount = static_cast<int>(layout->holes.size());
+    auto holeAt = [&](const DB_Vector3float& p) { return layout->FindHole(p.x(), p.z(), kHoleTolerance); };
+
+    std::set<int> knotHoles;
+    for (int r = 0; r < level.ropesdata_size(); ++r) {
+        const DB_Rope& rope = level.ropesdata(r);
+        if (rope.colorid() < 0) problems.push_back(Where(r) + "negative colour id " + std::to_string(rope.colorid()));
+        if (rope.listparticles_size() == 0) problems.push_back(Where(r) + "has no path");
+        for (int p = 0; p < rope.pinsdata_size(); ++p) {
+            const DB_Pin& pin = rope.pinsdata(p);
+            if (!pin.has_position()) {
+                problems.push_back(Where(r) + "pin " + std::to_string(p) + " has no position");
+                continue;
+            }
+            const int hole = holeAt(pin.position());
+            if (hole < 0) {
+                problems.push_back(Where(r) + "pin " + std::to_string(p) + " at (" + std::to_string(pin.position().x()) +
+                                   ", " + std::to_string(pin.position().z()) + ") lies on no hole");
+            } else if (!knotHoles.insert(hole).second) {
+                problems.push_back(Where(r) + "pin " + std::to_string(p) + " shares hole " + std::to_string(hole) +
+                                   " with another knot");
+            }
+        }
+        for (int w = 0; w < rope.listparticles_size(); ++w) {
+            const DB_ParticleWrapper& path = rope.listparticles(w);
+            if (path.particles_size() < 2) {
+                problems.push_back(Where(r) + "path " + std::to_string(w) + " has fewer than two points");
+                continue;
+            }
+            const DB_Vector3float& first = path.particles(0).position();
+            const DB_Vector3float& last = path.particles(path.particles_size() - 1).position();
+            if (holeAt(first) < 0 || holeAt(last) < 0)
+                problems.push_back(Where(r) + "path " + std::to_string(w) + " does not end over holes");
+            const float reach = std::hypot(first.x() - last.x(), first.z() - last.z());
+            if (reach > layout->ropeRadius)
+                problems.push_back(Where(r) + "knots " + std::to_string(reach) + " apart, beyond the rope reach " +
+                                   std::to_string(layout->ropeRadius));
+            const float length = RopeLength(path);
+            if (length >= HoleLayout::kMaxRopeLength)
+                problems.push_back(Where(r) + "length " + std::to_string(length) + " not under " +
+                                   std::to_string(HoleLayout::kMaxRopeLength));
+            if (path.colorid() < 0) problems.push_back(Where(r) + "path with a negative colour id");
+        }
+    }
+
+    std::set<int> locks;
+    for (int hole : level.indexlockdata()) {
+        if (hole < 0 || hole >= holeCount)
+            problems.push_back("lock on hole " + std::to_string(hole) + " out of range 0.." + std::to_string(holeCount - 1));
+        else if (knotHoles.count(hole))
+            problems.push_back("lock on hole " + std::to_string(hole) + " where a knot sits");
+        else if (!locks.insert(hole).second)
+            problems.push_back("lock on hole " + std::to_string(hole) + " given twice");
+    }
+    for (int hole : level.indexremovedata())
+        if (hole < 0 || hole >= holeCount) problems.push_back("removed hole " + std::to_string(hole) + " out of range");
+    for (const DB_Key& key : level.keysdata())
+        if (key.ropeindex() < 0 || key.ropeindex() >= level.ropesdata_size())
+            problems.push_back("key on rope " + std::to_string(key.ropeindex()) + " that does not exist");
+    if (daily && level.idcolorholder_size() < holeCount)
+        problems.push_back("daily level with " + std::to_string(level.idcolorholder_size()) + " hole colours for " +
+                           std::to_string(holeCount) + " holes");
+    return problems;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The rules every shipped level keeps, checked on the finished level message:
+// a known layout; every pin and every path end over a hole (within the 0.2
+// the board allows); the two knots of a rope within the layout's rope reach;
+// every path shorter than the stretched-rope length; hole and rope indexes in
+// range; no two knots and no lock on one hole; no negative colour.
+
+#include <string>
+#include <vector>
+
+#include "level_data/DB_Level.pb.h"
+
+class LevelRules {
+public:
+    LevelRules() = delete;
+
+    // How far a pin or a path end may lie from its hole on X and on Z (board units).
+    static constexpr float kHoleTolerance = 0.2f;
+    // Height of the lift point the game adds above each path end when it
+    // builds the rope (board units); it counts in the rope's physical length.
+    static constexpr float kEndLift = 0.2f;
+
+    // The physical length of the rope built from the path: its points in
+    // order plus the lift at each end.
+    static float RopeLength(const DB_ParticleWrapper& path);
+
+    // Every broken rule, one readable line each; empty when the level is
+    // sound. `daily` also asks for one hole colour per hole.
+    static std::vector<std::string> Check(const DB_Level& level, bool daily);
+};

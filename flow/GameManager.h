@@ -41,6 +41,8 @@ public:
     static inline std::int32_t CurrentPointBattlePass = 0;
     // The level is a map-stage mini board.
     static inline bool IsModeMiniGame = false;
+    // A booster tutorial waits for the player: the countdown stands.
+    static inline bool IsStopTime = false;
     // The board is a map-stage board (holes take the first background's colour).
     static inline bool isModeVarnet = false;
     // The equipped pin skin the knots show.

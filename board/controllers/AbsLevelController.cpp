@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/controllers/FPSController.h"
+#include "core/ConfigManager.h"
+#include "core/EBoosterType.h"
+#include "core/Observer.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "flow/GameManager.h"
+
 namespace Vornic {
 
 PinPoint* AbsLevelController::GetPoint(const glm::vec3& position) const {
@@ -20,6 +28,86 @@ PinPoint* AbsLevelController::GetPoint(const glm::vec3& position) const {
 void AbsLevelController::AddRopeSequence(int index) {
     if (std::find(listRopeSequence.begin(), listRopeSequence.end(), index) == listRopeSequence.end())
         listRopeSequence.push_back(index);
+}
+
+void AbsLevelController::UpdateTimer() {
+    if (SlowTimer > 0.0f) return;
+    const float frameTime = engine::Time::deltaTime();
+    if (!GameManager::IsStopTime) LevelTimer -= frameTime;
+    UpdateTime.Raise(-frameTime);
+}
+
+void AbsLevelController::StartTime() {
+    if (IsStarted) return;
+    IsStarted = true;
+    FPSController::Instance()->StartTracking(TotalRope, ropeSolver.get());
+}
+
+void AbsLevelController::SlowTime() {
+    const float seconds = static_cast<float>(ConfigManager::Instance()->GetTimeFreeze());
+    SlowTimer = seconds;
+    bonusTime += seconds;
+}
+
+void AbsLevelController::ShuffleMap() {
+    OnShuffle.Raise(true);
+    engine::Ref<AbsLevelController> self(this);
+    auto done = [self] {
+        master::Observer::Notify(master::ObserverName::OnFinishBooster, static_cast<int>(EBoosterType::FlipBoard), true);
+        if (self) self->IsBlockAction = false;
+        OnShuffle.Raise(false);
+    };
+    if (!handleShuffle) {
+        // Without a shuffle part the board stays as it is; the booster still
+        // ends so the board is not left blocked.
+        engine::Log::Error("AbsLevelController: no shuffle part to flip the board");
+        done();
+        return;
+    }
+    handleShuffle->ShuffleMap(done);
+}
+
+template <typename Pred>
+KnotBase* AbsLevelController::FirstActiveKnot(Pred pred) const {
+    for (const engine::Ref<AbsRope>& ref : listRope) {
+        AbsRope* rope = ref.get();
+        if (!rope) continue;
+        for (KnotBase* knot : rope->Knots())
+            if (knot && knot->gameObject()->activeInHierarchy() && pred(*knot)) return knot;
+    }
+    return nullptr;
+}
+
+KnotBase* AbsLevelController::GetIceKnotExist() const {
+    return FirstActiveKnot([](const KnotBase& knot) { return knot.isFreeze; });
+}
+
+KnotBase* AbsLevelController::GetBombKnotExist() const {
+    return FirstActiveKnot([](const KnotBase& knot) { return knot.isBomb(); });
+}
+
+KnotBase* AbsLevelController::GetLockedKnotExist() const {
+    return FirstActiveKnot([](const KnotBase& knot) { return knot.isLocked; });
+}
+
+KnotBase* AbsLevelController::GetKnotLockedInRope(int ropeIndex, int knotIndex) const {
+    if (ropeIndex < 0 || ropeIndex >= static_cast<int>(listRope.size())) return nullptr;
+    AbsRope* rope = listRope[static_cast<std::size_t>(ropeIndex)].get();
+    if (!rope || !rope->IsActive()) return nullptr;
+    const std::vector<KnotBase*> knots = rope->Knots();
+    if (knotIndex < 0 || knotIndex >= static_cast<int>(knots.size())) return nullptr;
+    KnotBase* knot = knots[static_cast<std::size_t>(knotIndex)];
+    if (!knot || !knot->gameObject()->activeInHierarchy() || !knot->isLocked) return nullptr;
+    return knot;
+}
+
+void AbsLevelController::EnableHightLightLockedKnotExist(bool isActive) {
+    for (const engine::Ref<AbsRope>& ref : listRope) {
+        AbsRope* rope = ref.get();
+        if (!rope) continue;
+        for (KnotBase* knot : rope->Knots())
+            if (knot && knot->gameObject()->activeInHierarchy() && knot->isLocked) knot->ActiveHighLight(isActive);
+    }
 }
 
 } // namespace Vornic

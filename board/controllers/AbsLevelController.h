@@ -8,6 +8,10 @@
 #include <glm/vec3.hpp>
 
 #include "board/building/PinPoint.h"
+#include "board/controllers/AbsLevelHandleFreeRope.h"
+#include "board/controllers/AbsLevelHandleShuffle.h"
+#include "board/knots/KnotBase.h"
+#include "board/ropes/AbsRope.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -25,17 +29,72 @@ public:
 
     // The board's origin: hole positions handed to GetPoint are relative to it.
     engine::Ref<engine::Transform> RootPosition;
+    // Seconds added to this attempt's countdown so far.
+    float bonusTime = 0.0f;
+    // Every rope of the level in the order the builder adds them.
+    std::vector<engine::Ref<AbsRope>> listRope;
     // Every hole of the level in build order (filled by the board builder).
     std::vector<engine::Ref<PinPoint>> listPoint;
     // The level's rope solver (at the origin; the board's holders sit under it).
     engine::Ref<engine::RopeSolver> ropeSolver;
+    // The level clock runs (from the first knot pick or booster use).
+    bool IsStarted = false;
     // While set, touch input and free-rope detection are suspended.
     bool IsBlockAction = false;
+    // The countdown's remaining seconds.
+    float LevelTimer = 0.0f;
+    // The knot being dragged, and the holes its attachment points hover.
+    engine::Ref<KnotBase> currentKnot;
+    std::vector<engine::Ref<PinPoint>> ListSelectPinPoint;
+    // The level's total count of rope path points.
+    int TotalRope = 0;
+    // Remaining freeze seconds; while above 0 the countdown stands still.
+    float SlowTimer = 0.0f;
+    // The shuffle part.
+    engine::Ref<AbsLevelHandleShuffle> handleShuffle;
+    // The free-rope detector.
+    engine::Ref<AbsLevelHandleFreeRope> handleFreeRope;
     // Rope numbers in the order their pull-outs began.
     std::vector<int> listRopeSequence;
 
     // True before and false after a flip-board shuffle.
     static inline engine::Event<bool> OnShuffle;
+    // The level is ready for play.
+    static inline engine::Event<AbsLevelController*> OnLoadLevelComplete;
+    // The controller's board was cleared.
+    static inline engine::Event<AbsLevelController*> OnLevelCleared;
+    // A knot move was accepted.
+    static inline engine::Event<> OnKnotMoved;
+    // Each countdown step, with minus the frame time.
+    static inline engine::Event<float> UpdateTime;
+    // A revive, with its seconds.
+    static inline engine::Event<float> ReviveTime;
+    // The scissors hit a rope (the compound rope for one of its strands).
+    static inline engine::Event<AbsRope*> cutRopeAction;
+
+    // One countdown step: stands while freeze time runs; otherwise the
+    // countdown falls by the frame time (unless a booster tutorial holds it)
+    // and UpdateTime is raised. Overrides call this first.
+    virtual void UpdateTimer();
+    // Starts the level clock on its first call of a level.
+    void StartTime();
+    // The freeze-time booster: the configured freeze seconds.
+    void SlowTime();
+    // The flip-board booster: OnShuffle (true), the shuffle part shuffles;
+    // when it is done OnFinishBooster hears 2, IsBlockAction is cleared and
+    // OnShuffle (false) is raised.
+    void ShuffleMap();
+
+    // The first active knot, over listRope in order and each rope's knots in
+    // order, that is frozen / carries an active bomb / is locked; else null.
+    KnotBase* GetIceKnotExist() const;
+    KnotBase* GetBombKnotExist() const;
+    KnotBase* GetLockedKnotExist() const;
+    // That knot of that rope when both indices are in range, the rope is
+    // active and the knot is active and locked; else null.
+    KnotBase* GetKnotLockedInRope(int ropeIndex, int knotIndex) const;
+    // Switches the highlight of every active locked knot (the hammer's aim).
+    void EnableHightLightLockedKnotExist(bool isActive);
 
     // Records a rope whose pull-out begins (each rope once).
     virtual void AddRopeSequence(int index);
@@ -47,6 +106,10 @@ public:
 
 protected:
     AbsLevelController() = default;
+
+private:
+    template <typename Pred>
+    KnotBase* FirstActiveKnot(Pred pred) const;
 };
 
 } // namespace Vornic

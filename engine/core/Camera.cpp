@@ -1,0 +1,74 @@
+#include "engine/core/Camera.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+// Forward distances closer than this (world units) count as on the camera's
+// own plane: far below any near clip plane, far above rounding noise.
+constexpr float kOnCameraPlane = 1e-5f;
+
+} // namespace
+
+float Camera::aspect() const {
+    const int h = Screen::height();
+    return h > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 1.0f;
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+
+int Camera::pixelHeight() const { return Screen::height(); }
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const Transform* t = transform();
+    const glm::vec3 local = glm::inverse(t->rotation()) * (world - t->position());
+    float halfW = 0.0f;
+    float halfH = 0.0f;
+    if (orthographic) {
+        halfH = orthographicSize;
+    } else {
+        // A point on the camera's plane has no screen place; keep it at the
+        // centre rather than divide by zero.
+        if (std::fabs(local.z) < kOnCameraPlane) return {pixelWidth() * 0.5f, pixelHeight() * 0.5f, 0.0f};
+        halfH = local.z * std::tan(fieldOfView * kDegToRad * 0.5f);
+    }
+    halfW = halfH * aspect();
+    const float vx = halfW != 0.0f ? local.x / halfW : 0.0f;
+    const float vy = halfH != 0.0f ? local.y / halfH : 0.0f;
+    return {(vx + 1.0f) * 0.5f * pixelWidth(), (vy + 1.0f) * 0.5f * pixelHeight(), local.z};
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    const Transform* t = transform();
+    return t->position() + t->rotation() * ViewPoint(ToViewport(screen), screen.z);
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
+    const Transform* t = transform();
+    const glm::vec2 viewport = ToViewport(screen);
+    const glm::vec3 nearPoint = ViewPoint(viewport, nearClipPlane);
+    const glm::vec3 direction = orthographic ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::normalize(nearPoint);
+    return Ray{t->position() + t->rotation() * nearPoint, glm::normalize(t->rotation() * direction)};
+}
+
+glm::vec2 Camera::ToViewport(const glm::vec3& screen) const {
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
+    return {w > 0.0f ? screen.x / w * 2.0f - 1.0f : 0.0f, h > 0.0f ? screen.y / h * 2.0f - 1.0f : 0.0f};
+}
+
+glm::vec3 Camera::ViewPoint(glm::vec2 viewport, float depth) const {
+    const float halfH = orthographic ? orthographicSize : depth * std::tan(fieldOfView * kDegToRad * 0.5f);
+    return {viewport.x * halfH * aspect(), viewport.y * halfH, depth};
+}
+
+} // namespace engine

@@ -3,6 +3,9 @@
 // build order and the board's origin, and finds the hole a rope end, a
 // column or a knot starts on.
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -12,11 +15,17 @@
 #include "board/controllers/AbsLevelHandleShuffle.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
+#include "economy/ColorScriptTableObj.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
 #include "engine/rope/RopeSolver.h"
+
+// What ended an attempt that was lost; each cause has its own revive popup.
+// Its lose texts are "out_of_time", "grass" and "bomb_knot" (a win passes "win").
+enum class ELoseBy { TIME = 0, GRASS = 1, BOMB = 2 };
 
 namespace Vornic {
 
@@ -37,6 +46,13 @@ public:
     std::vector<engine::Ref<PinPoint>> listPoint;
     // The level's rope solver (at the origin; the board's holders sit under it).
     engine::Ref<engine::RopeSolver> ropeSolver;
+    // The rope colours by colour id (set in the scene; the builder reads it).
+    ColorScriptTableObj colorRopeContainer;
+    // The physics layers of the hole colliders (touch input casts against them).
+    std::uint32_t pinLayer = 0xFFFFFFFFu;
+    // The board's extent: the builder sets it to the play area a dragged knot
+    // stays inside (centre at the origin).
+    engine::Bounds bounds;
     // The level clock runs (from the first knot pick or booster use).
     bool IsStarted = false;
     // While set, touch input and free-rope detection are suspended.
@@ -72,10 +88,42 @@ public:
     // The scissors hit a rope (the compound rope for one of its strands).
     static inline engine::Event<AbsRope*> cutRopeAction;
 
+    // Made the active controller: a fresh rope list, no knot in hand, and
+    // the five parts registered (input, builder, free-rope detector,
+    // shuffle, timer) and initialised in that order.
+    virtual void Initialize() = 0;
+    // Reads the level, builds its board and calls onDone once it is built.
+    virtual void LoadLevel(int level, std::function<void()> onDone) = 0;
+    // After the level transition: banner, start offers, OnLoadLevelComplete.
+    virtual void StartLevel() = 0;
+    // The first play of a new player: banner, then OnLoadLevelComplete.
+    virtual void StartLevelFirst() = 0;
+    // Undoes the registrations, clears and disposes every part, deactivates.
+    virtual void Deactive() = 0;
+    // Clears every part and the board, empties the lists, raises OnLevelCleared.
+    virtual void Clear() = 0;
+    // Whether knots may be picked and dragged now.
+    virtual bool CanHandleSelect() = 0;
+    // After each accepted knot move: raises OnKnotMoved (and counts moves
+    // where a mode limits them).
+    virtual void DecreaseMoveCount() = 0;
+    // Ends the attempt once; a loss is shown after timeDelay seconds.
+    virtual void OnFinishLevel(bool isWin, const std::string& loseBy, float timeDelay, ELoseBy typeLose) = 0;
     // One countdown step: stands while freeze time runs; otherwise the
     // countdown falls by the frame time (unless a booster tutorial holds it)
     // and UpdateTime is raised. Overrides call this first.
     virtual void UpdateTimer();
+    // Goes on with the attempt with timeBonus more seconds.
+    virtual void Revive(float timeBonus) = 0;
+    // Adds x seconds to the countdown (none for x <= 0), after a notice when
+    // isShowNoti is set.
+    virtual void BonusTime(int x, bool isShowNoti) = 0;
+    // Where the board's ropes' and mechanics' objects are created.
+    virtual engine::Transform* ObjectHolder() = 0;
+    // Where the holes are placed.
+    virtual engine::Transform* PointHolder() = 0;
+    // Analytics of leaving ("home") or replaying ("restart") a level.
+    virtual void LogLevelExit(const std::string& /*play_type*/) {}
     // Starts the level clock on its first call of a level.
     void StartTime();
     // The freeze-time booster: the configured freeze seconds.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/board/StubLevelController.h"
+
 #include "board/controllers/AbsLevelController.h"
 #include "engine/core/Transform.h"
 #include "tests/board/BoardWorld.h"
@@ -8,7 +10,7 @@ using Vornic::PinPoint;
 
 namespace {
 
-class TestLevelController : public Vornic::AbsLevelController {
+class TestLevelController : public StubLevelController {
     COMPONENT(, TestLevelController)
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/board/StubLevelController.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ using Vornic::AbsLevelController;
 
 namespace {
 
-class ShuffleController : public AbsLevelController {
+class ShuffleController : public StubLevelController {
     COMPONENT(, ShuffleController)
 };
 

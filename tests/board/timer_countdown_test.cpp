@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/board/StubLevelController.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,7 +28,7 @@ namespace {
 constexpr float kFrame = 0.25f; // exact in binary, so the countdown is exact
 constexpr const char* kClock = "SFX_CountDown_Clock";
 
-class CountdownController : public AbsLevelController {
+class CountdownController : public StubLevelController {
     COMPONENT(, CountdownController)
 };
 

@@ -10,7 +10,7 @@ PACKAGES=(
   libicu-dev libfribidi-dev libssl-dev
   libbullet-dev
   libprotobuf-dev protobuf-compiler zlib1g-dev
-  libsdl2-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libcurl4-openssl-dev libcpp-httplib-dev
 )
 

@@ -1,0 +1,96 @@
+#include "tools/autoplay/AutoPlayer.h"
+
+#include "board/building/PinPoint.h"
+#include "board/controllers/AbsLevelController.h"
+#include "board/knots/KnotBase.h"
+#include "engine/core/Camera.h"
+#include "engine/input/Input.h"
+
+namespace autoplay {
+
+const char* OutcomeName(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Won: return "won";
+    case Outcome::Lost: return "lost";
+    case Outcome::Stuck: return "stuck";
+    case Outcome::TimedOut: return "timed out";
+    }
+    return "?";
+}
+
+AutoPlayer::AutoPlayer(const Vornic::AbsLevelController& controller, Hooks hooks)
+    : controller_(controller), hooks_(std::move(hooks)), planner_(controller) {}
+
+void AutoPlayer::Frame() {
+    hooks_.step(kFrame);
+    elapsed_ += kFrame;
+}
+
+glm::vec2 AutoPlayer::ToScreen(const glm::vec3& world) const {
+    engine::Camera* camera = hooks_.camera ? hooks_.camera() : nullptr;
+    if (!camera) return {world.x, world.z};
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+void AutoPlayer::Wait(float seconds) {
+    const float until = elapsed_ + seconds;
+    while (elapsed_ < until && !hooks_.finished()) Frame();
+}
+
+void AutoPlayer::Drag(const glm::vec3& fromWorld, const glm::vec3& toWorld) {
+    const glm::vec2 from = ToScreen(fromWorld);
+    const glm::vec2 to = ToScreen(toWorld);
+    engine::Input::InjectPointerDown(from);
+    Frame();
+    for (int i = 1; i <= kDragFrames; ++i) {
+        const float t = static_cast<float>(i) / kDragFrames;
+        engine::Input::InjectPointerMove(from + (to - from) * t);
+        Frame();
+    }
+    // Hold still over the hole for a moment so the hover catches up.
+    for (int i = 0; i < 3; ++i) {
+        engine::Input::InjectPointerMove(to);
+        Frame();
+    }
+    engine::Input::InjectPointerUp(to);
+    Frame();
+}
+
+PlayResult AutoPlayer::Play(float maxSeconds) {
+    PlayResult result;
+    int idle = 0;
+    while (elapsed_ < maxSeconds) {
+        if (auto won = hooks_.finished()) {
+            result.outcome = *won ? Outcome::Won : Outcome::Lost;
+            break;
+        }
+        std::optional<Move> move = planner_.Choose(recent_);
+        if (!move) {
+            if (++idle >= kMaxIdleLooks) {
+                result.outcome = Outcome::Stuck;
+                break;
+            }
+            recent_.clear();
+            Wait(0.5f);
+            continue;
+        }
+        idle = 0;
+        // Remember where the knot came from, so it is not sent straight back.
+        for (const auto& hole : move->knot->ListPinPoint)
+            if (hole) recent_.emplace_back(move->knot, hole.get());
+        recent_.emplace_back(move->knot, move->hole);
+        while (recent_.size() > kMemory) recent_.erase(recent_.begin());
+
+        Drag(move->knot->position(), move->hole->position());
+        ++result.moves;
+        Wait(kSettleSeconds);
+    }
+    if (elapsed_ >= maxSeconds && result.outcome == Outcome::TimedOut) {
+        if (auto won = hooks_.finished()) result.outcome = *won ? Outcome::Won : Outcome::Lost;
+    }
+    result.seconds = elapsed_;
+    return result;
+}
+
+} // namespace autoplay

@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -289,6 +290,24 @@ AddressablesHandle Addressables::LoadAssetAsync<Prefab>(const AssetReference& re
             state->asset = *prefab;
             state->status = AsyncOperationStatus::Succeeded;
         }();
+        Finish(state);
+    }, true);
+    return AddressablesHandle(state);
+}
+
+template <>
+AddressablesHandle Addressables::LoadAssetAsync<Material>(const AssetReference& reference) {
+    auto state = std::make_shared<AddressablesHandle::State>();
+    ++LiveHandles();
+    Engine::Current().DelayedCall(0.0f, [state, key = reference.key] {
+        if (!state->valid) return;
+        state->status = AsyncOperationStatus::Failed;
+        if (const Material* material = key.empty() ? nullptr : Materials::Find(key)) {
+            state->asset = *material;
+            state->status = AsyncOperationStatus::Succeeded;
+        } else {
+            Log::Error("Addressables: the key \"" + key + "\" names no material");
+        }
         Finish(state);
     }, true);
     return AddressablesHandle(state);

@@ -18,7 +18,8 @@
 // name of a registered Prefab (Prefabs::Register), and the handle's asset is
 // a copy of that prefab once the load has succeeded. InstantiateAsync builds
 // an instance of such a template in a later frame; ReleaseInstance destroys
-// it and releases its handle.
+// it and releases its handle. A material is loaded by the name it was
+// registered under (Materials::Register).
 //
 // Locations: every key and label has a location whose internal id is the
 // remote load path, "/" and the key (the bare key while no remote load path
@@ -46,6 +47,7 @@ namespace engine {
 
 struct Prefab;
 class GameObject;
+class Material;
 class Transform;
 
 enum class AsyncOperationStatus { None, Succeeded, Failed };
@@ -172,5 +174,8 @@ private:
 // Object templates resolve by prefab name, not by file.
 template <>
 AddressablesHandle Addressables::LoadAssetAsync<Prefab>(const AssetReference& reference);
+// Materials resolve by the name of a registered material (Materials::Register).
+template <>
+AddressablesHandle Addressables::LoadAssetAsync<Material>(const AssetReference& reference);
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace {
 // layers 0 to 5 are the engine's own, the game's layers follow from 8.
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
     "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-    "ObjectBlock", "Other",
+    "ObjectBlock", "Other", "Pin", "Knot",
 };
 
 } // namespace

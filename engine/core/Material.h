@@ -1,6 +1,7 @@
 #pragma once
-// How a renderer draws a surface: a name and the placement of its textures
-// by texture property ("_MainTex" ...). Graphics share a material by
+// How a renderer draws a surface: a name, the placement of its textures by
+// texture property ("_MainTex" ...) and its colours by colour property
+// ("_BaseColor", "_Color"). Graphics and renderers share a material by
 // pointer; copying one gives a material of its own to change.
 
 #include <map>
@@ -8,6 +9,9 @@
 #include <string_view>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Shader.h"
 
 namespace engine {
 
@@ -25,8 +29,21 @@ public:
     }
     void SetTextureOffset(std::string_view property, glm::vec2 offset) { offsets_[std::string(property)] = offset; }
 
+    // Colour of a colour property (by name or Shader::PropertyToID id), RGBA
+    // in 0..1; white for a property never set.
+    glm::vec4 GetColor(int propertyId) const {
+        auto found = colors_.find(propertyId);
+        return found == colors_.end() ? glm::vec4(1.0f) : found->second;
+    }
+    glm::vec4 GetColor(std::string_view property) const { return GetColor(Shader::PropertyToID(property)); }
+    void SetColor(int propertyId, const glm::vec4& color) { colors_[propertyId] = color; }
+    void SetColor(std::string_view property, const glm::vec4& color) { SetColor(Shader::PropertyToID(property), color); }
+    bool HasColor(int propertyId) const { return colors_.find(propertyId) != colors_.end(); }
+    bool HasColor(std::string_view property) const { return HasColor(Shader::PropertyToID(property)); }
+
 private:
     std::map<std::string, glm::vec2, std::less<>> offsets_;
+    std::map<int, glm::vec4> colors_;
 };
 
 } // namespace engine

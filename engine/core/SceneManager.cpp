@@ -17,15 +17,17 @@ SceneManager::SceneManager() {
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder, int loadFrames) {
+    loadFrames = std::max(loadFrames, 1);
     for (auto& r : registered_) {
         if (r.buildIndex == buildIndex) {
             r.name = std::move(name);
             r.builder = std::move(builder);
+            r.loadFrames = loadFrames;
             return;
         }
     }
-    registered_.push_back({buildIndex, std::move(name), std::move(builder)});
+    registered_.push_back({buildIndex, std::move(name), std::move(builder), loadFrames});
 }
 
 const SceneManager::Registered* SceneManager::Find(int buildIndex) const {
@@ -64,11 +66,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 void SceneManager::TickLoads() {
     if (pending_.empty()) return;
     std::shared_ptr<AsyncOperation> op = pending_.front();
-    if (loadFramesDone_ < kLoadFrames) {
+    const Registered* loading = Find(op->buildIndex_);
+    const int loadFrames = loading ? loading->loadFrames : kLoadFrames;
+    if (loadFramesDone_ < loadFrames) {
         ++loadFramesDone_;
         // The fraction first, so the last frame lands exactly on kHeldProgress
         // and a caller waiting for progress >= 0.9 sees it.
-        op->progress_ = kHeldProgress * (static_cast<float>(loadFramesDone_) / static_cast<float>(kLoadFrames));
+        op->progress_ = kHeldProgress * (static_cast<float>(loadFramesDone_) / static_cast<float>(loadFrames));
         return;
     }
     if (!op->allowSceneActivation) return;

@@ -36,7 +36,8 @@ class SceneManager {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
 
-    // Frames a background load takes to reach 0.9.
+    // Frames a background load takes to reach 0.9, unless the scene was
+    // registered with a load time of its own.
     static constexpr int kLoadFrames = 3;
     static constexpr float kHeldProgress = 0.9f;
     static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
@@ -44,7 +45,9 @@ public:
     SceneManager();
     ~SceneManager();
 
-    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    // loadFrames: how many frames a background load of the scene takes to
+    // reach 0.9 (at least 1), standing in for the scene's loading cost.
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder, int loadFrames = kLoadFrames);
     int sceneCountInBuildSettings() const { return static_cast<int>(registered_.size()); }
 
     void LoadScene(int buildIndex);
@@ -70,6 +73,7 @@ private:
         int buildIndex;
         std::string name;
         SceneBuilder builder;
+        int loadFrames;
     };
     const Registered* Find(int buildIndex) const;
     void Activate(const Registered& entry);

@@ -153,7 +153,10 @@ void EventSystem::ProcessDrag() {
     if (!e.dragging) {
         const glm::vec2 moved = e.position - e.pressPosition;
         const float threshold = static_cast<float>(pixelDragThreshold);
-        if (!e.useDragThreshold || moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
+        // Without a threshold the drag starts with the first movement, so a
+        // tap that does not move stays a tap.
+        if ((!e.useDragThreshold && e.IsPointerMoving()) ||
+            moved.x * moved.x + moved.y * moved.y >= threshold * threshold) {
             Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
             e.dragging = true;
         }

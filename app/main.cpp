@@ -3,11 +3,18 @@
 // For now the executable brings the engine up the way the game will: it
 // opens the preference store in the persistent folder, loads the boot scene,
 // loads the game scene in the background with its activation held until the
-// load is ready, runs a fixed number of frames and reports what it did.
+// load is ready, runs its frames and reports what it did.
+//
+// With a display (and without --headless) the frames are shown in a window
+// whose mouse is the touch; closing it pauses the game, lets it save and
+// quits. Without one the game runs headless and says so. --screenshot saves
+// the last frame drawn as a PNG file, in a window or headless.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,22 +29,33 @@
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Window.h"
 
 namespace {
 
 constexpr int kBootScene = 0;
 constexpr int kGameScene = 1;
-// Frames a run lasts when --frames is not given.
+// Frames a headless run lasts when --frames is not given; a window runs
+// until it is closed.
 constexpr int kDefaultFrames = 120;
 // Each frame counts one display refresh of a 60 Hz screen.
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Exit status for a command line that cannot be used.
 constexpr int kUsageError = 2;
+// Exit status when the asked-for screenshot could not be written.
+constexpr int kScreenshotError = 1;
+// A window frame never counts more real time than this (seconds), so a
+// stall (a dragged window) does not leap the game ahead.
+constexpr float kMaxWindowFrameSeconds = 0.1f;
 
 struct Options {
     std::string dataDir;
     bool headless = false;
-    int frames = kDefaultFrames;
+    std::optional<int> frames;
+    std::string screenshot;
     bool help = false;
 };
 
@@ -46,7 +64,8 @@ void PrintUsage(std::FILE* out) {
                  "Usage: ropegame [options]\n"
                  "  --data-dir DIR  keep the player's data (preferences, saves) in DIR\n"
                  "  --headless      run without a window\n"
-                 "  --frames N      run N frames, then quit (default %d)\n"
+                 "  --frames N      run N frames, then quit (headless default %d; a window runs until closed)\n"
+                 "  --screenshot F  write the last frame drawn to the PNG file F\n"
                  "  --help          show this text\n",
                  kDefaultFrames);
 }
@@ -92,6 +111,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.frames = *frames;
+        } else if (arg == "--screenshot") {
+            auto file = value();
+            if (!file) return std::nullopt;
+            if (file->empty()) {
+                std::fprintf(stderr, "ropegame: --screenshot needs a file name\n");
+                return std::nullopt;
+            }
+            options.screenshot = std::string(*file);
         } else {
             std::fprintf(stderr, "ropegame: unknown option \"%s\"\n", argv[i]);
             return std::nullopt;
@@ -124,15 +151,35 @@ int main(int argc, char** argv) {
     const std::string persistent = engine::Application::persistentDataPath();
     engine::PlayerPrefs::Open((std::filesystem::path(persistent) / engine::PlayerPrefs::kFileName).string());
 
-    if (!options->headless) engine::Log::Info("No window exists yet; running without one");
+    std::unique_ptr<engine::Window> window;
+    if (!options->headless) {
+        if (engine::Window::DisplayAvailable()) window = engine::Window::Open("ropegame");
+        if (!window) std::printf("ropegame: no display; running headless\n");
+    }
+    const bool headless = !window;
+    const int frameLimit = options->frames.value_or(headless ? kDefaultFrames : -1);
+
+    // Frames are drawn in software for the window and for a screenshot;
+    // otherwise nothing is drawn.
+    std::unique_ptr<engine::Renderer> renderer;
+    engine::SdlRenderer* drawing = nullptr;
+    if (window || !options->screenshot.empty()) {
+        auto sdl = std::make_unique<engine::SdlRenderer>();
+        drawing = sdl.get();
+        renderer = std::move(sdl);
+    } else {
+        renderer = std::make_unique<engine::NullRenderer>();
+    }
 
     int framesRun = 0;
     double gameSeconds = 0.0;
     std::vector<std::string> scenesLoaded;
     std::string activeScene;
     bool gameSceneReady = false;
+    bool windowClosed = false;
     {
         engine::Engine engine;
+        engine::AttachRenderer(engine, *renderer);
         engine::SceneManager& scenes = engine.sceneManager();
         scenes.sceneLoaded.Subscribe([&](engine::Scene* scene) { scenesLoaded.push_back(scene->name()); });
         RegisterScenes(scenes);
@@ -141,12 +188,35 @@ int main(int argc, char** argv) {
         std::shared_ptr<engine::AsyncOperation> gameLoad = scenes.LoadSceneAsync(kGameScene);
         if (gameLoad) gameLoad->allowSceneActivation = false;
 
-        while (framesRun < options->frames && !engine.quitRequested()) {
-            engine.Step(kFrameSeconds);
+        Uint64 lastTicks = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        while ((frameLimit < 0 || framesRun < frameLimit) && !engine.quitRequested()) {
+            float dt = kFrameSeconds;
+            if (window) {
+                window->PumpEvents();
+                if (window->quitRequested()) {
+                    // Closing the window is the player leaving: the game
+                    // pauses (and saves), then quits.
+                    windowClosed = true;
+                    engine.SendApplicationPause(true);
+                    engine.Quit();
+                    break;
+                }
+                const Uint64 now = SDL_GetPerformanceCounter();
+                dt = std::min(kMaxWindowFrameSeconds, static_cast<float>((now - lastTicks) / ticksPerSecond));
+                lastTicks = now;
+            }
+            engine.Step(dt);
             ++framesRun;
             if (gameLoad && !gameLoad->allowSceneActivation &&
                 gameLoad->progress() >= engine::SceneManager::kHeldProgress)
                 gameLoad->allowSceneActivation = true;
+            if (window) {
+                window->Present(drawing->surface());
+                // Keep to the display's pace rather than spin.
+                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks) / ticksPerSecond;
+                if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+            }
         }
 
         gameSceneReady = gameLoad && gameLoad->isDone();
@@ -155,12 +225,20 @@ int main(int argc, char** argv) {
     }
     engine::PlayerPrefs::Close();
 
+    bool screenshotWritten = true;
+    if (!options->screenshot.empty()) {
+        screenshotWritten = renderer->SaveScreenshot(options->screenshot);
+        if (screenshotWritten) std::printf("screenshot: %s\n", options->screenshot.c_str());
+    }
+    renderer.reset();
+    window.reset();
+
     std::string loaded;
     for (const std::string& name : scenesLoaded) loaded += (loaded.empty() ? "" : ", ") + name;
     std::printf("ropegame: ran %d frames (%.2f s of game time)%s\n", framesRun, gameSeconds,
-                options->headless ? ", headless" : ", no window yet");
+                headless ? ", headless" : windowClosed ? ", window closed" : ", in a window");
     std::printf("scenes loaded: %s (active: %s)%s\n", loaded.empty() ? "none" : loaded.c_str(), activeScene.c_str(),
                 gameSceneReady ? "" : "; the game scene was still loading");
     std::printf("persistent folder: %s\n", persistent.c_str());
-    return 0;
+    return screenshotWritten ? 0 : kScreenshotError;
 }

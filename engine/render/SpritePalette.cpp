@@ -1,0 +1,80 @@
+#include "engine/render/SpritePalette.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+struct NamedColor {
+    std::string_view word;
+    glm::vec4 color;
+};
+
+// Checked in order, so "lightblue" is not taken for plain "blue" and
+// "orange" is found before "red" in "orange_red".
+constexpr std::array<NamedColor, 14> kNamedColors{{
+    {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
+    {"black", {0.08f, 0.08f, 0.1f, 1.0f}},
+    {"grey", {0.55f, 0.55f, 0.58f, 1.0f}},
+    {"gray", {0.55f, 0.55f, 0.58f, 1.0f}},
+    {"orange", {0.98f, 0.6f, 0.16f, 1.0f}},
+    {"yellow", {0.98f, 0.85f, 0.2f, 1.0f}},
+    {"gold", {0.95f, 0.76f, 0.2f, 1.0f}},
+    {"pink", {0.96f, 0.5f, 0.72f, 1.0f}},
+    {"purple", {0.6f, 0.36f, 0.85f, 1.0f}},
+    {"violet", {0.6f, 0.36f, 0.85f, 1.0f}},
+    {"red", {0.9f, 0.22f, 0.2f, 1.0f}},
+    {"green", {0.3f, 0.78f, 0.36f, 1.0f}},
+    {"cyan", {0.3f, 0.82f, 0.9f, 1.0f}},
+    {"blue", {0.25f, 0.5f, 0.92f, 1.0f}},
+}};
+
+// Soft colours for names without a colour word: light enough for dark text
+// on them, different enough to tell panels, buttons and icons apart.
+constexpr std::array<glm::vec4, 8> kPalette{{
+    {0.93f, 0.89f, 0.8f, 1.0f},
+    {0.72f, 0.84f, 0.95f, 1.0f},
+    {0.78f, 0.92f, 0.78f, 1.0f},
+    {0.98f, 0.84f, 0.7f, 1.0f},
+    {0.86f, 0.8f, 0.95f, 1.0f},
+    {0.95f, 0.78f, 0.82f, 1.0f},
+    {0.8f, 0.9f, 0.9f, 1.0f},
+    {0.9f, 0.9f, 0.74f, 1.0f},
+}};
+
+constexpr std::array<std::string_view, 6> kRoundWords{"circle", "dot", "hole", "ring", "avatar", "round"};
+
+// FNV-1a: a fixed hash, so a name keeps its colour from run to run.
+std::uint32_t HashName(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+} // namespace
+
+SpriteLook LookOfSprite(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    SpriteLook look;
+    look.color = kPalette[HashName(lower) % kPalette.size()];
+    for (const NamedColor& named : kNamedColors) {
+        if (lower.find(named.word) != std::string::npos) {
+            look.color = named.color;
+            look.namedColor = true;
+            break;
+        }
+    }
+    for (std::string_view word : kRoundWords)
+        if (lower.find(word) != std::string::npos) look.shape = SpriteShape::Disc;
+    return look;
+}
+
+} // namespace engine

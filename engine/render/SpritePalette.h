@@ -1,0 +1,25 @@
+#pragma once
+// How a sprite looks without its art: a plain colour and a shape chosen from
+// its name. A colour word in the name gives that colour ("btn_green" is
+// green); any other name gives a soft colour of a fixed palette, always the
+// same for the same name, so neighbouring pictures stay apart. Round things
+// ("circle", "dot", "hole", "ring", "avatar" in the name) are drawn as discs.
+
+#include <string_view>
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+enum class SpriteShape { RoundedRect = 0, Disc = 1 };
+
+struct SpriteLook {
+    glm::vec4 color{1.0f};
+    SpriteShape shape = SpriteShape::RoundedRect;
+    // Whether the colour came from a colour word of the name.
+    bool namedColor = false;
+};
+
+SpriteLook LookOfSprite(std::string_view name);
+
+} // namespace engine

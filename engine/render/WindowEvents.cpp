@@ -1,0 +1,55 @@
+#include "engine/render/WindowEvents.h"
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void WindowEvents::Handle(const SDL_Event& event) {
+    auto point = [this](int x, int y) {
+        return glm::vec2(static_cast<float>(x), static_cast<float>(height_ - y));
+    };
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !held_) {
+            held_ = true;
+            Input::InjectPointerDown(point(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (held_) Input::InjectPointerMove(point(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && held_) {
+            held_ = false;
+            Input::InjectPointerUp(point(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_TEXTINPUT:
+        Input::InjectText(event.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 &&
+            event.window.data2 > 0) {
+            height_ = event.window.data2;
+            Screen::SetResolution(event.window.data1, event.window.data2, false);
+        } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            quitRequested_ = true;
+        }
+        break;
+    case SDL_QUIT:
+        quitRequested_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowEvents::Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) Handle(event);
+}
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Draws the world as a camera sees it, flat: sprite renderers as quads (or
+// discs, by sprite name) in their colour, mesh renderers as their triangles
+// in the colour they show, and ropes as thick polylines through their
+// particles in the colour of their renderer, as wide as the particles.
+//
+// What lies nearer the camera is drawn later, so a rope lying over another
+// covers it where they cross: every rope segment is placed by its own
+// distance. Sorting orders come first: a renderer's sorting order, or that
+// of the nearest sorting group above it (then the renderer's own inside the
+// group); distance to the camera next; hierarchy order last.
+
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+class Camera;
+class Component;
+class GameObject;
+class SceneManager;
+class ShapeBatch;
+
+class WorldPass {
+public:
+    // Ropes are never thinner than this on screen (pixels, half width).
+    static constexpr float kMinRopeHalfWidth = 1.0f;
+    // Segments of a round sprite's outline.
+    static constexpr int kDiscSegments = 24;
+
+    // The camera the board is seen through: the first active one tagged
+    // "MainCamera", else the first active one; null when there is none.
+    static Camera* FindCamera(SceneManager& scenes);
+
+    // Adds the world's shapes to the batch for a surface of width x height pixels.
+    void Draw(SceneManager& scenes, const Camera& camera, int width, int height, ShapeBatch& batch);
+
+private:
+    enum class Kind { Sprite, Mesh, RopeSegment };
+    struct Item {
+        int order = 0;
+        int innerOrder = 0;
+        float depth = 0.0f;
+        int sequence = 0;
+        Kind kind = Kind::Sprite;
+        const Component* source = nullptr;
+        glm::vec2 a{0.0f};
+        glm::vec2 b{0.0f};
+        float halfWidth = 0.0f;
+        bool disc = false;
+        glm::vec4 color{1.0f};
+    };
+    // The camera's view as plain numbers, read once per frame.
+    struct Projection {
+        glm::mat4 worldToCamera{1.0f};
+        bool orthographic = false;
+        float halfHeightPerDepth = 0.0f;
+        float orthographicHalfHeight = 0.0f;
+        float aspect = 1.0f;
+        float nearClip = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+        glm::vec3 right{1.0f, 0.0f, 0.0f};
+        // Surface pixel (top-left origin) and distance in front of the camera.
+        glm::vec3 Project(const glm::vec3& world) const;
+    };
+
+    void Collect(GameObject* object, bool inGroup, int groupOrder);
+    void AddRope(const Component* actor, int order, int innerOrder);
+    void DrawItem(const Item& item, ShapeBatch& batch);
+
+    Projection view_;
+    std::vector<Item> items_;
+    std::vector<glm::vec2> points_;
+    int sequence_ = 0;
+};
+
+} // namespace engine

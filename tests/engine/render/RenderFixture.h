@@ -1,0 +1,66 @@
+#pragma once
+// A running engine, a small 200 x 400 portrait screen and the software
+// renderer on a black background, for the drawing tests. The screen, the
+// input and the text metric are put back afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/TextMetric.h"
+
+namespace render_test {
+
+inline constexpr int kWidth = 200;
+inline constexpr int kHeight = 400;
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Never reach for a display, whatever the environment has.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::Screen::Reset();
+        engine::Screen::SetResolution(kWidth, kHeight, false);
+        engine::Input::Reset();
+        renderer.background = {0.0f, 0.0f, 0.0f, 1.0f};
+    }
+    void TearDown() override {
+        engine::Screen::Reset();
+        engine::Input::Reset();
+    }
+
+    // Runs a frame and draws it.
+    void Draw() {
+        engine_.Step();
+        renderer.Render(engine_.sceneManager());
+    }
+
+    SDL_Color Pixel(int x, int y) const { return renderer.PixelAt(x, y); }
+
+    engine::Engine engine_;
+    engine::SdlRenderer renderer;
+};
+
+inline bool Near(SDL_Color c, int r, int g, int b, int slack = 3) {
+    return std::abs(c.r - r) <= slack && std::abs(c.g - g) <= slack && std::abs(c.b - b) <= slack;
+}
+
+inline std::string Describe(SDL_Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+} // namespace render_test
+
+#define EXPECT_PIXEL(x, y, r, g, b)                                                              \
+    do {                                                                                         \
+        const SDL_Color c_ = Pixel((x), (y));                                                    \
+        EXPECT_TRUE(render_test::Near(c_, (r), (g), (b)))                                        \
+            << "pixel (" << (x) << ", " << (y) << ") is " << render_test::Describe(c_);          \
+    } while (0)

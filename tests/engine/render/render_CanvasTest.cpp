@@ -1,0 +1,154 @@
+// The canvas drawn over the world: images, texts, group alpha and clipping,
+// in canvas units scaled to the screen.
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+using namespace engine;
+using render_test::RenderTest;
+
+namespace {
+
+constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+// A canvas laid out for a 400 x 800 reference: on the 200 x 400 screen one
+// canvas unit is half a pixel.
+class CanvasDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        root = ui::Canvas("Canvas", {400.0f, 800.0f});
+    }
+    ui::Node root = ui::Node::Of(nullptr);
+};
+
+TEST_F(CanvasDrawTest, AnImageFillsItsBoxAfterTheScalerScaling) {
+    // 200 x 200 canvas units in the middle: 100 x 100 pixels around (100, 200).
+    ui::Node(root, "Box").Size({200.0f, 200.0f}).Image({}, kRed);
+    Draw();
+    EXPECT_PIXEL(100, 200, 255, 0, 0);
+    EXPECT_PIXEL(52, 152, 255, 0, 0);  // just inside the corners: a plain image is square
+    EXPECT_PIXEL(147, 247, 255, 0, 0);
+    EXPECT_PIXEL(45, 200, 0, 0, 0);    // just outside
+    EXPECT_PIXEL(100, 255, 0, 0, 0);
+}
+
+TEST_F(CanvasDrawTest, SpriteNamesGiveColoursAndShapes) {
+    ui::Node(root, "Button").Size({200.0f, 200.0f}).Pos({0.0f, 200.0f}).Image("btn_green");
+    ui::Node(root, "Avatar").Size({200.0f, 200.0f}).Pos({0.0f, -200.0f}).Image("avatar_frame_red");
+    Draw();
+    // A sprite is a rounded rectangle in its name's colour.
+    const SDL_Color green = Pixel(100, 100);
+    EXPECT_GT(green.g, 150);
+    EXPECT_LT(green.r, 100);
+    EXPECT_PIXEL(51, 51, 0, 0, 0);  // the rounded corner is left out
+    // A round one is a disc.
+    const SDL_Color red = Pixel(100, 300);
+    EXPECT_GT(red.r, 150);
+    EXPECT_LT(red.g, 100);
+    EXPECT_PIXEL(56, 256, 0, 0, 0);
+}
+
+TEST_F(CanvasDrawTest, TextIsDrawnInItsColourInsideItsBox) {
+    ASSERT_TRUE(renderer.fontAvailable());
+    ui::Node panel = ui::Node(root, "Panel").Size({360.0f, 120.0f}).Image({}, kWhite);
+    ui::Node(panel, "Label").Stretch().Text("Level 12", 60, TextAnchor::MiddleCenter, kBlack);
+    Draw();
+    int dark = 0;
+    int light = 0;
+    for (int y = 171; y < 229; ++y)
+        for (int x = 11; x < 189; ++x) {
+            const SDL_Color c = Pixel(x, y);
+            if (c.r < 80) ++dark;
+            if (c.r > 240) ++light;
+        }
+    EXPECT_GT(dark, 150) << "the label's letters";
+    EXPECT_GT(light, dark) << "the panel around them";
+    // The letters sit in the middle of the box: its left and right margins stay white.
+    for (int y = 171; y < 229; ++y) {
+        EXPECT_GT(Pixel(13, y).r, 240);
+        EXPECT_GT(Pixel(187, y).r, 240);
+    }
+}
+
+TEST_F(CanvasDrawTest, CanvasGroupAlphaHalvesTheColour) {
+    ui::Node group = ui::Node(root, "Faded").Size({200.0f, 200.0f}).Group(0.5f);
+    ui::Node(group, "Box").Stretch().Image({}, kWhite);
+    Draw();
+    EXPECT_PIXEL(100, 200, 128, 128, 128);
+    // Groups multiply down the hierarchy.
+    ui::Node inner = ui::Node(group, "Inner").Size({40.0f, 40.0f}).Group(0.5f);
+    ui::Node(inner, "Box").Stretch().Image({}, kWhite);
+    Draw();
+    EXPECT_PIXEL(100, 200, 160, 160, 160);  // a quarter white over the half-white box
+    EXPECT_PIXEL(60, 200, 128, 128, 128);
+}
+
+TEST_F(CanvasDrawTest, MasksClipWhatLiesBelowThemToTheirBox) {
+    struct Case {
+        const char* what;
+        bool rectMask;
+        bool showMaskGraphic;
+    } cases[] = {{"rect mask", true, true}, {"mask showing its graphic", false, true},
+                 {"mask hiding its graphic", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A 100 x 100 canvas-unit viewport (50 x 50 pixels around the
+        // centre) over a child twice the screen's size.
+        ui::Node viewport = ui::Node(root, "Viewport").Size({100.0f, 100.0f}).Image({}, kWhite);
+        if (c.rectMask)
+            viewport.With<RectMask2D>();
+        else
+            viewport.With<Mask>([&](Mask& m) { m.showMaskGraphic = c.showMaskGraphic; });
+        ui::Node(viewport, "Content").Size({300.0f, 300.0f}).Pos({10.0f, 0.0f}).Image({}, kRed);
+        Draw();
+        EXPECT_PIXEL(100, 200, 255, 0, 0);
+        EXPECT_PIXEL(77, 178, 255, 0, 0);  // inside the viewport's corner
+        EXPECT_PIXEL(70, 200, 0, 0, 0);    // outside it, where the content would be
+        EXPECT_PIXEL(130, 200, 0, 0, 0);
+        EXPECT_PIXEL(100, 160, 0, 0, 0);
+        Object::DestroyImmediate(viewport.go());
+    }
+}
+
+TEST_F(CanvasDrawTest, FilledImagesShowTheirFill) {
+    ui::Node bar = ui::Node(root, "Bar").Size({200.0f, 40.0f}).Image("bar_red", kWhite);
+    Image* image = bar.image();
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->set_fillAmount(0.5f);
+    Draw();
+    EXPECT_GT(Pixel(60, 200).r, 150);  // the left half
+    EXPECT_PIXEL(140, 200, 0, 0, 0);   // the right half is empty
+    image->set_fillAmount(0.0f);
+    Draw();
+    EXPECT_PIXEL(60, 200, 0, 0, 0);
+}
+
+TEST_F(CanvasDrawTest, LaterCanvasesAndLaterSiblingsDrawOnTop) {
+    ui::Node(root, "Under").Size({200.0f, 200.0f}).Image({}, kRed);
+    ui::Node(root, "Over").Size({100.0f, 100.0f}).Image({}, kWhite);
+    ui::Node top = ui::Canvas("Popup", {400.0f, 800.0f}, 0.0f, 5);
+    ui::Node(top, "Dim").Size({40.0f, 40.0f}).Image({}, kBlack);
+    Draw();
+    EXPECT_PIXEL(100, 200, 0, 0, 0);      // the popup canvas is drawn last
+    EXPECT_PIXEL(100, 185, 255, 255, 255);
+    EXPECT_PIXEL(100, 160, 255, 0, 0);
+    // An inactive object and everything below it is not drawn.
+    top.go()->SetActive(false);
+    Draw();
+    EXPECT_PIXEL(100, 200, 255, 255, 255);
+}
+
+} // namespace

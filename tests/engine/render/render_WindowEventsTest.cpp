@@ -1,0 +1,174 @@
+// The window's events as the game sees them: the left mouse button is the
+// touch, y counted from the bottom; resizes reach the screen; closing asks
+// to quit.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowEvents.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWindowHeight = 960;
+
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event WindowEvent(Uint8 what, int w = 0, int h = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = w;
+    e.window.data2 = h;
+    return e;
+}
+
+class WindowEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::Reset();
+        Input::Reset();
+    }
+    void TearDown() override {
+        Screen::Reset();
+        Input::Reset();
+    }
+    Engine engine_;
+    WindowEvents events{kWindowHeight};
+};
+
+TEST_F(WindowEventsTest, TheLeftButtonPressesDragsAndReleasesTheTouch) {
+    events.Handle(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60));
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(Input::kPrimaryButton));
+    EXPECT_TRUE(Input::GetMouseButton(Input::kPrimaryButton));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(100.0f, 900.0f, 0.0f));
+    EXPECT_EQ(Input::touchCount(), 1);
+
+    events.Handle(Motion(130, 100));
+    engine_.Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(Input::kPrimaryButton));
+    EXPECT_TRUE(Input::GetMouseButton(Input::kPrimaryButton));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(130.0f, 860.0f, 0.0f));
+    EXPECT_EQ(Input::pointerDelta(), glm::vec2(30.0f, -40.0f));
+
+    events.Handle(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 140, 100));
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(Input::kPrimaryButton));
+    EXPECT_FALSE(Input::GetMouseButton(Input::kPrimaryButton));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(140.0f, 860.0f, 0.0f));
+}
+
+TEST_F(WindowEventsTest, HoverAndOtherButtonsAreNoTouch) {
+    events.Handle(Motion(50, 50));
+    events.Handle(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 50));
+    engine_.Step();
+    EXPECT_FALSE(Input::GetMouseButtonDown(Input::kPrimaryButton));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(0.0f));
+    // A release without a press (the press was outside the window) is ignored too.
+    events.Handle(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 50));
+    engine_.Step();
+    EXPECT_FALSE(Input::GetMouseButtonUp(Input::kPrimaryButton));
+    EXPECT_FALSE(events.pointerHeld());
+}
+
+TEST_F(WindowEventsTest, AResizeSetsTheScreenAndFlipsLaterTouchesByTheNewHeight) {
+    events.Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 600, 800));
+    EXPECT_EQ(Screen::width(), 600);
+    EXPECT_EQ(Screen::height(), 800);
+    events.Handle(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 0));
+    engine_.Step();
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(10.0f, 800.0f, 0.0f));
+    EXPECT_FALSE(events.quitRequested());
+}
+
+TEST_F(WindowEventsTest, ClosingTheWindowAsksToQuit) {
+    for (bool viaQuitEvent : {false, true}) {
+        WindowEvents fresh(kWindowHeight);
+        SDL_Event e = WindowEvent(SDL_WINDOWEVENT_CLOSE);
+        if (viaQuitEvent) e.type = SDL_QUIT;
+        fresh.Handle(e);
+        EXPECT_TRUE(fresh.quitRequested()) << viaQuitEvent;
+    }
+}
+
+TEST_F(WindowEventsTest, EventsQueuedInSdlArePumpedIntoInput) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 20, 960);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "ok", sizeof(text.text.text));
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&text), 1);
+    events.Pump();
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(Input::kPrimaryButton));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(20.0f, 0.0f, 0.0f));
+    engine_.Step();
+    EXPECT_EQ(Input::inputString(), "ok");
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// SDL's dummy video driver stands in for a display.
+TEST_F(WindowEventsTest, AWindowSetsTheScreenShowsFramesAndReportsItsClose) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::unique_ptr<Window> window = Window::Open("ropegame test", 300, 500);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Screen::width(), 300);
+    EXPECT_EQ(Screen::height(), 500);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 300, 500, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(frame, nullptr);
+    window->Present(frame);
+    window->Present(nullptr);
+    SDL_FreeSurface(frame);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window->PumpEvents();
+    EXPECT_TRUE(window->quitRequested());
+}
+
+TEST_F(WindowEventsTest, NoDisplayMeansNoWindow) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::string savedDisplay = display ? display : "";
+    const std::string savedWayland = wayland ? wayland : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(Window::DisplayAvailable());
+    setenv("DISPLAY", ":7", 1);
+    EXPECT_TRUE(Window::DisplayAvailable());
+    unsetenv("DISPLAY");
+    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+// The board seen from above: sprites, meshes and ropes drawn flat in their
+// colours, ropes over what lies below them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "RenderFixture.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MaterialPropertyBlock.h"
+#include "engine/core/Mesh.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/render/ShownColor.h"
+#include "engine/rope/RopeActor.h"
+#include "engine/rope/RopePathBlueprint.h"
+#include "engine/rope/RopeSolver.h"
+
+using namespace engine;
+using render_test::RenderTest;
+
+namespace {
+
+constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+
+// An orthographic camera 10 units above the board looking straight down,
+// world +Z up the screen: 5 units of half height over 200 pixels gives 40
+// pixels per unit, with the world origin at the screen centre (100, 200).
+class WorldDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        GameObject* cam = GameObject::Create("MainCamera");
+        cam->set_tag("MainCamera");
+        cam->transform()->set_position({0.0f, 10.0f, 0.0f});
+        cam->transform()->set_eulerAngles({90.0f, 0.0f, 0.0f});
+        camera = cam->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 5.0f;
+        solver = GameObject::Create("Solver")->AddComponent<RopeSolver>();
+    }
+
+    // A straight rope from a to b, 0.1 units thick (8 pixels wide), its
+    // particles in `color`.
+    RopeActor* AddRope(const char* name, glm::vec3 a, glm::vec3 b, glm::vec4 color) {
+        GameObject* go = GameObject::Create(name, solver->transform());
+        auto* actor = go->AddComponent<RopeActor>();
+        RopePathBlueprint bp;
+        bp.thickness = 0.1f;
+        for (int i = 0; i < 4; ++i) {
+            RopeControlPoint cp;
+            cp.position = a + (b - a) * (static_cast<float>(i) / 3.0f);
+            cp.color = color;
+            bp.AddControlPoint(cp);
+        }
+        EXPECT_TRUE(bp.Generate());
+        actor->SetBlueprint(bp);
+        return actor;
+    }
+
+    static std::shared_ptr<Mesh> Square() {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-0.5f, 0.0f, -0.5f}, {-0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, -0.5f}};
+        mesh->triangles = {0, 1, 2, 2, 3, 0};
+        return mesh;
+    }
+
+    Camera* camera = nullptr;
+    RopeSolver* solver = nullptr;
+};
+
+TEST_F(WorldDrawTest, ShapesAndARopeShowTheirColoursWhereTheyLie) {
+    // A rope across the middle, coloured by its renderer.
+    RopeActor* rope = AddRope("Rope", {-2.0f, 0.5f, 0.0f}, {2.0f, 0.5f, 0.0f}, glm::vec4(1.0f));
+    auto* ropeRenderer = rope->gameObject()->AddComponent<MeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetColor(kBaseColorProperty, kRed);
+    ropeRenderer->SetPropertyBlock(block);
+    // A round hole sprite above it on the screen (z = 3: 120 pixels up).
+    GameObject* hole = GameObject::Create("Hole");
+    hole->transform()->set_position({0.0f, 0.0f, 3.0f});
+    hole->transform()->set_eulerAngles({90.0f, 0.0f, 0.0f});
+    auto* sprite = hole->AddComponent<SpriteRenderer>();
+    sprite->sprite = "pin_hole";
+    sprite->color = kGreen;
+    // A square board part below it, coloured by its material.
+    GameObject* part = GameObject::Create("Part");
+    part->transform()->set_position({0.0f, 0.0f, -3.0f});
+    part->AddComponent<MeshFilter>()->sharedMesh = Square();
+    auto* partRenderer = part->AddComponent<MeshRenderer>();
+    partRenderer->materials.push_back(std::make_shared<Material>("part"));
+    partRenderer->material()->SetColor(kColorProperty, kBlue);
+
+    Draw();
+    EXPECT_PIXEL(100, 200, 255, 0, 0);  // on the rope
+    EXPECT_PIXEL(30, 200, 255, 0, 0);
+    EXPECT_PIXEL(100, 210, 0, 0, 0);    // beside it: 10 pixels off, the rope is 4 pixels from its line
+    EXPECT_PIXEL(195, 200, 0, 0, 0);    // past its end
+    EXPECT_PIXEL(100, 80, 0, 255, 0);   // the hole's centre
+    EXPECT_PIXEL(117, 63, 0, 0, 0);     // inside its box but outside its disc
+    EXPECT_PIXEL(100, 320, 0, 0, 255);  // the part
+    EXPECT_PIXEL(118, 338, 0, 0, 255);  // its corner (a square, not a disc)
+    EXPECT_PIXEL(100, 140, 0, 0, 0);    // between them
+
+    // The renderer's colour changes what the rope shows; switching the
+    // renderer off hides the rope.
+    block.SetColor(kBaseColorProperty, kYellow);
+    ropeRenderer->SetPropertyBlock(block);
+    Draw();
+    EXPECT_PIXEL(100, 200, 255, 255, 0);
+    ropeRenderer->set_enabled(false);
+    Draw();
+    EXPECT_PIXEL(100, 200, 0, 0, 0);
+}
+
+TEST_F(WorldDrawTest, TheRopeLyingHigherCoversTheOtherWhereTheyCross) {
+    struct Case {
+        const char* what;
+        float crossingHeight;
+        int r, g, b;
+    } cases[] = {
+        {"the crossing rope lies over the flat one", 1.0f, 255, 255, 0},
+        {"the crossing rope lies under the flat one", 0.1f, 255, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Without a renderer a rope shows its particles' colour.
+        RopeActor* flat = AddRope("Flat", {-2.0f, 0.5f, 0.0f}, {2.0f, 0.5f, 0.0f}, kRed);
+        RopeActor* crossing =
+            AddRope("Crossing", {0.0f, c.crossingHeight, -2.0f}, {0.0f, c.crossingHeight, 2.0f}, kYellow);
+        Draw();
+        EXPECT_PIXEL(100, 200, c.r, c.g, c.b);
+        EXPECT_PIXEL(60, 200, 255, 0, 0);    // only the flat rope here
+        EXPECT_PIXEL(100, 250, 255, 255, 0); // only the crossing one here
+        Object::DestroyImmediate(flat->gameObject());
+        Object::DestroyImmediate(crossing->gameObject());
+    }
+}
+
+TEST_F(WorldDrawTest, APerspectiveCameraDrawsWhereItProjects) {
+    // The board camera is a perspective one, tilted and off to the side.
+    camera->orthographic = false;
+    camera->fieldOfView = 50.0f;
+    camera->transform()->set_position({0.5f, 8.0f, -3.0f});
+    camera->transform()->set_eulerAngles({70.0f, 0.0f, 0.0f});
+    const glm::vec3 a{-1.0f, 0.0f, 0.5f};
+    const glm::vec3 b{1.5f, 0.0f, 0.0f};
+    AddRope("Rope", a, b, kRed);
+    Draw();
+    for (float t : {0.1f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(t);
+        const glm::vec3 s = camera->WorldToScreenPoint(a + (b - a) * t);
+        const int x = static_cast<int>(s.x);
+        const int y = render_test::kHeight - static_cast<int>(s.y);
+        EXPECT_PIXEL(x, y, 255, 0, 0);
+        EXPECT_PIXEL(x, y - 30, 0, 0, 0);
+    }
+}
+
+TEST_F(WorldDrawTest, AHigherSortingOrderDrawsOverANearerShape) {
+    // Two overlapping squares: the lower one has the higher order and wins.
+    GameObject* low = GameObject::Create("Low");
+    low->AddComponent<MeshFilter>()->sharedMesh = Square();
+    auto* lowRenderer = low->AddComponent<MeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetColor(kColorProperty, kGreen);
+    lowRenderer->SetPropertyBlock(block);
+    lowRenderer->sortingOrder = 1;
+    GameObject* high = GameObject::Create("High");
+    high->transform()->set_position({0.0f, 1.0f, 0.0f});
+    high->AddComponent<MeshFilter>()->sharedMesh = Square();
+    auto* highRenderer = high->AddComponent<MeshRenderer>();
+    block.SetColor(kColorProperty, kBlue);
+    highRenderer->SetPropertyBlock(block);
+    Draw();
+    EXPECT_PIXEL(100, 200, 0, 255, 0);
+    lowRenderer->sortingOrder = 0;
+    Draw();
+    EXPECT_PIXEL(100, 200, 0, 0, 255);
+}
+
+TEST_F(WorldDrawTest, ShownColorTakesTheBlockOverTheMaterialAndBaseColorOverColor) {
+    GameObject* go = GameObject::Create("Renderer");
+    auto* r = go->AddComponent<MeshRenderer>();
+    EXPECT_EQ(ShownColor(*r), glm::vec4(1.0f));
+    r->materials.push_back(std::make_shared<Material>());
+    r->material()->SetColor(kColorProperty, kBlue);
+    EXPECT_EQ(ShownColor(*r), kBlue);
+    r->material()->SetColor(kBaseColorProperty, kGreen);
+    EXPECT_EQ(ShownColor(*r), kGreen);
+    MaterialPropertyBlock block;
+    block.SetColor(kColorProperty, kYellow);
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(ShownColor(*r), kYellow);
+    block.SetColor(kBaseColorProperty, kRed);
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(ShownColor(*r), kRed);
+    block.Clear();
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(ShownColor(*r), kGreen);
+    Object::DestroyImmediate(go);
+}
+
+} // namespace

@@ -23,6 +23,7 @@ class Material;
 } // namespace engine
 
 class DB_Rope;
+class KeyObject;
 
 namespace Vornic {
 
@@ -72,6 +73,9 @@ public:
     // How many physics ropes this rope consists of.
     virtual int GetTotalRope() = 0;
     virtual glm::vec3 GetParticle() { return glm::vec3(0.0f); }
+    // The key the rope carries (none when it carries none); the board builder gives it.
+    virtual KeyObject* GetKeyItem() const { return keyItem_.get(); }
+    virtual void SetKeyItem(KeyObject* key);
     virtual void EnableHighlight(bool on, float maxWidth) = 0;
     virtual void SetRopeProperty(KnotBase* /*first*/, KnotBase* /*second*/) {}
     virtual glm::vec3 GetParticlePosition(int /*elementIndex*/) { return glm::vec3(0.0f); }
@@ -112,6 +116,7 @@ protected:
     float length_ = 0.0f;
     std::vector<engine::Ref<engine::Transform>> listAttachments_;
     glm::vec4 shownColor_{1.0f};
+    engine::Ref<KeyObject> keyItem_;
 };
 
 } // namespace Vornic

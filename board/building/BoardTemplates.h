@@ -1,0 +1,51 @@
+#pragma once
+// The board's object templates, built in code and registered under the
+// keys the board builder's asset references name: the single rope with its
+// two knots, the key, the column and the clamp. The rope skins' materials
+// are registered under their items' material keys.
+//
+// Registering is idempotent: a template or material already registered is
+// left as it is (a test may register its own under the same key first).
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+struct Prefab;
+}
+
+namespace Vornic {
+
+class ItemObjectContainerSO;
+
+class BoardTemplates {
+public:
+    BoardTemplates() = delete;
+
+    static constexpr std::string_view kRope = "Rope";
+    static constexpr std::string_view kKey = "KeyObject";
+    static constexpr std::string_view kColumn = "Column";
+    static constexpr std::string_view kClamp = "ClampObject";
+
+    // Single rope path settings (board units): particle radius, particles per
+    // diameter, and spare particles for the length cursor; the low-end
+    // settings have coarser spacing and fewer spares.
+    static constexpr float kRopeThickness = 0.1f;
+    static constexpr float kRopeResolution = 1.0f;
+    static constexpr int kRopePooledParticles = 60;
+    static constexpr float kRopeResolutionLow = 0.5f;
+    static constexpr int kRopePooledParticlesLow = 30;
+
+    // Registers the four board templates.
+    static void Register();
+    // Registers a material for every rope item of the container under its
+    // material key (items without a key are passed over).
+    static void RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes);
+
+    static engine::Prefab RopeTemplate();
+    static engine::Prefab KeyTemplate();
+    static engine::Prefab ColumnTemplate();
+    static engine::Prefab ClampTemplate();
+};
+
+} // namespace Vornic

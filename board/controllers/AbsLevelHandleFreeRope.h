@@ -11,6 +11,11 @@ class AbsLevelHandleFreeRope : public engine::Component, public ILevelController
     COMPONENT(Vornic, AbsLevelHandleFreeRope)
 public:
     void Dispose() override {}
+    // Stops a contact scan that is still running, so a scan begun before a
+    // knot was picked up cannot lead to a pull while the knot is dragged.
+    // The touch input calls it at every pick; a detector without scans
+    // has nothing to stop.
+    virtual void StopScan() {}
 
 protected:
     AbsLevelHandleFreeRope() = default;

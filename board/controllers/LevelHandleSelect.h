@@ -1,0 +1,83 @@
+#pragma once
+// The touch input of a level controller. Every frame it turns the single
+// pointer into the player's one action on the board: a press picks a knot
+// (or, on a locked hole, offers to unlock it), holding drags the knot over
+// the board while the holes under its attachment points light up, and the
+// release either moves the knot into the hovered holes or lets it glide
+// back to the holes it had.
+//
+// A move is taken only when every attachment point of the knot hovers a
+// distinct hole that is free or already its own, the drag was not cancelled
+// (rope at its length limit over a foreign hole, knot outside the play
+// area, pointer over the interface) and no rope of the knot is over its
+// maximum length.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "board/controllers/AbsLevelHandleSelect.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Physics.h"
+
+namespace Vornic {
+
+class AbsLevelController;
+class KnotBase;
+class PinPoint;
+
+class LevelHandleSelect : public AbsLevelHandleSelect {
+    COMPONENT(Vornic, LevelHandleSelect)
+public:
+    // Reach of the pick rays from the camera (world units).
+    static constexpr float kRayLength = 1000.0f;
+    // The hover probe: a sphere of this radius swept along the view ray,
+    // starting this far before the probe point on the camera's side, so a
+    // hole right under a lifted knot is still found.
+    static constexpr float kHoverRadius = 0.2f;
+    static constexpr float kHoverBackOff = 5.0f;
+    // A view direction this short or shorter counts as none.
+    static constexpr float kMinDirectionLength = 1e-5f;
+    // A rope at its length limit cancels the drag only once the knot has
+    // been held this long (seconds), so the pick-up jolt does not count.
+    static constexpr float kMaxLengthGraceSeconds = 0.05f;
+
+    // The layers of the knots' colliders.
+    std::uint32_t knotLayer = engine::Physics::kDefaultRaycastLayers;
+    engine::Ref<AbsLevelController> levelController;
+    // The board camera, taken at Initialized.
+    engine::Ref<engine::Camera> mainCamera;
+    // Seconds since the current knot was picked; 0 when none is.
+    float touchKnotTime = 0.0f;
+    // The picked knot (the same as the controller's).
+    engine::Ref<KnotBase> currentKnot;
+    // The knot's world position when it was picked.
+    glm::vec3 lastPos{0.0f};
+
+    void Initialized(AbsLevelController* controller) override;
+
+    // The pointer is over an element of the interface.
+    bool IsPointerOverUIObject() const;
+    // Offers to unlock a locked hole: pauses the game and opens the unlock
+    // popup, whose close resumes it; nothing on grass or with the offer
+    // switched off remotely.
+    void ShowUnlockPoint(PinPoint* pinPoint);
+
+protected:
+    void Update() override;
+
+private:
+    // Ends the drag: applying (at a release) may move the knot, cancelling
+    // never does; either way the knot repositions and the hand is empty.
+    void FinishSelect(bool applying);
+    // True when the frame ends with the press.
+    bool HandlePress();
+    void HandleDrag();
+    void UpdateHover(KnotBase* knot, const glm::vec3& direction);
+    PinPoint* CastHole(const glm::vec3& probe, const glm::vec3& direction) const;
+    engine::Camera* Camera();
+};
+
+} // namespace Vornic

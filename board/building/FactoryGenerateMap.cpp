@@ -3,6 +3,7 @@
 #include "board/building/GenMapCircle.h"
 #include "board/building/GenMapCircleDouble.h"
 #include "board/building/GenMapSquare.h"
+#include "board/building/GenMapStage.h"
 
 namespace Vornic {
 
@@ -21,6 +22,7 @@ FactoryGenerateMap::FactoryGenerateMap() {
     Register<GenMapCircle>(dic, "GenMapCircle");
     Register<GenMapCircleDouble>(dic, "GenMapCircleDouble");
     Register<GenMapSquare>(dic, "GenMapSquare");
+    Register<GenMapStage>(dic, "GenMapStage");
 }
 
 } // namespace Vornic

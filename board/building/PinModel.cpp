@@ -1,5 +1,7 @@
 #include "board/building/PinModel.h"
 
+#include <memory>
+
 #include "board/building/PinPoint.h"
 #include "board/knots/KnotBase.h"
 #include "engine/tween/DOTween.h"
@@ -9,6 +11,17 @@
 namespace Vornic {
 
 void PinModel::Initialize(PinPoint* hole) { currentPinPoint = hole; }
+
+void PinModel::SetColorRender(const glm::vec4& color) {
+    engine::MeshRenderer* renderer = render.get();
+    if (!renderer) return;
+    // A copy of the shared material, so other models keep their colour.
+    auto own = renderer->materials.empty() ? std::make_shared<engine::Material>()
+                                           : std::make_shared<engine::Material>(*renderer->materials.front());
+    own->SetColor("_Color", color);
+    if (renderer->materials.empty()) renderer->materials.push_back(own);
+    else renderer->materials.front() = own;
+}
 
 void PinModel::OnEnable() {
     if (hasRegisterEvent) return;

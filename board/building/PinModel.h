@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::MeshRenderer> render;
 
     void Initialize(PinPoint* hole);
+    // Colours the model with a material of its own.
+    void SetColorRender(const glm::vec4& color);
 
 protected:
     void OnEnable() override;

@@ -4,17 +4,23 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "board/building/PinModel.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
 #include "core/BackGroundObjectSO.h"
 #include "core/DataManager.h"
+#include "core/audio/AudioManager.h"
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/DOTween.h"
 #include "flow/GameManager.h"
+#include "mechanics/board_mechanics/Grass.h"
+#include "sdk/Type_vibreate.h"
+#include "ui/AUDIO_CLIP_NAME.h"
 
 namespace Vornic {
 
@@ -106,6 +112,78 @@ void PinPoint::SetHover(bool hover) {
 void PinPoint::ResetGlass() {
     isGrass = false;
     if (grass) grass->SetActive(false);
+}
+
+::Grass* PinPoint::SpawnGlass(const engine::Prefab& grassTemplate, bool playSound) {
+    if (playSound) {
+        AudioManager* audio = AudioManager::Instance();
+        audio->PlayOneShot(AUDIO_CLIP_NAME::SFX_Grass_Spawn, 1.0f, 1.0f, 0.0f);
+        audio->PlayVibrate(zentrik::sdk::Type_vibreate::Vib_Min);
+    }
+    isLocked = true;
+    isGrass = true;
+    if (grass) {
+        grass->SetActive(true);
+    } else {
+        engine::GameObject* made = engine::Instantiate(grassTemplate, transform());
+        if (!made) return nullptr;
+        grass = made;
+    }
+    grass->transform()->set_position(position());
+    return grass->GetComponent<::Grass>();
+}
+
+void PinPoint::DespawnGrass() {
+    if (!grass) return;
+    AudioManager* audio = AudioManager::Instance();
+    audio->PlayOneShot(AUDIO_CLIP_NAME::SFX_Grass_Clear, 1.0f, 1.0f, 0.0f);
+    audio->PlayVibrate(zentrik::sdk::Type_vibreate::Vib_Light);
+    engine::Ref<PinPoint> self(this);
+    engine::Ref<engine::GameObject> tile = grass;
+    // Grass that spread back onto the hole while the tile closed stays shown.
+    auto hide = [self, tile] {
+        if (tile && !(self && self->isGrass)) tile->SetActive(false);
+    };
+    isLocked = false;
+    isGrass = false;
+    if (::Grass* closing = grass->GetComponent<::Grass>()) closing->PlayCloseAnimation(hide);
+    else hide();
+}
+
+void PinPoint::SetIDColor(int id, const glm::vec4& color) { SetIDColorNew(id, color); }
+
+void PinPoint::SetIDColorNew(int id, const glm::vec4& color) {
+    idColor = id;
+    if (id < 0) return;
+    // A hole coloured again gets a fresh wave and model.
+    if (waveFX) engine::Object::Destroy(waveFX->gameObject());
+    waveFX = nullptr;
+    if (model) engine::Object::Destroy(model.get());
+    model = nullptr;
+
+    if (const engine::Prefab* wave = engine::Prefabs::Find(kWaveFX)) {
+        if (engine::GameObject* made = engine::Instantiate(*wave, transform())) {
+            waveFX = made->GetComponentInChildren<engine::ParticleSystem>(true);
+            for (engine::ParticleSystem* system : made->GetComponentsInChildren<engine::ParticleSystem>(true))
+                system->startColor = color;
+        }
+    } else {
+        engine::Log::Error(std::string("PinPoint: no template ") + kWaveFX + " for a colour-mode hole");
+    }
+
+    const glm::vec4 faded(glm::vec3(color), kColorModeAlpha);
+    originalColor = faded;
+    SetSpriteColor(originalColor);
+
+    if (const engine::Prefab* pin = engine::Prefabs::Find(kPinModelDaily)) {
+        if (PinModel* pinModel = engine::Instantiate<PinModel>(*pin, transform())) {
+            model = pinModel->gameObject();
+            pinModel->currentPinPoint = this;
+            pinModel->SetColorRender(faded);
+        }
+    } else {
+        engine::Log::Error(std::string("PinPoint: no template ") + kPinModelDaily + " for a colour-mode hole");
+    }
 }
 
 void PinPoint::SetPinPoinFlipBooster(bool flip) {

@@ -26,6 +26,8 @@
 #include "engine/loop/Routine.h"
 #include "engine/tween/Tweener.h"
 
+class Grass;
+
 namespace Vornic {
 
 class KnotBase;
@@ -49,6 +51,9 @@ public:
     static constexpr float kFadeSeconds = 0.25f;
     // A colour-mode hole's sprite shows its colour at this alpha.
     static constexpr float kColorModeAlpha = 0.5f;
+    // Templates of a colour-mode hole's wave and pin model.
+    static constexpr const char* kWaveFX = "WaveFX";
+    static constexpr const char* kPinModelDaily = "PinModelDaily";
 
     // Set by the hole template.
     engine::Ref<engine::SpriteRenderer> spriteRenderer;  // on a child raised kSpriteLift
@@ -124,6 +129,19 @@ public:
 
     // Clears the grass flag and hides the hole's grass.
     void ResetGlass();
+    // Grass covers the hole and locks it (the lock icon stays hidden): the
+    // hole's grass is made from the template the first time and shown again
+    // later. Answers the grass tile (none when the template makes none).
+    ::Grass* SpawnGlass(const engine::Prefab& grassTemplate, bool playSound);
+    // Clears the hole's grass, if it has any: the tile closes and hides, and
+    // the hole opens at once.
+    void DespawnGrass();
+
+    // Makes the hole a colour-mode hole of the colour id (below 0: none):
+    // the hole shows its colour half see-through, waves in that colour and
+    // holds the colour's pin model.
+    void SetIDColor(int id, const glm::vec4& color);
+    void SetIDColorNew(int id, const glm::vec4& color);
 
     // Each flip moves the hole sprite below the hole, then back above it.
     void SetPinPoinFlipBooster(bool flip);

@@ -174,7 +174,7 @@ TEST_F(GenMapTest, FactoryAsksTheLayoutsInOrder) {
     Vornic::FactoryGenerateMap factory;
     std::vector<std::string> names;
     for (const auto& [name, layout] : factory.DictionaryGenerateMap()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"GenMapCircle", "GenMapCircleDouble", "GenMapSquare"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"GenMapCircle", "GenMapCircleDouble", "GenMapSquare", "GenMapStage"}));
 
     auto first = [&](int mapId) -> std::string {
         for (const auto& [name, layout] : factory.DictionaryGenerateMap())

@@ -32,7 +32,83 @@ std::string JoinBracketed(std::span<const DataResource> items, TextOf textOf) {
     return joined;
 }
 
+void Send(const char* eventName, const platform::services::AnalyticsParams& params) {
+    zentrik::sdk::LogEventManager* manager = zentrik::sdk::LogEventManager::Instance();
+    if (!manager) {
+        engine::Log::Warning(std::string("LogEvent: no event log in the scene; ") + eventName + " not sent");
+        return;
+    }
+    manager->LogEvent(eventName, params);
+}
+
+// Seconds reported as whole numbers are cut toward zero.
+std::int32_t Whole(float seconds) { return static_cast<std::int32_t>(seconds); }
+
 } // namespace
+
+void LogEvent::LogLevelPlay(int level, int level_use, int level_type, const std::string& play_type, int play_index,
+                            const std::string& mode, float require_time, float bonusTime,
+                            float personalization_time) {
+    platform::services::AnalyticsParams params;
+    params.Set("level", level);
+    params.Set("level_use", level_use);
+    params.Set("level_type", level_type);
+    params.Set("play_type", play_type);
+    params.Set("play_index", play_index);
+    params.Set("mode", mode);
+    params.Set("bonus_time", Whole(bonusTime));
+    params.Set("personalization_time", personalization_time);
+    params.Set("require_time", require_time);
+    Send("level_play", params);
+}
+
+void LogEvent::LogLevelEnd(int level, int level_use, int level_type, float play_time, const std::string& play_type,
+                           int play_index, const std::string& mode, const std::string& result,
+                           const std::string& reason_lose, float require_time, float bonusTime,
+                           float personalization_time, const std::string& level_sequence) {
+    platform::services::AnalyticsParams params;
+    params.Set("level", level);
+    params.Set("level_use", level_use);
+    params.Set("level_type", level_type);
+    params.Set("play_time", Whole(play_time));
+    params.Set("play_type", play_type);
+    params.Set("play_index", play_index);
+    params.Set("mode", mode);
+    params.Set("result", result);
+    params.Set("bonus_time", Whole(bonusTime));
+    params.Set("personalization_time", personalization_time);
+    params.Set("require_time", require_time);
+    params.Set("reason_lose", reason_lose);
+    params.Set("level_sequence", level_sequence);
+    Send("level_end", params);
+}
+
+void LogEvent::LogLevelSecondChance(int level, int level_use, int level_type, const std::string& bonus_type,
+                                    float bonus_amount) {
+    platform::services::AnalyticsParams params;
+    params.Set("level", level);
+    params.Set("level_use", level_use);
+    params.Set("level_type", level_type);
+    params.Set("bonus_type", bonus_type);
+    params.Set("bonus_amount", Whole(bonus_amount));
+    Send("level_second_chance", params);
+}
+
+void LogEvent::LogLevelExit(int level, const std::string& play_type, int play_index, int lose_index, int exit_index,
+                            float play_duration, int total_items, int cleared_items,
+                            const std::string& level_sequence) {
+    platform::services::AnalyticsParams params;
+    params.Set("level", level);
+    params.Set("play_type", play_type);
+    params.Set("play_index", play_index);
+    params.Set("lose_index", lose_index);
+    params.Set("exit_index", exit_index);
+    params.Set("play_duration", play_duration);
+    params.Set("total_items", total_items);
+    params.Set("cleared_items", cleared_items);
+    params.Set("level_sequence", level_sequence);
+    Send("level_exit", params);
+}
 
 std::string LogEvent::GetResourceType(RES_type type) {
     const auto& map = mapResourceType();

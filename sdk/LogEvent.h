@@ -34,6 +34,23 @@ public:
     // The analytics group of a resource kind: "heart", "booster", "item" or
     // "currency" (every kind without a group of its own).
     static std::string GetResourceType(zentrik::sdk::RES_type type);
+
+    // A level is ready for play: "level_play".
+    static void LogLevelPlay(int level, int level_use, int level_type, const std::string& play_type, int play_index,
+                             const std::string& mode, float require_time, float bonusTime,
+                             float personalization_time);
+    // A level attempt ended (won, lost, left or retried): "level_end".
+    static void LogLevelEnd(int level, int level_use, int level_type, float play_time, const std::string& play_type,
+                            int play_index, const std::string& mode, const std::string& result,
+                            const std::string& reason_lose, float require_time, float bonusTime,
+                            float personalization_time, const std::string& level_sequence);
+    // The player took a second chance in a level: "level_second_chance".
+    static void LogLevelSecondChance(int level, int level_use, int level_type, const std::string& bonus_type,
+                                     float bonus_amount);
+    // The player left or restarted a level from the settings: "level_exit".
+    static void LogLevelExit(int level, const std::string& play_type, int play_index, int lose_index,
+                             int exit_index, float play_duration, int total_items, int cleared_items,
+                             const std::string& level_sequence);
 };
 
 ENUM_NAMES(LogEvent::ReasonItem,

@@ -1,12 +1,53 @@
 #pragma once
-// Level play tracking. All of its state is class-wide; no instance is needed.
+// Level play tracking: per stage of the level, the seconds since the player
+// first touched the board (totalDurations) and those of them not spent
+// paused (durationsPlays), plus the level's reported limits. All of its
+// state is class-wide; no instance is needed. Main thread only.
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
 class TrackingController : public engine::Component {
     COMPONENT(, TrackingController)
 public:
+    // The seconds counter ticks once per this many real seconds.
+    static constexpr float kCountStepSeconds = 1.0f;
+
     // The predicted challenge score of the level-challenge level being
     // played; -1 while no such level is loaded.
     static inline float PeriodLevelChallenge = -1.0f;
+    // Slots per array (one stage per level in every mode).
+    static inline int numOfStageLevel = 1;
+    // Seconds counted while not paused, and all seconds counted, per stage.
+    static inline std::vector<int> durationsPlays = std::vector<int>(1, 0);
+    static inline std::vector<int> totalDurations = std::vector<int>(1, 0);
+    // The limits the level controllers report, per stage.
+    static inline std::vector<int> requireTimes = std::vector<int>(1, 0);
+    static inline std::vector<int> personalizationTime = std::vector<int>(1, 0);
+    static inline std::vector<int> ropeTotals = std::vector<int>(1, 0);
+    static inline std::vector<int> bonus_time = std::vector<int>(1, 0);
+    // The seconds counter runs; the game is paused.
+    static inline bool isCounttime = false;
+    static inline bool isPauseGame = false;
+
+    // A level loads: fresh zeroed stores, the counter stopped.
+    static void OnStartGame(float time, float personalization_time, const std::string& playType);
+    // The first touch of a level: starts the seconds counter unless it runs.
+    static void StartCountTime();
+    static void OnPauseGame() { isPauseGame = true; }
+    static void OnResumeGame() { isPauseGame = false; }
+    // Moments the level controllers report; nothing is kept of them.
+    static void OnEndGame(bool /*isWin*/, const std::string& /*lose_by*/) {}
+    static void SetBonusTime(int /*v*/) {}
+
+    // The stage whose slot is counted: the game manager's current stage.
+    static int CurrentStageLevel();
+
+private:
+    static void Tick(unsigned generation);
+    // Bumped whenever a counter is stopped, so a pending tick of an older
+    // counter ends instead of counting.
+    static inline unsigned counterGeneration_ = 0;
 };

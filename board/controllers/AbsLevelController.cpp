@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "flow/GameManager.h"
+#include "sdk/TrackingController.h"
 
 namespace Vornic {
 
@@ -40,6 +41,7 @@ void AbsLevelController::UpdateTimer() {
 void AbsLevelController::StartTime() {
     if (IsStarted) return;
     IsStarted = true;
+    TrackingController::StartCountTime();
     FPSController::Instance()->StartTracking(TotalRope, ropeSolver.get());
 }
 

@@ -1,28 +1,246 @@
 #pragma once
-// The level controller of the classic mode.
+// The level controller of the classic mode: plays one classic level from its
+// level file to a win or a loss. It loads the level's data and time limit,
+// keeps the rope solver, has the board builder lay out the board, starts the
+// level with the difficulty banner and the start-of-level time offers, runs
+// freeze time and the booster hints, checks for a win after each pulled
+// rope, and ends the attempt: a win with its bookkeeping everywhere else, or
+// a loss by time, grass or bomb with the revive offer of that cause.
+//
+// Its five parts (touch input, builder, free-rope detector, shuffle, timer)
+// are the fields below; a field left empty when Initialize runs is filled
+// with the first such part among the components of the controller's object
+// and its children.
+//
+// The screens, popups and the play flow around a level live elsewhere; the
+// controller reaches them through `hooks`, which the game flow, the booster
+// bar and the other owners set. A hook left empty is skipped as if the game
+// had no such screen: a step that waits for it goes on at once (the three
+// game-manager steps excepted, see Hooks).
+//
+// Main thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "board/controllers/AbsLevelController.h"
+#include "board/controllers/AbsLevelGenerate.h"
+#include "board/controllers/AbsLevelHandleSelect.h"
+#include "board/controllers/AbsLevelHandleTimer.h"
+#include "board/controllers/ILevelControllerComponent.h"
+#include "core/EBoosterType.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+#include "engine/loop/Engine.h"
+#include "level_data/DB_Level.pb.h"
+#include "level_data/DB_LevelConfig.h"
+#include "level_data/DB_LevelOrder.h"
+
+class RollingDoorMechanicManager;
+
+namespace engine {
+struct Prefab;
+}
 
 namespace Vornic {
 
 class LevelController : public AbsLevelController {
     COMPONENT(Vornic, LevelController)
 public:
-    void Initialize() override {}
-    void LoadLevel(int, std::function<void()> onDone) override {
-        if (onDone) onDone();
-    }
-    void StartLevel() override {}
-    void StartLevelFirst() override {}
-    void Deactive() override {}
-    void Clear() override {}
-    bool CanHandleSelect() override { return true; }
-    void DecreaseMoveCount() override {}
-    void OnFinishLevel(bool, const std::string&, float, ELoseBy) override {}
-    void Revive(float) override {}
-    void BonusTime(int, bool) override {}
-    engine::Transform* ObjectHolder() override { return transform(); }
-    engine::Transform* PointHolder() override { return transform(); }
+    // A level whose time limit is 0 or less is played with this many seconds.
+    static constexpr float kDefaultTimeLimit = 100.0f;
+    // The solver stops stepping this long after an attempt ends or the game pauses.
+    static constexpr float kSolverStopDelay = 0.5f;
+    // Seconds between two booster hints.
+    static constexpr float kBoosterNavInterval = 15.0f;
+    // Above this many seconds left the freeze-time button is not hinted.
+    static constexpr float kFreezeHintMaxTime = 30.0f;
+    // Length of the bonus-time animation on the in-level screen.
+    static constexpr float kBonusAnimSeconds = 0.5f;
+    // The streak bonus's completion follows its animation after this long.
+    static constexpr float kStreakCompleteDelay = 0.1f;
+
+    // What a classic level asks of the screens, popups and play flow around
+    // it (see the top of this file).
+    struct Hooks {
+        // --- the in-level screen ---
+        // Shows it; false when the game has none.
+        std::function<bool()> ShowIngameScreen;
+        // Its fade-in, and its fade-out (with the time flag on); done runs
+        // when the fade has finished.
+        std::function<void(std::function<void()> done)> AnimationFadeIn;
+        std::function<void(std::function<void()> done)> AnimationFadeOut;
+        // The time display: seconds left, clock started, freeze look.
+        std::function<void(float time, bool isStarted, bool isFreeze)> UpdateLevelTime;
+        // The difficulty frame, the level number and the rolling-door display.
+        std::function<void(int difficulty)> SetupLevel;
+        std::function<void(int level)> SetTextLevel;
+        std::function<void(const DB_Map& map)> SetupRollingDoorUI;
+        // The difficulty banner; done runs when it has finished.
+        std::function<void(int difficulty, std::function<void()> done)> SetDifficulty;
+        // The bonus-time animation; done runs when it has finished.
+        std::function<void(float duration, int x, bool isStreak, float timeStreak, int streakIndex,
+                           std::function<void()> done)>
+            AnimBonusTime;
+        // The bonus-time notice; done runs when it closes.
+        std::function<void(std::function<void()> done)> ShowNotiBonusTime;
+        // Offers or hides the hammer button.
+        std::function<void(bool show)> SetActiveHammer;
+        // A rolling-door scroll is in progress.
+        std::function<bool()> isRolling;
+        // --- the booster bar ---
+        std::function<void(bool isDisable)> SetStatusBoosterShuffe;
+        std::function<void(EBoosterType type, bool on)> HighlightBooster;
+        // The scissors or the hammer are in use.
+        std::function<bool()> IsUsingScissorOrHammer;
+        // --- popups ---
+        // The revive popup of a cause; it reports (revived, seconds).
+        std::function<void(ELoseBy cause, std::function<void(bool revived, float seconds)> result)> ShowRevivePopup;
+        // The bonus-time popup and the streak bonus-time popup for the
+        // player's level; they report the seconds bought (0 when closed).
+        std::function<void(int level, std::function<void(int x)> result)> ShowBonusTimePopup;
+        std::function<void(int level, std::function<void(int x)> result)> ShowBonusTimeStreakPopup;
+        // --- the play flow ---
+        // Play, BackToMenu and LoadLevelRemote, when left empty, go to the
+        // game manager's operations of those names.
+        // The win sequence of the popup queue, and its lose step.
+        std::function<void()> ShowPopupOnWinGame;
+        std::function<void()> OnLose;
+        // Plays the level again with that play type.
+        std::function<void(const std::string& statePlay)> Play;
+        // Returns to the menu behind the loading cover; done runs when there.
+        std::function<void(std::function<void()> done)> BackToMenu;
+        // Prefetches the next levels' bundles.
+        std::function<void(bool)> LoadLevelRemote;
+        // Hides the tutorial hand.
+        std::function<void()> DeActiveHandel;
+        // Clears every grass of the board at once.
+        std::function<void()> ClearAllGrass;
+        // Changes the board background for the level.
+        std::function<void(const DB_Level& level)> ChangeBackground;
+        // The win-streak bonus time when it is on: the stage and its seconds.
+        std::function<std::optional<std::pair<int, int>>()> GetStreakBonus;
+    };
+    static inline Hooks hooks;
+
+    // A classic win, with the level's difficulty.
+    static inline engine::Event<int> OnWinLevelDifficult;
+    // The end of LoadLevel.
+    static inline engine::Event<> OnLoadLevel;
+    // A classic loss is shown (also raised by the settings popup's leave and retry).
+    static inline engine::Event<> OnLoseLevel;
+
+    // The parts (editor-set, or found at Initialize).
+    engine::Ref<AbsLevelHandleSelect> handleSelect;
+    engine::Ref<AbsLevelHandleTimer> handleTimer;
+    engine::Ref<AbsLevelGenerate> levelGenerate;
+    engine::Ref<RollingDoorMechanicManager> _rollingDoorMechanicManager;
+    // The solver template; without one a plain solver with its stepper is made.
+    const engine::Prefab* solverTemplate = nullptr;
+    // The win and loss sounds (names in the common sound table).
+    std::string SFX_Complete = "SFX_Win_Level";
+    std::string SFX_Lose = "SFX_Lose_Level";
+
+    engine::Ref<engine::Transform> _objectHolder;
+    engine::Ref<engine::Transform> _pointHolder;
+    int personalizationTime = 0;
+    bool hasRegisterEvent = false;
+    bool isEnded = false;
+    float timeCacheLog = 0.0f;
+    float boosterNavTimer = 0.0f;
+    std::optional<DB_LevelConfig> levelConfig;
+    std::shared_ptr<DB_Level> levelData;
+    std::optional<DB_LevelOrder> levelOrder;
+    // The in-level screen was shown at load.
+    bool ingameScreen = false;
+    // The parts in registration order.
+    std::vector<engine::Ref<engine::Component>> components;
+    int total_items = 0;
+    // The pending switch-off of the solver's stepping.
+    engine::DelayedCallId tw1 = 0;
+
+    void Initialize() override;
+    void LoadLevel(int level, std::function<void()> onDone) override;
+    void StartLevel() override;
+    void StartLevelFirst() override;
+    void Deactive() override;
+    void Clear() override;
+    bool CanHandleSelect() override;
+    void DecreaseMoveCount() override;
+    void OnFinishLevel(bool isWin, const std::string& loseBy, float timeDelay, ELoseBy typeLose) override;
+    void UpdateTimer() override;
+    void Revive(float timeBonus) override;
+    void BonusTime(int x, bool isShowNoti) override;
+    engine::Transform* ObjectHolder() override;
+    engine::Transform* PointHolder() override;
+    void LogLevelExit(const std::string& play_type) override;
+
+    // Switches the solver's stepping: on at once, off kSolverStopDelay later.
+    void SetStateUpdateSolver(bool enabled);
+    // After a pulled rope: a win once no rope is active any more.
+    void CheckWin(AbsRope* rope);
+    void BonusTimeStreak(int x, bool isShowNoti, float timeStreak, int streakIndex, std::function<void()> onCompleted);
+    bool IsLockedKnotExist() const;
+    void SetTimer(int time);
+    // Seconds played: the starting countdown plus every bonus, minus what is left.
+    float GetPlayTime() const;
+    // The pulled-rope order as "3, 0, 5" (empty when none).
+    std::string GetRopeSequence() const;
+    int GetIndexRopeClear() const { return static_cast<int>(listRopeSequence.size()); }
+    int clear_items() const { return GetIndexRopeClear(); }
+    // Whether the flip board must be disabled now.
+    bool IsHaveMechanicKnotErrorShuffe() const;
+
+    // Analytics values.
+    int AnalyticsLevel() const;
+    int AnalyticsLevelUse() const;
+    int AnalyticsLevelType() const;
+    std::string AnalyticsPlayType() const;
+    std::string AnalyticsMode() const;
+    float AnalyticsRequireTime() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void RegisterLoadEvents();
+    void RemoveLoadEvents();
+    void OnBoardBuilt();
+    void RefreshTimeDisplay();
+    void RaiseLoadLevelComplete();
+    void StepBoosterHint();
+    void ContinueFinish(bool isWin, const std::string& loseBy, float timeDelay, ELoseBy typeLose);
+    void Win(const std::string& loseBy);
+    void Lose(const std::string& loseBy, ELoseBy typeLose);
+    void OnReviveResult(bool revived, float seconds, const std::string& loseBy, ELoseBy typeLose);
+    void LogLevelEnd(const std::string& result, const std::string& reason);
+    void CheckShuffeAfterPull(AbsRope* rope);
+    void CancelDelayedCalls();
+    void onPauseGame();
+    void onResumeGame();
+    engine::DelayedCallId Delay(float seconds, std::function<void()> fn);
+
+    std::function<void()> onDone_;
+    engine::EventToken tokenCheckWin_ = engine::kNoEventToken;
+    engine::EventToken tokenShuffeCheck_ = engine::kNoEventToken;
+    engine::EventToken eventFinishBooster = engine::kNoEventToken;
+    engine::EventToken settingToHome = engine::kNoEventToken;
+    engine::EventToken retry = engine::kNoEventToken;
+    engine::EventToken tokenLoadComplete_ = engine::kNoEventToken;
+    engine::EventToken tokenPause_ = engine::kNoEventToken;
+    engine::EventToken tokenResume_ = engine::kNoEventToken;
+    // Delayed calls the controller owns (a delayed loss, the streak waits).
+    std::vector<engine::DelayedCallId> delayedCalls_;
+    // A channel delivers its current value at once on subscription; that
+    // first delivery is not a notification.
+    bool subscribing_ = false;
+    // The attempt number; a callback of an older attempt finds it changed.
+    int attempt_ = 0;
 };
 
 } // namespace Vornic

@@ -1,0 +1,789 @@
+#include "board/controllers/LevelController.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "board/building/CameraManager.h"
+#include "board/controllers/FPSController.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "core/GameEvent.h"
+#include "core/ItemType.h"
+#include "core/Observer.h"
+#include "core/audio/AudioManager.h"
+#include "economy/HeartManager.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
+#include "engine/rope/RopeSolver.h"
+#include "engine/rope/RopeStepper.h"
+#include "events/EventGoldenManager.h"
+#include "events/EventRaceManager.h"
+#include "events/EventRaceManager2.h"
+#include "flow/GameManager.h"
+#include "level_data/DataLevelExtractor.h"
+#include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
+#include "online/APIHub.h"
+#include "sdk/SdkUtil.h"
+#include "sdk/LogEvent.h"
+#include "sdk/TrackingController.h"
+#include "shop/AbsIAPManager.h"
+#include "ui/AUDIO_CLIP_NAME.h"
+
+namespace Vornic {
+
+namespace {
+
+constexpr glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+
+// The feature manager of that type on the game manager's object or its
+// children, or null.
+template <typename T>
+T* Manager() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->gameObject()->GetComponentInChildren<T>(true) : nullptr;
+}
+
+ILevelControllerComponent* AsPart(const engine::Ref<engine::Component>& ref) {
+    return dynamic_cast<ILevelControllerComponent*>(ref.get());
+}
+
+engine::Transform* NewHolder(const char* name, engine::Transform* parent) {
+    return engine::GameObject::Create(name, parent)->transform();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Creation and the parts
+
+void LevelController::Awake() {
+    subscribing_ = true;
+    settingToHome = master::Observer::GetObservable(master::ObserverName::setting_to_home)
+                        .Subscribe([this](const master::ObserverValue&) {
+                            if (subscribing_ || !levelConfig) return;
+                            LogLevelEnd("lose", "setting_quit");
+                        });
+    retry = master::Observer::GetObservable(master::ObserverName::setting_retry)
+                .Subscribe([this](const master::ObserverValue&) {
+                    if (subscribing_ || !levelConfig) return;
+                    LogLevelEnd("lose", "setting_retry");
+                });
+    subscribing_ = false;
+    // Other modes' controllers raise the same event for their own levels.
+    tokenLoadComplete_ = OnLoadLevelComplete.Subscribe([this](AbsLevelController* controller) {
+        if (controller != this || !levelConfig) return;
+        LogEvent::LogLevelPlay(AnalyticsLevel(), AnalyticsLevelUse(), AnalyticsLevelType(), AnalyticsPlayType(),
+                               DataManager::ConsecutiveLevel(), AnalyticsMode(), AnalyticsRequireTime(), bonusTime,
+                               static_cast<float>(personalizationTime));
+    });
+}
+
+void LevelController::OnDestroy() {
+    master::Observer::GetObservable(master::ObserverName::setting_to_home).Unsubscribe(settingToHome);
+    master::Observer::GetObservable(master::ObserverName::setting_retry).Unsubscribe(retry);
+    OnLoadLevelComplete.Unsubscribe(tokenLoadComplete_);
+    RemoveLoadEvents();
+    AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
+    CancelDelayedCalls();
+}
+
+void LevelController::Initialize() {
+    listRope = {};
+    currentKnot = {};
+    ListSelectPinPoint.clear();
+    components.clear();
+
+    engine::GameObject* self = gameObject();
+    if (!handleSelect) handleSelect = self->GetComponentInChildren<AbsLevelHandleSelect>(true);
+    if (!levelGenerate) levelGenerate = self->GetComponentInChildren<AbsLevelGenerate>(true);
+    if (!handleFreeRope) handleFreeRope = self->GetComponentInChildren<AbsLevelHandleFreeRope>(true);
+    if (!handleShuffle) handleShuffle = self->GetComponentInChildren<AbsLevelHandleShuffle>(true);
+    if (!handleTimer) handleTimer = self->GetComponentInChildren<AbsLevelHandleTimer>(true);
+
+    const std::pair<engine::Component*, const char*> parts[] = {
+        {handleSelect.get(), "touch input"},       {levelGenerate.get(), "board builder"},
+        {handleFreeRope.get(), "free-rope detector"}, {handleShuffle.get(), "shuffle part"},
+        {handleTimer.get(), "timer part"},
+    };
+    for (const auto& [part, what] : parts) {
+        if (!part) {
+            engine::Log::Warning(std::string("LevelController: no ") + what + " found");
+            continue;
+        }
+        components.emplace_back(part);
+    }
+    for (const engine::Ref<engine::Component>& ref : components)
+        if (ILevelControllerComponent* part = AsPart(ref)) part->Initialized(this);
+}
+
+engine::Transform* LevelController::ObjectHolder() {
+    if (!_objectHolder) _objectHolder = NewHolder("ObjectHolder", transform());
+    return _objectHolder.get();
+}
+
+engine::Transform* LevelController::PointHolder() {
+    if (!_pointHolder) _pointHolder = NewHolder("PointHolder", transform());
+    return _pointHolder.get();
+}
+
+// ---------------------------------------------------------------------------
+// Loading a level
+
+void LevelController::RegisterLoadEvents() {
+    if (hasRegisterEvent) return;
+    hasRegisterEvent = true;
+    tokenCheckWin_ = AbsRope::OnRopePullComplete.Subscribe([this](AbsRope* rope) { CheckWin(rope); });
+    subscribing_ = true;
+    eventFinishBooster = master::Observer::GetObservable(master::ObserverName::OnFinishBooster, -1)
+                             .Subscribe([this](const master::ObserverValue& value) {
+                                 if (subscribing_) return;
+                                 if (value.AsInt(-1) != -1) boosterNavTimer = 0.0f;
+                             });
+    subscribing_ = false;
+    tokenPause_ = GameManager::OnPause.Subscribe([this] { onPauseGame(); });
+    tokenResume_ = GameManager::OnResume.Subscribe([this] { onResumeGame(); });
+}
+
+void LevelController::RemoveLoadEvents() {
+    if (!hasRegisterEvent) return;
+    hasRegisterEvent = false;
+    AbsRope::OnRopePullComplete.Unsubscribe(tokenCheckWin_);
+    master::Observer::GetObservable(master::ObserverName::OnFinishBooster, -1).Unsubscribe(eventFinishBooster);
+    GameManager::OnPause.Unsubscribe(tokenPause_);
+    GameManager::OnResume.Unsubscribe(tokenResume_);
+    tokenCheckWin_ = eventFinishBooster = tokenPause_ = tokenResume_ = engine::kNoEventToken;
+}
+
+void LevelController::LoadLevel(int level, std::function<void()> onDone) {
+    RegisterLoadEvents();
+
+    ObjectHolder();
+    PointHolder();
+    IsBlockAction = false;
+    StopAllCoroutines();
+    CancelDelayedCalls();
+    AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
+    tokenShuffeCheck_ = engine::kNoEventToken;
+    RootPosition = transform();
+    ++attempt_;
+
+    levelOrder = DataLevelExtractor::GetLevelOrder(level);
+    std::string bundle;
+    levelData = DataLevelExtractor::LoadLevel(level, bundle);
+    if (!levelData) {
+        engine::Log::Error("LevelController: level " + std::to_string(level) + " has no level file; an empty board is played");
+        levelData = std::make_shared<DB_Level>();
+    }
+    levelConfig = DataLevelExtractor::GetConfigLevel(level);
+    if (!levelConfig) {
+        engine::Log::Error("LevelController: level " + std::to_string(level) +
+                           " has no configuration row; the default time limit is played");
+        levelConfig = DB_LevelConfig{};
+        levelConfig->Level = level;
+    }
+    DataManager::UpdateConsetiveLevel();
+    engine::Log::Info("LevelController: level " + std::to_string(level) + " time limit " +
+                      std::to_string(levelConfig->TimeLimit));
+
+    if (GameManager::StateLevelChallenge == 1) {
+        const auto& challenge = DataLevelExtractor::DataLevelChallenge;
+        GameManager::CurrentLevelUse = challenge ? challenge->LevelUse : (levelOrder ? levelOrder->LevelUse : level);
+        GameManager::CurrentLevelType = 3;
+    } else {
+        GameManager::CurrentLevelUse = levelOrder ? levelOrder->LevelUse : level;
+        GameManager::CurrentLevelType = levelOrder ? levelOrder->LevelType : 0;
+    }
+    GameManager::CurrentDifficultLevel = levelConfig->Difficulty;
+    if (GameManager::StateLevelChallenge != 1) GameManager::CurrentDifficultLevel = GameManager::GetDiffLevelCurrent();
+
+    TotalRope = 0;
+    for (const DB_Rope& rope : levelData->ropesdata())
+        for (const DB_ParticleWrapper& path : rope.listparticles()) TotalRope += path.particles_size();
+
+    if (!ropeSolver) {
+        GameManager::CurrentSolverIndex = 0;
+        engine::RopeSolver* solver = nullptr;
+        if (solverTemplate) solver = engine::Instantiate<engine::RopeSolver>(*solverTemplate, transform());
+        if (!solver) {
+            engine::GameObject* go = engine::GameObject::Create("RopeSolver", transform());
+            solver = go->AddComponent<engine::RopeSolver>();
+            go->AddComponent<engine::RopeStepper>();
+        }
+        solver->referenceCamera = CameraManager::Instance()->mainCamera.get();
+        ropeSolver = solver;
+    }
+    engine::Transform* solverTransform = ropeSolver->transform();
+    ropeSolver->gameObject()->SetActive(true);
+    solverTransform->set_rotation(kIdentity);
+    solverTransform->set_position(glm::vec3(0.0f));
+    ropeSolver->set_simulate(false);
+    SetStateUpdateSolver(true);
+
+    isEnded = false;
+    IsStarted = false;
+    timeCacheLog = 0.0f;
+    boosterNavTimer = 0.0f;
+    personalizationTime = 0;
+    bonusTime = 0.0f;
+    // Freeze time bought in an earlier attempt does not carry over.
+    SlowTimer = 0.0f;
+
+    LevelTimer = static_cast<float>(levelConfig->TimeLimit);
+    if (!levelConfig->PeriodTime.empty() && GameManager::StateLevelChallenge != 1 &&
+        level >= ConfigManager::CF_MinLevelPersonalization()) {
+        const auto table = DataLevelExtractor::GetTimeLevelPersonalize(level, levelConfig->PeriodTime);
+        float personal = 0.0f;
+        if (table && DataManager::Instance()->CheckPersonalizationTime(*table, true, personal)) {
+            LevelTimer = personal;
+            personalizationTime = static_cast<int>(personal);
+        }
+    }
+    if (LevelTimer <= 0.0f) LevelTimer = kDefaultTimeLimit;
+
+    ingameScreen = hooks.ShowIngameScreen && hooks.ShowIngameScreen();
+    if (ingameScreen && hooks.AnimationFadeIn) hooks.AnimationFadeIn({});
+    RefreshTimeDisplay();
+
+    for (const engine::Ref<engine::Component>& ref : components)
+        if (ILevelControllerComponent* part = AsPart(ref)) part->Setup();
+
+    listRopeSequence = {};
+
+    if (ingameScreen) {
+        if (hooks.SetupLevel) hooks.SetupLevel(GameManager::CurrentDifficultLevel);
+        if (hooks.SetTextLevel) hooks.SetTextLevel(level);
+        if (hooks.SetupRollingDoorUI) hooks.SetupRollingDoorUI(levelData->mapdata());
+    }
+
+    TrackingController::OnStartGame(static_cast<float>(levelConfig->TimeLimit),
+                                    static_cast<float>(personalizationTime), "");
+
+    for (engine::Transform* holder : {ObjectHolder(), PointHolder()}) {
+        holder->SetParent(solverTransform, false);
+        holder->set_localRotation(kIdentity);
+    }
+    timeCacheLog = LevelTimer;
+
+    onDone_ = std::move(onDone);
+    const int attempt = attempt_;
+    engine::Ref<LevelController> self(this);
+    auto built = [self, attempt] {
+        if (self && self->attempt_ == attempt) self->OnBoardBuilt();
+    };
+    if (levelGenerate) {
+        levelGenerate->GenerateLevel(*levelData, built);
+    } else {
+        engine::Log::Error("LevelController: no board builder; the level is played without a board");
+        built();
+    }
+    CameraManager::Instance()->SetPositionDefault();
+    if (hooks.ChangeBackground) hooks.ChangeBackground(*levelData);
+    total_items = static_cast<int>(listRope.size());
+    OnLoadLevel.Raise();
+}
+
+void LevelController::OnBoardBuilt() {
+    if (ropeSolver) ropeSolver->set_simulate(true);
+    if (ingameScreen && hooks.SetActiveHammer) hooks.SetActiveHammer(IsLockedKnotExist());
+    std::function<void()> done = std::move(onDone_);
+    onDone_ = nullptr;
+    if (done) done();
+    if (_rollingDoorMechanicManager && levelData)
+        _rollingDoorMechanicManager->SetupData(&levelData->mapdata(), this);
+    const bool disable = IsHaveMechanicKnotErrorShuffe();
+    if (disable) {
+        AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
+        tokenShuffeCheck_ = AbsRope::OnRopePullComplete.Subscribe([this](AbsRope* rope) { CheckShuffeAfterPull(rope); });
+    }
+    if (hooks.SetStatusBoosterShuffe) hooks.SetStatusBoosterShuffe(disable);
+}
+
+bool LevelController::IsHaveMechanicKnotErrorShuffe() const {
+    // Geometry ropes whose knots forbid the flip board are not part of this
+    // game's board yet; a rolling door in motion is the one case that blocks it.
+    return ingameScreen && hooks.isRolling && hooks.isRolling();
+}
+
+void LevelController::CheckShuffeAfterPull(AbsRope*) {
+    if (hooks.SetStatusBoosterShuffe) hooks.SetStatusBoosterShuffe(IsHaveMechanicKnotErrorShuffe());
+}
+
+// ---------------------------------------------------------------------------
+// Starting a level
+
+void LevelController::RaiseLoadLevelComplete() { OnLoadLevelComplete.Raise(this); }
+
+void LevelController::StartLevel() {
+    engine::Ref<LevelController> self(this);
+    const int attempt = attempt_;
+    auto offers = [self, attempt] {
+        if (!self || self->attempt_ != attempt) return;
+        LevelController* c = self.get();
+        const int difficulty = c->levelConfig ? c->levelConfig->Difficulty : 0;
+        auto raise = [self] {
+            if (self) self->RaiseLoadLevelComplete();
+        };
+        std::optional<std::pair<int, int>> streak;
+        if (hooks.GetStreakBonus) streak = hooks.GetStreakBonus();
+        if (streak) {
+            const int stage = streak->first;
+            const int seconds = streak->second;
+            if (ConfigManager::IsActivePopupBonusTimeDiff(difficulty) && hooks.ShowBonusTimeStreakPopup) {
+                hooks.ShowBonusTimeStreakPopup(DataManager::Level(), [self, seconds, stage, raise](int x) {
+                    if (self) self->BonusTimeStreak(x, false, static_cast<float>(seconds), stage, raise);
+                });
+            } else {
+                c->BonusTimeStreak(seconds, false, static_cast<float>(seconds), stage, raise);
+            }
+            return;
+        }
+        if (ConfigManager::IsLevelActiveBonusTime() && ConfigManager::IsActivePopupBonusTimeDiff(difficulty) &&
+            hooks.ShowBonusTimePopup) {
+            hooks.ShowBonusTimePopup(DataManager::Level(), [self](int x) {
+                if (!self) return;
+                self->BonusTime(x, false);
+                self->RaiseLoadLevelComplete();
+            });
+            return;
+        }
+        c->RaiseLoadLevelComplete();
+    };
+    if (ingameScreen && hooks.SetDifficulty)
+        hooks.SetDifficulty(GameManager::CurrentDifficultLevel, offers);
+    else
+        offers();
+}
+
+void LevelController::StartLevelFirst() {
+    engine::Ref<LevelController> self(this);
+    auto raise = [self] {
+        if (self) self->RaiseLoadLevelComplete();
+    };
+    const int difficulty = levelConfig ? levelConfig->Difficulty : 0;
+    if (ingameScreen && hooks.SetDifficulty)
+        hooks.SetDifficulty(difficulty, raise);
+    else
+        raise();
+}
+
+// ---------------------------------------------------------------------------
+// Every frame
+
+void LevelController::Update() {
+    if (GameManager::GameState != EGameState::RUNNING || isEnded) {
+        AudioManager* audio = AudioManager::Instance();
+        if (audio->IsLooping(AUDIO_CLIP_NAME::SOUND_COUNTDOWN_CLOCK)) audio->StopLoop();
+        return;
+    }
+    const float dt = engine::Time::deltaTime();
+    if (SlowTimer > 0.0f) {
+        SlowTimer -= dt;
+        if (SlowTimer <= 0.0f)
+            master::Observer::Notify(master::ObserverName::OnFinishBooster, static_cast<int>(EBoosterType::FreezeTime),
+                                     true);
+    }
+    boosterNavTimer += dt;
+    if (boosterNavTimer >= kBoosterNavInterval) {
+        boosterNavTimer = 0.0f;
+        StepBoosterHint();
+    }
+}
+
+void LevelController::StepBoosterHint() {
+    if (!ingameScreen || !hooks.HighlightBooster) return;
+    DataManager* data = DataManager::Instance();
+    bool earlierLit = false;
+    for (int id = static_cast<int>(EBoosterType::Scissor); id <= static_cast<int>(EBoosterType::Hammer); ++id) {
+        if (data->GetItemData(ItemType::Booster, id).quantity < 1) continue;
+        const auto type = static_cast<EBoosterType>(id);
+        if (earlierLit) hooks.HighlightBooster(type, false);
+        if (type == EBoosterType::FreezeTime && LevelTimer > kFreezeHintMaxTime) continue;
+        hooks.HighlightBooster(type, true);
+        earlierLit = true;
+    }
+}
+
+void LevelController::UpdateTimer() {
+    AbsLevelController::UpdateTimer();
+    if (LevelTimer <= 0.0f) {
+        LevelTimer = 0.0f;
+        OnFinishLevel(false, "out_of_time", 0.0f, ELoseBy::TIME);
+    }
+    // After the finish so the frame that runs out shows 0, not a time below it.
+    RefreshTimeDisplay();
+}
+
+void LevelController::RefreshTimeDisplay() {
+    if (!ingameScreen || !hooks.UpdateLevelTime) return;
+    if (isEnded)
+        hooks.UpdateLevelTime(0.0f, false, true);
+    else
+        hooks.UpdateLevelTime(LevelTimer, IsStarted, SlowTimer > 0.0f);
+}
+
+void LevelController::SetTimer(int time) {
+    LevelTimer = static_cast<float>(time);
+    RefreshTimeDisplay();
+}
+
+bool LevelController::CanHandleSelect() {
+    if (!ingameScreen || !ropeSolver || !ropeSolver->simulate() || IsBlockAction) return false;
+    return !(hooks.IsUsingScissorOrHammer && hooks.IsUsingScissorOrHammer());
+}
+
+void LevelController::DecreaseMoveCount() { OnKnotMoved.Raise(); }
+
+// ---------------------------------------------------------------------------
+// The end of an attempt
+
+void LevelController::CheckWin(AbsRope*) {
+    for (const engine::Ref<AbsRope>& rope : listRope)
+        if (rope && rope->IsActive()) return;
+    OnFinishLevel(true, "win", 0.0f, ELoseBy::TIME);
+}
+
+void LevelController::OnFinishLevel(bool isWin, const std::string& loseBy, float timeDelay, ELoseBy typeLose) {
+    if (isEnded) return;
+    if (hooks.DeActiveHandel) hooks.DeActiveHandel();
+    AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
+    tokenShuffeCheck_ = engine::kNoEventToken;
+    StopAllCoroutines();
+    CancelDelayedCalls();
+    AudioManager::Instance()->StopMusic();
+    isEnded = true;
+    SetStateUpdateSolver(false);
+
+    engine::Ref<LevelController> self(this);
+    const int attempt = attempt_;
+    auto next = [self, attempt, isWin, loseBy, timeDelay, typeLose] {
+        if (self && self->attempt_ == attempt) self->ContinueFinish(isWin, loseBy, timeDelay, typeLose);
+    };
+    if (ingameScreen && hooks.AnimationFadeOut)
+        hooks.AnimationFadeOut(next);
+    else
+        next();
+}
+
+void LevelController::ContinueFinish(bool isWin, const std::string& loseBy, float timeDelay, ELoseBy typeLose) {
+    if (isWin) {
+        Win(loseBy);
+        return;
+    }
+    if (timeDelay > 0.0f) {
+        const int attempt = attempt_;
+        Delay(timeDelay, [this, attempt, loseBy, typeLose] {
+            if (attempt_ == attempt) Lose(loseBy, typeLose);
+        });
+        return;
+    }
+    Lose(loseBy, typeLose);
+}
+
+void LevelController::Win(const std::string& loseBy) {
+    DataManager* data = DataManager::Instance();
+    DataManager::UpdateStreakLevel(true);
+    LogLevelEnd("win", "");
+    GameEvent::OnFinishLevel.Raise(DataManager::Level(), true, 0, EGameMode::Classic);
+    OnWinLevelDifficult.Raise(GameManager::CurrentDifficultLevel);
+    GameManager::IsInGame = false;
+    IsStarted = false;
+    if (HeartManager::IsActiveHeart() && GameManager::CacheAddHeart) data->AddHeart(1, "win_level", false, 0, false, "win_level");
+    // Battle-pass points of this play go to the pass once the pass keeps progress.
+    DataManager::IncreaseLevel();
+    if (auto* golden = Manager<EventGoldenManager>()) golden->AddQueue(1);
+    AudioManager::Instance()->PlayOneShot(std::string_view(SFX_Complete));
+    FPSController::Instance()->EndTracking();
+    const auto stage = static_cast<std::size_t>(TrackingController::CurrentStageLevel());
+    const float played =
+        stage < TrackingController::durationsPlays.size() ? static_cast<float>(TrackingController::durationsPlays[stage]) : 0.0f;
+    if (levelConfig) {
+        data->TrackingLevelChallenge(*levelConfig, played);
+        data->TrackingLevelPoint(played, *levelConfig);
+    }
+    if (auto* race = Manager<EventRaceManager>()) race->UpdateEventOnCompleteLevel();
+    if (auto* race = Manager<EventRaceManager2>()) race->UpdateEventOnCompleteLevel();
+    APIHub::PostUpdatePlayer();
+    if (hooks.LoadLevelRemote)
+        hooks.LoadLevelRemote(false);
+    else
+        GameManager::Instance()->LoadLevelRemote(false);
+    TrackingController::OnEndGame(true, loseBy);
+    if (hooks.ShowPopupOnWinGame) hooks.ShowPopupOnWinGame();
+    if (GameManager::CurrentLevel == 1 && GameManager::CurrentMode == EGameMode::Classic)
+        if (auto* packs = Manager<AbsIAPManager>()) packs->ActivePack();
+}
+
+void LevelController::Lose(const std::string& loseBy, ELoseBy typeLose) {
+    OnLoseLevel.Raise();
+    GameManager::Instance()->Pause();
+    AudioManager::Instance()->PlayOneShot(std::string_view(SFX_Lose));
+    engine::Ref<LevelController> self(this);
+    const int attempt = attempt_;
+    auto result = [self, attempt, loseBy, typeLose](bool revived, float seconds) {
+        if (self && self->attempt_ == attempt) self->OnReviveResult(revived, seconds, loseBy, typeLose);
+    };
+    if (hooks.ShowRevivePopup)
+        hooks.ShowRevivePopup(typeLose, result);
+    else
+        result(false, 0.0f);
+}
+
+void LevelController::OnReviveResult(bool revived, float seconds, const std::string& loseBy, ELoseBy typeLose) {
+    if (revived) {
+        if (typeLose == ELoseBy::GRASS && hooks.ClearAllGrass) hooks.ClearAllGrass();
+        engine::Ref<LevelController> self(this);
+        auto goOn = [self, seconds] {
+            if (!self) return;
+            GameManager::Instance()->Resume();
+            self->isEnded = false;
+            self->Revive(seconds);
+            LogEvent::LogLevelSecondChance(self->AnalyticsLevel(), self->AnalyticsLevelUse(),
+                                           self->AnalyticsLevelType(), "revive", seconds);
+        };
+        if (ingameScreen && hooks.AnimationFadeIn)
+            hooks.AnimationFadeIn(goOn);
+        else
+            goOn();
+        return;
+    }
+
+    DataManager::UpdateStreakLevel(false);
+    LogLevelEnd("lose", loseBy);
+    DataManager::LevelFirstTry(DataManager::Level());
+    GameEvent::OnFinishLevel.Raise(DataManager::Level(), false, 0, EGameMode::Classic);
+    if (hooks.OnLose) hooks.OnLose();
+    FPSController::Instance()->EndTracking();
+    TrackingController::OnEndGame(false, loseBy);
+    const std::int64_t now = zentrik::sdk::SdkUtil::CurrentTimeMilis();
+    if (HeartManager::InfinityEndTime() >= now || DataManager::Heart() >= 1) {
+        if (hooks.Play)
+            hooks.Play("replay");
+        else
+            GameManager::Instance()->Play("replay");
+        return;
+    }
+    auto showOffer = [] {
+        if (auto* packs = Manager<AbsIAPManager>()) packs->ShowPopupPromo(master::PackType::HeartOffers, "back_to_home", false);
+    };
+    if (hooks.BackToMenu)
+        hooks.BackToMenu(showOffer);
+    else
+        GameManager::Instance()->BackToMenu(true, -1, showOffer);
+}
+
+void LevelController::Revive(float timeBonus) {
+    if (timeBonus > LevelTimer) {
+        LevelTimer = timeBonus + 1.0f;
+        bonusTime += timeBonus;
+        timeCacheLog += timeBonus + 1.0f;
+        engine::Ref<LevelController> self(this);
+        auto shown = [self] {
+            if (self && self->ingameScreen && hooks.UpdateLevelTime)
+                hooks.UpdateLevelTime(self->LevelTimer - 1.0f, self->IsStarted, self->SlowTimer > 0.0f);
+        };
+        if (ingameScreen && hooks.AnimBonusTime)
+            hooks.AnimBonusTime(kBonusAnimSeconds, static_cast<int>(timeBonus), false, 0.0f, -1, shown);
+        else
+            shown();
+        TrackingController::SetBonusTime(static_cast<int>(timeBonus));
+    }
+    // The music stopped when the attempt ended; every revive brings it back.
+    AudioManager::Instance()->PlayMusicInGame();
+    ReviveTime.Raise(timeBonus);
+    for (const engine::Ref<AbsRope>& rope : listRope)
+        if (rope && rope->IsActive()) return;
+    OnFinishLevel(true, "win", 0.0f, ELoseBy::TIME);
+}
+
+// ---------------------------------------------------------------------------
+// Bonus time
+
+void LevelController::BonusTime(int x, bool isShowNoti) {
+    if (x <= 0) return;
+    bonusTime += static_cast<float>(x);
+    LevelTimer += static_cast<float>(x);
+    timeCacheLog += static_cast<float>(x);
+    TrackingController::SetBonusTime(x);
+    engine::Ref<LevelController> self(this);
+    auto animate = [self, x] {
+        if (!self) return;
+        auto shown = [self] {
+            if (self) self->RefreshTimeDisplay();
+        };
+        if (self->ingameScreen && hooks.AnimBonusTime)
+            hooks.AnimBonusTime(kBonusAnimSeconds, x, false, 0.0f, -1, shown);
+        else
+            shown();
+    };
+    if (isShowNoti && ingameScreen && hooks.ShowNotiBonusTime)
+        hooks.ShowNotiBonusTime(animate);
+    else
+        animate();
+}
+
+void LevelController::BonusTimeStreak(int x, bool isShowNoti, float timeStreak, int streakIndex,
+                                      std::function<void()> onCompleted) {
+    auto complete = [onCompleted] {
+        if (onCompleted) onCompleted();
+    };
+    if (x < 1) {
+        Delay(kStreakCompleteDelay, complete);
+        return;
+    }
+    bonusTime += static_cast<float>(x);
+    LevelTimer += static_cast<float>(x);
+    timeCacheLog += static_cast<float>(x);
+    TrackingController::SetBonusTime(x);
+    engine::Ref<LevelController> self(this);
+    auto animate = [self, x, timeStreak, streakIndex](std::function<void()> after) {
+        if (!self) return;
+        if (self->ingameScreen && hooks.AnimBonusTime) {
+            hooks.AnimBonusTime(kBonusAnimSeconds, x, true, timeStreak, streakIndex, [self, after] {
+                if (!self) return;
+                self->RefreshTimeDisplay();
+                if (after) after();
+            });
+        } else {
+            self->RefreshTimeDisplay();
+            if (after) after();
+        }
+    };
+    auto completeLater = [self, complete] {
+        if (self) self->Delay(kStreakCompleteDelay, complete);
+    };
+    if (isShowNoti && ingameScreen && hooks.ShowNotiBonusTime) {
+        // After the notice the completion follows without waiting for the animation.
+        hooks.ShowNotiBonusTime([animate, completeLater] {
+            animate({});
+            completeLater();
+        });
+    } else {
+        animate(completeLater);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pause, stepping, clearing
+
+void LevelController::onPauseGame() {
+    IsStarted = false;
+    SetStateUpdateSolver(false);
+}
+
+void LevelController::onResumeGame() {
+    IsStarted = true;
+    SetStateUpdateSolver(true);
+}
+
+void LevelController::SetStateUpdateSolver(bool enabled) {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (tw1 != 0 && engine) engine->CancelDelayedCall(tw1);
+    tw1 = 0;
+    if (enabled) {
+        if (!ropeSolver) return;
+        if (auto* stepper = ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(true);
+        return;
+    }
+    if (!engine) return;
+    engine::Ref<LevelController> self(this);
+    tw1 = engine->DelayedCall(
+        kSolverStopDelay,
+        [self] {
+            if (!self) return;
+            self->tw1 = 0;
+            if (!self->ropeSolver) return;
+            if (auto* stepper = self->ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(false);
+        },
+        false, engine::Ref<engine::Object>(this));
+}
+
+engine::DelayedCallId LevelController::Delay(float seconds, std::function<void()> fn) {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine) {
+        fn();
+        return 0;
+    }
+    const engine::DelayedCallId id = engine->DelayedCall(seconds, std::move(fn), false, engine::Ref<engine::Object>(this));
+    delayedCalls_.push_back(id);
+    return id;
+}
+
+void LevelController::CancelDelayedCalls() {
+    if (engine::Engine* engine = engine::Engine::CurrentOrNull())
+        for (engine::DelayedCallId id : delayedCalls_) engine->CancelDelayedCall(id);
+    delayedCalls_.clear();
+}
+
+void LevelController::Clear() {
+    for (const engine::Ref<engine::Component>& ref : components)
+        if (ILevelControllerComponent* part = AsPart(ref)) part->Clear();
+    if (_objectHolder) {
+        _objectHolder->set_localRotation(kIdentity);
+        for (int i = _objectHolder->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(_objectHolder->GetChild(i)->gameObject());
+    }
+    listPoint.clear();
+    listRope.clear();
+    OnLevelCleared.Raise(this);
+}
+
+void LevelController::Deactive() {
+    RemoveLoadEvents();
+    AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
+    tokenShuffeCheck_ = engine::kNoEventToken;
+    CancelDelayedCalls();
+    Clear();
+    for (const engine::Ref<engine::Component>& ref : components)
+        if (ILevelControllerComponent* part = AsPart(ref)) part->Dispose();
+    components.clear();
+    gameObject()->SetActive(false);
+    if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
+}
+
+// ---------------------------------------------------------------------------
+// Queries and analytics
+
+bool LevelController::IsLockedKnotExist() const { return GetLockedKnotExist() != nullptr; }
+
+float LevelController::GetPlayTime() const {
+    const float played = timeCacheLog - LevelTimer;
+    engine::Log::Info("LevelController: play time " + std::to_string(played));
+    return played;
+}
+
+std::string LevelController::GetRopeSequence() const {
+    std::string text;
+    for (int index : listRopeSequence) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(index);
+    }
+    return text;
+}
+
+int LevelController::AnalyticsLevel() const { return GameManager::CurrentLevel; }
+int LevelController::AnalyticsLevelUse() const { return GameManager::CurrentLevelUse; }
+int LevelController::AnalyticsLevelType() const { return GameManager::CurrentLevelType; }
+std::string LevelController::AnalyticsPlayType() const { return GameManager::StatePlay; }
+std::string LevelController::AnalyticsMode() const { return std::string(engine::EnumToString(GameManager::CurrentMode)); }
+float LevelController::AnalyticsRequireTime() const {
+    return levelConfig ? static_cast<float>(levelConfig->TimeLimit) : 0.0f;
+}
+
+void LevelController::LogLevelEnd(const std::string& result, const std::string& reason) {
+    LogEvent::LogLevelEnd(AnalyticsLevel(), AnalyticsLevelUse(), AnalyticsLevelType(), GetPlayTime(),
+                          AnalyticsPlayType(), DataManager::ConsecutiveLevel(), AnalyticsMode(), result, reason,
+                          AnalyticsRequireTime(), bonusTime, static_cast<float>(personalizationTime),
+                          GetRopeSequence());
+}
+
+void LevelController::LogLevelExit(const std::string& play_type) {
+    LogEvent::LogLevelExit(AnalyticsLevel(), play_type, DataManager::ConsecutiveLevel(), DataManager::ConsecutiveLose(),
+                           DataManager::ConsecutiveExit(), GetPlayTime(), total_items, clear_items(),
+                           GetRopeSequence());
+}
+
+} // namespace Vornic

@@ -1,0 +1,37 @@
+#include "sdk/TrackingController.h"
+
+#include "engine/loop/Engine.h"
+#include "flow/GameManager.h"
+
+int TrackingController::CurrentStageLevel() { return GameManager::CurrentStageLevel; }
+
+void TrackingController::OnStartGame(float /*time*/, float /*personalization_time*/, const std::string& /*playType*/) {
+    const auto slots = static_cast<std::size_t>(numOfStageLevel);
+    durationsPlays.assign(slots, 0);
+    totalDurations.assign(slots, 0);
+    requireTimes.assign(slots, 0);
+    personalizationTime.assign(slots, 0);
+    ropeTotals.assign(slots, 0);
+    bonus_time.assign(slots, 0);
+    isCounttime = false;
+    isPauseGame = false;
+    ++counterGeneration_;
+}
+
+void TrackingController::StartCountTime() {
+    if (isCounttime) return;
+    isCounttime = true;
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine) return;
+    const unsigned generation = counterGeneration_;
+    engine->DelayedCall(kCountStepSeconds, [generation] { Tick(generation); }, true);
+}
+
+void TrackingController::Tick(unsigned generation) {
+    if (!isCounttime || generation != counterGeneration_) return;
+    const auto stage = static_cast<std::size_t>(CurrentStageLevel());
+    if (stage < totalDurations.size()) ++totalDurations[stage];
+    if (!isPauseGame && stage < durationsPlays.size()) ++durationsPlays[stage];
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (engine) engine->DelayedCall(kCountStepSeconds, [generation] { Tick(generation); }, true);
+}

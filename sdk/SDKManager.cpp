@@ -18,4 +18,9 @@ void SDKManager::Awake() {
     if (gameObject()->parent() == nullptr) engine::Engine::Current().sceneManager().DontDestroyOnLoad(gameObject());
 }
 
+void SDKManager::onSplashFinishLoding(bool /*isSuccess*/) {
+    isAllowShowFirstOpen = true;
+    CBFinishShowLanAge.Raise(0);
+}
+
 } // namespace zentrik::sdk

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
 
 namespace zentrik::sdk {
 
@@ -36,6 +37,20 @@ public:
     int flagTimeScale = 0;
     // Optional pause hook: true when an ad freezes time, false when it ends.
     std::function<void(bool)> CBPauseGame;
+
+    // Start-up.
+    // Raised once the splash has handed over and the first-run popups are
+    // done (or not needed).
+    static inline engine::Event<int> CBFinishShowLanAge;
+    // The splash loads the game scene only while this is 1 or more.
+    int IndexSceneLoading = 1;
+    // The first app-open ad may show (held back while the splash runs).
+    bool isAllowShowFirstOpen = true;
+    // Remembers the current ad placement.
+    void onChangePlacement(const std::string& placement) { currPlacement = placement; }
+    // The splash has finished: lets the first app-open ad show and raises
+    // CBFinishShowLanAge.
+    void onSplashFinishLoding(bool isSuccess);
 
     // Play facts.
     // Number of sessions, and of days with a launch.

@@ -1,0 +1,23 @@
+#pragma once
+// Small steps around the arrival at the main menu: the preload that runs at
+// start-up and on every return from a level, and the golden event's visual
+// step of the menu popup sequence.
+//
+// Main thread only.
+
+#include <functional>
+
+class GameController {
+public:
+    GameController() = delete;
+
+    // Starts the check and download of the timed events' assets (not
+    // awaited), activates the events whose window may open, and pre-spawns
+    // the cached popups of the events whose assets are in.
+    static void Preload();
+
+    // Plays the golden event's collected-items visual for the state (1 after
+    // a level, 0 at the start of the game) and then runs onDone; without a
+    // visual onDone runs at once, within this call.
+    static void OnVisualEventGolden(int state, std::function<void()> onDone);
+};

@@ -1,0 +1,349 @@
+#include "flow/MainScreenUI.h"
+
+#include <utility>
+
+#include "core/audio/AudioManager.h"
+#include "economy/CollectionPanel.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/DOVirtual.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "flow/GameFlowLinks.h"
+#include "flow/PlayButton.h"
+#include "flow/PvPPanel.h"
+#include "flow/StartPanel.h"
+#include "flow/SwipePanel.h"
+#include "flow/TabBarController.h"
+#include "flow/level_screens/PopUpSetting.h"
+#include "flow/menu_widgets/ButtonScreen.h"
+#include "flow/menu_widgets/GuildPanel.h"
+#include "ui/SettingPanel.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// Tells the settings popup it is shown on the menu, so it shows its
+// menu-only parts; a settings popup without a show location is left as it is.
+template <typename Popup>
+void ShowOnMenu(Popup* popup) {
+    if constexpr (requires { popup->SetShowLocation(true); }) popup->SetShowLocation(true);
+}
+
+std::vector<float> Coordinates(const std::vector<engine::Ref<engine::RectTransform>>& elements, bool vertical) {
+    std::vector<float> values;
+    values.reserve(elements.size());
+    for (const engine::Ref<engine::RectTransform>& element : elements) {
+        const glm::vec2 at = element ? element->anchoredPosition() : glm::vec2(0.0f);
+        values.push_back(vertical ? at.y : at.x);
+    }
+    return values;
+}
+
+} // namespace
+
+void MainScreenUI::Initialize(UIManager* manager) {
+    ScreenUI::Initialize(manager);
+    for (const engine::Ref<MenuTabPanel>& panel : panels)
+        if (MenuTabPanel* page = panel.get()) page->Initialize(this);
+
+    if (manager && manager->canvas)
+        if (const engine::RectTransform* box = manager->canvas->rectTransform()) widthSize = box->rect().width;
+
+    setPositionAnPanel();
+
+    ::SwipePanel* pager = swipePanel.get();
+    if (!pager) {
+        // A menu without pages has nothing to turn.
+        if (!panels.empty()) engine::Log::Error("MainScreenUI: the menu has no pager; its pages cannot be turned");
+        return;
+    }
+    pager->GoToPanel(kHomePanel, true);
+    engine::Ref<MainScreenUI> self(this);
+    panelChanged_ = pager->OnPanelChanged.Subscribe([self](int index) {
+        MainScreenUI* screen = self.get();
+        if (!screen || index == screen->currentIndex) return;
+        screen->currentIndex = index;
+        if (index >= 0 && index < static_cast<int>(screen->panels.size()))
+            if (MenuTabPanel* page = screen->panels[static_cast<std::size_t>(index)].get()) page->Active();
+    });
+}
+
+void MainScreenUI::Active() {
+    ScreenUI::Active();
+    AudioManager::Instance()->PlayMusicMain();
+    if (engine::GameObject* blocker = objBlock()) blocker->SetActive(false);
+    // The tutorial of the next play is chosen as the menu opens.
+    if (GameFlowLinks::checkTutorial) GameFlowLinks::checkTutorial();
+    currentIndex = -1;
+    SwipePanel(kHomePanel);
+}
+
+void MainScreenUI::Deactive() {
+    gameObject()->SetActive(false);
+    OnHide.Raise();
+    ScreenUI::Deactive();
+}
+
+void MainScreenUI::SwipePanel(int newIndex, std::function<void()> onCompleted) {
+    if (newIndex == currentIndex) return;
+    if (newIndex < 0 || newIndex >= static_cast<int>(panels.size())) {
+        if (panels.empty()) return;
+        engine::Log::Error("MainScreenUI: no menu page " + std::to_string(newIndex) + " (the menu has " +
+                           std::to_string(panels.size()) + "); the menu stays where it is");
+        return;
+    }
+    currentIndex = newIndex;
+    if (::SwipePanel* pager = swipePanel.get()) pager->GoToPanel(newIndex, true, std::move(onCompleted));
+    if (MenuTabPanel* page = panels[static_cast<std::size_t>(newIndex)].get()) page->Active();
+}
+
+engine::GameObject* MainScreenUI::objBlock() const { return uiManager ? uiManager->blockerUI.get() : nullptr; }
+
+float MainScreenUI::MoveInHomePanel(std::function<void()> action) {
+    float delay = kDefaultMoveIn;
+    engine::Animator* animator = _animatorMain.get();
+    if (animator) {
+        if (const engine::AnimatorController* controller = animator->runtimeAnimatorController())
+            for (const engine::AnimationClip& clip : controller->animationClips())
+                if (clip.name == _aniMoveInClipName) {
+                    delay = clip.length;
+                    break;
+                }
+        animator->SetBool(_aniMoveIn, true);
+    }
+    engine::Ref<MainScreenUI> self(this);
+    engine::DOVirtual::DelayedCall(
+        delay,
+        [self, action = std::move(action)] {
+            MainScreenUI* screen = self.get();
+            if (!screen) return;
+            if (engine::Animator* played = screen->_animatorMain.get()) played->SetBool(screen->_aniMoveIn, false);
+            if (action) action();
+        },
+        true)
+        .SetId(this);
+    return delay;
+}
+
+void MainScreenUI::SettingButton() {
+    if (!uiManager) return;
+    if (PopUpSetting* popup = uiManager->ShowPopup<PopUpSetting>()) ShowOnMenu(popup);
+}
+
+void MainScreenUI::setPositionAnPanel() {
+    anchorePosTopUI = Coordinates(listObjTopUI, true);
+    anchorePosBottomUI = Coordinates(listObjBottomUI, true);
+    anchorePosLeftUI = Coordinates(listObjLeftUI, false);
+    anchorePosRightUI = Coordinates(listObjRightUI, false);
+}
+
+void MainScreenUI::MainScreenOut(std::function<void()> action) {
+    engine::Sequence sequence = engine::DOTween::Sequence();
+    sequence.SetId(this);
+    const auto slide = [&](const std::vector<engine::Ref<engine::RectTransform>>& elements, bool vertical, float to) {
+        for (const engine::Ref<engine::RectTransform>& element : elements) {
+            if (!element) continue;
+            engine::Tweener move = vertical ? engine::DOAnchorPosY(element.get(), to, durationOutMain)
+                                            : engine::DOAnchorPosX(element.get(), to, durationOutMain);
+            move.SetEase(curveOut);
+            sequence.Join(move);
+        }
+    };
+    slide(listObjTopUI, true, kSlideOut);
+    slide(listObjLeftUI, false, -kSlideOut);
+    slide(listObjRightUI, false, kSlideOut);
+    slide(listObjBottomUI, true, -kSlideOut);
+    sequence.OnComplete([action = std::move(action)] {
+        if (action) action();
+    });
+}
+
+void MainScreenUI::MainScreenIn(std::function<void()> action) {
+    if (!anchorePosTopUI || !anchorePosBottomUI || !anchorePosLeftUI || !anchorePosRightUI) return;
+    engine::Sequence sequence = engine::DOTween::Sequence();
+    sequence.SetId(this);
+    const auto back = [&](const std::vector<engine::Ref<engine::RectTransform>>& elements,
+                          const std::vector<float>& recorded, bool vertical) {
+        for (std::size_t i = 0; i < elements.size() && i < recorded.size(); ++i) {
+            engine::RectTransform* element = elements[i].get();
+            if (!element) continue;
+            const glm::vec2 now = element->anchoredPosition();
+            const glm::vec2 to = vertical ? glm::vec2(now.x, recorded[i]) : glm::vec2(recorded[i], now.y);
+            engine::Tweener move = engine::DOAnchorPos(element, to, durationInMain);
+            move.SetEase(curveIn);
+            sequence.Join(move);
+        }
+    };
+    back(listObjTopUI, *anchorePosTopUI, true);
+    back(listObjBottomUI, *anchorePosBottomUI, true);
+    back(listObjLeftUI, *anchorePosLeftUI, false);
+    back(listObjRightUI, *anchorePosRightUI, false);
+    sequence.OnComplete([action = std::move(action)] {
+        if (action) action();
+    });
+}
+
+void MainScreenUI::OnDisable() { engine::DOTween::Kill(this); }
+
+void MainScreenUI::OnDestroy() {
+    engine::DOTween::Kill(this);
+    if (::SwipePanel* pager = swipePanel.get()) pager->OnPanelChanged.Unsubscribe(panelChanged_);
+}
+
+// --- the menu's template ---------------------------------------------------------------------
+
+namespace {
+
+namespace ui = engine::ui;
+
+// Layout of the template (canvas units of the 1080 x 1920 reference screen).
+constexpr float kTabBarHeight = 200.0f;
+constexpr float kTopBarHeight = 160.0f;
+constexpr float kTabIconSize = 110.0f;
+constexpr float kPlayWidth = 560.0f;
+constexpr float kPlayHeight = 200.0f;
+constexpr float kPlayY = -300.0f;
+constexpr float kAvatarSize = 140.0f;
+constexpr float kSettingSize = 120.0f;
+constexpr int kTabFont = 30;
+constexpr int kPlayFont = 64;
+
+struct PageRow {
+    const char* name;
+    const char* tab;
+    const char* background;
+};
+
+// The menu's pages in page order, with their tab labels.
+constexpr PageRow kPages[] = {
+    {"ShopPanel", "Shop", "bg_menu_shop"},
+    {"PvPPanel", "PvP", "bg_menu_pvp"},
+    {"StartPanel", "Home", "bg_menu_home"},
+    {"GuildPanel", "Guild", "bg_menu_guild"},
+    {"SettingPanel", "Settings", "bg_menu_setting"},
+};
+
+// The home page: the play button with its label and difficulty markers, the
+// avatar and the journey background behind them.
+StartPanel* BuildHome(ui::Node& page) {
+    auto* home = page.go()->AddComponent<StartPanel>();
+    ui::Node journey = ui::Node(page, "JourneyBG").Stretch().Image("bg_journey_home").Active(false);
+    home->_imgJourneyBG = journey.image();
+
+    ui::Node avatar = ui::Node(page, "Avatar")
+                          .Rect({0.0f, 1.0f}, {kAvatarSize, kAvatarSize}, {kAvatarSize, -kTopBarHeight - kAvatarSize})
+                          .Image("avatar_1")
+                          .Button();
+    home->imgAvatar = avatar.image();
+    home->profileButton = avatar.button();
+
+    ui::Node play = ui::Node(page, "BtnPlay")
+                        .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight}, {0.0f, kPlayY})
+                        .Image("btn_play_normal")
+                        .Button();
+    auto* button = play.go()->AddComponent<PlayButton>();
+    button->button = play.button();
+    button->buttonImg = play.image();
+    button->btnSprites = {engine::Sprite{"btn_play_normal"}, engine::Sprite{"btn_play_hard"},
+                          engine::Sprite{"btn_play_very_hard"}, engine::Sprite{"btn_play_special"}};
+    button->levelTextNormal = ui::Node(play, "TxtLevel").Stretch().Text("", kPlayFont).text();
+    // The normal level shows no marker.
+    button->skullObj.emplace_back();
+    const char* markers[] = {"Skull_Hard", "Skull_VeryHard", "Skull_Special"};
+    for (std::size_t i = 0; i < std::size(markers); ++i)
+        button->skullObj.emplace_back(ui::Node(play, markers[i])
+                                          .Rect({0.5f, 1.0f}, {kTabIconSize, kTabIconSize}, {0.0f, kTabIconSize / 2.0f})
+                                          .Image(std::string("icon_skull_") + std::to_string(i + 1))
+                                          .go());
+    button->targetTF = play.go()->transform();
+    home->btnPlay = button;
+    return home;
+}
+
+MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
+    switch (index) {
+    case 0: return page.go()->AddComponent<CollectionPanel>();
+    case 1: return page.go()->AddComponent<PvPPanel>();
+    case 2: return BuildHome(page);
+    case 3: return page.go()->AddComponent<GuildPanel>();
+    default: return page.go()->AddComponent<SettingPanel>();
+    }
+}
+
+} // namespace
+
+engine::Prefab MainScreenUI::Template() {
+    return engine::Prefab{
+        std::string(StaticTypeName()), [](engine::Transform* parent) {
+            ui::Node root(parent, std::string(StaticTypeName()));
+            root.Stretch();
+            auto* screen = root.go()->AddComponent<MainScreenUI>();
+            // A fresh menu at every arrival, so the play button shows the level of the moment.
+            screen->isCache = false;
+
+            ui::Node view = ui::Node(root, "PageView").Stretch({0, 0, 0, static_cast<int>(kTabBarHeight)});
+            ui::Node row = ui::Node(view, "SwipePanel").Stretch();
+            ui::Node bar = ui::Node(root, "TabBar")
+                               .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
+                               .Pivot({0.5f, 0.0f})
+                               .Size({0.0f, kTabBarHeight})
+                               .Image("bg_tab_bar");
+            ui::Node selector =
+                ui::Node(bar, "Selector").Rect({0.5f, 0.5f}, {kTabBarHeight, kTabBarHeight}).Image("tab_selector");
+
+            std::vector<engine::Ref<engine::RectTransform>> pageBoxes;
+            for (std::size_t i = 0; i < std::size(kPages); ++i) {
+                ui::Node page = ui::Node(row, kPages[i].name).Stretch().Image(kPages[i].background);
+                pageBoxes.emplace_back(page.rect());
+                screen->panels.emplace_back(BuildPage(page, i));
+
+                ui::Node tab = ui::Node(bar, std::string("Tab_") + kPages[i].tab)
+                                   .Rect({0.5f, 0.5f}, {kTabBarHeight, kTabBarHeight})
+                                   .Image("", glm::vec4(1.0f, 1.0f, 1.0f, 0.0f))
+                                   .Button();
+                ui::Node icon = ui::Node(tab, "Icon")
+                                    .Rect({0.5f, 0.5f}, {kTabIconSize, kTabIconSize})
+                                    .Image(std::string("icon_tab_") + kPages[i].tab);
+                ui::Node label = ui::Node(tab, "Label")
+                                     .Rect({0.5f, 0.0f}, {kTabBarHeight, kTabFont * 1.5f}, {0.0f, kTabFont})
+                                     .Text(kPages[i].tab, kTabFont);
+                auto* tabButton = tab.go()->AddComponent<ButtonScreen>();
+                tabButton->IconImage = icon.rect();
+                tabButton->btnImg = tab.image();
+                tabButton->textObj = label.go();
+                screen->tabButtons.emplace_back(tabButton);
+            }
+
+            auto* pager = row.go()->AddComponent<::SwipePanel>();
+            pager->panels = pageBoxes;
+            pager->currentIndex = kHomePanel;
+            screen->swipePanel = pager;
+
+            auto* tabs = bar.go()->AddComponent<TabBarController>();
+            tabs->swipePanel = pager;
+            tabs->selector = selector.rect();
+            tabs->tabButtons = screen->tabButtons;
+
+            ui::Node top = ui::Node(root, "TopBar")
+                               .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
+                               .Pivot({0.5f, 1.0f})
+                               .Size({0.0f, kTopBarHeight});
+            engine::Ref<MainScreenUI> self(screen);
+            ui::Node(top, "BtnSetting")
+                .Rect({1.0f, 0.5f}, {kSettingSize, kSettingSize}, {-kSettingSize, 0.0f})
+                .Image("btn_setting")
+                .Button([self] {
+                    if (MainScreenUI* menu = self.get()) menu->SettingButton();
+                });
+            screen->listObjTopUI.emplace_back(top.rect());
+            screen->listObjBottomUI.emplace_back(bar.rect());
+            return root.go();
+        }};
+}

@@ -1,0 +1,90 @@
+#include "flow/StartPanel.h"
+
+#include <optional>
+
+#include "core/DataManager.h"
+#include "core/ItemAvatarObjectSO.h"
+#include "core/ItemType.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "flow/GameManager.h"
+#include "flow/PlayButton.h"
+#include "level_data/DataLevelExtractor.h"
+
+namespace {
+// The avatar a player has before choosing one.
+constexpr int kDefaultAvatarId = 1;
+} // namespace
+
+void StartPanel::Initialize(MainScreenUI* screen) {
+    MenuTabPanel::Initialize(screen);
+    engine::Ref<StartPanel> self(this);
+    if (::PlayButton* play = btnPlay.get())
+        if (engine::Button* button = play->Button())
+            button->onClick.AddListener([self] {
+                if (StartPanel* page = self.get()) page->PlayButton();
+            });
+
+    listAnchordRectBtnLR.clear();
+    for (const engine::Ref<engine::RectTransform>& side : _listRectBtnLR)
+        listAnchordRectBtnLR.push_back(side ? side->anchoredPosition() : glm::vec2(0.0f));
+
+    SetAvatar();
+
+    const int level = DataManager::Level();
+    const std::uint8_t difficulty = DifficultyOfLevel(level);
+    GameManager::CurrentDifficultLevel = difficulty;
+    if (::PlayButton* play = btnPlay.get()) play->SetUp(level, difficulty);
+}
+
+std::uint8_t StartPanel::DifficultyOfLevel(int level) {
+    const std::optional<DB_LevelConfig> config = DataLevelExtractor::GetConfigLevel(level);
+    if (config && config->Difficulty == kSpecialDifficulty) return kSpecialDifficulty;
+    return GameManager::GetDiffLevelCurrent();
+}
+
+void StartPanel::Active() { MenuTabPanel::Active(); }
+
+void StartPanel::PlayButton() {
+    const int level = DataManager::Level();
+    std::optional<Vornic::DB_LevelChallenge> challenge;
+    int range = 0;
+    if (DataLevelExtractor::CheckLevelChallenge(level, challenge, range) && challenge) {
+        if (offerLevelChallenge) {
+            offerLevelChallenge([] { Play("play"); }, *challenge);
+            return;
+        }
+        engine::Log::Warning("StartPanel: level " + std::to_string(level) +
+                             " is a level challenge but no challenge popup is set up; the level starts");
+    }
+    Play("play");
+}
+
+void StartPanel::Play(const std::string& statePlay) {
+    if (playLevel) {
+        playLevel(statePlay);
+        return;
+    }
+    GameManager::Instance()->Play(statePlay);
+}
+
+void StartPanel::Stasgee() { GameManager::Instance()->PlayStage(1); }
+
+void StartPanel::ChangeBackground(const engine::Sprite& sprite) {
+    if (_imgJourneyBG) _imgJourneyBG->set_sprite(sprite);
+}
+
+void StartPanel::SetAvatar() {
+    engine::Image* avatar = imgAvatar.get();
+    if (!avatar) return;
+    // The data manager of the scene; without one the avatar keeps its sprite.
+    const DataManager* data = engine::FindObjectOfType<DataManager>();
+    if (!data) return;
+    const int id = DataManager::GET_ID_ITEM_USING(ItemType::Avatar, kDefaultAvatarId);
+    if (const auto item = data->GetItemObject<Vornic::ItemAvatarObjectSO>(id, ItemType::Avatar))
+        avatar->set_sprite(item->icon);
+}
+
+void StartPanel::OnDestroy() {
+    if (_imgJourneyBG) _imgJourneyBG->set_sprite(engine::Sprite{});
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The home page of the main menu (page 2): the play button with the
+// player's next level and its difficulty, the player's avatar and the side
+// buttons. The play button starts the level, or first offers the level
+// challenge when the player's level is one.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "level_data/DB_LevelChallenge.h"
+#include "ui/MenuTabPanel.h"
+
+class PlayButton;
+
+class StartPanel : public MenuTabPanel {
+    COMPONENT(, StartPanel)
+public:
+    // Where the play button's start goes instead of the game manager's Play
+    // while set (tests watch the play through it).
+    static inline std::function<void(const std::string& statePlay)> playLevel;
+    // Offers the level challenge before the level: the challenge start popup
+    // (UIStartLevelChallenge) with the play action and the challenge row.
+    static inline std::function<void(std::function<void()> play, const Vornic::DB_LevelChallenge& challenge)>
+        offerLevelChallenge;
+
+    // Difficulty given only by a level's configuration row.
+    static constexpr std::uint8_t kSpecialDifficulty = 3;
+
+    // --- template references ---
+    engine::Ref<::PlayButton> btnPlay;
+    engine::Ref<engine::Image> imgAvatar;
+    engine::Ref<engine::Button> profileButton;
+    // The page's side buttons.
+    std::vector<engine::Ref<engine::RectTransform>> _listRectBtnLR;
+    float _upRectButtonLeftRight = 0.0f;
+    engine::Ref<engine::Image> _imgJourneyBG;
+
+    // Where the side buttons stood when the page was initialised.
+    std::vector<glm::vec2> listAnchordRectBtnLR;
+
+    void Initialize(MainScreenUI* screen) override;
+    void Active() override;
+    void DisposePanel() override {}
+
+    // The play action.
+    void PlayButton();
+    void ChangeBackground(const engine::Sprite& sprite);
+    void SetAvatar();
+    // The test entry of a template's stage button.
+    void Stasgee();
+    void CheckDailyChallenge() {}
+    void CheckPVPChallengeUnLock() {}
+
+    // The difficulty the play button shows for level: the special one when
+    // the level's configuration row says so, else the player's level rule.
+    static std::uint8_t DifficultyOfLevel(int level);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static void Play(const std::string& statePlay);
+};

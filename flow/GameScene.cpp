@@ -1,0 +1,159 @@
+#include "flow/GameScene.h"
+
+#include <string>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "board/building/BoardTemplates.h"
+#include "board/building/CameraManager.h"
+#include "board/building/LevelGenerate.h"
+#include "board/building/PinPoint.h"
+#include "board/building/PoolManager.h"
+#include "board/building/PoolPinPoint.h"
+#include "board/controllers/LevelController.h"
+#include "board/controllers/LevelHandleFreeRope.h"
+#include "board/controllers/LevelHandleSelect.h"
+#include "board/controllers/LevelHandleShuffle.h"
+#include "board/controllers/LevelHandleTimer.h"
+#include "board/knots/ModelKnot.h"
+#include "core/DataManager.h"
+#include "core/ItemObjectContainerSO.h"
+#include "core/ItemPinObjectSO.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/physics/SphereCollider.h"
+#include "mechanics/boosters/Shuffle.h"
+
+namespace {
+
+// Sprites lie in their object's XY plane; this turns them flat onto the board.
+constexpr glm::vec3 kFlat{90.0f, 0.0f, 0.0f};
+
+engine::SpriteRenderer* FlatSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
+                                   float size, float lift, const glm::vec4& color, int order) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->set_localPosition(glm::vec3(0.0f, lift, 0.0f));
+    go->transform()->set_localEulerAngles(kFlat);
+    go->transform()->set_localScale(glm::vec3(size));
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->color = color;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// A hole: the dark hole with its ring, the lock icon, the drop highlight and
+// the pick collider on the hole layer.
+engine::Prefab HoleTemplate() {
+    return engine::Prefab{"PinPoint", [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create("PinPoint", parent);
+                              go->set_layer(GameScene::PinLayer());
+                              auto* hole = go->AddComponent<Vornic::PinPoint>();
+                              hole->spriteRenHolder =
+                                  FlatSprite(go->transform(), "Ring", "hole_ring", 0.62f, 0.005f, {0.8f, 0.8f, 0.85f, 1.0f}, 0);
+                              hole->spriteRenderer = FlatSprite(go->transform(), "Hole", "hole_round", 0.42f,
+                                                                Vornic::PinPoint::kSpriteLift, {0.2f, 0.2f, 0.25f, 1.0f}, 1);
+                              hole->originalColor = hole->spriteRenderer->color;
+                              hole->hoverColor = {0.45f, 0.8f, 0.45f, 1.0f};
+                              hole->highlightObj =
+                                  FlatSprite(go->transform(), "Highlight", "highlight_round", 0.8f, 0.02f,
+                                             {1.0f, 1.0f, 0.6f, 0.5f}, 2)
+                                      ->gameObject();
+                              hole->highlightObj->SetActive(false);
+                              hole->lockObj =
+                                  FlatSprite(go->transform(), "Lock", "lock_grey", 0.5f, 0.03f, {0.5f, 0.5f, 0.5f, 1.0f}, 3)
+                                      ->gameObject();
+                              hole->lockObj->SetActive(false);
+                              go->AddComponent<engine::SphereCollider>()->radius = GameScene::kHoleRadius;
+                              return go;
+                          }};
+}
+
+// A knot model of a pin skin: the round knot and its pick collider on the
+// knot layer.
+engine::Prefab KnotModel(const std::string& name) {
+    return engine::Prefab{name, [name](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              go->AddComponent<Vornic::ModelKnot>();
+                              FlatSprite(go->transform(), "Knot", "knot_round", 0.5f, 0.05f, {0.95f, 0.95f, 0.95f, 1.0f}, 5);
+                              engine::GameObject* pick = engine::GameObject::Create("Collider", go->transform());
+                              pick->set_layer(GameScene::KnotLayer());
+                              pick->AddComponent<engine::SphereCollider>()->radius = GameScene::kKnotRadius;
+                              return go;
+                          }};
+}
+
+} // namespace
+
+void GameScene::FillRopePalette(Vornic::LevelController& controller) {
+    controller.colorRopeContainer.listColors = {
+        {0.93f, 0.30f, 0.30f, 1.0f}, {0.25f, 0.55f, 0.95f, 1.0f}, {0.30f, 0.78f, 0.40f, 1.0f},
+        {0.98f, 0.80f, 0.20f, 1.0f}, {0.65f, 0.40f, 0.85f, 1.0f}, {0.98f, 0.55f, 0.20f, 1.0f},
+        {0.20f, 0.80f, 0.80f, 1.0f}, {0.95f, 0.45f, 0.70f, 1.0f}, {0.55f, 0.35f, 0.20f, 1.0f},
+        {0.60f, 0.85f, 0.25f, 1.0f}, {0.35f, 0.35f, 0.75f, 1.0f}, {0.85f, 0.85f, 0.85f, 1.0f},
+    };
+}
+
+GameScene::Board GameScene::BuildBoard() {
+    Board board;
+    board.root = engine::GameObject::Create("GameScene");
+    engine::Transform* root = board.root->transform();
+
+    engine::GameObject* pools = engine::GameObject::Create("PoolManager", root);
+    board.pools = pools->AddComponent<Vornic::PoolManager>();
+    auto* holes = engine::GameObject::Create("PoolPinPoint", pools->transform())->AddComponent<Vornic::PoolPinPoint>();
+    holes->maxPoolSize = 200;
+    holes->prefab = HoleTemplate();
+    board.pools->poolPinPoint = holes;
+
+    engine::GameObject* dataObject = engine::GameObject::Create("DataManager", root);
+    board.data = dataObject->AddComponent<DataManager>();
+    board.data->pinObjectContainer = Vornic::ItemObjectContainerSO::Load("Items/PinContainer");
+    board.data->ropeMaterialContainer = Vornic::ItemObjectContainerSO::Load("Items/RopeContainer");
+    board.data->PinLock = KnotModel("PinLock");
+    if (board.data->pinObjectContainer) {
+        for (const auto& item : board.data->pinObjectContainer->container)
+            if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item))
+                pin->model = KnotModel("Pin_" + std::to_string(pin->ID));
+    } else {
+        engine::Log::Error("GameScene: no pin catalogue; knots have no model");
+    }
+    if (board.data->ropeMaterialContainer) Vornic::BoardTemplates::RegisterRopeMaterials(board.data->ropeMaterialContainer);
+    Vornic::BoardTemplates::Register();
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("CameraManager", root);
+    board.cameras = cameraObject->AddComponent<Vornic::CameraManager>();
+    engine::GameObject* mainCamera = engine::GameObject::Create("Main Camera", cameraObject->transform());
+    mainCamera->set_tag("MainCamera");
+    mainCamera->transform()->set_position(glm::vec3(0.0f, kCameraHeight, 0.0f));
+    mainCamera->transform()->set_eulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+    board.camera = mainCamera->AddComponent<engine::Camera>();
+    board.cameras->mainCamera = board.camera;
+
+    engine::GameObject* level = engine::GameObject::Create("ClassicLevelController", root);
+    board.controller = level->AddComponent<Vornic::LevelController>();
+    board.controller->RootPosition = level->transform();
+    board.controller->pinLayer = 1u << PinLayer();
+    FillRopePalette(*board.controller);
+
+    board.input = engine::GameObject::Create("HandleSelect", level->transform())->AddComponent<Vornic::LevelHandleSelect>();
+    board.input->knotLayer = 1u << KnotLayer();
+    board.builder = engine::GameObject::Create("LevelGenerate", level->transform())->AddComponent<Vornic::LevelGenerate>();
+    board.freeRope =
+        engine::GameObject::Create("HandleFreeRope", level->transform())->AddComponent<Vornic::LevelHandleFreeRope>();
+    engine::GameObject* shuffleObject = engine::GameObject::Create("HandleShuffle", level->transform());
+    auto* shuffle = shuffleObject->AddComponent<Vornic::LevelHandleShuffle>();
+    shuffle->shuffle = shuffleObject->AddComponent<Shuffle>();
+    engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Vornic::LevelHandleTimer>();
+
+    board.controller->handleSelect = board.input;
+    board.controller->levelGenerate = board.builder;
+    board.controller->handleFreeRope = board.freeRope;
+    board.controller->handleShuffle = shuffle;
+    board.controller->Initialize();
+    return board;
+}

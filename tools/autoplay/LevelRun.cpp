@@ -1,0 +1,87 @@
+#include "tools/autoplay/LevelRun.h"
+
+#include "board/controllers/LevelController.h"
+#include "board/ropes/AbsRope.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "flow/GameManager.h"
+
+namespace autoplay {
+
+LevelRun::LevelRun(engine::Engine& engine, GameScene::Board& board) : engine_(engine), board_(board) {
+    auto& hooks = Vornic::LevelController::hooks;
+    hooks = {};
+    // The board runs without the in-level screen and without the flow
+    // around it: a loss is the end of the run.
+    hooks.ShowIngameScreen = [] { return true; };
+    hooks.ShowRevivePopup = [this](ELoseBy cause, std::function<void(bool, float)> result) {
+        ++reviveOffers;
+        std::optional<float> seconds = reviveAnswer ? reviveAnswer(cause) : std::nullopt;
+        if (seconds) {
+            result(true, *seconds);
+        } else {
+            lost_ = true;
+            result(false, 0.0f);
+        }
+    };
+    hooks.OnLose = [this] { lost_ = true; };
+    hooks.Play = [](const std::string&) {};
+    hooks.BackToMenu = [](std::function<void()> done) {
+        if (done) done();
+    };
+    hooks.LoadLevelRemote = [](bool) {};
+}
+
+LevelRun::~LevelRun() { Vornic::LevelController::hooks = {}; }
+
+bool LevelRun::Start(int level) {
+    lost_ = false;
+    reviveOffers = 0;
+    GameManager::CurrentMode = EGameMode::Classic;
+    GameManager::CurrentLevel = level;
+    GameManager::StateLevelChallenge = 0;
+    GameManager::SwitchGameState(EGameState::RUNNING);
+    bool built = false;
+    board_.controller->LoadLevel(level, [&built] { built = true; });
+    if (!engine_.RunUntil([&built] { return built; }, kMaxBuildFrames, AutoPlayer::kFrame)) {
+        engine::Log::Error("autoplay: level " + std::to_string(level) + " did not finish building");
+        return false;
+    }
+    board_.controller->StartLevel();
+    engine_.RunFrames(10, AutoPlayer::kFrame);
+    return !board_.controller->listRope.empty();
+}
+
+std::optional<bool> LevelRun::Finished() const {
+    const Vornic::LevelController* controller = board_.controller;
+    if (lost_) return false;
+    if (!controller->isEnded) return std::nullopt;
+    for (const auto& rope : controller->listRope)
+        if (rope && rope->IsActive()) return false;
+    return true;
+}
+
+AutoPlayer::Hooks LevelRun::Hooks() {
+    AutoPlayer::Hooks hooks;
+    hooks.step = [this](float dt) { engine_.Step(dt); };
+    hooks.camera = [this] { return board_.camera; };
+    hooks.finished = [this] { return Finished(); };
+    return hooks;
+}
+
+PlayResult LevelRun::Play(float maxSeconds) {
+    AutoPlayer player(*board_.controller, Hooks());
+    return player.Play(maxSeconds);
+}
+
+void LevelRun::Idle(float seconds) {
+    engine_.RunFrames(static_cast<int>(seconds / AutoPlayer::kFrame + 0.5f), AutoPlayer::kFrame);
+}
+
+void LevelRun::Clear() {
+    board_.controller->Clear();
+    GameManager::SwitchGameState(EGameState::NONE);
+    engine_.RunFrames(2, AutoPlayer::kFrame);
+}
+
+} // namespace autoplay

@@ -1,0 +1,52 @@
+#pragma once
+// One classic level played on the board half of the game scene: loads the
+// level through the classic controller, starts it, lets the automatic
+// player (or nobody) play it, and reports how it ended.
+
+#include <functional>
+#include <optional>
+
+#include "board/controllers/AbsLevelController.h"
+#include "flow/GameScene.h"
+#include "tools/autoplay/AutoPlayer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace autoplay {
+
+class LevelRun {
+public:
+    // Longest a level may take to build (frames).
+    static constexpr int kMaxBuildFrames = 1200;
+
+    LevelRun(engine::Engine& engine, GameScene::Board& board);
+    ~LevelRun();
+
+    // Answers the revive offer: revive with these seconds, or decline
+    // (std::nullopt, the default).
+    std::function<std::optional<float>(ELoseBy)> reviveAnswer;
+    // Revive offers seen so far.
+    int reviveOffers = 0;
+
+    // Loads and starts the level; false when it could not be built.
+    bool Start(int level);
+    // The level's end: won (true) or lost (false), none while it runs.
+    std::optional<bool> Finished() const;
+    // Plays the started level with the automatic player.
+    PlayResult Play(float maxSeconds);
+    // Steps the game for this many simulated seconds (nobody playing).
+    void Idle(float seconds);
+    // Clears the board for the next level.
+    void Clear();
+
+    AutoPlayer::Hooks Hooks();
+
+private:
+    engine::Engine& engine_;
+    GameScene::Board& board_;
+    bool lost_ = false;
+};
+
+} // namespace autoplay

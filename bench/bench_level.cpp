@@ -1,0 +1,98 @@
+// The whole frame of a classic level in play, headless: rope physics, the
+// free-rope detection, touch input, the countdown and the tweens, on the
+// shipped level with the most ropes. Two phases are timed:
+//   still   the board lying as built with the clock running (nobody plays);
+//   playing the automatic player dragging knots until the level is won.
+// Prints the milliseconds per frame of each (target: 1 ms or less on one core).
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/controllers/LevelController.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "flow/GameScene.h"
+#include "level_data/DataLevelExtractor.h"
+#include "tools/autoplay/LevelRun.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int LargestShippedLevel(int& ropes) {
+    int best = 1;
+    ropes = 0;
+    for (int level = 1; level <= 60; ++level) {
+        std::string bundle;
+        std::shared_ptr<DB_Level> file = DataLevelExtractor::LoadLevel(level, bundle);
+        if (file && file->ropesdata_size() > ropes) {
+            ropes = file->ropesdata_size();
+            best = level;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+int main() {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench-level-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Application::SetPersistentDataPath(dir.string());
+    engine::PlayerPrefs::Open((dir / engine::PlayerPrefs::kFileName).string());
+    engine::Log::SetConsoleLevel(engine::LogLevel::Off);
+
+    int ropes = 0;
+    int level = 1;
+    double stillMs = 0.0, playMs = 0.0;
+    int stillFrames = 0, playFrames = 0;
+    bool won = false;
+    {
+        engine::Engine engine;
+        level = LargestShippedLevel(ropes);
+        GameScene::Board board = GameScene::BuildBoard();
+        autoplay::LevelRun run(engine, board);
+        if (!run.Start(level)) {
+            std::fprintf(stderr, "bench_level: level %d did not build\n", level);
+            return 1;
+        }
+        board.controller->StartTime();
+
+        stillFrames = 600;
+        auto t0 = Clock::now();
+        run.Idle(stillFrames * autoplay::AutoPlayer::kFrame);
+        stillMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+
+        int frames = 0;
+        autoplay::AutoPlayer::Hooks hooks = run.Hooks();
+        auto step = hooks.step;
+        // Only the game's frames are timed, not the player's thinking.
+        hooks.step = [&frames, &playMs, step](float dt) {
+            ++frames;
+            const auto start = Clock::now();
+            step(dt);
+            playMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        };
+        autoplay::AutoPlayer player(*board.controller, hooks);
+        const autoplay::PlayResult result = player.Play(600.0f);
+        playFrames = frames;
+        won = result.outcome == autoplay::Outcome::Won;
+        run.Clear();
+    }
+    std::printf("bench_level: level %d, %d ropes\n", level, ropes);
+    std::printf("  still:   %d frames, %.3f ms per frame\n", stillFrames, stillMs / stillFrames);
+    std::printf("  playing: %d frames, %.3f ms per frame (%s)\n", playFrames, playFrames ? playMs / playFrames : 0.0,
+                won ? "won" : "not won");
+    engine::PlayerPrefs::Close();
+    std::filesystem::remove_all(dir);
+    return 0;
+}

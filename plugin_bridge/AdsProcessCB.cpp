@@ -73,4 +73,9 @@ void AdsProcessCB::Update() {
     }
 }
 
+void AdsProcessCB::ClearQueue() {
+    std::lock_guard<std::mutex> lock(queueLock);
+    _executionQueue.clear();
+}
+
 } // namespace zentrik::sdk

@@ -38,6 +38,8 @@ public:
     void Enqueue(std::function<void()> cb);
     // Appends work due `seconds` after now (see AdsCBPro::DelayMs).
     void Enqueue(std::function<void()> cb, float seconds);
+    // Drops every piece of work still waiting (a test starts from an empty queue).
+    static void ClearQueue();
 
 protected:
     void Awake() override;

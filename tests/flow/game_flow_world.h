@@ -168,6 +168,7 @@ protected:
         DataManager::userDicDataPref.clear();
         DataManager::CountBuyBooster.clear();
         GameFlowLinks::Clear();
+        zentrik::sdk::AdsProcessCB::ClearQueue();
         SplashLoadingCtr::WaitUIState = false;
         SplashLoadingCtr::WaitMainState = false;
         GameManager::GameState = EGameState::NONE;

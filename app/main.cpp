@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/BootLogger.h"
+#include "flow/GameScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -131,7 +132,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene(kBootScene, "Boot", [](engine::Scene&) {
         engine::GameObject::Create("Boot")->AddComponent<BootLogger>();
     });
-    scenes.RegisterScene(kGameScene, "Game", [](engine::Scene&) {});
+    scenes.RegisterScene(kGameScene, "Game", [](engine::Scene&) { GameScene::BuildGame(); });
 }
 
 } // namespace

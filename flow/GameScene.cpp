@@ -18,6 +18,8 @@
 #include "board/controllers/LevelHandleTimer.h"
 #include "board/knots/ModelKnot.h"
 #include "core/DataManager.h"
+#include "core/DataUserManager.h"
+#include "core/ZkTime.h"
 #include "core/ItemObjectContainerSO.h"
 #include "core/ItemPinObjectSO.h"
 #include "engine/assets/Prefab.h"
@@ -26,7 +28,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiBuilder.h"
+#include "flow/GameManager.h"
+#include "flow/MainScreenUI.h"
 #include "mechanics/boosters/Shuffle.h"
+#include "plugin_bridge/AdsProcessCB.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -98,7 +106,7 @@ void GameScene::FillRopePalette(Vornic::LevelController& controller) {
     };
 }
 
-GameScene::Board GameScene::BuildBoard() {
+GameScene::Board GameScene::BuildBoard(bool initializeController) {
     Board board;
     board.root = engine::GameObject::Create("GameScene");
     engine::Transform* root = board.root->transform();
@@ -111,6 +119,8 @@ GameScene::Board GameScene::BuildBoard() {
     board.pools->poolPinPoint = holes;
 
     engine::GameObject* dataObject = engine::GameObject::Create("DataManager", root);
+    // The server-facing player record lives on a child the data manager finds when it wakes.
+    engine::GameObject::Create("DataUserManager", dataObject->transform())->AddComponent<master::DataUserManager>();
     board.data = dataObject->AddComponent<DataManager>();
     board.data->pinObjectContainer = Vornic::ItemObjectContainerSO::Load("Items/PinContainer");
     board.data->ropeMaterialContainer = Vornic::ItemObjectContainerSO::Load("Items/RopeContainer");
@@ -154,6 +164,45 @@ GameScene::Board GameScene::BuildBoard() {
     board.controller->levelGenerate = board.builder;
     board.controller->handleFreeRope = board.freeRope;
     board.controller->handleShuffle = shuffle;
-    board.controller->Initialize();
+    if (initializeController) board.controller->Initialize();
     return board;
+}
+
+GameScene::Game GameScene::BuildGame() {
+    Game game;
+    engine::GameObject::Create("ZkTime")->AddComponent<gametime::ZkTime>();
+    engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
+    game.board = BuildBoard(false);
+
+    engine::Prefabs::Register(MainScreenUI::Template());
+    engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {kCanvasWidth, kCanvasHeight});
+    engine::ui::Node screens(canvas, "ScreenHolder");
+    screens.Stretch();
+    engine::ui::Node popups(canvas, "PopupHolder");
+    popups.Stretch();
+    engine::ui::Node blocker(canvas, "Blocker");
+    blocker.Stretch().Image();
+    blocker.go()->SetActive(false);
+    game.ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    game.ui->screenHolder = screens.rect();
+    game.ui->popupHolder = popups.rect();
+    game.ui->blockerUI = blocker.go();
+    game.ui->canvas = canvas.Get<engine::Canvas>();
+    game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true}};
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    // Built as the scene editor leaves it: the references are set before
+    // the game manager wakes, so it starts the game.
+    Board& board = game.board;
+    UIManager* ui = game.ui;
+    engine::Prefab scene{"GameManagerScene", [&board, ui](engine::Transform* parent) {
+                             engine::GameObject* root = engine::GameObject::Create("GameManager", parent);
+                             auto* manager = root->AddComponent<GameManager>();
+                             manager->classicLevelController = board.controller;
+                             manager->UIManager = ui;
+                             manager->dataManager = board.data;
+                             return root;
+                         }};
+    game.game = engine::Instantiate<GameManager>(scene);
+    return game;
 }

@@ -22,6 +22,8 @@ class PoolManager;
 } // namespace Vornic
 
 class DataManager;
+class GameManager;
+class UIManager;
 
 class GameScene {
 public:
@@ -48,9 +50,24 @@ public:
         Vornic::LevelHandleFreeRope* freeRope = nullptr;
     };
 
-    // Builds the board half of the game scene and initialises the classic
-    // controller. Needs the preferences open (the data manager reads them).
-    static Board BuildBoard();
+    // Builds the board half of the game scene; the classic controller is
+    // initialised unless the game manager will do it. Needs the preferences
+    // open (the data manager reads them).
+    static Board BuildBoard(bool initializeController = true);
+
+    // The whole game scene: the board, the interface canvas with the UI
+    // manager and its screens, and the game manager, which starts the game
+    // on its first frame (a new player goes straight into level 1, a
+    // returning one to the main menu).
+    struct Game {
+        Board board;
+        UIManager* ui = nullptr;
+        GameManager* game = nullptr;
+    };
+    static Game BuildGame();
+    // The reference size of the interface canvas (portrait).
+    static constexpr float kCanvasWidth = 1080.0f;
+    static constexpr float kCanvasHeight = 1920.0f;
 
     // The rope colour palette by colour id.
     static void FillRopePalette(Vornic::LevelController& controller);

@@ -1,0 +1,429 @@
+#include "flow/ShowPopupController.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ads/AdsHelper.h"
+#include "board/controllers/LevelController.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "core/EFeature.h"
+#include "core/Observer.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "events/SpecialEventManager.h"
+#include "events/SpecialEventType.h"
+#include "flow/GameController.h"
+#include "flow/GameFlowLinks.h"
+#include "flow/GameManager.h"
+#include "flow/MainScreenUI.h"
+#include "flow/ShowPopupLinks.h"
+#include "level_data/DataLevelExtractor.h"
+#include "meta/BattlePassManager.h"
+#include "sdk/TrackingController.h"
+#include "shop/AbsIAPManager.h"
+#include "ui/UIManager.h"
+
+using engine::PlayerPrefs;
+using master::PackType;
+using Links = ShowPopupLinks;
+
+namespace {
+
+// The menu tab that shows the journey.
+constexpr int kJourneyTab = 3;
+// Seconds on a stage after which a replay offers the booster packs.
+constexpr int kRetryBoosterPackSeconds = 30;
+// Default of "last_level_show_pack_iap" and of "count_show_popup_building_quest".
+constexpr int kDefaultLastLevelShowPackIAP = 1;
+constexpr int kDefaultCountShowPopupBuildingQuest = 1;
+
+std::string CountShowPackKey(PackType type) {
+    return std::string(ShowPopupController::kKeyCountShowPackPrefix) + std::string(engine::EnumName(type));
+}
+
+GameManager* Game() { return GameManager::Instance(); }
+
+// The feature manager of that type on the game manager's object or beneath
+// it (the pack manager is an implementation filed under its own name, so the
+// lookup goes by type), or null.
+template <typename T>
+T* Manager() {
+    GameManager* game = Game();
+    return game ? game->gameObject()->GetComponentInChildren<T>(true) : nullptr;
+}
+
+AbsIAPManager* PackManager() { return Manager<AbsIAPManager>(); }
+
+bool PackIsActive(PackType type) { return Links::packIsActive && Links::packIsActive(type); }
+int PackNumOfPurchase(PackType type) { return Links::packGetNumOfPurchase ? Links::packGetNumOfPurchase(type) : 0; }
+
+void PutOnWaitingList(PackType type, const std::string& where) {
+    if (AbsIAPManager* packs = PackManager()) packs->ShowPopupPromo(type, where, true);
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// The whole entry as a decimal number, or nothing.
+std::optional<int> ParseWholeInt(std::string_view entry) {
+    int value = 0;
+    const char* end = entry.data() + entry.size();
+    auto [ptr, ec] = std::from_chars(entry.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// The seasonal test of the battle pass: the season runs, is switched on,
+// the pass is not already this season's and the season was not played.
+bool SeasonDue(const std::function<bool()>& isTime, bool isActive, SpecialEventType season,
+               const BattlePassManager& battlePass, int eventId) {
+    if (!isTime || !isTime() || !isActive) return false;
+    if (battlePass.currentEvent() == season) return false;
+    return !(Links::isEventPlayed && Links::isEventPlayed(eventId));
+}
+
+void RestartBattlePass() {
+    if (Links::battlePassTimeActive && Links::battlePassTimeActive() > 0 && Links::battlePassClose)
+        Links::battlePassClose();
+    if (Links::battlePassActive) Links::battlePassActive();
+}
+
+} // namespace
+
+int ShowPopupController::GetPriority(EventPopupIntro intro) {
+    auto found = DictPriorityPopupIntro.find(intro);
+    return found == DictPriorityPopupIntro.end() ? 100 : found->second;
+}
+
+// --- Preferences -------------------------------------------------------------------------
+
+int ShowPopupController::CountShowPackIAP() { return PlayerPrefs::GetInt(kKeyCountShowPackIAP, 0); }
+void ShowPopupController::CountShowPackIAP(int value) { PlayerPrefs::SetInt(kKeyCountShowPackIAP, value); }
+int ShowPopupController::LastLevelShowPackIAP() {
+    return PlayerPrefs::GetInt(kKeyLastLevelShowPackIAP, kDefaultLastLevelShowPackIAP);
+}
+void ShowPopupController::LastLevelShowPackIAP(int value) { PlayerPrefs::SetInt(kKeyLastLevelShowPackIAP, value); }
+int ShowPopupController::CountShowPack(PackType type) { return PlayerPrefs::GetInt(CountShowPackKey(type), 0); }
+void ShowPopupController::CountShowPack(PackType type, int value) { PlayerPrefs::SetInt(CountShowPackKey(type), value); }
+int ShowPopupController::countShowPopupEventRace() { return PlayerPrefs::GetInt(kKeyCountShowPopupEventRace, 0); }
+void ShowPopupController::countShowPopupEventRace(int value) {
+    PlayerPrefs::SetInt(kKeyCountShowPopupEventRace, value);
+}
+int ShowPopupController::countShowPopupEventRace2() { return PlayerPrefs::GetInt(kKeyCountShowPopupEventRace2, 0); }
+void ShowPopupController::countShowPopupEventRace2(int value) {
+    PlayerPrefs::SetInt(kKeyCountShowPopupEventRace2, value);
+}
+int ShowPopupController::CountShowPopupBuildingQuest() {
+    return PlayerPrefs::GetInt(kKeyCountShowPopupBuildingQuest, kDefaultCountShowPopupBuildingQuest);
+}
+void ShowPopupController::CountShowPopupBuildingQuest(int value) {
+    PlayerPrefs::SetInt(kKeyCountShowPopupBuildingQuest, value);
+}
+bool ShowPopupController::IsTutorialDecorate() { return PlayerPrefs::GetInt(kKeyTutorialDecorate, 0) != 0; }
+void ShowPopupController::IsTutorialDecorate(bool value) { PlayerPrefs::SetInt(kKeyTutorialDecorate, value ? 1 : 0); }
+
+// --- The queue ---------------------------------------------------------------------------
+
+void ShowPopupController::showAction() {
+    if (listAction.empty()) return;
+    std::function<void()> action = std::move(listAction.front());
+    listAction.pop_front();
+    if (action) action();
+}
+
+void ShowPopupController::ClearQueue() { listAction.clear(); }
+
+// --- The menu sequence -------------------------------------------------------------------
+
+void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
+    listAction.clear();
+    activeBattlePass();
+
+    const int level = DataManager::Level();
+    ConfigManager* config = ConfigManager::Instance();
+
+    // A newly unlocked daily challenge shows only its introduction.
+    if (Links::dailyChallengeStatus && Links::setDailyChallengeStatus) {
+        const int unlock = config->GetLevelUnLockFeature(EFeature::DailyChallenge);
+        if (unlock >= 1 && Links::dailyChallengeStatus() == 0 && level >= unlock) {
+            Links::setDailyChallengeStatus(1);
+            if (Links::showDailyChallengeUnlock) Links::showDailyChallengeUnlock();
+            return;
+        }
+    }
+    // So does a newly unlocked PvP challenge.
+    if (Links::pvpChallengeCountPlayTutorial) {
+        const int unlock = config->GetLevelUnLockFeature(EFeature::PVPChallenge);
+        if (unlock >= 1 && Links::pvpChallengeCountPlayTutorial() == 0 && level >= unlock) {
+            if (Links::pvpChallengeSetUpNotify) Links::pvpChallengeSetUpNotify();
+            if (Links::showPVPChallengeModeUnlock) Links::showPVPChallengeModeUnlock();
+            return;
+        }
+    }
+
+    listAction.push_back([] {
+        if (Links::visualFlyGold)
+            Links::visualFlyGold(showAction);
+        else
+            showAction();
+    });
+    const int goldenState = state != StateBackToMenu::StartGame ? 1 : 0;
+    listAction.push_back([goldenState] {
+        GameController::OnVisualEventGolden(goldenState, [] {
+            if (UIManager* ui = engine::FindObjectOfType<UIManager>()) ui->SetBlockUI(false);
+            showAction();
+        });
+    });
+    listAction.push_back(ClaimRewardJourney);
+
+    std::optional<Vornic::DB_LevelChallenge> challenge;
+    int lookAhead = 0;
+    if (state != StateBackToMenu::StartGame && DataLevelExtractor::CheckLevelChallenge(level, challenge, lookAhead)) {
+        // The notice ends the sequence: its play button starts the level.
+        listAction.push_back([] {
+            if (Links::showNotificationLevelChallenge) Links::showNotificationLevelChallenge();
+        });
+    } else {
+        if (Links::hasPopupSuggestedEvent && Links::hasPopupSuggestedEvent()) {
+            listAction.push_back([] {
+                if (Links::showPopupSuggestedEvent)
+                    Links::showPopupSuggestedEvent(showAction);
+                else
+                    showAction();
+            });
+        }
+        ShowAvailablePopup(0, {}, true, 1, 1, false);
+    }
+    showAction();
+}
+
+void ShowPopupController::activeBattlePass() {
+    BattlePassManager* battlePass = Manager<BattlePassManager>();
+    if (!battlePass) return;
+    ConfigManager* config = ConfigManager::Instance();
+    Vornic::SpecialEventManager* seasons = Vornic::SpecialEventManager::Instance();
+    const int level = DataManager::Level();
+    const int unlock = config->GetLevelUnLockFeature(EFeature::BattlePass);
+
+    const bool halloween = SeasonDue(Links::isHalloweenTime, seasons->IsHalloweenActive(), SpecialEventType::Halloween,
+                                     *battlePass, config->GetDataHalloweenEventConfig().ID);
+    const bool noel = !halloween && SeasonDue(Links::isNoelTime, seasons->IsNoelActive(), SpecialEventType::Noel,
+                                              *battlePass, config->GetDataNoelEventConfig().ID);
+    if (halloween || noel) {
+        if (level >= unlock && Links::battlePassCanActiveImmediate && Links::battlePassCanActiveImmediate()) {
+            RestartBattlePass();
+            listAction.push_back([] {
+                if (Links::showPopupJoinBattlePass) Links::showPopupJoinBattlePass(showAction);
+            });
+        }
+        return;
+    }
+    if (level >= unlock && Links::battlePassCanActive && Links::battlePassCanActive()) RestartBattlePass();
+}
+
+void ShowPopupController::ClaimRewardJourney() {
+    if (Links::journeyHasRewardToClaim && Links::journeyHasRewardToClaim() && Links::journeySetOnShowAction) {
+        UIManager* ui = engine::FindObjectOfType<UIManager>();
+        if (MainScreenUI* menu = ui ? ui->GetScreenActive<MainScreenUI>() : nullptr) {
+            // The journey page continues the sequence once it has granted the rewards.
+            Links::journeySetOnShowAction(showAction);
+            menu->SwipePanel(kJourneyTab);
+            return;
+        }
+    }
+    showAction();
+}
+
+// --- Offer packs -------------------------------------------------------------------------
+
+void ShowPopupController::ShowAvailablePopup(int /*position*/, std::function<void()> onDone,
+                                             bool /*isShowStepLevelEventRace*/, int countShowPack,
+                                             int countShowPackAds, bool isShowAction) {
+    const int level = DataManager::Level();
+    ConfigManager* config = ConfigManager::Instance();
+    AbsIAPManager* packs = PackManager();
+
+    if (Links::packActivePack) Links::packActivePack(PackType::StarterPack);
+    if (level < config->GetLevelStartShowPack()) {
+        if (packs) packs->ActivePack();
+        master::Observer::Notify(master::ObserverName::active_pack, 0, true);
+        if (onDone) onDone();
+        return;
+    }
+    master::Observer::Notify(master::ObserverName::active_pack, 0, true);
+
+    const bool busy = (Links::packHasWaitingPromo && Links::packHasWaitingPromo()) ||
+                      (LastLevelShowPackIAP() == level && CountShowPackIAP() % 2 != 0);
+    std::string where = "replay";
+    if (GameManager::StatePlay == "play")
+        where = "game_enter";
+    else if (GameManager::StatePlay == "next_level")
+        where = "next_game";
+
+    bool queued = false;
+    if (level % kLevelStepWithoutAdsOffer != 0) {
+        bool countAds = false;
+        const bool adsRemoved = zentrik::sdk::AdsHelper::isRemoveAds(0);
+        if (level < maxLevelShowPackAds && PackIsActive(PackType::RemoveAdsFull24h) && !adsRemoved) {
+            countAds = true;
+            // The 24-hour offer's component is live while ads are not removed.
+            if (!busy && PackNumOfPurchase(PackType::RemoveAdsFull24h) <= 0 && CheckShowPackAds(level)) {
+                PutOnWaitingList(PackType::RemoveAdsFull24h, where);
+                queued = true;
+            }
+        }
+        if (level < maxLevelShowPackAds && PackIsActive(PackType::RemoveAdsFull) && !adsRemoved) {
+            countAds = true;
+            if (!queued && !busy && CheckShowPackAds(level)) {
+                PutOnWaitingList(PackType::RemoveAdsFull, where);
+                queued = true;
+            }
+        }
+        if (countAds) advanceCountShowPack(PackType::RemoveAdsFull, countShowPackAds, config->GetPackAdsShowFrequency());
+    }
+
+    if (PackIsActive(PackType::StarterPack)) {
+        if (!queued && !busy && CheckShowPack()) {
+            PutOnWaitingList(PackType::StarterPack, where);
+            queued = true;
+        }
+        advanceCountShowPack(PackType::SpecialPack, countShowPack, config->GetPackShowFrequency());
+    }
+
+    if (queued) {
+        CountShowPackIAP(CountShowPackIAP() + 1);
+        LastLevelShowPackIAP(level);
+        listAction.push_back([where] {
+            if (Links::packShowPromo)
+                Links::packShowPromo(where, showAction);
+            else
+                showAction();
+        });
+    } else {
+        CountShowPackIAP(LastLevelShowPackIAP() == level ? CountShowPackIAP() + 1 : 0);
+    }
+    // The end of the menu sequence.
+    listAction.push_back([onDone = std::move(onDone)] {
+        if (onDone) onDone();
+    });
+    if (isShowAction) showAction();
+}
+
+bool ShowPopupController::CheckShowPackAds(int level) {
+    return CheckShowPackAds(level, ConfigManager::CF_LevelShowPackAds());
+}
+
+bool ShowPopupController::CheckShowPackAds(int level, std::string_view levelList) {
+    bool found = false;
+    std::size_t start = 0;
+    while (start <= levelList.size()) {
+        std::size_t comma = levelList.find(',', start);
+        if (comma == std::string_view::npos) comma = levelList.size();
+        const std::string_view entry = Trim(levelList.substr(start, comma - start));
+        if (!entry.empty()) {
+            if (std::optional<int> value = ParseWholeInt(entry)) {
+                if (*value == level) found = true;
+            } else {
+                engine::Log::Warning("ShowPopupController: the remove-ads level list \"" + std::string(levelList) +
+                                     "\" has an entry that is no level: \"" + std::string(entry) + "\"; it is skipped");
+            }
+        }
+        start = comma + 1;
+    }
+    return found;
+}
+
+bool ShowPopupController::CheckShowPack() {
+    const int frequency = ConfigManager::Instance()->GetPackShowFrequency();
+    const int count = CountShowPack(PackType::SpecialPack);
+    if (frequency <= 0) return count == 0;
+    return count % frequency == 0;
+}
+
+int ShowPopupController::AdvanceCount(int count, int value, int frequency) {
+    if (frequency <= 0) return 0;
+    return count + std::min(value, frequency - count % frequency);
+}
+
+void ShowPopupController::advanceCountShowPack(PackType type, int value, int frequency) {
+    CountShowPack(type, AdvanceCount(CountShowPack(type), value, frequency));
+}
+
+// --- Start-up ----------------------------------------------------------------------------
+
+void ShowPopupController::OnNewDay() {
+    isShowNewDay = true;
+    OnBackToMenu(StateBackToMenu::StartGame);
+}
+
+void ShowPopupController::OnOpenGame() {
+    if (!isShowNewDay) OnBackToMenu(StateBackToMenu::StartGame);
+}
+
+// --- The win sequence --------------------------------------------------------------------
+
+void ShowPopupController::ShowPopupOnWinGame() {
+    listAction.clear();
+    if (GameManager::StateLevelChallenge == 1 && Links::showReceiveGiftLevelChallenge)
+        listAction.push_back([] { Links::showReceiveGiftLevelChallenge(showAction); });
+    // The win screen does not continue the queue.
+    listAction.push_back([] {
+        if (Links::showWinScreen) Links::showWinScreen();
+    });
+    showAction();
+}
+
+// --- Level-flow hooks --------------------------------------------------------------------
+
+void ShowPopupController::OnLose() {
+    if (Links::activeBoosterPack) Links::activeBoosterPack();
+}
+
+void ShowPopupController::OnRetry() {
+    const std::vector<int>& totals = TrackingController::totalDurations;
+    const int stage = TrackingController::CurrentStageLevel();
+    if (stage < 0 || static_cast<std::size_t>(stage) >= totals.size()) return;
+    if (totals[static_cast<std::size_t>(stage)] >= kRetryBoosterPackSeconds) OnLose();
+}
+
+void ShowPopupController::OnStartLevel(std::function<void()> onDone) {
+    if (onDone) onDone();
+}
+
+void ShowPopupController::OnBackToMenu(std::function<void()> /*onDone*/) {}
+
+void ShowPopupController::OnNext() {}
+
+// --- Wiring ------------------------------------------------------------------------------
+
+void ShowPopupController::InstallHooks() {
+    GameFlowLinks::popupOnBackToMenu = [](StateBackToMenu state) { OnBackToMenu(state); };
+    GameFlowLinks::popupOnNewDay = OnNewDay;
+    GameFlowLinks::popupOnOpenGame = OnOpenGame;
+    GameFlowLinks::popupClearQueue = ClearQueue;
+    Vornic::LevelController::hooks.ShowPopupOnWinGame = ShowPopupOnWinGame;
+    Vornic::LevelController::hooks.OnLose = OnLose;
+}
+
+void ShowPopupController::UninstallHooks() {
+    GameFlowLinks::popupOnBackToMenu = {};
+    GameFlowLinks::popupOnNewDay = {};
+    GameFlowLinks::popupOnOpenGame = {};
+    GameFlowLinks::popupClearQueue = {};
+    Vornic::LevelController::hooks.ShowPopupOnWinGame = {};
+    Vornic::LevelController::hooks.OnLose = {};
+}
+
+void ShowPopupController::Reset() {
+    listAction.clear();
+    isShowNewDay = false;
+}

@@ -32,6 +32,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/ShowPopupController.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/UIManager.h"
@@ -173,6 +174,9 @@ GameScene::Game GameScene::BuildGame() {
     engine::GameObject::Create("ZkTime")->AddComponent<gametime::ZkTime>();
     engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false);
+
+    // The flow around a level: the menu popups one after another.
+    ShowPopupController::InstallHooks();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {kCanvasWidth, kCanvasHeight});

@@ -1,6 +1,7 @@
 #include "tools/autoplay/LevelRun.h"
 
 #include "board/controllers/LevelController.h"
+#include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
@@ -41,6 +42,12 @@ bool LevelRun::Start(int level) {
     GameManager::CurrentLevel = level;
     GameManager::StateLevelChallenge = 0;
     GameManager::SwitchGameState(EGameState::RUNNING);
+    // The board settings every level starts with.
+    Vornic::AbsRope::RADIUS = GameManager::kRopeRadius;
+    Vornic::AbsRope::MAX_LENGTH = GameManager::kRopeMaxLength;
+    Vornic::AbsRope::SCALE_THICKNESS_ROPE = 1.0f;
+    Vornic::KnotBase::SCALE_KNOT = 1.0f;
+    GameManager::IsModeMiniGame = false;
     bool built = false;
     board_.controller->LoadLevel(level, [&built] { built = true; });
     if (!engine_.RunUntil([&built] { return built; }, kMaxBuildFrames, AutoPlayer::kFrame)) {

@@ -25,6 +25,8 @@ public:
     virtual void hideBnNt() {}
     virtual void destroyBnNt() {}
     virtual void hideNtCl() {}
+    // Rect banner; adapters without one do nothing.
+    virtual void hideRectBanner() {}
 
     // Shows a loaded interstitial after timeDelay seconds; isShow2 when it is
     // the facade's second interstitial. True when the show started; the

@@ -252,6 +252,7 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
         }
     } else {
         engine::Log::Debug(engine::Format("travok: ads full {0} refused: gap test {1}", placement, gap));
+        if (gap == 2) loadFull4ThisTurn(placement, isSplash, level, 0, ischecknumover);
         return false;
     }
 
@@ -267,7 +268,59 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
                                       "wait {3}, hide close {4})",
                                       placement, typeShowImg, isAllowShow2, isWaitAd, isHideBtClose));
     cbFullShow = nullptr;
+    loadFull4ThisTurn(placement == "full_splash" ? "full_default" : placement, isSplash, level, 0, ischecknumover);
     return false;
+}
+
+void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
+                                  AdCallBack cb) {
+    if (!isinitCall) return;
+    placement = WithPrefix(std::move(placement), "full_");
+    const bool refused = isRemoveAds(0) || isNoAdsTime() || isDisableAds(1);
+    // No network adapter is wired up yet: a preload that passes the rules
+    // finds no network to load from, as when every network fails.
+    engine::Log::Debug(engine::Format("travok: ads full load {0} failed: {1} (splash {2}, level {3}, image {4}, "
+                                      "every-Nth {5})",
+                                      placement, refused ? "ads removed or off" : "no network ready", isSplash, level,
+                                      typeImg, ischecknumover));
+    if (cb) cb(AD_State::AD_LOAD_FAIL);
+}
+
+// ---- Rewarded ads ----
+
+int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose,
+                        bool isAllowShow2, bool isautoClosentfullwhenClick) {
+    placement = WithPrefix(std::move(placement), "gift_");
+    if (isRemoveAds(1)) {
+        if (cb) cb(AD_State::AD_REWARD_OK);
+        return 0;
+    }
+    if (isDisableAds(2)) {
+        engine::Log::Debug("travok: ads gift " + placement + " refused: rewarded ads off");
+        return -4;
+    }
+    if (count4AdShowing_ > 0) {
+        if (DeviceNowMs() - tShowAdsCheckContinue < kAdOnScreenGuardMs) {
+            engine::Log::Debug("travok: ads gift " + placement + " refused: an ad is on screen");
+            return -3;
+        }
+        setIsAdsShowing(false);
+    }
+    FIRhelper::logEvent("show_ads_reward_call");
+    // No network adapter is wired up yet, so no network can take the show.
+    engine::Log::Debug(engine::Format("travok: ads gift {0} not shown: no network ready (level {1}, wait {2}, "
+                                      "second {3}, hide close {4}, close on click {5})",
+                                      placement, lv, isShowWait, isAllowShow2, isHideBtClose,
+                                      isautoClosentfullwhenClick));
+    loadGift4ThisTurn(placement, lv);
+    return -2;
+}
+
+void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) {
+    placement = WithPrefix(std::move(placement), "gift_");
+    if (!isinitCall || isDisableAds(2)) return;
+    engine::Log::Debug(engine::Format("travok: ads gift load {0} failed: no network ready (level {1})", placement, lv));
+    if (cb) cb(AD_State::AD_LOAD_FAIL);
 }
 
 int AdsHelper::checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) const {
@@ -347,6 +400,10 @@ void AdsHelper::hideBanner(int type, bool isOnlyBn) {
         adsAdmobMy->hideBnNt();
         if (!isOnlyBn) adsAdmobMy->hideNtCl();
     }
+}
+
+void AdsHelper::hideBannerRect() {
+    if (adsAdmobMy) adsAdmobMy->hideRectBanner();
 }
 
 void AdsHelper::destroyBanner() {

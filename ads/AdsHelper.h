@@ -7,7 +7,7 @@
 //
 // So far no network adapter is wired up, so no ad can be put on screen: the
 // rules refuse or let a request through, and a request that gets through
-// ends there. Main thread only.
+// finds nothing to show. Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +20,7 @@
 #include "ads/AdCallBack.h"
 #include "ads/AdCfPlacement.h"
 #include "ads/AdsBase.h"
+#include "ads/IAdsFacade.h"
 #include "ads/App_Open_ad_Orien.h"
 #include "ads/ObjectAdsCf.h"
 #include "engine/core/Component.h"
@@ -29,7 +30,7 @@
 
 namespace zentrik::sdk {
 
-class AdsHelper : public engine::Component {
+class AdsHelper : public engine::Component, public IAdsFacade {
     COMPONENT(zentrik::sdk, AdsHelper)
 public:
     static constexpr const char* kKeyRemoveAds = "key_mem_rm_ads";
@@ -149,7 +150,20 @@ public:
     // Shows an interstitial when the rules allow; true when a show started.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover = true, AdCallBack cb = nullptr,
-                  bool isCheckDeltaTime = true, bool isAllowShow2 = true);
+                  bool isCheckDeltaTime = true, bool isAllowShow2 = true) override;
+    // Preloads an interstitial when the rules allow; the callback hears
+    // AD_LOAD_FAIL when a rule refuses or no network has one.
+    void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover = true,
+                           AdCallBack cb = nullptr) override;
+
+    // Shows a rewarded ad when the rules allow: 0 started (or rewarded ads
+    // removed: AD_REWARD_OK at once), -2 nothing to show, -3 another ad on
+    // screen, -4 rewarded ads off.
+    int showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose = false,
+                 bool isAllowShow2 = true, bool isautoClosentfullwhenClick = true) override;
+    // Preloads a rewarded ad; the callback hears AD_LOAD_FAIL when no network
+    // has one.
+    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb = nullptr) override;
     // The gap test: 1 show, 3 an image interstitial may replace it, 2 too
     // early, 0 start gates not met, -1 daily cap or day-active switch-off.
     int checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) const;
@@ -158,9 +172,11 @@ public:
 
     // Banner request at a position; the request is remembered.
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                    int width, int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1);
+                    int width, int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1) override;
     // Hides every banner (with isOnlyBn, leaves the collapsible native).
-    void hideBanner(int type, bool isOnlyBn = false);
+    void hideBanner(int type, bool isOnlyBn = false) override;
+    // Hides the rect banner (the AdMob adapter holds it).
+    void hideBannerRect() override;
     // Hides and releases the banner of every network.
     void destroyBanner();
 

@@ -3,7 +3,10 @@
 
 #include "ads/AdsHelperWrapper.h"
 
+#include "ads/SimulatedAdsFacade.h"
+
 #include "AdsTestSupport.h"
+#include "core/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/SDKManager.h"
@@ -47,7 +50,7 @@ TEST_F(AdsHelperWrapperTest, BannerSwitchOnAsksForTheBottomBanner) {
 }
 
 TEST_F(AdsHelperWrapperTest, BannerSwitchOffShowsNothing) {
-    PlayerPrefs::SetInt(AdsHelperWrapper::kKeyShowBanner, 0);
+    ConfigManager::CF_ShowBanner(false);
     AdsHelper* facade = MakeFacadeWithBackdrop();
     AdsHelperWrapper::SetBannerShowState(true, "open_game");
     EXPECT_FALSE(facade->isShowBanner());
@@ -87,11 +90,13 @@ TEST_F(AdsHelperWrapperTest, RemovedAdsAndStartGatesStopTheRequest) {
     EXPECT_FALSE(backdrop->activeSelf());
 }
 
-TEST_F(AdsHelperWrapperTest, NoFacadeIsOneLogLine) {
-    engine::LogCapture log;
+TEST_F(AdsHelperWrapperTest, WithoutTheFacadeTheBuiltInNetworkTakesTheBanner) {
+    auto& network = zentrik::sdk::SimulatedAdsFacade::Default();
     AdsHelperWrapper::SetBannerShowState(true, "home");
+    EXPECT_TRUE(network.isShowBanner);
+    EXPECT_EQ(network.bannerPlacement, "bn_home");
     AdsHelperWrapper::SetBannerShowState(false);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    EXPECT_FALSE(network.isShowBanner);
 }
 
 } // namespace

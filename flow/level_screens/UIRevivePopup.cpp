@@ -1,0 +1,340 @@
+#include "flow/level_screens/UIRevivePopup.h"
+
+#include <string>
+
+#include "board/controllers/AbsLevelController.h"
+#include "board/controllers/LevelController.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiBuilder.h"
+#include "flow/GameManager.h"
+#include "flow/level_screens/LevelScreenAds.h"
+#include "flow/level_screens/UIRevivePopupByBomb.h"
+#include "flow/level_screens/UIRevivePopupByGrass.h"
+#include "ui/TicketMiniShop.h"
+#include "ui/UIManager.h"
+
+namespace ui = engine::ui;
+using zentrik::sdk::AD_State;
+
+namespace {
+
+constexpr float kButtonWidth = 260.0f;
+constexpr float kButtonHeight = 200.0f;
+constexpr int kFont = 44;
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.get()) t->set_text(value);
+}
+
+std::string Seconds(int seconds) { return "+" + std::to_string(seconds) + "s"; }
+
+// An offer button: its image, the price line and the seconds line.
+ui::Node OfferButton(ui::Node& parent, const char* name, float x, const char* sprite, engine::Ref<engine::Text>* price,
+                     engine::Ref<engine::Text>* seconds) {
+    ui::Node button = ui::Node(parent, name)
+                          .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {x, 0.0f})
+                          .Image(sprite)
+                          .Button();
+    if (price) *price = ui::Node(button, "Price").Rect({0.5f, 0.3f}, {kButtonWidth, 70.0f}).Text("", kFont).text();
+    if (seconds)
+        *seconds = ui::Node(button, "Seconds").Rect({0.5f, 0.75f}, {kButtonWidth, 70.0f}).Text("", kFont).text();
+    return button;
+}
+
+} // namespace
+
+void UIRevivePopup::Initialize(UIManager* manager) {
+    PopupUI::Initialize(manager);
+    engine::Ref<UIRevivePopup> self(this);
+    auto wire = [self](const engine::Ref<engine::Button>& button, void (UIRevivePopup::*action)()) {
+        if (engine::Button* b = button.get())
+            b->onClick.AddListener([self, action] {
+                if (UIRevivePopup* popup = self.get()) (popup->*action)();
+            });
+    };
+    wire(closeButton, &UIRevivePopup::Close);
+    wire(reviveAdsButton, &UIRevivePopup::ReviveByAds);
+    wire(reviveGoldButton, &UIRevivePopup::ReviveByGold);
+    wire(reviveTicketButton, &UIRevivePopup::ReviveByTicket);
+    if (engine::GameObject* hold = _holdToSeeWholeGame.get()) hold->SetActive(ConfigManager::CF_HoldToSeeWholeGame());
+}
+
+void UIRevivePopup::Show(std::function<void()> onClose) {
+    PopupUI::Show(std::move(onClose));
+    listPosition.clear();
+    if (engine::RectTransform* strip = holderAll.get()) strip->set_anchoredPosition({0.0f, 0.0f});
+    for (auto& panel : holders)
+        if (panel) panel->gameObject()->SetActive(false);
+    if (!holders.empty() && holders[0]) holders[0]->gameObject()->SetActive(true);
+    if (engine::RectTransform* body = popupRect.get()) {
+        body->gameObject()->SetActive(true);
+        body->set_anchoredPosition({0.0f, static_cast<float>(engine::Screen::height())});
+        engine::DOAnchorPosY(body, kBodyRestY, kBodyInSeconds).SetEase(engine::Ease::OutQuart);
+    }
+    FillOffers(DataManager::NumberOutTimeLevel);
+}
+
+void UIRevivePopup::FillOffers(int i) {
+    ConfigManager* config = ConfigManager::Instance();
+    SetShown(reviveAdsButton, config->GetNumberItemReviveByAds(i) != 0);
+    SetText(txtTimeAds, Seconds(config->GetReviveTimeByAds(i)));
+    SetText(goldText, std::to_string(config->GetReviveByGold(i)));
+    SetText(txtTimeGold, Seconds(config->GetReviveTimeByGold(i)));
+    SetText(txtTicket, "x" + std::to_string(config->GetNumberItemReviveByTicket(i)));
+    SetText(txtTimeTicket, Seconds(config->GetReviveTimeByTicket(i)));
+}
+
+int UIRevivePopup::SecondsByAds(int i) const { return ConfigManager::Instance()->GetReviveTimeByAds(i); }
+int UIRevivePopup::SecondsByGold(int i) const { return ConfigManager::Instance()->GetReviveTimeByGold(i); }
+int UIRevivePopup::SecondsByTicket(int i) const { return ConfigManager::Instance()->GetReviveTimeByTicket(i); }
+
+void UIRevivePopup::SetCallBack(CallBack callback) {
+    callBack = std::move(callback);
+    auto panel = [this](std::size_t index) -> engine::RectTransform* {
+        return index < holders.size() ? holders[index].get() : nullptr;
+    };
+    if (GameManager::StateLevelChallenge == 1)
+        if (engine::RectTransform* gift = panel(1)) gift->gameObject()->SetActive(true);
+    if (GameManager::IsActiveBattlePass && GameManager::CurrentPointBattlePass > 0) {
+        if (engine::RectTransform* keys = panel(2)) keys->gameObject()->SetActive(true);
+        SetText(txtKeyValue, std::to_string(GameManager::CurrentPointBattlePass));
+    }
+
+    // Lay the shown panels side by side along the strip; each later panel
+    // gets the strip offset that brings it to where the first one is.
+    listPosition.clear();
+    float x = 0.0f;
+    glm::vec2 p0{0.0f, 0.0f};
+    for (auto& ref : holders) {
+        engine::RectTransform* p = ref.get();
+        if (!p || !p->gameObject()->activeSelf()) continue;
+        p->set_anchoredPosition({x, 0.0f});
+        const glm::vec2 point{x, 0.0f};
+        if (listPosition.empty()) {
+            p0 = point;
+            listPosition.emplace_back(0.0f, 0.0f);
+        } else {
+            listPosition.push_back(p0 - point);
+        }
+        x += kPanelWidth;
+    }
+    if (!listPosition.empty()) {
+        if (engine::RectTransform* strip = holderAll.get()) {
+            glm::vec2 at = strip->anchoredPosition();
+            at.x = listPosition.front().x;
+            strip->set_anchoredPosition(at);
+        }
+        listPosition.erase(listPosition.begin());
+    }
+}
+
+void UIRevivePopup::onBuyBonusTime(int seconds) {
+    if (seconds <= 0) return;
+    if (callBack) callBack(true, seconds);
+    Hide();
+}
+
+void UIRevivePopup::Revived(int seconds) {
+    // Once reported, a late tap or ad result finds nothing to report to.
+    CallBack report = std::move(callBack);
+    callBack = {};
+    if (report) report(true, seconds);
+}
+
+void UIRevivePopup::ReviveByGold() {
+    const int i = DataManager::NumberOutTimeLevel;
+    const int price = ConfigManager::Instance()->GetReviveByGold(i);
+    const int seconds = SecondsByGold(i);
+    if (DataManager::Gold() < price) {
+        if (openGoldMiniShop)
+            openGoldMiniShop();
+        else
+            engine::Log::Info("UIRevivePopup: not enough gold, and no gold mini shop");
+        return;
+    }
+    DataManager::Instance()->AddGold(-price, "buy_revive", 0.0f, true);
+    Revived(seconds);
+    DataManager::NumberOutTimeLevel += 1;
+    Hide();
+}
+
+void UIRevivePopup::ReviveByTicket() {
+    const int i = DataManager::NumberOutTimeLevel;
+    const int price = ConfigManager::Instance()->GetNumberItemReviveByTicket(i);
+    const int seconds = SecondsByTicket(i);
+    if (DataManager::Ticket() < price) {
+        UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
+        if (!manager->ShowPopup<TicketMiniShop>())
+            engine::Log::Info("UIRevivePopup: not enough tickets, and the ticket mini shop is not loaded");
+        return;
+    }
+    DataManager::Instance()->AddTicket(-price, kPlacementAds, 0.0f, true);
+    Revived(seconds);
+    DataManager::NumberOutTimeLevel += 1;
+    Hide();
+}
+
+void UIRevivePopup::ReviveByAds() {
+    if (DataManager::CountAdsRewardLose() >= ConfigManager::Instance()->GetCountAdsRewardLose()) return;
+    const int seconds = SecondsByAds(DataManager::NumberOutTimeLevel);
+    engine::Ref<UIRevivePopup> self(this);
+    LevelScreenAds::ShowGift(
+        kPlacementAds,
+        [self, seconds](AD_State state) {
+            UIRevivePopup* popup = self.get();
+            if (state != AD_State::AD_REWARD_OK || !popup || !popup->isShowing()) return;
+            DataManager::CountAdsRewardLose(DataManager::CountAdsRewardLose() + 1);
+            popup->Revived(seconds);
+            popup->Hide();
+            DataManager::NumberOutTimeLevel += 1;
+        },
+        false, GameManager::CurrentLevel);
+}
+
+void UIRevivePopup::Close() {
+    if (engine::RectTransform* strip = holderAll.get()) {
+        engine::DOTween::Kill(engine::TweenId(strip));
+        if (!listPosition.empty()) {
+            const glm::vec2 next = listPosition.front();
+            listPosition.erase(listPosition.begin());
+            engine::DOAnchorPosX(strip, next.x, kStripSlideSeconds).SetEase(engine::Ease::OutCubic).SetId(
+                engine::TweenId(strip));
+            return;
+        }
+    }
+    // No streak is at stake in this game yet, so there is no streak warning
+    // to show first: giving up goes on at once.
+    GiveUp();
+    Hide();
+}
+
+void UIRevivePopup::GiveUp() {
+    if (GameManager::StateLevelChallenge == 1) DataManager::Instance()->SkipLevelChallenge();
+    CallBack report = std::move(callBack);
+    callBack = {};
+    LevelScreenAds::ShowFull(
+        kPlacementLose,
+        [report] {
+            if (report) report(false, 0);
+        },
+        GameManager::CurrentLevel);
+}
+
+engine::GameObject* UIRevivePopup::NewRoot(engine::Transform* parent, const std::string& name) {
+    ui::Node root(parent, name);
+    root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, kDimAlpha});
+    return root.go();
+}
+
+void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
+    ui::Node root = ui::Node::Of(popup->gameObject());
+    ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kPanelWidth, 1100.0f}).Image("bg_popup");
+    popup->popupRect = body.rect();
+    popup->mainPopUp = body.rect();
+    ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kPanelWidth, 140.0f}, {0.0f, -90.0f}).Text(title, 64);
+    popup->closeButton = ui::Node(body, "BtnClose")
+                             .Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-70.0f, -70.0f})
+                             .Image("btn_close")
+                             .Button()
+                             .button();
+
+    ui::Node view = ui::Node(body, "HolderView").Rect({0.5f, 0.45f}, {kPanelWidth, 700.0f});
+    ui::Node strip = ui::Node(view, "HolderAll").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Size(
+        {kPanelWidth, 0.0f});
+    popup->holderAll = strip.rect();
+    const char* names[] = {"HolderOffers", "HolderGiftLevelChallenge", "HolderKeys"};
+    std::vector<ui::Node> panels;
+    for (const char* name : names) {
+        ui::Node panel = ui::Node(strip, name).Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Size(
+            {kPanelWidth, 0.0f});
+        popup->holders.emplace_back(panel.rect());
+        panels.push_back(panel);
+    }
+
+    ui::Node& offers = panels[0];
+    popup->reviveAdsButton =
+        OfferButton(offers, "BtnReviveAds", -300.0f, "btn_ads", nullptr, &popup->txtTimeAds).button();
+    popup->reviveGoldButton =
+        OfferButton(offers, "BtnReviveGold", 0.0f, "btn_gold", &popup->goldText, &popup->txtTimeGold).button();
+    popup->reviveTicketButton =
+        OfferButton(offers, "BtnReviveTicket", 300.0f, "btn_ticket", &popup->txtTicket, &popup->txtTimeTicket)
+            .button();
+    popup->reviveTicketButton->gameObject()->SetActive(false);
+
+    ui::Node(panels[1], "GiftLabel").Rect({0.5f, 0.5f}, {800.0f, 120.0f}).Text("You will lose the gift!", kFont);
+    ui::Node(panels[2], "KeyLabel").Rect({0.5f, 0.6f}, {800.0f, 120.0f}).Text("You will lose your keys", kFont);
+    popup->txtKeyValue = ui::Node(panels[2], "KeyValue").Rect({0.5f, 0.4f}, {300.0f, 100.0f}).Text("0", 56).text();
+
+    ui::Node hold = ui::Node(root, "HoldToSeeWholeGame").Rect({0.5f, 0.05f}, {300.0f, 120.0f}).Image("btn_eye");
+    popup->_holdToSeeWholeGame = hold.go();
+    auto* trigger = hold.go()->AddComponent<engine::EventTrigger>();
+    engine::Ref<UIRevivePopup> self(popup);
+    for (const bool down : {true, false}) {
+        engine::EventTrigger::Entry entry;
+        entry.eventID = down ? engine::EventTriggerType::PointerDown : engine::EventTriggerType::PointerUp;
+        entry.callback.Subscribe([self, down](engine::PointerEventData&) {
+            if (UIRevivePopup* p = self.get()) p->HoldToSeeWholeGame(down);
+        });
+        trigger->triggers.push_back(std::move(entry));
+    }
+}
+
+void UIRevivePopup::HoldToSeeWholeGame(bool holding) {
+    if (engine::RectTransform* body = popupRect.get()) body->gameObject()->SetActive(!holding);
+    if (engine::Image* dim = gameObject()->GetComponent<engine::Image>()) {
+        glm::vec4 color = dim->color();
+        color.a = holding ? 0.0f : kDimAlpha;
+        dim->set_color(color);
+    }
+}
+
+engine::Prefab UIRevivePopup::Template() { return MakeTemplate<UIRevivePopup>("Out of time!"); }
+
+namespace {
+
+template <typename T>
+void OpenRevive(std::function<void(bool revived, float seconds)> result) {
+    T* popup = UIManager::Instance()->ShowPopup<T>();
+    if (!popup) {
+        engine::Log::Warning(std::string("The revive popup ") + std::string(T::StaticTypeName()) + " is not loaded");
+        if (result) result(false, 0.0f);
+        return;
+    }
+    popup->SetCallBack([result](bool revived, int seconds) {
+        if (result) result(revived, static_cast<float>(seconds));
+    });
+}
+
+void RegisterTemplate(engine::Prefab prefab) {
+    if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
+}
+
+} // namespace
+
+void UIRevivePopup::InstallHooks() {
+    RegisterTemplate(UIRevivePopup::Template());
+    RegisterTemplate(UIRevivePopupByBomb::Template());
+    RegisterTemplate(UIRevivePopupByGrass::Template());
+    Vornic::LevelController::hooks.ShowRevivePopup = [](ELoseBy cause,
+                                                        std::function<void(bool, float)> result) {
+        switch (cause) {
+        case ELoseBy::BOMB: OpenRevive<UIRevivePopupByBomb>(std::move(result)); break;
+        case ELoseBy::GRASS: OpenRevive<UIRevivePopupByGrass>(std::move(result)); break;
+        default: OpenRevive<UIRevivePopup>(std::move(result)); break;
+        }
+    };
+}
+
+void UIRevivePopup::UninstallHooks() { Vornic::LevelController::hooks.ShowRevivePopup = {}; }

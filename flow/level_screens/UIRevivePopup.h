@@ -1,0 +1,116 @@
+#pragma once
+// The second-chance popup of a level lost by time: revive for a rewarded ad,
+// for gold or for tickets, and see what giving up loses (a running level
+// challenge's gift, the battle-pass keys of this level). It reports to the
+// level controller once through its callback: (true, seconds) on a revive,
+// (false, 0) when the player gives up. The bomb and grass popups are its
+// variants with their own offers.
+//
+// Main thread only.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "ads/AD_State.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/PopupUI.h"
+
+class UIRevivePopup : public PopupUI {
+    COMPONENT(, UIRevivePopup)
+public:
+    using CallBack = std::function<void(bool revived, int seconds)>;
+
+    static constexpr const char* kPlacementAds = "level_second_chance";
+    static constexpr const char* kPlacementLose = "lose_game";
+    // Where the body comes to rest, and how long it takes to get there.
+    static constexpr float kBodyRestY = 175.0f;
+    static constexpr float kBodyInSeconds = 0.5f;
+    // The slide of the strip to the next stake panel.
+    static constexpr float kStripSlideSeconds = 0.5f;
+    // The dim over the board behind the popup.
+    static constexpr float kDimAlpha = 0.7f;
+    // Width of one panel of the strip.
+    static constexpr float kPanelWidth = 900.0f;
+
+    engine::Ref<engine::RectTransform> popupRect;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Button> reviveAdsButton;
+    engine::Ref<engine::Button> reviveGoldButton;
+    engine::Ref<engine::Button> reviveTicketButton;
+    engine::Ref<engine::Text> txtTimeAds;
+    engine::Ref<engine::Text> goldText;
+    engine::Ref<engine::Text> txtTimeGold;
+    engine::Ref<engine::Text> txtTicket;
+    engine::Ref<engine::Text> txtTimeTicket;
+    engine::Ref<engine::Text> txtKeyValue;
+    // The strip and its panels: 0 the offers, 1 the level-challenge gift, 2 the keys.
+    engine::Ref<engine::RectTransform> holderAll;
+    std::vector<engine::Ref<engine::RectTransform>> holders;
+    engine::Ref<engine::GameObject> _holdToSeeWholeGame;
+
+    // Strip offsets that bring each stake panel to where the offers were.
+    std::vector<glm::vec2> listPosition;
+    CallBack callBack;
+
+    // Opens the gold mini shop when the player lacks gold; set by the shop.
+    // Unset, the shortfall is only logged.
+    static inline std::function<void()> openGoldMiniShop;
+
+    void Initialize(UIManager* manager) override;
+    void Show(std::function<void()> onClose) override;
+    void SetCallBack(CallBack callback);
+    // The offer pack's purchase: a revive with the bought seconds.
+    void onBuyBonusTime(int seconds);
+
+    void ReviveByAds();
+    void ReviveByGold();
+    void ReviveByTicket();
+    // The close button: the next stake panel, else giving up.
+    void Close();
+    // While the player holds the look control the popup's body and the dim
+    // step aside, so the whole board shows.
+    void HoldToSeeWholeGame(bool holding);
+
+    static engine::Prefab Template();
+    // The level controller's loss step opens the popup of the cause.
+    static void InstallHooks();
+    static void UninstallHooks();
+
+protected:
+    // The offers for revive index i.
+    virtual void FillOffers(int i);
+    // Seconds each offer grants for revive index i.
+    virtual int SecondsByAds(int i) const;
+    virtual int SecondsByGold(int i) const;
+    virtual int SecondsByTicket(int i) const;
+
+    // Builds the popup's tree with component T on its root; the time-out
+    // and bomb popups show the gold offer, the ticket offer is hidden.
+    template <typename T>
+    static engine::Prefab MakeTemplate(const char* title);
+
+    static engine::GameObject* NewRoot(engine::Transform* parent, const std::string& name);
+    // Builds the children of the popup's root and wires the popup's fields.
+    static void BuildTree(UIRevivePopup* popup, const char* title);
+
+private:
+    void Revived(int seconds);
+    void GiveUp();
+};
+
+template <typename T>
+engine::Prefab UIRevivePopup::MakeTemplate(const char* title) {
+    return engine::Prefab{std::string(T::StaticTypeName()), [title](engine::Transform* parent) {
+                              engine::GameObject* root = NewRoot(parent, std::string(T::StaticTypeName()));
+                              BuildTree(root->AddComponent<T>(), title);
+                              return root;
+                          }};
+}

@@ -1,0 +1,246 @@
+#include "flow/level_screens/UIWinScreen.h"
+
+#include <string>
+
+#include "board/controllers/LevelController.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "core/audio/AudioManager.h"
+#include "economy/BarController.h"
+#include "economy/RewardReceivedHub.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/UiBuilder.h"
+#include "flow/GameManager.h"
+#include "flow/ShowPopupLinks.h"
+#include "flow/level_screens/LevelScreenAds.h"
+#include "level_data/DataLevelExtractor.h"
+#include "ui/UIManager.h"
+
+namespace ui = engine::ui;
+using zentrik::sdk::AD_State;
+using zentrik::sdk::RES_type;
+
+namespace {
+
+constexpr float kButtonWidth = 420.0f;
+constexpr float kButtonHeight = 150.0f;
+constexpr int kFont = 56;
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
+}
+
+void PlaySound(const char* name) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(std::string_view(name), 1.0f, 1.0f);
+}
+
+} // namespace
+
+void UIWinScreen::Initialize(UIManager* manager) {
+    ScreenUI::Initialize(manager);
+    engine::Ref<UIWinScreen> self(this);
+    if (engine::Button* b = continueButton.get())
+        b->onClick.AddListener([self] {
+            if (self) self->Continue();
+        });
+    if (engine::Button* b = rewardButton.get())
+        b->onClick.AddListener([self] {
+            if (self) self->BonusReward();
+        });
+    if (engine::RectTransform* group = _rectGroupButton.get()) vcAnchordGroup = group->anchoredPosition();
+}
+
+void UIWinScreen::Active() {
+    ScreenUI::Active();
+    isShowAds = false;
+    PlaySound("SFX_FireWord");
+    SetButtonState(true, false);
+
+    reward = GetRewardLevel();
+    if (engine::Text* t = rewardGoldText.get()) t->set_text(std::to_string(reward));
+    if (engine::Text* t = rewardGoldAdsText.get()) t->set_text(std::to_string(reward));
+
+    bool barShown = false;
+    if (BarController* bar = barController.get())
+        barShown = bar->StartArrow(rewardGoldAdsText, rewardPersenAdsText, reward);
+    if (engine::RectTransform* group = _rectGroupButton.get())
+        group->set_anchoredPosition(barShown ? vcAnchordGroup
+                                             : vcAnchordGroup + glm::vec2(0.0f, _upVisualRectGroupButton));
+}
+
+void UIWinScreen::Deactive() {
+    engine::DOTween::Kill(engine::TweenId(this));
+    ScreenUI::Deactive();
+}
+
+int UIWinScreen::GetRewardLevel() {
+    ConfigManager* config = ConfigManager::Instance();
+    int gold = config->GetGoldCompelete(GameManager::CurrentDifficultLevel);
+    if (GameManager::StateLevelChallenge == 1) {
+        const auto& row = DataLevelExtractor::DataLevelChallenge;
+        if (!row) engine::Log::Warning("UIWinScreen: a running level challenge without its row; gift group 0");
+        const int x = config->GetGiftLevelChallenge(row ? row->GiftIndex : 0).xValueGold;
+        // A gift group without a multiplier leaves the level's gold as it is.
+        if (x >= 1)
+            gold *= x;
+        else
+            engine::Log::Warning("UIWinScreen: the level challenge's gift group has no gold multiplier");
+    }
+    return gold;
+}
+
+void UIWinScreen::SetButtonState(bool active, bool /*animate*/) {
+    SetShown(continueButton, active);
+    SetShown(rewardButton, active && BarController::IsActiveBottomBarWin());
+}
+
+void UIWinScreen::VisualBattlePass(float /*delay*/) {
+    // The battle pass's win visual is not part of the game yet; the buttons
+    // were shown when the screen opened.
+}
+
+void UIWinScreen::HoldBack(int amount) {
+    if (cacheCoinGet > 0) RewardReceivedHub::AddCacheValue(RES_type::GOLD, -cacheCoinGet);
+    cacheCoinGet = amount;
+    RewardReceivedHub::AddCacheValue(RES_type::GOLD, amount);
+}
+
+void UIWinScreen::ReleaseCacheCoin() {
+    if (cacheCoinGet > 0) RewardReceivedHub::AddCacheValue(RES_type::GOLD, -cacheCoinGet);
+    cacheCoinGet = 0;
+}
+
+void UIWinScreen::Continue() {
+    if (BarController* bar = barController.get()) bar->isStop = true;
+    SetButtonState(false, false);
+    DataManager::Instance()->AddGold(reward, "win_bonus", 0.0f, true);
+    HoldBack(reward);
+    PlaySound("SFX_TickQuest");
+    NextStep();
+}
+
+void UIWinScreen::BonusReward() {
+    if (BarController* bar = barController.get()) bar->isStop = true;
+    if (DataManager::CountAdsRewardWin() >= ConfigManager::Instance()->GetCountAdsRewardWin()) return;
+    engine::Ref<UIWinScreen> self(this);
+    const int result = LevelScreenAds::ShowGift(
+        kPlacementX2,
+        [self](AD_State state) {
+            if (self) self->OnGiftResult(state);
+        },
+        true, GameManager::CurrentLevel);
+    if (result < 0)
+        if (BarController* bar = barController.get()) bar->isStop = false;
+}
+
+void UIWinScreen::OnGiftResult(AD_State state) {
+    if (state != AD_State::AD_REWARD_OK) {
+        if (BarController* bar = barController.get()) bar->isStop = false;
+        return;
+    }
+    DataManager::CountAdsRewardWin(DataManager::CountAdsRewardWin() + 1);
+    SetButtonState(false, false);
+    const int multiplier = barController ? barController->GetValueReward() : 1;
+    const int amount = reward * multiplier;
+    DataManager::Instance()->AddGold(amount, kPlacementX2, 0.0f, true);
+    HoldBack(amount);
+    PlaySound("SFX_Pop_Reward");
+    NextStep();
+}
+
+void UIWinScreen::NextStep() {
+    engine::Ref<UIWinScreen> self(this);
+    auto afterAd = [self] {
+        if (self) {
+            if (self->isShowAds) return;
+            self->isShowAds = true;
+        }
+        if (ConfigManager::Instance()->IsBackToMenu(GameManager::CurrentLevel)) {
+            if (Vornic::LevelController::hooks.BackToMenu)
+                Vornic::LevelController::hooks.BackToMenu({});
+            else
+                GameManager::Instance()->BackToMenu(true, -1);
+            return;
+        }
+        if (Vornic::LevelController::hooks.Play)
+            Vornic::LevelController::hooks.Play("next_level");
+        else
+            GameManager::Instance()->Play("next_level");
+        // No fly-in between levels: the counters show the true balance again.
+        ReleaseCacheCoin();
+    };
+    engine::Engine::Current().DelayedCall(
+        kNextStepDelay,
+        [afterAd] { LevelScreenAds::ShowFull(kPlacementFull, afterAd, GameManager::CurrentLevel, [] {}); }, false,
+        engine::Ref<engine::Object>(this));
+}
+
+void UIWinScreen::visualFlyGold(std::function<void()> done) {
+    // The coins' flight to the top counter comes with the reward hub's fly-in;
+    // until then the held-back gold is released at once.
+    ReleaseCacheCoin();
+    if (done) done();
+}
+
+engine::Prefab UIWinScreen::Template() {
+    return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
+                              ui::Node root(parent, std::string(StaticTypeName()));
+                              root.Stretch().Image("bg_win_screen", {0.0f, 0.0f, 0.0f, 0.8f});
+                              auto* screen = root.go()->AddComponent<UIWinScreen>();
+                              screen->isCache = false;
+
+                              ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", 96);
+                              ui::Node gold = ui::Node(root, "RewardGold")
+                                                  .Rect({0.5f, 0.6f}, {600.0f, 120.0f})
+                                                  .Text("0", 80);
+                              screen->rewardGoldText = gold.text();
+
+                              ui::Node bar = ui::Node(root, "BarController").Rect({0.5f, 0.45f}, {900.0f, 120.0f});
+                              auto* barController = bar.go()->AddComponent<BarController>();
+                              ui::Node barView = ui::Node(bar, "Bar").Stretch().Image("bar_multiplier");
+                              barController->barRoot = barView.go();
+                              screen->barController = barController;
+                              screen->rewardPersenAdsText =
+                                  ui::Node(barView, "RewardPersenAds").Rect({0.5f, 0.5f}, {200.0f, 100.0f}).Text("x2", 56).text();
+
+                              ui::Node group =
+                                  ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kButtonHeight});
+                              screen->_rectGroupButton = group.rect();
+                              ui::Node reward = ui::Node(group, "BtnReward")
+                                                    .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {-230.0f, 0.0f})
+                                                    .Image("btn_green")
+                                                    .Button();
+                              screen->rewardButton = reward.button();
+                              screen->rectBtnReward = reward.rect();
+                              screen->rewardGoldAdsText = ui::Node(reward, "RewardGoldAds").Stretch().Text("0", kFont).text();
+                              ui::Node cont = ui::Node(group, "BtnContinue")
+                                                  .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {230.0f, 0.0f})
+                                                  .Image("btn_blue")
+                                                  .Button();
+                              ui::Node(cont, "Label").Stretch().Text("Continue", kFont);
+                              screen->continueButton = cont.button();
+                              screen->rectBtnContinue = cont.rect();
+                              return root.go();
+                          }};
+}
+
+void UIWinScreen::InstallHooks() {
+    if (!engine::Prefabs::Find(StaticTypeName())) engine::Prefabs::Register(Template());
+    ShowPopupLinks::visualFlyGold = visualFlyGold;
+    ShowPopupLinks::showWinScreen = [] {
+        UIWinScreen* screen = UIManager::Instance()->ShowScreen<UIWinScreen>();
+        if (!screen) {
+            engine::Log::Warning("UIWinScreen: the win screen is not loaded");
+            return;
+        }
+        screen->VisualBattlePass(1.0f);
+    };
+}
+
+void UIWinScreen::UninstallHooks() {
+    ShowPopupLinks::visualFlyGold = {};
+    ShowPopupLinks::showWinScreen = {};
+}

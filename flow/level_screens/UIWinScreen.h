@@ -1,0 +1,82 @@
+#pragma once
+// The screen after a won classic level. It grants the level's gold: the
+// amount for the level's difficulty on "continue", or that amount times the
+// multiplier under the swinging arrow after a rewarded ad. Then it shows an
+// interstitial and starts the next level or returns to the menu. The gold
+// it grants is held back on the menu's counters until the menu flies it in.
+//
+// Main thread only.
+
+#include <functional>
+
+#include <glm/vec2.hpp>
+
+#include "ads/AD_State.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/ScreenUI.h"
+
+class BarController;
+
+class UIWinScreen : public ScreenUI {
+    COMPONENT(, UIWinScreen)
+public:
+    // The wait between the granted gold and the interstitial.
+    static constexpr float kNextStepDelay = 0.25f;
+    static constexpr const char* kPlacementX2 = "win_game_x2";
+    static constexpr const char* kPlacementFull = "win_game";
+
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::RectTransform> rectBtnContinue;
+    engine::Ref<engine::Button> rewardButton;
+    engine::Ref<engine::RectTransform> rectBtnReward;
+    engine::Ref<engine::Text> rewardGoldText;
+    engine::Ref<engine::Text> rewardGoldAdsText;
+    engine::Ref<engine::Text> rewardPersenAdsText;
+    engine::Ref<BarController> barController;
+    engine::Ref<engine::RectTransform> _rectGroupButton;
+    // How far the button group moves up when the bar is not shown.
+    float _upVisualRectGroupButton = 160.0f;
+
+    // The level's base gold.
+    int reward = 0;
+    // Makes the step after the interstitial run once.
+    bool isShowAds = false;
+    glm::vec2 vcAnchordGroup{0.0f, 0.0f};
+
+    // Gold granted by the last win screen that the menu has not flown in yet;
+    // the same amount is held in the gold display cache while it is positive.
+    static inline int cacheCoinGet = 0;
+
+    void Initialize(UIManager* manager) override;
+    void Active() override;
+    void Deactive() override;
+
+    void SetButtonState(bool active, bool animate);
+    // The battle-pass part of the screen, after the delay.
+    void VisualBattlePass(float delay);
+    void BonusReward();
+    void Continue();
+
+    // The level's gold: the amount for its difficulty, times the level
+    // challenge's gift multiplier when the level is a running challenge.
+    static int GetRewardLevel();
+    // The menu's gold fly-in of cacheCoinGet; done runs when it has finished.
+    static void visualFlyGold(std::function<void()> done);
+    // Releases cacheCoinGet from the display cache and clears it.
+    static void ReleaseCacheCoin();
+
+    static engine::Prefab Template();
+    // The win sequence shows this screen; the menu sequence flies its gold in.
+    static void InstallHooks();
+    static void UninstallHooks();
+
+private:
+    void OnGiftResult(zentrik::sdk::AD_State state);
+    // Records the granted amount as held back on the counters.
+    static void HoldBack(int amount);
+    void NextStep();
+};

@@ -33,6 +33,9 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
+#include "flow/level_screens/UIRevivePopup.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "ads/AdsHelperWrapper.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/UIManager.h"
@@ -175,8 +178,12 @@ GameScene::Game GameScene::BuildGame() {
     engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false);
 
-    // The flow around a level: the menu popups one after another.
+    // The flow around a level: the menu popups one after another, the win
+    // screen, the revive offers and the ads.
     ShowPopupController::InstallHooks();
+    UIWinScreen::InstallHooks();
+    UIRevivePopup::InstallHooks();
+    AdsHelperWrapper::InstallHooks();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {kCanvasWidth, kCanvasHeight});
@@ -192,7 +199,10 @@ GameScene::Game GameScene::BuildGame() {
     game.ui->popupHolder = popups.rect();
     game.ui->blockerUI = blocker.go();
     game.ui->canvas = canvas.Get<engine::Canvas>();
-    game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true}};
+    game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
+                           {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
+    for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"})
+        game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     // Built as the scene editor leaves it: the references are set before

@@ -19,6 +19,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "board/building/LevelGenerate.h"
+#include "engine/core/MaterialPropertyBlock.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Time.h"
@@ -246,7 +248,18 @@ void Rope::Update() {
         timeAction_ += engine::Time::deltaTime();
         UpdateLength();
     }
-    if (isChangeColor_) shownColor_ = length_ >= MAX_LENGTH - kRedMargin ? kRed : NormalColor();
+    if (isChangeColor_) ShowColor(length_ >= MAX_LENGTH - kRedMargin ? kRed : NormalColor());
+}
+
+void Rope::ShowColor(const glm::vec4& color) {
+    if (color == shownColor_) return;
+    shownColor_ = color;
+    // The renderer draws the rope in the colour of the shared block.
+    if (!LevelGenerate::MaterialBlock) LevelGenerate::MaterialBlock = std::make_unique<engine::MaterialPropertyBlock>();
+    engine::MaterialPropertyBlock& block = *LevelGenerate::MaterialBlock;
+    block.Clear();
+    block.SetColor(LevelGenerate::colorID, color);
+    if (meshRenderer) meshRenderer->SetPropertyBlock(block);
 }
 
 void Rope::OnSelect() {
@@ -257,14 +270,14 @@ void Rope::OnSelect() {
 
 void Rope::OnUnselect() {
     isSelected_ = false;
-    shownColor_ = NormalColor();
+    ShowColor(NormalColor());
     isChangeColor_ = false;
     const float now = rope ? rope->CalculateLength() : 0.0f;
     lastLength_ = now;
     length_ = now;
 }
 
-void Rope::ResetColor() { shownColor_ = NormalColor(); }
+void Rope::ResetColor() { ShowColor(NormalColor()); }
 
 void Rope::EnableHighlight(bool on, float maxWidth) {
     highlightTween_.Kill();
@@ -378,7 +391,7 @@ void Rope::PullBack() {
     }
 
     if (IsDailyChallenge()) {
-        engine::DOTween::To([this] { return shownColor_; }, [this](glm::vec4 v) { shownColor_ = v; }, ropeColor_,
+        engine::DOTween::To([this] { return shownColor_; }, [this](glm::vec4 v) { ShowColor(v); }, ropeColor_,
                             kDailyColorFadeSeconds)
             .SetId(this)
             .OnComplete([this] { StartPullAnimation(); });

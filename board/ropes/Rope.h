@@ -161,6 +161,9 @@ protected:
 private:
     void UpdateLength();
     glm::vec4 NormalColor() const;
+    // Shows a colour on the rope (its renderer through the shared block)
+    // without changing the rope's own colour.
+    void ShowColor(const glm::vec4& color);
     void HangEnd(int group, engine::Transform* target);
     // Puts one end's knot on its hole and gives it the lock, ice and bomb of the level's pins.
     void PlaceEnd(KnotBase* knot, engine::Transform* attachment, const glm::vec3& particle, const DB_Rope& data);

@@ -1,7 +1,9 @@
 #include "rope_world.h"
 
 #include "board/controllers/AbsLevelController.h"
+#include "board/building/LevelGenerate.h"
 #include "core/Observer.h"
+#include "engine/core/MeshRenderer.h"
 
 #include <algorithm>
 
@@ -51,6 +53,21 @@ TEST_F(RopeLengthTest, StretchFlagAndRedColourFollowTheLengthRules) {
         s.rope->Disappear();
         Run(kDt);
     }
+}
+
+TEST_F(RopeLengthTest, TheRendererShowsTheRedAtTheLimitAndTheOwnColourAfter) {
+    Vornic::AbsRope::MAX_LENGTH = 4.0f;
+    const glm::vec4 red(1, 0, 0, 1), own(0.0f, 0.5f, 1.0f, 1.0f);
+    Strung s = Stretched(3.5f);
+    auto* renderer = s.rope->gameObject()->AddComponent<engine::MeshRenderer>();
+    s.rope->meshRenderer = renderer;
+    auto drawn = [renderer] { return renderer->propertyBlock().GetColor(Vornic::LevelGenerate::colorID); };
+    s.rope->OnSelect();
+    Run(0.5f);
+    EXPECT_EQ(drawn(), red);
+    s.rope->OnUnselect();
+    EXPECT_EQ(drawn(), own);
+    EXPECT_EQ(s.rope->RopeColor(), own);
 }
 
 TEST_F(RopeLengthTest, DailyChallengeRopesShowGreyButKeepTheirColour) {

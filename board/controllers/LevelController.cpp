@@ -620,7 +620,7 @@ void LevelController::BonusTime(int x, bool isShowNoti) {
             shown();
     };
     if (isShowNoti && ingameScreen && hooks.ShowNotiBonusTime)
-        hooks.ShowNotiBonusTime(animate);
+        hooks.ShowNotiBonusTime(x, animate);
     else
         animate();
 }
@@ -657,7 +657,7 @@ void LevelController::BonusTimeStreak(int x, bool isShowNoti, float timeStreak, 
     };
     if (isShowNoti && ingameScreen && hooks.ShowNotiBonusTime) {
         // After the notice the completion follows without waiting for the animation.
-        hooks.ShowNotiBonusTime([animate, completeLater] {
+        hooks.ShowNotiBonusTime(x, [animate, completeLater] {
             animate({});
             completeLater();
         });

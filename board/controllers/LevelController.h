@@ -85,8 +85,8 @@ public:
         std::function<void(float duration, int x, bool isStreak, float timeStreak, int streakIndex,
                            std::function<void()> done)>
             AnimBonusTime;
-        // The bonus-time notice; done runs when it closes.
-        std::function<void(std::function<void()> done)> ShowNotiBonusTime;
+        // The bonus-time notice of x seconds; done runs when it closes.
+        std::function<void(int x, std::function<void()> done)> ShowNotiBonusTime;
         // Offers or hides the hammer button.
         std::function<void(bool show)> SetActiveHammer;
         // A rolling-door scroll is in progress.

@@ -241,7 +241,7 @@ protected:
             animatedBonus.push_back(x);
             done();
         };
-        h.ShowNotiBonusTime = [this](std::function<void()> done) {
+        h.ShowNotiBonusTime = [this](int, std::function<void()> done) {
             ++notices;
             done();
         };

@@ -1,0 +1,1 @@
+#include "flow/level_screens/UICheatPanel.h"

@@ -33,6 +33,7 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
+#include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "ads/AdsHelperWrapper.h"
@@ -181,11 +182,13 @@ GameScene::Game GameScene::BuildGame() {
     // The flow around a level: the menu popups one after another, the win
     // screen, the revive offers and the ads.
     ShowPopupController::InstallHooks();
+    UIIngameScreen::InstallHooks();
     UIWinScreen::InstallHooks();
     UIRevivePopup::InstallHooks();
     AdsHelperWrapper::InstallHooks();
 
     engine::Prefabs::Register(MainScreenUI::Template());
+    if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
     engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {kCanvasWidth, kCanvasHeight});
     engine::ui::Node screens(canvas, "ScreenHolder");
     screens.Stretch();
@@ -200,6 +203,7 @@ GameScene::Game GameScene::BuildGame() {
     game.ui->blockerUI = blocker.go();
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
+                           {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});

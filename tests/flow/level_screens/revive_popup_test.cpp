@@ -52,7 +52,7 @@ TEST_F(RevivePopupTest, EachCauseOpensItsOwnPopup) {
                           Case{ELoseBy::BOMB, "bomb_knot", "UIRevivePopupByBomb"}}) {
         SCOPED_TRACE(c.popup);
         Restart();
-        PopupUI* shown = nullptr;
+        engine::Ref<PopupUI> shown;
         if (c.cause == ELoseBy::TIME) shown = Lose<UIRevivePopup>(c.cause, c.loseBy);
         if (c.cause == ELoseBy::GRASS) shown = Lose<UIRevivePopupByGrass>(c.cause, c.loseBy);
         if (c.cause == ELoseBy::BOMB) shown = Lose<UIRevivePopupByBomb>(c.cause, c.loseBy);
@@ -61,7 +61,7 @@ TEST_F(RevivePopupTest, EachCauseOpensItsOwnPopup) {
         EXPECT_TRUE(shown->isShowing());
         // Out of the way for the next cause: a paid revive.
         Tap(shown->gameObject(), "BtnReviveGold");
-        EXPECT_FALSE(shown->isShowing());
+        EXPECT_TRUE(!shown || !shown->isShowing());  // a closed popup may be gone
     }
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 3);
 }
@@ -81,7 +81,7 @@ TEST_F(RevivePopupTest, EachTimeOutRevivePaysAndGrantsTheNextEntryOfTheTables) {
         const Case& c = cases[n];
         SCOPED_TRACE(n);
         Restart();
-        UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+        engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
         ASSERT_NE(popup, nullptr);
         engine::GameObject* go = popup->gameObject();
         EXPECT_EQ(Shown(go, "BtnReviveAds"), c.adShown);
@@ -107,7 +107,7 @@ TEST_F(RevivePopupTest, AShortBalanceOpensTheGoldMiniShopAndKeepsThePopup) {
     SetGold(299);
     int shops = 0;
     UIRevivePopup::openGoldMiniShop = [&] { ++shops; };
-    UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+    engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     Tap(popup->gameObject(), "BtnReviveGold");
     EXPECT_EQ(shops, 1);
@@ -120,14 +120,14 @@ TEST_F(RevivePopupTest, AShortBalanceOpensTheGoldMiniShopAndKeepsThePopup) {
     SetGold(300);
     Tap(popup->gameObject(), "BtnReviveGold");
     EXPECT_EQ(DataManager::Gold(), 0);
-    EXPECT_FALSE(popup->isShowing());
+    EXPECT_TRUE(!popup || !popup->isShowing());  // a closed popup may be gone
     EXPECT_FLOAT_EQ(controller->LevelTimer, 31.0f);
 }
 
 TEST_F(RevivePopupTest, ABombReviveCostsTheEntrysGoldAndAddsNoTime) {
     LoadBuilt();
     DataManager::NumberOutTimeLevel = 1;
-    UIRevivePopupByBomb* popup = Lose<UIRevivePopupByBomb>(ELoseBy::BOMB, "bomb_knot");
+    engine::Ref<UIRevivePopupByBomb> popup = Lose<UIRevivePopupByBomb>(ELoseBy::BOMB, "bomb_knot");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup->gameObject(), "BtnReviveGold/Price"), "500");
     Tap(popup->gameObject(), "BtnReviveGold");
@@ -145,7 +145,7 @@ TEST_F(RevivePopupTest, AGrassPopupWithATicketPriceSellsOnlyForTickets) {
     Vornic::LevelController::hooks.ClearAllGrass = [&] { ++cleared; };
     DataManager::Instance()->AddTicket(-DataManager::Ticket(), "test");
     DataManager::Instance()->AddTicket(3, "test");
-    UIRevivePopupByGrass* popup = Lose<UIRevivePopupByGrass>(ELoseBy::GRASS, "grass");
+    engine::Ref<UIRevivePopupByGrass> popup = Lose<UIRevivePopupByGrass>(ELoseBy::GRASS, "grass");
     ASSERT_NE(popup, nullptr);
     engine::GameObject* go = popup->gameObject();
     EXPECT_FALSE(Shown(go, "BtnReviveGold"));
@@ -170,7 +170,7 @@ TEST_F(RevivePopupTest, AGrassPopupWithATicketPriceSellsOnlyForTickets) {
 
 TEST_F(RevivePopupTest, TheAdReviveCountsOnlyAGrantedAdAndStopsAtTheDailyCap) {
     LoadBuilt();
-    UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+    engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     for (const Gift outcome : {Gift::Failed, Gift::NoAd}) {
         gift = outcome;
@@ -186,7 +186,7 @@ TEST_F(RevivePopupTest, TheAdReviveCountsOnlyAGrantedAdAndStopsAtTheDailyCap) {
     ASSERT_TRUE(heldGift);
     EXPECT_TRUE(controller->isEnded);
     heldGift(zentrik::sdk::AD_State::AD_REWARD_OK);
-    EXPECT_FALSE(popup->isShowing());
+    EXPECT_TRUE(!popup || !popup->isShowing());  // a closed popup may be gone
     EXPECT_EQ(DataManager::CountAdsRewardLose(), 1);
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 1);
     EXPECT_FLOAT_EQ(controller->LevelTimer, 31.0f);
@@ -216,10 +216,10 @@ TEST_F(RevivePopupTest, GivingUpShowsTheInterstitialThenReplaysWithAHeartOrGoesH
         plays.clear();
         backToMenus = 0;
         LoadBuilt();
-        UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+        engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
         ASSERT_NE(popup, nullptr);
         Tap(popup->gameObject(), "BtnClose");
-        EXPECT_FALSE(popup->isShowing());
+        EXPECT_TRUE(!popup || !popup->isShowing());  // a closed popup may be gone
         ASSERT_FALSE(flow.empty());
         EXPECT_EQ(flow.front(), "full:lose_game");
         EXPECT_EQ(flow.back(), c.replay ? "play:replay" : "menu");
@@ -237,7 +237,7 @@ TEST_F(RevivePopupTest, TheStakePanelsSlideInOneTapAtATimeBeforeGivingUp) {
     GameManager::IsActiveBattlePass = true;
     GameManager::CurrentPointBattlePass = 3;
     SetHearts(1);
-    UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+    engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     engine::GameObject* go = popup->gameObject();
     EXPECT_TRUE(Shown(go, "HolderGiftLevelChallenge"));
@@ -267,7 +267,7 @@ TEST_F(RevivePopupTest, OnlyTheKeysAtStakeGiveOneSlide) {
     LoadBuilt();
     GameManager::IsActiveBattlePass = true;
     GameManager::CurrentPointBattlePass = 2;
-    UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+    engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(Shown(popup->gameObject(), "HolderGiftLevelChallenge"));
     ASSERT_EQ(popup->listPosition.size(), 1u);
@@ -278,12 +278,12 @@ TEST_F(RevivePopupTest, OnlyTheKeysAtStakeGiveOneSlide) {
 
 TEST_F(RevivePopupTest, AnOfferPackPurchaseRevivesWithItsSecondsWithoutCountingARevive) {
     LoadBuilt();
-    UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+    engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     popup->onBuyBonusTime(0);
     EXPECT_TRUE(popup->isShowing());
     popup->onBuyBonusTime(20);
-    EXPECT_FALSE(popup->isShowing());
+    EXPECT_TRUE(!popup || !popup->isShowing());  // a closed popup may be gone
     EXPECT_FLOAT_EQ(controller->LevelTimer, 21.0f);
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
 }
@@ -294,7 +294,7 @@ namespace {
 
 TEST_F(RevivePopupTest, HoldingTheLookControlShowsTheBoardUntilReleased) {
     LoadBuilt();
-    UIRevivePopup* popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
+    engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     engine::GameObject* hold = Find(popup->gameObject(), "HoldToSeeWholeGame");
     ASSERT_TRUE(Shown(popup->gameObject(), "HoldToSeeWholeGame"));

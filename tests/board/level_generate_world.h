@@ -41,27 +41,15 @@
 #include "flow/GameManager.h"
 #include "level_data/DB_Level.pb.h"
 #include "tests/board/BoardWorld.h"
+#include "tests/board/StubLevelController.h"
 
 // A level controller whose holders sit under its solver, as the game's do.
-class GenLevelController : public Vornic::AbsLevelController {
+class GenLevelController : public StubLevelController {
     COMPONENT(, GenLevelController)
 public:
     engine::Ref<engine::Transform> pointHolder;
     engine::Ref<engine::Transform> objectHolder;
 
-    void Initialize() override {}
-    void LoadLevel(int, std::function<void()> onDone) override {
-        if (onDone) onDone();
-    }
-    void StartLevel() override {}
-    void StartLevelFirst() override {}
-    void Deactive() override {}
-    void Clear() override {}
-    bool CanHandleSelect() override { return true; }
-    void DecreaseMoveCount() override {}
-    void OnFinishLevel(bool, const std::string&, float, ELoseBy) override {}
-    void Revive(float) override {}
-    void BonusTime(int, bool) override {}
     engine::Transform* ObjectHolder() override { return objectHolder.get(); }
     engine::Transform* PointHolder() override { return pointHolder.get(); }
 };

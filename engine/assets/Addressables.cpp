@@ -248,69 +248,59 @@ AddressablesHandle Addressables::LoadAssetsAsync(std::string_view label) {
     return AddressablesHandle(state);
 }
 
-template <typename TObject>
-AddressablesHandle Addressables::LoadAssetAsync(const AssetReference& reference) {
+AddressablesHandle Addressables::LoadLater(std::string key, std::function<bool(const std::string&, std::any&)> load) {
     auto state = std::make_shared<AddressablesHandle::State>();
     ++LiveHandles();
-    Engine::Current().DelayedCall(0.0f, [state, key = reference.key] {
+    Engine::Current().DelayedCall(0.0f, [state, key = std::move(key), load = std::move(load)] {
         if (!state->valid) return;
-        state->status = AsyncOperationStatus::Failed;
-        [&] {
-            const fs::path file = ResolveKey(key);
-            TObject asset;
-            if (file.empty()) {
-                Log::Error("Addressables: the key \"" + key + "\" names no asset in the store");
-                return;
-            }
-            if (!MakeAsset(file, asset)) {
-                Log::Error("Addressables: \"" + file.string() + "\" of the key \"" + key + "\" cannot be read");
-                return;
-            }
-            state->asset = std::move(asset);
-            state->status = AsyncOperationStatus::Succeeded;
-        }();
+        state->status = load(key, state->asset) ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
         Finish(state);
     }, true);
     return AddressablesHandle(state);
+}
+
+template <typename TObject>
+AddressablesHandle Addressables::LoadAssetAsync(const AssetReference& reference) {
+    return LoadLater(reference.key, [](const std::string& key, std::any& out) {
+        const fs::path file = ResolveKey(key);
+        if (file.empty()) {
+            Log::Error("Addressables: the key \"" + key + "\" names no asset in the store");
+            return false;
+        }
+        TObject asset;
+        if (!MakeAsset(file, asset)) {
+            Log::Error("Addressables: \"" + file.string() + "\" of the key \"" + key + "\" cannot be read");
+            return false;
+        }
+        out = std::move(asset);
+        return true;
+    });
 }
 
 template <>
 AddressablesHandle Addressables::LoadAssetAsync<Prefab>(const AssetReference& reference) {
-    auto state = std::make_shared<AddressablesHandle::State>();
-    ++LiveHandles();
-    Engine::Current().DelayedCall(0.0f, [state, key = reference.key] {
-        if (!state->valid) return;
-        state->status = AsyncOperationStatus::Failed;
-        [&] {
-            const Prefab* prefab = key.empty() ? nullptr : Prefabs::Find(key);
-            if (!prefab) {
-                Log::Error("Addressables: the key \"" + key + "\" names no object template");
-                return;
-            }
-            state->asset = *prefab;
-            state->status = AsyncOperationStatus::Succeeded;
-        }();
-        Finish(state);
-    }, true);
-    return AddressablesHandle(state);
+    return LoadLater(reference.key, [](const std::string& key, std::any& out) {
+        const Prefab* prefab = key.empty() ? nullptr : Prefabs::Find(key);
+        if (!prefab) {
+            Log::Error("Addressables: the key \"" + key + "\" names no object template");
+            return false;
+        }
+        out = *prefab;
+        return true;
+    });
 }
 
 template <>
 AddressablesHandle Addressables::LoadAssetAsync<Material>(const AssetReference& reference) {
-    auto state = std::make_shared<AddressablesHandle::State>();
-    ++LiveHandles();
-    Engine::Current().DelayedCall(0.0f, [state, key = reference.key] {
-        if (!state->valid) return;
-        state->status = AsyncOperationStatus::Failed;
-        if (const Material* material = key.empty() ? nullptr : Materials::Find(key)) {
-            state->asset = *material;
-            state->status = AsyncOperationStatus::Succeeded;
-        } else {
+    return LoadLater(reference.key, [](const std::string& key, std::any& out) {
+        const Material* material = key.empty() ? nullptr : Materials::Find(key);
+        if (!material) {
             Log::Error("Addressables: the key \"" + key + "\" names no material");
+            return false;
         }
-        Finish(state);
-    }, true);
-    return AddressablesHandle(state);
+        out = *material;
+        return true;
+    });
 }
 
 template AddressablesHandle Addressables::LoadAssetAsync<Sprite>(const AssetReference&);

@@ -169,6 +169,10 @@ public:
 private:
     // Marks the operation finished and runs its completion callbacks.
     static void Finish(const std::shared_ptr<AddressablesHandle::State>& state);
+    // Starts a single-asset load that finishes in a later frame: load puts
+    // the asset the key names into its second argument and returns true, or
+    // logs why it cannot and returns false.
+    static AddressablesHandle LoadLater(std::string key, std::function<bool(const std::string&, std::any&)> load);
 };
 
 // Object templates resolve by prefab name, not by file.

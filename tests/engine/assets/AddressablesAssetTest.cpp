@@ -11,6 +11,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
+#include "tests/engine/assets/addressables_store.h"
 
 namespace fs = std::filesystem;
 using engine::Addressables;
@@ -22,27 +23,15 @@ using engine::TextAsset;
 
 namespace {
 
-class AddressablesAssetTest : public ::testing::Test {
+class AddressablesAssetTest : public AddressablesStoreTest {
 protected:
     void SetUp() override {
-        store_ = fs::temp_directory_path() / ("addressables-asset-" + std::to_string(::getpid()));
-        fs::remove_all(store_);
+        AddressablesStoreTest::SetUp();
         fs::create_directories(store_ / "journey");
         std::ofstream(store_ / "journey" / "bg_02.png") << "png";
         std::ofstream(store_ / "journey" / "note.txt") << "hello";
         std::ofstream(store_ / "outside.png") << "top";
-        Addressables::SetRemotePath(store_.string());
-        base_ = Addressables::LiveHandleCount();
     }
-    void TearDown() override {
-        EXPECT_EQ(Addressables::LiveHandleCount(), base_);
-        Addressables::SetRemotePath("");
-        fs::remove_all(store_);
-    }
-
-    fs::path store_;
-    std::size_t base_ = 0;
-    engine::Engine engine_;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
+#include "tests/engine/assets/addressables_store.h"
 
 namespace fs = std::filesystem;
 using engine::Addressables;
@@ -16,26 +17,14 @@ using engine::AsyncOperationStatus;
 
 namespace {
 
-class AddressablesTest : public ::testing::Test {
+class AddressablesTest : public AddressablesStoreTest {
 protected:
     void SetUp() override {
-        store_ = fs::temp_directory_path() / ("addressables-" + std::to_string(::getpid()));
-        fs::remove_all(store_);
+        AddressablesStoreTest::SetUp();
         fs::create_directories(store_ / "levels");
         std::ofstream(store_ / "levels" / "b.txt") << "second";
         std::ofstream(store_ / "levels" / "a.bytes") << "first";
-        Addressables::SetRemotePath(store_.string());
-        base_ = Addressables::LiveHandleCount();
     }
-    void TearDown() override {
-        EXPECT_EQ(Addressables::LiveHandleCount(), base_);
-        Addressables::SetRemotePath("");
-        fs::remove_all(store_);
-    }
-
-    fs::path store_;
-    std::size_t base_ = 0;
-    engine::Engine engine_;
 };
 
 } // namespace

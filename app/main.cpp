@@ -1,9 +1,10 @@
 // ropegame: the rope-puzzle game.
 //
-// For now the executable brings the engine up the way the game will: it
-// opens the preference store in the persistent folder, loads the boot scene,
-// loads the game scene in the background with its activation held until the
-// load is ready, runs its frames and reports what it did.
+// The executable opens the preference store in the persistent folder and
+// loads the start scene: its splash bar loads the game scene behind it and
+// hands over, and the game scene starts the game (a new player in level 1,
+// a returning one on the main menu). It runs the frames and reports what it
+// did.
 //
 // With a display (and without --headless) the frames are shown in a window
 // whose mouse is the touch; closing it pauses the game, lets it save and
@@ -21,9 +22,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/BootLogger.h"
-#include "flow/GameScene.h"
 #include "engine/core/Application.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -34,11 +34,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
+#include "flow/GameManager.h"
+#include "flow/MainScreenUI.h"
+#include "flow/SplashScene.h"
+#include "flow/SwipePanel.h"
+#include "platform/android/AndroidSimulation.h"
 
 namespace {
 
-constexpr int kBootScene = 0;
-constexpr int kGameScene = 1;
 // Frames a headless run lasts when --frames is not given; a window runs
 // until it is closed.
 constexpr int kDefaultFrames = 120;
@@ -51,6 +54,20 @@ constexpr int kScreenshotError = 1;
 // A window frame never counts more real time than this (seconds), so a
 // stall (a dragged window) does not leap the game ahead.
 constexpr float kMaxWindowFrameSeconds = 0.1f;
+
+// Where the game stands: a level in play, the main menu on its page, or
+// nothing started yet (the splash still runs).
+std::string GameStanding() {
+    if (engine::FindObjectOfType<GameManager>() == nullptr) return "not started";
+    if (GameManager::GameState != EGameState::NONE)
+        return "level " + std::to_string(GameManager::CurrentLevel) + " " +
+               (GameManager::GameState == EGameState::PAUSE ? "paused" : "in play");
+    if (const MainScreenUI* menu = engine::FindObjectOfType<MainScreenUI>()) {
+        const int page = menu->swipePanel ? menu->swipePanel->CurrentIndex() : -1;
+        return page == MainScreenUI::kHomePanel ? "main menu, home tab" : "main menu, page " + std::to_string(page);
+    }
+    return "starting";
+}
 
 struct Options {
     std::string dataDir;
@@ -128,13 +145,6 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-void RegisterScenes(engine::SceneManager& scenes) {
-    scenes.RegisterScene(kBootScene, "Boot", [](engine::Scene&) {
-        engine::GameObject::Create("Boot")->AddComponent<BootLogger>();
-    });
-    scenes.RegisterScene(kGameScene, "Game", [](engine::Scene&) { GameScene::BuildGame(); });
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -176,18 +186,19 @@ int main(int argc, char** argv) {
     double gameSeconds = 0.0;
     std::vector<std::string> scenesLoaded;
     std::string activeScene;
+    std::string standing;
     bool gameSceneReady = false;
     bool windowClosed = false;
     {
+        // The phone the game runs on: its host activity and the maker's
+        // plugin classes (device facts, clock).
+        platform::android::AndroidSimulation device;
         engine::Engine engine;
         engine::AttachRenderer(engine, *renderer);
         engine::SceneManager& scenes = engine.sceneManager();
         scenes.sceneLoaded.Subscribe([&](engine::Scene* scene) { scenesLoaded.push_back(scene->name()); });
-        RegisterScenes(scenes);
-
-        scenes.LoadScene(kBootScene);
-        std::shared_ptr<engine::AsyncOperation> gameLoad = scenes.LoadSceneAsync(kGameScene);
-        if (gameLoad) gameLoad->allowSceneActivation = false;
+        SplashScene::RegisterScenes(scenes);
+        scenes.LoadScene(SplashScene::kSplashSceneIndex);
 
         Uint64 lastTicks = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -209,9 +220,6 @@ int main(int argc, char** argv) {
             }
             engine.Step(dt);
             ++framesRun;
-            if (gameLoad && !gameLoad->allowSceneActivation &&
-                gameLoad->progress() >= engine::SceneManager::kHeldProgress)
-                gameLoad->allowSceneActivation = true;
             if (window) {
                 window->Present(drawing->surface());
                 // Keep to the display's pace rather than spin.
@@ -220,9 +228,10 @@ int main(int argc, char** argv) {
             }
         }
 
-        gameSceneReady = gameLoad && gameLoad->isDone();
         gameSeconds = engine.time().time;
         if (engine::Scene* active = scenes.GetActiveScene()) activeScene = active->name();
+        gameSceneReady = activeScene == SplashScene::kGameSceneName;
+        standing = GameStanding();
     }
     engine::PlayerPrefs::Close();
 
@@ -240,6 +249,7 @@ int main(int argc, char** argv) {
                 headless ? ", headless" : windowClosed ? ", window closed" : ", in a window");
     std::printf("scenes loaded: %s (active: %s)%s\n", loaded.empty() ? "none" : loaded.c_str(), activeScene.c_str(),
                 gameSceneReady ? "" : "; the game scene was still loading");
+    std::printf("game: %s\n", standing.c_str());
     std::printf("persistent folder: %s\n", persistent.c_str());
     return screenshotWritten ? 0 : kScreenshotError;
 }

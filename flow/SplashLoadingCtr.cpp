@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/IAdsFacade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -147,6 +148,7 @@ engine::Routine SplashLoadingCtr::LoadYourAsyncScene() {
 }
 
 void SplashLoadingCtr::HandOver() {
+    zentrik::sdk::IAdsFacade::Current().hideBannerRect();
     if (SDKManager* sdk = SDKManager::Instance.get()) sdk->onSplashFinishLoding(true);
     else engine::Log::Warning("SplashLoadingCtr: no SDK manager to hand over to");
     gameObject()->SetActive(false);

@@ -1,7 +1,11 @@
 #include "sdk/SDKManager.h"
 
+#include "engine/assets/Prefab.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "flow/SplashLoadingCtr.h"
 
 namespace zentrik::sdk {
 
@@ -16,6 +20,19 @@ void SDKManager::Awake() {
     timeWhenGetOnline = -1;
     timeOnline = -1;
     if (gameObject()->parent() == nullptr) engine::Engine::Current().sceneManager().DontDestroyOnLoad(gameObject());
+}
+
+void SDKManager::Start() {
+    // A second manager (destroyed at its creation) shows nothing.
+    if (Instance.get() != this || !loadingCanvas) return;
+    const engine::Prefab* splash = engine::Prefabs::Find(kSplashTemplate);
+    if (!splash) {
+        engine::Log::Error(std::string("travok: no splash template \"") + kSplashTemplate + "\"");
+        return;
+    }
+    if (auto* bar = engine::Instantiate<SplashLoadingCtr>(*splash, loadingCanvas.get()))
+        bar->showLoading(static_cast<float>(engine::PlayerPrefs::GetInt(kKeyTimeSplash, kDefaultTimeSplash)), false,
+                         kSplashMinWait);
 }
 
 void SDKManager::onSplashFinishLoding(bool /*isSuccess*/) {

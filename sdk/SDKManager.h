@@ -1,8 +1,9 @@
 #pragma once
 // The centre of the SDK layer: a component of the first scene that makes
 // itself the process-wide singleton and survives the change to the game
-// scene. So far it carries the shared state that the first app-open ad, the
-// ad facade and the localised texts read and write.
+// scene. At its start-up it shows the splash bar on its loading canvas. So
+// far it carries the shared state that the first app-open ad, the ad facade
+// and the localised texts read and write.
 //
 // Main thread only.
 
@@ -12,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/event/Event.h"
 
 namespace zentrik::sdk {
@@ -39,6 +41,15 @@ public:
     std::function<void(bool)> CBPauseGame;
 
     // Start-up.
+    // The splash bar's template, made under the loading canvas at start-up.
+    static constexpr const char* kSplashTemplate = "Popup/PopupSplashLoading";
+    // The splash bar's duration in seconds (remote configuration updates it).
+    static constexpr const char* kKeyTimeSplash = "time_splash_scr";
+    static constexpr int kDefaultTimeSplash = 2;
+    // The splash's minimum wait (seconds).
+    static constexpr float kSplashMinWait = 2.0f;
+    // The canvas the splash bar is shown on (scene setting); none: no splash.
+    engine::Ref<engine::Transform> loadingCanvas;
     // Raised once the splash has handed over and the first-run popups are
     // done (or not needed).
     static inline engine::Event<int> CBFinishShowLanAge;
@@ -66,6 +77,8 @@ public:
 
 protected:
     void Awake() override;
+    // Shows the splash bar on the loading canvas.
+    void Start() override;
 };
 
 } // namespace zentrik::sdk

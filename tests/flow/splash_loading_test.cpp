@@ -14,6 +14,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/SplashLoadingCtr.h"
+#include "ads/IAdsFacade.h"
+#include "ads/SimulatedAdsFacade.h"
 #include "sdk/SDKManager.h"
 
 namespace {
@@ -25,9 +27,11 @@ protected:
     void SetUp() override {
         SplashLoadingCtr::WaitUIState = false;
         SplashLoadingCtr::WaitMainState = false;
+        zentrik::sdk::IAdsFacade::Install(&ads);
         handOvers_ = {zentrik::sdk::SDKManager::CBFinishShowLanAge, [this](int) {
                           ++handOvers;
                           textAtHandOver = Text();
+                          rectHidesAtHandOver = ads.rectHides;
                       }};
         engine::GameObject* sdkObject = engine::GameObject::Create("SDKManager");
         sdk = sdkObject->AddComponent<zentrik::sdk::SDKManager>();
@@ -39,6 +43,7 @@ protected:
         SplashLoadingCtr::WaitMainState = false;
         engine_.sceneManager().UnloadAll();
         zentrik::sdk::SDKManager::Instance = nullptr;
+        zentrik::sdk::IAdsFacade::Install(nullptr);
     }
 
     // The game scene, loading for loadFrames frames; its creation can set
@@ -78,8 +83,11 @@ protected:
     engine::Ref<zentrik::sdk::SDKManager> sdk;
     engine::GameObject* canvas = nullptr;
     engine::Ref<SplashLoadingCtr> splash;
+    zentrik::sdk::SimulatedAdsFacade ads;
     int handOvers = 0;
     std::string textAtHandOver;
+    // The rect banner is hidden before the hand-over.
+    int rectHidesAtHandOver = -1;
     float gameCreatedAt = -1.0f;
     engine::ScopedSubscription<int> handOvers_;
 };
@@ -151,6 +159,7 @@ TEST_F(SplashLoadingTest, FastLoadStartsAt20ActivatesAt85AndHandsOverRightAfterT
     EXPECT_LE(goneAt - gameCreatedAt, 2.5f * kDt);
     EXPECT_EQ(Active()->name(), "Game");
     EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(rectHidesAtHandOver, 1);
     EXPECT_TRUE(sdk->isAllowShowFirstOpen);
 }
 
@@ -227,6 +236,7 @@ TEST_F(SplashLoadingTest, WithoutSceneLoadingTheBarEndsItselfAtFullTime) {
     EXPECT_EQ(textAtHandOver, "100%");
     EXPECT_NEAR(frames * kDt, 2.0f, 2.5f * kDt);
     EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(rectHidesAtHandOver, 1);
     EXPECT_LT(gameCreatedAt, 0.0f);
 }
 

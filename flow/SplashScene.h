@@ -1,0 +1,61 @@
+#pragma once
+// The start scene (build index 0), put together in code the way the scene
+// editor would: the SDK manager, kept across the change of scene, with its
+// loading canvas, the device component (which loads the player's language
+// table) and the main-thread queue of the plugin's answers beneath it, and
+// the splash bar's template ("Popup/PopupSplashLoading":
+// a full-screen cover with the bar and its percentage). The SDK manager
+// shows the bar when it starts; the bar loads the game scene (build index 1)
+// behind it and hands over once the game scene is in.
+//
+// RegisterScenes gives the app's scene order; the app, the end-to-end tests
+// and the screenshots load scene 0 and let the splash take the game on.
+
+#include "engine/assets/Prefab.h"
+
+namespace engine {
+class GameObject;
+class SceneManager;
+} // namespace engine
+
+namespace zentrik::sdk {
+class SDKManager;
+}
+
+class SplashScene {
+public:
+    SplashScene() = delete;
+
+    static constexpr int kSplashSceneIndex = 0;
+    static constexpr const char* kSplashSceneName = "Splash";
+    static constexpr const char* kGameSceneName = "Game";
+    // The loading canvas draws above the game scene's interface, so the
+    // splash covers the game scene while it starts behind it.
+    static constexpr int kLoadingCanvasOrder = 100;
+    // Reference size of the loading canvas (portrait, as the game's).
+    static constexpr float kCanvasWidth = 1080.0f;
+    static constexpr float kCanvasHeight = 1920.0f;
+    // The bar's box on the canvas (canvas units) and its height above the
+    // bottom edge.
+    static constexpr float kBarWidth = 760.0f;
+    static constexpr float kBarHeight = 56.0f;
+    static constexpr float kBarLift = 360.0f;
+    static constexpr int kPercentFontSize = 44;
+
+    struct Splash {
+        zentrik::sdk::SDKManager* sdk = nullptr;
+        engine::GameObject* loadingCanvas = nullptr;
+    };
+
+    // Builds the start scene: registers the splash template and creates the
+    // SDK manager with its loading canvas (the bar appears when it starts),
+    // the device component and the main-thread queue.
+    static Splash Build();
+
+    // The splash bar's template: a full-screen cover, the bar's frame, the
+    // bar (a horizontally filled image) and the percentage text.
+    static engine::Prefab Template();
+
+    // Registers the app's scenes: 0 the start scene, 1 the game scene.
+    static void RegisterScenes(engine::SceneManager& scenes);
+};

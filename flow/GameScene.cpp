@@ -16,7 +16,8 @@
 #include "board/controllers/LevelHandleSelect.h"
 #include "board/controllers/LevelHandleShuffle.h"
 #include "board/controllers/LevelHandleTimer.h"
-#include "board/knots/ModelKnot.h"
+#include "board/knots/KnotModels.h"
+#include "board/knots/KnotBase.h"
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
 #include "core/ZkTime.h"
@@ -38,6 +39,8 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "ads/AdsHelperWrapper.h"
 #include "mechanics/boosters/Shuffle.h"
+#include "modes/DailyChallengeManager.h"
+#include "modes/ModePVPChallengeManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/UIManager.h"
 
@@ -86,18 +89,9 @@ engine::Prefab HoleTemplate() {
                           }};
 }
 
-// A knot model of a pin skin: the round knot and its pick collider on the
-// knot layer.
-engine::Prefab KnotModel(const std::string& name) {
-    return engine::Prefab{name, [name](engine::Transform* parent) {
-                              engine::GameObject* go = engine::GameObject::Create(name, parent);
-                              go->AddComponent<Vornic::ModelKnot>();
-                              FlatSprite(go->transform(), "Knot", "knot_round", 0.5f, 0.05f, {0.95f, 0.95f, 0.95f, 1.0f}, 5);
-                              engine::GameObject* pick = engine::GameObject::Create("Collider", go->transform());
-                              pick->set_layer(GameScene::KnotLayer());
-                              pick->AddComponent<engine::SphereCollider>()->radius = GameScene::kKnotRadius;
-                              return go;
-                          }};
+// A knot model: a pin skin or the lock, its pick collider on the knot layer.
+engine::Prefab KnotModel(const std::string& name, Vornic::KnotModels::Look look = Vornic::KnotModels::Look::Pin) {
+    return Vornic::KnotModels::Model(name, look, GameScene::KnotLayer(), GameScene::kKnotRadius);
 }
 
 } // namespace
@@ -129,7 +123,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     board.data = dataObject->AddComponent<DataManager>();
     board.data->pinObjectContainer = Vornic::ItemObjectContainerSO::Load("Items/PinContainer");
     board.data->ropeMaterialContainer = Vornic::ItemObjectContainerSO::Load("Items/RopeContainer");
-    board.data->PinLock = KnotModel("PinLock");
+    board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
             if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item))
@@ -186,6 +180,8 @@ GameScene::Game GameScene::BuildGame() {
     UIWinScreen::InstallHooks();
     UIRevivePopup::InstallHooks();
     AdsHelperWrapper::InstallHooks();
+    DailyChallengeManager::InstallHooks();
+    ModePVPChallengeManager::InstallHooks();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());

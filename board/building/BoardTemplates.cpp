@@ -41,6 +41,7 @@ engine::Prefab BoardTemplates::RopeTemplate() {
                               go->AddComponent<engine::RopeCursor>();
                               go->AddComponent<RopeLengthController>();
                               auto* renderer = go->AddComponent<engine::MeshRenderer>();
+                              renderer->sortingOrder = kRopeSortingOrder;
                               auto* rope = go->AddComponent<Rope>();
                               rope->meshRenderer = renderer;
                               rope->bp.thickness = kRopeThickness;

@@ -30,6 +30,9 @@ public:
     // Single rope path settings (board units): particle radius, particles per
     // diameter, and spare particles for the length cursor; the low-end
     // settings have coarser spacing and fewer spares.
+    // Ropes are drawn over the holes and board pieces (sorting orders up to
+    // 3) and under the knots (5 and up).
+    static constexpr int kRopeSortingOrder = 4;
     static constexpr float kRopeThickness = 0.1f;
     static constexpr float kRopeResolution = 1.0f;
     static constexpr int kRopePooledParticles = 60;

@@ -7,6 +7,7 @@
 #include "board/ropes/AbsRope.h"
 #include "core/Observer.h"
 #include "core/audio/AudioManager.h"
+#include "engine/core/ModelOutline.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"
@@ -42,13 +43,22 @@ void KnotBase::SetActive(bool active) {
 void KnotBase::ActiveHighLight(bool active) {
     if (active && currentPinModel) {
         hasOutline = true;
+        engine::ModelOutline* effect = outline.get();
+        if (!effect) {
+            effect = currentPinModel->AddComponent<engine::ModelOutline>();
+            outline = effect;
+        }
         if (hlTween.valid()) hlTween.Kill();
         if (!ropes.empty() && ropes.front()) {
+            effect->color = ropes.front()->RopeColor();
             outlineWidth = kHighlightWidthFrom;
+            effect->width = outlineWidth;
             engine::Ref<KnotBase> self(this);
             hlTween = engine::DOTween::To([self] { return self ? self->outlineWidth : 0.0f; },
                                           [self](float w) {
-                                              if (self) self->outlineWidth = w;
+                                              if (!self) return;
+                                              self->outlineWidth = w;
+                                              if (self->outline) self->outline->width = w;
                                           },
                                           kHighlightWidthTo, kHighlightSeconds)
                           .SetLoops(-1, engine::LoopType::Yoyo)
@@ -59,6 +69,8 @@ void KnotBase::ActiveHighLight(bool active) {
     }
     hasOutline = false;
     outlineWidth = 0.0f;
+    if (outline) engine::Object::Destroy(outline.get());
+    outline = nullptr;
     if (hlTween.valid()) hlTween.Kill();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ModelOutline.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -77,7 +78,9 @@ public:
     std::vector<engine::Ref<PinPoint>> ListPinPoint;
 
     engine::Tweener hlTween;
-    // The outline width the highlight shows on the model (0: no outline).
+    // The outline effect the highlight puts on the model, and its width
+    // (0: no outline).
+    engine::Ref<engine::ModelOutline> outline;
     float outlineWidth = 0.0f;
     bool hasOutline = false;
 

@@ -1,11 +1,19 @@
 #include "board/knots/ModelKnot.h"
 
+#include "board/knots/ModelKnotContainer.h"
+#include "engine/core/GameObject.h"
+
 namespace Vornic {
 
 void ModelKnot::ChangeColor(const glm::vec4& newColor) {
     color = newColor;
     AddressableSpawnGameObject* spawn = spawner.get();
-    if (!spawn || spawn->CurrentInstance || spawn->IsSpawning) return;
+    if (!spawn) return;
+    if (spawn->CurrentInstance) {
+        Tint(spawn->CurrentInstance.get());
+        return;
+    }
+    if (spawn->IsSpawning) return;
     if (isActiveAndEnabled()) StartCoroutine(SpawnThenTint());
 }
 
@@ -13,7 +21,14 @@ engine::Routine ModelKnot::SpawnThenTint() {
     engine::Ref<AddressableSpawnGameObject> spawn = spawner;
     if (!spawn) co_return;
     auto task = spawn->SpawnAsync();
-    co_await task;
+    engine::GameObject* instance = co_await task;
+    // The spawner may have released the instance while the build ran.
+    if (instance && spawn && spawn->CurrentInstance.get() == instance) Tint(instance);
+}
+
+void ModelKnot::Tint(engine::GameObject* instance) const {
+    if (!instance) return;
+    if (auto* container = instance->GetComponentInChildren<ModelKnotContainer>(true)) container->ChangeColor(color);
 }
 
 void ModelKnot::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // The model of a knot: its visual part is spawned from an asset reference
-// by the model's spawner, and it remembers the rope colour it was asked
-// to show.
+// by the model's spawner, and it shows the rope colour it was last asked
+// for through the visual part's ModelKnotContainer.
 
 #include <glm/vec4.hpp>
 
@@ -9,6 +9,10 @@
 #include "engine/core/Ref.h"
 #include "engine/loop/Routine.h"
 #include "level_data/AddressableSpawnGameObject.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Vornic {
 
@@ -19,8 +23,9 @@ public:
     // The last colour asked for.
     glm::vec4 color{1.0f};
 
-    // Stores the colour; spawns the visual part when it is missing and no
-    // spawn runs yet (a running spawn picks up the latest colour).
+    // Stores the colour and tints the visual part at once when it exists;
+    // otherwise spawns it (unless a spawn runs already) and tints it when it
+    // arrives, with the latest colour asked for by then.
     void ChangeColor(const glm::vec4& newColor);
 
 protected:
@@ -28,6 +33,7 @@ protected:
 
 private:
     engine::Routine SpawnThenTint();
+    void Tint(engine::GameObject* instance) const;
 };
 
 } // namespace Vornic

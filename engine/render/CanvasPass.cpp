@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextMetric.h"
@@ -42,6 +44,16 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{0, 0, 0, 0};
     if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{0, 0, 0, 0};
     return out;
+}
+
+// The tint a pressable widget gives the graphic that shows its state: faded
+// while it cannot be pressed, darker while held down.
+glm::vec4 StateTint(const Graphic& graphic) {
+    const Selectable* widget = graphic.gameObject()->GetComponent<Selectable>();
+    if (!widget || !widget->enabled() || widget->targetGraphic.get() != &graphic) return glm::vec4(1.0f);
+    if (!widget->IsInteractable()) return widget->colors.disabledColor;
+    if (widget->isPointerDown() && widget->isPointerInside()) return widget->colors.pressedColor;
+    return widget->colors.normalColor;
 }
 
 } // namespace
@@ -157,11 +169,17 @@ void CanvasPass::DrawGraphic(Graphic& graphic, const Clip& clip) {
     corners_.clear();
     for (const UIVertex& v : vertices) corners_.push_back(ToSurface(glm::vec3(toWorld * glm::vec4(v.position, 1.0f))));
 
+    const glm::vec4 tint = StateTint(graphic) * glm::vec4(1.0f, 1.0f, 1.0f, alpha);
     const auto* image = dynamic_cast<const Image*>(&graphic);
-    if (image && vertices.size() == 4 && indices.size() == 6 && AxisAligned(corners_)) {
-        glm::vec4 color = vertices[0].color;
-        color.a *= alpha;
-        DrawImage(*image, corners_, color);
+    const bool box = vertices.size() == 4 && indices.size() == 6 && AxisAligned(corners_);
+    if (image && box) {
+        DrawImage(*image, corners_, vertices[0].color * tint);
+        return;
+    }
+    // An animated picture (a clock, a chest) has no art here: it is drawn
+    // as a picture named after its skeleton.
+    if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&graphic); skeleton && box) {
+        DrawNamedBox(skeleton->skeletonDataName, graphic.canvas(), corners_, vertices[0].color * tint);
         return;
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -170,9 +188,7 @@ void CanvasPass::DrawGraphic(Graphic& graphic, const Clip& clip) {
         const int c = indices[i + 2];
         const int n = static_cast<int>(corners_.size());
         if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        glm::vec4 color = vertices[static_cast<std::size_t>(a)].color;
-        color.a *= alpha;
-        batch_->AddTriangle(corners_[a], corners_[b], corners_[c], color);
+        batch_->AddTriangle(corners_[a], corners_[b], corners_[c], vertices[static_cast<std::size_t>(a)].color * tint);
     }
 }
 
@@ -209,11 +225,24 @@ void CanvasPass::DrawImage(const Image& image, const std::vector<glm::vec2>& cor
             return;
         }
     }
-    if (look.shape == SpriteShape::Disc) {
+    DrawShape(look.shape, image.canvas(), lo, hi, color);
+}
+
+void CanvasPass::DrawNamedBox(const std::string& name, const Canvas* canvas, const std::vector<glm::vec2>& corners,
+                              const glm::vec4& tint) {
+    const glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    const SpriteLook look = LookOfSprite(name);
+    DrawShape(look.shape, canvas, lo, hi, tint * look.color);
+}
+
+void CanvasPass::DrawShape(SpriteShape shape, const Canvas* canvas, glm::vec2 lo, glm::vec2 hi,
+                           const glm::vec4& color) {
+    if (shape == SpriteShape::Disc) {
         batch_->AddEllipse(lo, hi, color);
         return;
     }
-    const float pixelsPerUnit = image.canvas() ? image.canvas()->scaleFactor() : 1.0f;
+    const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.0f;
     const float radius = std::min(std::min(hi.x - lo.x, hi.y - lo.y) * kCornerRadiusFraction,
                                   kMaxCornerRadius * pixelsPerUnit);
     batch_->AddRoundedRect(lo, hi, radius, color);

@@ -4,6 +4,9 @@
 // active graphic's triangles in their colours, images as rounded rectangles
 // or discs in the colour their sprite name stands for (tinted by the image
 // colour; filled images show their fill), and texts through the TTF font.
+// Skeleton graphics (animated pictures) are drawn as a picture named after
+// their skeleton. The graphic that shows a pressable widget's state takes
+// the widget's tint (faded while it cannot be pressed, darker while held).
 // Canvas group alphas multiply into the colours; masks and rect masks clip
 // what lies below them to their boxes. Canvas units are screen pixels from
 // the lower-left corner after the canvas scaler's scaling.
@@ -19,6 +22,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include "engine/render/SpritePalette.h"
 
 namespace engine {
 
@@ -69,6 +74,9 @@ private:
     void Walk(GameObject* object, const Canvas* owner, Clip clip);
     void DrawGraphic(Graphic& graphic, const Clip& clip);
     void DrawImage(const Image& image, const std::vector<glm::vec2>& corners, const glm::vec4& color);
+    void DrawNamedBox(const std::string& name, const Canvas* canvas, const std::vector<glm::vec2>& corners,
+                      const glm::vec4& tint);
+    void DrawShape(SpriteShape shape, const Canvas* canvas, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color);
     void DrawText(Text& text, float alpha);
     void DrawTextPiece(const std::string& utf8, int pixelSize, int style, const glm::vec4& color, float alpha,
                        float x, float y, float& advance);

@@ -33,20 +33,21 @@ constexpr std::array<NamedColor, 14> kNamedColors{{
     {"blue", {0.25f, 0.5f, 0.92f, 1.0f}},
 }};
 
-// Soft colours for names without a colour word: light enough for dark text
-// on them, different enough to tell panels, buttons and icons apart.
+// Colours for names without a colour word: deep enough for the game's
+// white texts to read on them, different enough to tell panels, buttons and
+// icons apart.
 constexpr std::array<glm::vec4, 8> kPalette{{
-    {0.93f, 0.89f, 0.8f, 1.0f},
-    {0.72f, 0.84f, 0.95f, 1.0f},
-    {0.78f, 0.92f, 0.78f, 1.0f},
-    {0.98f, 0.84f, 0.7f, 1.0f},
-    {0.86f, 0.8f, 0.95f, 1.0f},
-    {0.95f, 0.78f, 0.82f, 1.0f},
-    {0.8f, 0.9f, 0.9f, 1.0f},
-    {0.9f, 0.9f, 0.74f, 1.0f},
+    {0.62f, 0.46f, 0.3f, 1.0f},
+    {0.27f, 0.46f, 0.7f, 1.0f},
+    {0.26f, 0.56f, 0.4f, 1.0f},
+    {0.74f, 0.42f, 0.26f, 1.0f},
+    {0.5f, 0.36f, 0.66f, 1.0f},
+    {0.7f, 0.32f, 0.44f, 1.0f},
+    {0.2f, 0.52f, 0.58f, 1.0f},
+    {0.52f, 0.5f, 0.24f, 1.0f},
 }};
 
-constexpr std::array<std::string_view, 6> kRoundWords{"circle", "dot", "hole", "ring", "avatar", "round"};
+constexpr std::array<std::string_view, 7> kRoundWords{"circle", "dot", "hole", "ring", "avatar", "round", "clock"};
 
 // FNV-1a: a fixed hash, so a name keeps its colour from run to run.
 std::uint32_t HashName(std::string_view name) {

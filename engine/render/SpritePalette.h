@@ -1,9 +1,10 @@
 #pragma once
 // How a sprite looks without its art: a plain colour and a shape chosen from
 // its name. A colour word in the name gives that colour ("btn_green" is
-// green); any other name gives a soft colour of a fixed palette, always the
-// same for the same name, so neighbouring pictures stay apart. Round things
-// ("circle", "dot", "hole", "ring", "avatar" in the name) are drawn as discs.
+// green); any other name gives a colour of a fixed palette, always the same
+// for the same name, so neighbouring pictures stay apart. Round things
+// ("circle", "dot", "hole", "ring", "avatar", "round", "clock" in the name)
+// are drawn as discs.
 
 #include <string_view>
 

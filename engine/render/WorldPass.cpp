@@ -1,6 +1,7 @@
 #include "engine/render/WorldPass.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -12,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/ModelOutline.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SortingGroup.h"
@@ -88,6 +90,7 @@ void WorldPass::Draw(SceneManager& scenes, const Camera& camera, int width, int 
     std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) {
         if (l.order != r.order) return l.order < r.order;
         if (l.innerOrder != r.innerOrder) return l.innerOrder < r.innerOrder;
+        if (l.underlay != r.underlay) return l.underlay;
         if (l.depth != r.depth) return l.depth > r.depth;
         return l.sequence < r.sequence;
     });
@@ -102,6 +105,9 @@ void WorldPass::Collect(GameObject* object, bool inGroup, int groupOrder) {
     }
     auto orders = [&](int own) { return inGroup ? std::pair{groupOrder, own} : std::pair{own, 0}; };
     const glm::vec3 position = object->transform()->position();
+    if (const ModelOutline* outline = object->GetComponent<ModelOutline>();
+        outline && outline->enabled() && outline->width > 0.0f)
+        AddOutline(object, outline->color, outline->width, inGroup, groupOrder);
 
     const RopeActor* rope = object->GetComponent<RopeActor>();
     const MeshRenderer* meshRenderer = object->GetComponent<MeshRenderer>();
@@ -183,6 +189,60 @@ void WorldPass::AddRope(const Component* component, int order, int innerOrder) {
     }
 }
 
+void WorldPass::AddOutline(GameObject* object, const glm::vec4& color, float width, bool inGroup, int groupOrder) {
+    // The meshes the band goes around, and the lowest order among them, so
+    // the band lies under all of them.
+    std::vector<const MeshRenderer*> meshes;
+    int lowest = INT_MAX;
+    auto gather = [&](auto&& self, GameObject* at) -> void {
+        if (!at->activeSelf()) return;
+        const MeshRenderer* renderer = at->GetComponent<MeshRenderer>();
+        const MeshFilter* filter = at->GetComponent<MeshFilter>();
+        if (renderer && renderer->enabled() && filter && filter->sharedMesh && !filter->sharedMesh->triangles.empty() &&
+            !at->GetComponent<RopeActor>()) {
+            meshes.push_back(renderer);
+            lowest = std::min(lowest, renderer->sortingOrder);
+        }
+        for (const auto& child : at->children()) self(self, child.get());
+    };
+    gather(gather, object);
+    for (const MeshRenderer* renderer : meshes) {
+        Item item;
+        item.order = inGroup ? groupOrder : lowest;
+        item.innerOrder = inGroup ? lowest : 0;
+        item.underlay = true;
+        item.depth = view_.Project(renderer->transform()->position()).z;
+        item.sequence = sequence_++;
+        item.kind = Kind::MeshOutline;
+        item.source = renderer;
+        item.halfWidth = width;
+        item.color = color;
+        items_.push_back(item);
+    }
+}
+
+void WorldPass::DrawMesh(const Item& item, ShapeBatch& batch, glm::vec2 shift) {
+    const auto* filter = item.source->gameObject()->GetComponent<MeshFilter>();
+    const Mesh& mesh = *filter->sharedMesh;
+    const glm::mat4 m = item.source->transform()->localToWorldMatrix();
+    const int vertexCount = static_cast<int>(mesh.vertices.size());
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        glm::vec2 corner[3];
+        bool ok = true;
+        for (int k = 0; k < 3 && ok; ++k) {
+            const int index = mesh.triangles[i + static_cast<std::size_t>(k)];
+            if (index < 0 || index >= vertexCount) {
+                ok = false;
+                break;
+            }
+            const glm::vec3 s = view_.Project(glm::vec3(m * glm::vec4(mesh.vertices[index], 1.0f)));
+            ok = s.z > view_.nearClip;
+            corner[k] = glm::vec2(s) + shift;
+        }
+        if (ok) batch.AddTriangle(corner[0], corner[1], corner[2], item.color);
+    }
+}
+
 void WorldPass::DrawItem(const Item& item, ShapeBatch& batch) {
     switch (item.kind) {
     case Kind::RopeSegment:
@@ -208,28 +268,16 @@ void WorldPass::DrawItem(const Item& item, ShapeBatch& batch) {
         batch.AddConvexPolygon(points_.data(), count, item.color);
         break;
     }
-    case Kind::Mesh: {
-        const auto* filter = item.source->gameObject()->GetComponent<MeshFilter>();
-        const Mesh& mesh = *filter->sharedMesh;
-        const glm::mat4 m = item.source->transform()->localToWorldMatrix();
-        const int vertexCount = static_cast<int>(mesh.vertices.size());
-        for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-            glm::vec2 corner[3];
-            bool ok = true;
-            for (int k = 0; k < 3 && ok; ++k) {
-                const int index = mesh.triangles[i + static_cast<std::size_t>(k)];
-                if (index < 0 || index >= vertexCount) {
-                    ok = false;
-                    break;
-                }
-                const glm::vec3 s = view_.Project(glm::vec3(m * glm::vec4(mesh.vertices[index], 1.0f)));
-                ok = s.z > view_.nearClip;
-                corner[k] = glm::vec2(s);
-            }
-            if (ok) batch.AddTriangle(corner[0], corner[1], corner[2], item.color);
+    case Kind::Mesh:
+        DrawMesh(item, batch, glm::vec2(0.0f));
+        break;
+    case Kind::MeshOutline:
+        // The silhouette shifted all around by the band's width.
+        for (int k = 0; k < kOutlineDirections; ++k) {
+            const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(kOutlineDirections);
+            DrawMesh(item, batch, glm::vec2(std::cos(a), std::sin(a)) * item.halfWidth);
         }
         break;
-    }
     }
 }
 

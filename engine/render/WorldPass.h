@@ -4,6 +4,9 @@
 // in the colour they show, and ropes as thick polylines through their
 // particles in the colour of their renderer, as wide as the particles.
 //
+// A ModelOutline draws a band around the silhouette of the meshes below it,
+// under them.
+//
 // What lies nearer the camera is drawn later, so a rope lying over another
 // covers it where they cross: every rope segment is placed by its own
 // distance. Sorting orders come first: a renderer's sorting order, or that
@@ -31,6 +34,8 @@ public:
     static constexpr float kMinRopeHalfWidth = 1.0f;
     // Segments of a round sprite's outline.
     static constexpr int kDiscSegments = 24;
+    // Directions a mesh is shifted in to draw its outline band.
+    static constexpr int kOutlineDirections = 8;
 
     // The camera the board is seen through: the first active one tagged
     // "MainCamera", else the first active one; null when there is none.
@@ -40,10 +45,12 @@ public:
     void Draw(SceneManager& scenes, const Camera& camera, int width, int height, ShapeBatch& batch);
 
 private:
-    enum class Kind { Sprite, Mesh, RopeSegment };
+    enum class Kind { Sprite, Mesh, RopeSegment, MeshOutline };
     struct Item {
         int order = 0;
         int innerOrder = 0;
+        // Outline bands go under everything else of their order.
+        bool underlay = false;
         float depth = 0.0f;
         int sequence = 0;
         Kind kind = Kind::Sprite;
@@ -71,6 +78,8 @@ private:
 
     void Collect(GameObject* object, bool inGroup, int groupOrder);
     void AddRope(const Component* actor, int order, int innerOrder);
+    void AddOutline(GameObject* object, const glm::vec4& color, float width, bool inGroup, int groupOrder);
+    void DrawMesh(const Item& item, ShapeBatch& batch, glm::vec2 shift);
     void DrawItem(const Item& item, ShapeBatch& batch);
 
     Projection view_;

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/render/SpritePalette.h"
+#include "engine/render/ShapeBatch.h"
 
 using namespace engine;
 using render_test::RenderTest;
@@ -149,6 +155,66 @@ TEST_F(CanvasDrawTest, LaterCanvasesAndLaterSiblingsDrawOnTop) {
     top.go()->SetActive(false);
     Draw();
     EXPECT_PIXEL(100, 200, 255, 255, 255);
+}
+
+TEST_F(CanvasDrawTest, AnAnimatedPictureIsDrawnAsThePictureOfItsSkeletonsName) {
+    // A clock is round and red by its name; a chest gets a palette colour.
+    struct Case {
+        const char* skeleton;
+        float y;
+    };
+    const Case cases[] = {{"clock_red", 200.0f}, {"chest", -200.0f}};
+    for (const Case& c : cases) {
+        ui::Node node = ui::Node(root, c.skeleton).Size({200.0f, 200.0f}).Pos({0.0f, c.y});
+        auto data = std::make_shared<SkeletonData>();
+        data->name = c.skeleton;
+        node.go()->AddComponent<SkeletonGraphic>()->set_skeletonData(data);
+    }
+    Draw();
+    const SDL_Color clock = Pixel(100, 100);
+    EXPECT_GT(clock.r, 150);
+    EXPECT_LT(clock.g, 100);
+    EXPECT_PIXEL(56, 56, 0, 0, 0);  // a disc leaves the box's corner out
+    const SDL_Color chest = Pixel(100, 300);
+    const SDL_Color palette = ToSdlColor(LookOfSprite("chest").color);
+    EXPECT_TRUE(render_test::Near(chest, palette.r, palette.g, palette.b)) << render_test::Describe(chest);
+    EXPECT_FALSE(render_test::Near(chest, 255, 255, 255));  // not a plain white box
+}
+
+TEST_F(CanvasDrawTest, AButtonShowsWhetherItCanBePressedAndWhenItIsHeld) {
+    ui::Node node = ui::Node(root, "Button").Size({200.0f, 200.0f}).Image({}, kWhite).Button();
+    Button* button = node.button();
+    ASSERT_TRUE(button->targetGraphic);
+    PointerEventData touch;
+    struct Case {
+        const char* state;
+        bool interactable;
+        bool held;
+        int shade;  // the white box as drawn over black
+    };
+    const Case cases[] = {
+        {"normal", true, false, 255},
+        {"held", true, true, 199},         // pressed tint 0.78
+        {"disabled", false, false, 100},  // 0.78 at half alpha
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        button->set_interactable(c.interactable);
+        if (c.held) {
+            button->OnPointerEnter(touch);
+            button->OnPointerDown(touch);
+        }
+        Draw();
+        EXPECT_PIXEL(100, 200, c.shade, c.shade, c.shade);
+        button->OnPointerUp(touch);
+        button->OnPointerExit(touch);
+    }
+    // The tint belongs to the widget's own graphic only: a picture inside
+    // the button keeps its colour.
+    ui::Node(node, "Icon").Size({40.0f, 40.0f}).Image({}, kRed);
+    button->set_interactable(false);
+    Draw();
+    EXPECT_PIXEL(100, 200, 255, 0, 0);
 }
 
 } // namespace

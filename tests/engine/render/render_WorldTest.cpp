@@ -12,6 +12,7 @@
 #include "engine/core/Mesh.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/MeshRenderer.h"
+#include "engine/core/ModelOutline.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/render/ShownColor.h"
 #include "engine/rope/RopeActor.h"
@@ -204,6 +205,40 @@ TEST_F(WorldDrawTest, ShownColorTakesTheBlockOverTheMaterialAndBaseColorOverColo
     r->SetPropertyBlock(block);
     EXPECT_EQ(ShownColor(*r), kGreen);
     Object::DestroyImmediate(go);
+}
+
+TEST_F(WorldDrawTest, AnOutlineBandsTheSilhouetteOfTheMeshesBelowItUnderThem) {
+    // A model of two squares: a green one 40 pixels wide at order 5, a blue
+    // one half as wide at order 6 over it, outlined in yellow, 4 pixels wide.
+    GameObject* model = GameObject::Create("Model");
+    auto part = [&](const char* name, float size, glm::vec4 colour, int order) {
+        GameObject* go = GameObject::Create(name, model->transform());
+        go->transform()->set_localScale(glm::vec3(size));
+        go->AddComponent<MeshFilter>()->sharedMesh = Square();
+        auto* renderer = go->AddComponent<MeshRenderer>();
+        MaterialPropertyBlock block;
+        block.SetColor(kColorProperty, colour);
+        renderer->SetPropertyBlock(block);
+        renderer->sortingOrder = order;
+    };
+    part("Rim", 1.0f, kGreen, 5);
+    part("Head", 0.5f, kBlue, 6);
+    auto* outline = model->AddComponent<ModelOutline>();
+    outline->color = kYellow;
+    outline->width = 4.0f;
+    Draw();
+    EXPECT_PIXEL(100, 200, 0, 0, 255);   // the head
+    EXPECT_PIXEL(115, 200, 0, 255, 0);   // the rim: the band lies under every part
+    EXPECT_PIXEL(122, 200, 255, 255, 0);  // the band around the silhouette
+    EXPECT_PIXEL(100, 177, 255, 255, 0);
+    EXPECT_PIXEL(127, 200, 0, 0, 0);     // beyond its width
+
+    outline->width = 8.0f;
+    Draw();
+    EXPECT_PIXEL(127, 200, 255, 255, 0);
+    outline->width = 0.0f;
+    Draw();
+    EXPECT_PIXEL(122, 200, 0, 0, 0);
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The knot models the board shows, made in code: a pin skin is a round pin
+// head in the rope's colour on a dark rim with a small shine; the lock model
+// is the same head carrying a dark padlock. Each model is a ModelKnot whose
+// spawner builds the visual part (registered as "<model>_Visual" the first
+// time a model is built) and a pick collider child on the knot layer.
+
+#include <string>
+
+#include "engine/assets/Prefab.h"
+
+namespace Vornic {
+
+class KnotModels {
+public:
+    KnotModels() = delete;
+
+    // Sizes in board units: the pin head, the rim around it (wide enough to
+    // cover the ring of the hole under the knot) and the shine.
+    static constexpr float kHeadRadius = 0.25f;
+    static constexpr float kRimRadius = 0.33f;
+    static constexpr float kShineRadius = 0.06f;
+    // Height of the visual part above the knot, over the hole's sprites.
+    static constexpr float kLift = 0.05f;
+    // Sorting orders: above holes (0..3) and ropes (0).
+    static constexpr int kRimOrder = 5;
+    static constexpr int kHeadOrder = 6;
+    static constexpr int kMarkOrder = 7;
+
+    enum class Look { Pin, Lock };
+
+    // A knot model template named `name` with a pick sphere of
+    // colliderRadius on colliderLayer.
+    static engine::Prefab Model(const std::string& name, Look look, int colliderLayer, float colliderRadius);
+    // The key the model's visual part is registered under.
+    static std::string VisualKey(const std::string& name) { return name + "_Visual"; }
+    // The visual part's template: a ModelKnotContainer tinting the head.
+    static engine::Prefab Visual(const std::string& name, Look look);
+};
+
+} // namespace Vornic

@@ -18,6 +18,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "flow/level_screens/UIWinScreen.h"
@@ -104,12 +105,12 @@ TEST_F(GameRoadTest, ANewPlayerWinsLevelOneAndGoesOnToLevelTwo) {
     const autoplay::PlayResult first = PlayLevel();
     ASSERT_EQ(first.outcome, autoplay::Outcome::Won);
 
-    // The win screen comes up with the level counted; "continue" takes its
-    // gold and the next level.
+    // The win screen comes up with the level counted; a tap on "continue"
+    // takes its gold and the next level.
     UIWinScreen* win = WaitForWinScreen();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(DataManager::Level(), 2);
-    win->Continue();
+    ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
     ASSERT_TRUE(engine_->RunUntil([] { return GameManager::CurrentLevel == 2; }, 600, kDt));
     ASSERT_TRUE(WaitForBoard());
     EXPECT_GT(DataManager::Gold(), goldBefore);

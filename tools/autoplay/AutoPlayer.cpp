@@ -57,6 +57,17 @@ void AutoPlayer::Drag(const glm::vec3& fromWorld, const glm::vec3& toWorld) {
     Frame();
 }
 
+bool AutoPlayer::LiftAndPutBack() {
+    for (const RopeView& view : planner_.ReadRopes())
+        for (Vornic::KnotBase* knot : view.knots) {
+            if (knot->isLocked || knot->isFreeze) continue;
+            const glm::vec3 at = knot->position();
+            Drag(at, at);
+            return true;
+        }
+    return false;
+}
+
 PlayResult AutoPlayer::Play(float maxSeconds) {
     PlayResult result;
     int idle = 0;

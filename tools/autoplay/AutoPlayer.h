@@ -62,6 +62,10 @@ public:
     void Wait(float seconds);
     // One drag of the knot to the hole through the input layer.
     void Drag(const glm::vec3& fromWorld, const glm::vec3& toWorld);
+    // Picks up the first knot that can be moved and puts it straight back in
+    // its hole: a touch that changes nothing on the board but starts the
+    // level clock. False when no knot can be picked up.
+    bool LiftAndPutBack();
 
 private:
     glm::vec2 ToScreen(const glm::vec3& world) const;

@@ -28,6 +28,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBuilder.h"
@@ -157,6 +159,16 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     engine::GameObject* shuffleObject = engine::GameObject::Create("HandleShuffle", level->transform());
     auto* shuffle = shuffleObject->AddComponent<Vornic::LevelHandleShuffle>();
     shuffle->shuffle = shuffleObject->AddComponent<Shuffle>();
+    // The board surface the ropes lie on: a ground for the rope solver that
+    // stays level in the world while the flip board turns the solver, and
+    // that the flip board switches off while the ropes are turned over.
+    engine::GameObject* ground = engine::GameObject::Create("Ground", level->transform());
+    ground->transform()->set_position(glm::vec3(0.0f, kGroundHeight, 0.0f));
+    auto* groundCollider = ground->AddComponent<engine::PlaneCollider>();
+    groundCollider->filter = engine::CollisionFilter::FromBits(Vornic::KnotBase::kModelColliderMask,
+                                                               Vornic::KnotBase::kModelColliderCategoryBits);
+    shuffle->shuffle->groundCollider = groundCollider;
+    board.ground = groundCollider;
     engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Vornic::LevelHandleTimer>();
 
     board.controller->handleSelect = board.input;

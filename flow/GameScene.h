@@ -10,6 +10,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class PlaneCollider;
 } // namespace engine
 
 namespace Vornic {
@@ -37,6 +38,10 @@ public:
     static constexpr float kKnotRadius = 0.35f;
     // Height of the board camera above the board.
     static constexpr float kCameraHeight = 20.0f;
+    // Height of the board surface the ropes lie on (world units): the board
+    // picture's level, a rope's radius under the holes, so a rope lying flat
+    // has its centre line at hole level.
+    static constexpr float kGroundHeight = -0.1f;
 
     struct Board {
         engine::GameObject* root = nullptr;
@@ -48,6 +53,8 @@ public:
         Vornic::LevelGenerate* builder = nullptr;
         Vornic::LevelHandleSelect* input = nullptr;
         Vornic::LevelHandleFreeRope* freeRope = nullptr;
+        // The board surface under the ropes.
+        engine::PlaneCollider* ground = nullptr;
     };
 
     // Builds the board half of the game scene; the classic controller is

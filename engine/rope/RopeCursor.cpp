@@ -45,7 +45,14 @@ bool RopeCursor::ChangeLength(float newLength) {
         // spare particle splits it; the far part keeps the full spacing.
         while (elements[c].restLength > spacing * (1.0f + RopeTuning::kSplitTolerance)) {
             const int own = actor->TakePooled();
-            if (own < 0) break;  // no spares left: the element just grows
+            if (own < 0) {
+                // No spares left: the rope is as long as its particles can
+                // make it. An element left longer than the spacing would keep
+                // the rope stretched, and a length control that answers the
+                // stretch by asking for more would grow it without end.
+                elements[c].restLength = spacing;
+                break;
+            }
             const std::size_t n = static_cast<std::size_t>(actor->solverIndices_[static_cast<std::size_t>(own)]);
             RopeElement& e = elements[c];
             const std::size_t a = static_cast<std::size_t>(e.particle1), b = static_cast<std::size_t>(e.particle2);

@@ -244,6 +244,7 @@ void RopeSolver::Step(float dt) {
         stepTravel_[p] = t;
         travel = std::max(travel, t);
     }
+    GatherLeashes();
     FindPairs(travel);
 
     const float h = dt / RopeTuning::kSubsteps;
@@ -372,9 +373,10 @@ void RopeSolver::Substep(float h, int substep) {
     const float along = float(substep + 1) / float(RopeTuning::kSubsteps);
     for (const Pin& pin : pins_) positions_[static_cast<std::size_t>(pin.particle)] = pin.from + (pin.to - pin.from) * along;
 
-    ProjectElements();
+    for (int pass = 0; pass < RopeTuning::kElementPasses; ++pass) ProjectElements();
     ProjectParticlePairs();
     ProjectColliderPairs();
+    ProjectLeashes();
 
     const float invH = 1.0f / h;
     for (int i : simplices_) {
@@ -406,10 +408,36 @@ void RopeSolver::ProjectElements() {
                 const float len2 = glm::dot(d, d);
                 if (len2 < kMinContactDistance * kMinContactDistance) continue;
                 const float len = std::sqrt(len2);
-                const glm::vec3 corr = d * ((len - e.restLength) / (len * w));
+                const float stretch = len - e.restLength * (1.0f - RopeTuning::kGather);
+                const glm::vec3 corr = d * (stretch / (len * w));
                 positions_[a] += corr * wa;
                 positions_[b] -= corr * wb;
             }
+    }
+}
+
+void RopeSolver::GatherLeashes() {
+    leashes_.clear();
+    for (RopeActor* actor : actors_) {
+        if (!actor) continue;
+        for (const RopeElement& e : actor->elements_) {
+            const bool heldA = stepInvMasses_[static_cast<std::size_t>(e.particle1)] <= 0.0f;
+            const bool heldB = stepInvMasses_[static_cast<std::size_t>(e.particle2)] <= 0.0f;
+            if (heldA != heldB) leashes_.push_back(heldA ? e : RopeElement{e.particle2, e.particle1, e.restLength});
+        }
+    }
+}
+
+void RopeSolver::ProjectLeashes() {
+    // The particle next to a held one is kept on its leash after the
+    // colliders had their say: what holds a rope (a knot) holds it firmly,
+    // even where the holder's own collider would push the rope away.
+    for (const RopeElement& e : leashes_) {
+        const std::size_t held = static_cast<std::size_t>(e.particle1), free = static_cast<std::size_t>(e.particle2);
+        const glm::vec3 d = positions_[free] - positions_[held];
+        const float len2 = glm::dot(d, d);
+        if (len2 <= e.restLength * e.restLength || len2 < kMinContactDistance * kMinContactDistance) continue;
+        positions_[free] = positions_[held] + d * (e.restLength / std::sqrt(len2));
     }
 }
 
@@ -545,7 +573,7 @@ std::size_t RopeSolver::AllocatedBytes() const {
     std::size_t bytes = Bytes(actors_) + Bytes(freeRanges_) + Bytes(positions_) + Bytes(prevPositions_) +
                         Bytes(velocities_) + Bytes(invMasses_) + Bytes(radii_) + Bytes(filters_) + Bytes(colors_) +
                         Bytes(actorOf_) + Bytes(simplices_) + Bytes(stepInvMasses_) + Bytes(stepTravel_) + Bytes(stepColliders_) +
-                        Bytes(pins_) + Bytes(nearPairs_) + Bytes(builtPositions_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(pins_) + Bytes(leashes_) + Bytes(nearPairs_) + Bytes(builtPositions_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + hash_.AllocatedBytes();
     for (const RopeActor* actor : actors_) {
         if (!actor) continue;

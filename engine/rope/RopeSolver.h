@@ -10,9 +10,10 @@
 // other on a uniform spatial hash (the list is kept over steps until some
 // particle has moved far enough to meet a pair not in it, so a resting board
 // does not rebuild it), and the particles near each collider; then per
-// substep integrate, pin attached particles, keep the elements' lengths,
-// push particles apart and out of colliders with friction, and derive
-// velocities; finally build the two contact reports and raise them. Data is kept in flat per-attribute arrays, walked in
+// substep integrate, pin attached particles, draw the elements to their
+// gathered lengths (RopeTuning::kGather), push particles apart and out of
+// colliders with friction, keep the particles next to pinned ones on their
+// leash, and derive velocities; finally build the two contact reports and raise them. Data is kept in flat per-attribute arrays, walked in
 // index order, so a step gives the same bits for the same input, and a step
 // allocates nothing once its buffers have grown to the board.
 //
@@ -37,6 +38,7 @@
 #include "engine/physics/Ray.h"
 #include "engine/rope/Contact.h"
 #include "engine/rope/ContactReport.h"
+#include "engine/rope/RopeElement.h"
 #include "engine/rope/RopeRayHit.h"
 #include "engine/rope/RopeTuning.h"
 #include "engine/rope/SpatialHash.h"
@@ -146,6 +148,8 @@ private:
     void ProjectElements();
     void ProjectParticlePairs();
     void ProjectColliderPairs();
+    void GatherLeashes();
+    void ProjectLeashes();
     void BuildReports();
 
     bool simulate_ = true;
@@ -176,6 +180,8 @@ private:
     std::vector<float> stepTravel_;  // how far each particle may get this step (units)
     std::vector<StepCollider> stepColliders_;
     std::vector<Pin> pins_;
+    // Elements between a held particle (particle1) and a free one, this step.
+    std::vector<RopeElement> leashes_;
     // Pairs near each other when the hash was last built, kept while no
     // particle has moved far enough since to meet a pair not in the list.
     std::vector<NearPair> nearPairs_;

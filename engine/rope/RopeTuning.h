@@ -11,9 +11,15 @@ struct RopeTuning {
     // Substeps per solver step. At a 1/60 s step this gives 1/240 s
     // substeps: a particle dragged at the fastest knot speed (18 units/s)
     // then moves 0.075 units per substep, less than one rope thickness, so
-    // ropes do not pass through each other, and one constraint pass per
-    // substep keeps a 60-particle rope from visibly stretching.
+    // ropes do not pass through each other.
     static constexpr int kSubsteps = 4;
+
+    // Passes over a rope's elements per substep. A rope hanging between its
+    // knots over other ropes carries its weight as tension, and every pass
+    // left out leaves it measurably stretched, which the board's length control
+    // answers by paying out rope; four passes keep that stretch to a few
+    // hundredths of a unit, under the length control's notice.
+    static constexpr int kElementPasses = 4;
 
     // Gap (units) up to which two surfaces count as in contact and are
     // reported. The board treats ropes within 0.1 of each other as touching.
@@ -44,6 +50,13 @@ struct RopeTuning {
     // board and should come to rest within a second after a knot lands,
     // without looking sluggish while dragged.
     static constexpr float kDamping = 1.0f;
+
+    // Share of its rest length by which every element draws its particles
+    // together (dimensionless): a rope is a slightly elastic cord under a
+    // gentle pull. Rope that nothing holds out is gathered in straight
+    // between its knots instead of lying in loops, and that slack shows as a
+    // physical length under the rest length.
+    static constexpr float kGather = 0.15f;
 
     // Friction between particles and with colliders (dimensionless, as a
     // share of the push-out depth). Static friction holds a rope draped over

@@ -224,13 +224,14 @@ TEST_F(FreeRopeTest, BlockingObjectsHoldALooseRope) {
         Strung s = Level(std::string("R_") + c.name, {-2, 0, z}, {2, 0, z});
         engine::GameObject* go = engine::GameObject::Create(std::string("Blocker_") + c.name);
         go->set_layer(c.layer);
-        go->transform()->set_position({0.0f, -0.35f, z});
+        // The object reaches up into the rope strung over it.
+        go->transform()->set_position({0.0f, -0.25f, z});
         auto* sphere = go->AddComponent<engine::SphereCollider>();
         sphere->radius = 0.3f;
         sphere->filter = engine::CollisionFilter::FromBits(KnotBase::kModelColliderMask,
                                                           KnotBase::kModelColliderCategoryBits);
         detector->Setup();
-        Run(1.0f);  // the rope sags onto the object
+        Run(1.0f);  // the rope lies on the object
         PutDown();
         Run(0.3f);
         EXPECT_EQ(s.rope->IsActive(), c.stays);

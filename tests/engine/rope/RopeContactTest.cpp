@@ -55,6 +55,8 @@ TEST_F(RopeContactTest, PulledRopeIsReportedButPassesThrough) {
     AddGround();
     TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
     TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f});
+    // Slack enough to sag onto A and, once nothing holds it, far below it.
+    ASSERT_TRUE(b.cursor->ChangeLength(b.actor->restLength() / (1.0f - RopeTuning::kGather) + 0.5f));
     Run(1.0f);
     b.actor->SetCollisionFilter(kPulled);
     solver->Step(kDt);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "RopeBoardFixture.h"
 
 namespace rope_test {
@@ -28,12 +30,20 @@ TEST_F(RopeCursorTest, PayingOutAddsPooledParticlesAtTheCursorElement) {
     for (int i : solver->simplices()) EXPECT_EQ(solver->particleToActor(i), r.actor);
 }
 
-TEST_F(RopeCursorTest, PoolRunsOutAndTheCursorElementJustGrows) {
+TEST_F(RopeCursorTest, PoolRunsOutAndTheRopeStopsGrowing) {
+    // Two spares at a spacing of 0.2: a 2-unit rope can reach 2.4, no more,
+    // however often and however much more is asked.
     TestRope r = AddRope("R", {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, kBody, kEnd1, true, 2);
     const int particles = r.actor->activeParticleCount();
-    ASSERT_TRUE(r.cursor->ChangeLength(4.0f));
-    EXPECT_EQ(r.actor->activeParticleCount(), particles + 2);
-    EXPECT_NEAR(r.actor->restLength(), 4.0f, 1e-4f);
+    for (float asked : {4.0f, 8.0f, 1e20f}) {
+        ASSERT_TRUE(r.cursor->ChangeLength(asked));
+        EXPECT_EQ(r.actor->activeParticleCount(), particles + 2) << asked;
+        EXPECT_NEAR(r.actor->restLength(), 2.4f, 1e-4f) << asked;
+        for (const RopeElement& e : r.actor->elements()) EXPECT_LE(e.restLength, 0.2f + 1e-4f) << asked;
+    }
+    // The stretched rope stays finite under the solver.
+    Run(1.0f);
+    for (int i : solver->simplices()) EXPECT_TRUE(std::isfinite(glm::length(Position(i))));
 }
 
 TEST_F(RopeCursorTest, ReelingInNeverLeavesFewerThanCursorIndexPlusTwoParticles) {
@@ -55,14 +65,15 @@ TEST_F(RopeCursorTest, ReelingInNeverLeavesFewerThanCursorIndexPlusTwoParticles)
 }
 
 TEST_F(RopeCursorTest, ShorterRestLengthPullsTheRopeTight) {
-    // A free rope (no pins) shrinks in the air as its rest length goes down.
+    // A free rope (no pins) shrinks in the air as its rest length goes down,
+    // to the length it gathers itself to when nothing holds it out.
     solver->gravity = glm::vec3(0.0f);
     TestRope r = AddRope("R", {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, kBody, kEnd1, false);
     r.cursor->set_cursorMu(0.0f);
     EXPECT_EQ(r.cursor->cursorElementIndex(), 0);
     ASSERT_TRUE(r.cursor->ChangeLength(1.0f));
     Run(1.0f);
-    EXPECT_NEAR(r.actor->CalculateLength(), 1.0f, 0.02f);
+    EXPECT_NEAR(r.actor->CalculateLength(), 1.0f * (1.0f - RopeTuning::kGather), 0.02f);
 }
 
 TEST_F(RopeCursorTest, CursorOfAnUnloadedRopeRefuses) {

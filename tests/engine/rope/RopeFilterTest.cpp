@@ -59,6 +59,8 @@ TEST_F(RopeFilterTest, EndsOfDifferentRopesPassThroughEachOther) {
     AddGround();
     TestRope lower = AddRope("Lower", {-1.0f, kThickness, 0.0f}, {1.0f, kThickness, 0.0f}, kEnd1, kEnd1);
     TestRope upper = AddRope("Upper", {0.0f, 3.0f * kThickness, -1.0f}, {0.0f, 3.0f * kThickness, 1.0f}, kEnd2, kEnd2);
+    // Slack enough to sag from its pins down to the ground.
+    ASSERT_TRUE(upper.cursor->ChangeLength(upper.actor->restLength() / (1.0f - RopeTuning::kGather) + 0.3f));
     Run(1.0f);
     const int middle = NearestParticle(upper, {0.0f, 0.0f, 0.0f});
     EXPECT_LT(Position(middle).y, 1.5f * kThickness) << "sank through the other rope's ends";

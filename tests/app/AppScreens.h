@@ -35,6 +35,7 @@
 #include "flow/GameManager.h"
 #include "flow/ShowPopupLinks.h"
 #include "flow/SplashLoadingCtr.h"
+#include "tests/flow/game_statics.h"
 
 namespace app_test {
 
@@ -79,13 +80,7 @@ protected:
         engine_.reset();
         installedClock_.reset();
         renderer_.reset();
-        engine::Prefabs::Clear();
-        Vornic::LevelController::hooks = {};
-        GameFlowLinks::Clear();
-        ShowPopupLinks::Clear();
-        SplashLoadingCtr::WaitUIState = false;
-        SplashLoadingCtr::WaitMainState = false;
-        GameManager::SwitchGameState(EGameState::NONE);
+        ResetGameStatics();
         engine::PlayerPrefs::Close();
         engine::Application::SetPersistentDataPath(savedDataPath_);
         engine::Screen::Reset();

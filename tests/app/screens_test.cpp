@@ -220,18 +220,7 @@ TEST_F(ScreensTest, AReturningPlayerOpensOnTheHomeTab) {
 TEST_F(ScreensTest, WinningLevelOneShowsTheWinScreen) {
     StartGame();
     ASSERT_TRUE(WaitForBoard());
-    Vornic::LevelController* controller = game_.board.controller;
-    autoplay::AutoPlayer::Hooks hooks;
-    hooks.step = [this](float dt) { engine_->Step(dt); };
-    hooks.camera = [this] { return game_.board.camera; };
-    hooks.finished = [controller]() -> std::optional<bool> {
-        if (!controller->isEnded) return std::nullopt;
-        for (const auto& rope : controller->listRope)
-            if (rope && rope->IsActive()) return false;
-        return true;
-    };
-    autoplay::AutoPlayer player(*controller, hooks);
-    ASSERT_EQ(player.Play(300.0f).outcome, autoplay::Outcome::Won);
+    ASSERT_EQ(autoplay::AutoPlayer::OnBoard(*engine_, game_.board).Play(300.0f).outcome, autoplay::Outcome::Won);
 
     UIWinScreen* win = nullptr;
     ASSERT_TRUE(RunUntil(

@@ -41,6 +41,7 @@
 #include "platform/android/AndroidSimulation.h"
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
+#include "tests/flow/game_statics.h"
 
 class AppWorld : public ::testing::Test {
 protected:
@@ -87,20 +88,7 @@ protected:
         engine_.reset();
         handOvers_.Reset();
         handOvers = 0;
-        engine::Prefabs::Clear();
-        Vornic::LevelController::hooks = {};
-        GameFlowLinks::Clear();
-        ShowPopupLinks::Clear();
-        SplashLoadingCtr::WaitUIState = false;
-        SplashLoadingCtr::WaitMainState = false;
-        GameManager::SwitchGameState(EGameState::NONE);
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::IsInGame = false;
-        // Caches of the last device's preferences.
-        zentrik::sdk::GameRes::lvCommon = -1;
-        HeartManager::infinityEndTime = 0;
-        DataManager::userDicDataPref.clear();
-        DataManager::CountBuyBooster.clear();
+        ResetGameStatics();
         engine::PlayerPrefs::Close();
     }
 

@@ -64,6 +64,7 @@
 #include "sdk/GameRes.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/UIManager.h"
+#include "tests/flow/game_statics.h"
 
 namespace {
 
@@ -177,22 +178,8 @@ protected:
         engine::DOTween::KillAll();
         engine_->sceneManager().UnloadAll();
         engine_.reset();
-        SplashLoadingCtr::WaitUIState = false;
-        SplashLoadingCtr::WaitMainState = false;
         engine::Input::Reset();
-        MutilLanguage::Instance().dicStringCurr.clear();
-        Vornic::LevelController::hooks = {};
-        GameFlowLinks::Clear();
-        ShowPopupLinks::Clear();
-        ShowPopupController::Reset();
-        UIWinScreen::cacheCoinGet = 0;
-        RewardReceivedHub::cacheResType.clear();
-        zentrik::sdk::GameRes::lvCommon = -1;
-        GameManager::SwitchGameState(EGameState::NONE);
-        GameManager::CurrentLevel = 0;
-        GameManager::StatePlay = "play";
-        GameManager::CacheAddHeart = false;
-        DataManager::NumberOutTimeLevel = 0;
+        ResetGameStatics();
     }
 
     void Restart() {
@@ -251,19 +238,7 @@ protected:
         return built;
     }
 
-    autoplay::AutoPlayer Hands() {
-        Vornic::LevelController* controller = game_.board.controller;
-        autoplay::AutoPlayer::Hooks hooks;
-        hooks.step = [this](float dt) { engine_->Step(dt); };
-        hooks.camera = [this] { return game_.board.camera; };
-        hooks.finished = [controller]() -> std::optional<bool> {
-            if (!controller->isEnded) return std::nullopt;
-            for (const auto& rope : controller->listRope)
-                if (rope && rope->IsActive()) return false;
-            return true;
-        };
-        return autoplay::AutoPlayer(*controller, hooks);
-    }
+    autoplay::AutoPlayer Hands() { return autoplay::AutoPlayer::OnBoard(*engine_, game_.board); }
 
     autoplay::Outcome PlayLevel() { return Hands().Play(300.0f).outcome; }
 

@@ -24,6 +24,7 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/UIManager.h"
+#include "tests/flow/game_statics.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ protected:
     void TearDown() override {
         engine::DOTween::KillAll();
         engine_.reset();
-        Vornic::LevelController::hooks = {};
-        GameManager::SwitchGameState(EGameState::NONE);
+        ResetGameStatics();
         engine::PlayerPrefs::Close();
         engine::Application::SetPersistentDataPath(savedDataPath_);
         std::filesystem::remove_all(root_);
@@ -72,20 +72,7 @@ protected:
         return win;
     }
 
-    autoplay::PlayResult PlayLevel() {
-        Vornic::LevelController* controller = game_.board.controller;
-        autoplay::AutoPlayer::Hooks hooks;
-        hooks.step = [this](float dt) { engine_->Step(dt); };
-        hooks.camera = [this] { return game_.board.camera; };
-        hooks.finished = [controller]() -> std::optional<bool> {
-            if (!controller->isEnded) return std::nullopt;
-            for (const auto& rope : controller->listRope)
-                if (rope && rope->IsActive()) return false;
-            return true;
-        };
-        autoplay::AutoPlayer player(*controller, hooks);
-        return player.Play(300.0f);
-    }
+    autoplay::PlayResult PlayLevel() { return autoplay::AutoPlayer::OnBoard(*engine_, game_.board).Play(300.0f); }
 
     std::filesystem::path root_;
     std::string savedDataPath_;

@@ -2,9 +2,11 @@
 
 #include "board/building/PinPoint.h"
 #include "board/controllers/AbsLevelController.h"
+#include "board/controllers/LevelController.h"
 #include "board/knots/KnotBase.h"
 #include "engine/core/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
 
 namespace autoplay {
 
@@ -16,6 +18,22 @@ const char* OutcomeName(Outcome outcome) {
     case Outcome::TimedOut: return "timed out";
     }
     return "?";
+}
+
+AutoPlayer AutoPlayer::OnBoard(engine::Engine& engine, const GameScene::Board& board) {
+    const Vornic::LevelController* controller = board.controller;
+    Hooks hooks;
+    hooks.step = [&engine](float dt) { engine.Step(dt); };
+    hooks.camera = [camera = board.camera] { return camera; };
+    hooks.finished = [controller] { return LevelOutcome(*controller); };
+    return AutoPlayer(*controller, std::move(hooks));
+}
+
+std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelController& controller) {
+    if (!controller.isEnded) return std::nullopt;
+    for (const auto& rope : controller.listRope)
+        if (rope && rope->IsActive()) return false;
+    return true;
 }
 
 AutoPlayer::AutoPlayer(const Vornic::AbsLevelController& controller, Hooks hooks)

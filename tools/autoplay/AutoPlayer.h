@@ -14,10 +14,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "flow/GameScene.h"
 #include "tools/autoplay/BoardPlanner.h"
 
 namespace engine {
 class Camera;
+class Engine;
 } // namespace engine
 
 namespace autoplay {
@@ -55,6 +57,13 @@ public:
     };
 
     AutoPlayer(const Vornic::AbsLevelController& controller, Hooks hooks);
+    // Hands on a game scene's classic board: frames are the engine's steps,
+    // the board camera gives the screen points, and the level's end is read
+    // from its controller (LevelOutcome).
+    static AutoPlayer OnBoard(engine::Engine& engine, const GameScene::Board& board);
+    // Won (true) or lost (false) once a classic level has ended: won when no
+    // rope is left on the board; nullopt while it goes on.
+    static std::optional<bool> LevelOutcome(const Vornic::LevelController& controller);
 
     // Plays until the level ends, the player is stuck, or maxSeconds pass.
     PlayResult Play(float maxSeconds);

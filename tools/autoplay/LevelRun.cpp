@@ -60,12 +60,8 @@ bool LevelRun::Start(int level) {
 }
 
 std::optional<bool> LevelRun::Finished() const {
-    const Vornic::LevelController* controller = board_.controller;
     if (lost_) return false;
-    if (!controller->isEnded) return std::nullopt;
-    for (const auto& rope : controller->listRope)
-        if (rope && rope->IsActive()) return false;
-    return true;
+    return AutoPlayer::LevelOutcome(*board_.controller);
 }
 
 AutoPlayer::Hooks LevelRun::Hooks() {

@@ -40,6 +40,7 @@
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "ads/AdsHelperWrapper.h"
+#include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/ModePVPChallengeManager.h"
@@ -86,6 +87,18 @@ engine::Prefab HoleTemplate() {
                                   FlatSprite(go->transform(), "Lock", "lock_grey", 0.5f, 0.03f, {0.5f, 0.5f, 0.5f, 1.0f}, 3)
                                       ->gameObject();
                               hole->lockObj->SetActive(false);
+                              // The limit-move outline: one tile of the fenced area per
+                              // piece, a whole cell under the hole, shown by the mechanic.
+                              for (engine::GameObject** piece :
+                                   {&hole->topLeft, &hole->topRight, &hole->botLeft, &hole->botRight, &hole->center,
+                                    &hole->doubleCornerTop, &hole->doubleCornerBottom, &hole->doubleCornerLeft,
+                                    &hole->doubleCornerRight, &hole->hor, &hole->ver, &hole->onlyTop, &hole->onlyBot,
+                                    &hole->onlyLeft, &hole->onlyRight}) {
+                                  *piece = FlatSprite(go->transform(), "LimitTile", "limit_tile", 1.0f, 0.001f,
+                                                      {0.95f, 0.6f, 0.2f, 0.35f}, -1)
+                                               ->gameObject();
+                                  (*piece)->SetActive(false);
+                              }
                               go->AddComponent<engine::SphereCollider>()->radius = GameScene::kHoleRadius;
                               return go;
                           }};
@@ -150,6 +163,9 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     board.controller->RootPosition = level->transform();
     board.controller->pinLayer = 1u << PinLayer();
     FillRopePalette(*board.controller);
+    auto* limits = engine::GameObject::Create("LimitMovePinManager", root)->AddComponent<LimitMovePinManager>();
+    limits->levelController = board.controller;
+    limits->showDebugLog = false;
 
     board.input = engine::GameObject::Create("HandleSelect", level->transform())->AddComponent<Vornic::LevelHandleSelect>();
     board.input->knotLayer = 1u << KnotLayer();

@@ -22,6 +22,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/GameManager.h"
+#include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/boosters/UIUnlockSlotPopup.h"
 #include "ui/UIManager.h"
 
@@ -91,6 +92,8 @@ void LevelHandleSelect::Update() {
         if (HandlePress()) return;
     }
     if (engine::Input::GetMouseButton(engine::Input::kPrimaryButton) && currentKnot) HandleDrag();
+    if (engine::Input::GetMouseButtonUp(engine::Input::kPrimaryButton) && currentKnot && FencedDrop())
+        FinishSelect(false);
     if (!engine::Input::GetMouseButton(engine::Input::kPrimaryButton)) FinishSelect(true);
 }
 
@@ -140,8 +143,11 @@ void LevelHandleSelect::HandleDrag() {
 
     // The pointer on the sphere around the camera through the knot.
     const float depth = glm::distance(mainCamera->transform()->position(), knot->position());
-    const glm::vec3 target = mainCamera->ScreenToWorldPoint(glm::vec3(pointer.x, pointer.y, depth));
+    glm::vec3 target = mainCamera->ScreenToWorldPoint(glm::vec3(pointer.x, pointer.y, depth));
     touchKnotTime += engine::Time::deltaTime();
+    // A fenced knot follows the finger only inside its region.
+    if (LimitMovePinManager* limits = LimitMovePinManager::Current(); limits && limits->isActive && knot->isLimit)
+        target = limits->ClampWorldPosWithRestrictions(target, knot, lastPos);
 
     const bool heldByRope = knot->Follow(target);
 
@@ -157,6 +163,20 @@ void LevelHandleSelect::HandleDrag() {
     const float length = glm::length(ray.direction);
     const glm::vec3 direction = length > kMinDirectionLength ? ray.direction / length : glm::vec3(0.0f);
     UpdateHover(knot, direction);
+}
+
+bool LevelHandleSelect::FencedDrop() {
+    LimitMovePinManager* limits = LimitMovePinManager::Current();
+    KnotBase* knot = currentKnot.get();
+    if (!limits || !limits->isActive || !knot) return false;
+    // A fenced knot may only land in its own region; any other knot may
+    // not land with every attachment point over fenced cells.
+    if (knot->isLimit) {
+        for (const auto& hole : levelController->ListSelectPinPoint)
+            if (hole && !limits->IsPinInKnotCurrentRegion(hole.get(), knot)) return true;
+        return false;
+    }
+    return limits->IsPositionInAnyLimitRegion(knot->GetAttachments());
 }
 
 PinPoint* LevelHandleSelect::CastHole(const glm::vec3& probe, const glm::vec3& direction) const {

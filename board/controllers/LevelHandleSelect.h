@@ -9,8 +9,9 @@
 // A move is taken only when every attachment point of the knot hovers a
 // distinct hole that is free or already its own, the drag was not cancelled
 // (rope at its length limit over a foreign hole, knot outside the play
-// area, pointer over the interface) and no rope of the knot is over its
-// maximum length.
+// area, pointer over the interface, a drop against the limit-move regions)
+// and no rope of the knot is over its maximum length. On a limit-move level
+// a fenced knot is dragged only inside its region.
 
 #include <cstdint>
 #include <vector>
@@ -75,6 +76,8 @@ private:
     // True when the frame ends with the press.
     bool HandlePress();
     void HandleDrag();
+    // At the release: the drop breaks the limit-move regions' rules.
+    bool FencedDrop();
     void UpdateHover(KnotBase* knot, const glm::vec3& direction);
     PinPoint* CastHole(const glm::vec3& probe, const glm::vec3& direction) const;
     engine::Camera* Camera();

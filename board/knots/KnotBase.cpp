@@ -126,29 +126,10 @@ void KnotBase::SetPoints(const std::vector<PinPoint*>* points, bool isAdd) {
 }
 
 const std::vector<RectRegion>& KnotBase::BuildAllowedRegions() {
-    allowedRegions.clear();
-    // Rows in order of first appearance, each with its columns.
-    std::vector<std::pair<int, std::vector<int>>> rows;
-    for (auto& hole : movePinPoints) {
-        if (!hole) continue;
-        const glm::ivec2 grid = hole->GridPos;
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == grid.y; });
-        if (row == rows.end()) {
-            rows.push_back({grid.y, {}});
-            row = rows.end() - 1;
-        }
-        row->second.push_back(grid.x);
-    }
-    for (auto& [row, columns] : rows) {
-        std::sort(columns.begin(), columns.end());
-        std::size_t start = 0;
-        for (std::size_t i = 1; i <= columns.size(); ++i) {
-            // A run ends at a gap or a repeated column.
-            if (i < columns.size() && columns[i] == columns[i - 1] + 1) continue;
-            allowedRegions.push_back(RectRegion{glm::ivec2(columns[start], row), glm::ivec2(columns[i - 1] + 1, row + 1)});
-            start = i;
-        }
-    }
+    std::vector<glm::ivec2> cells;
+    for (auto& hole : movePinPoints)
+        if (hole) cells.push_back(hole->GridPos);
+    allowedRegions = RectRegion::RowRuns(cells);
     return allowedRegions;
 }
 

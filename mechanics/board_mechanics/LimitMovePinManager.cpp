@@ -290,30 +290,10 @@ bool LimitMovePinManager::IsPinInAnyLimitRegion(const PinPoint* pin) const {
 }
 
 std::vector<RectRegion> LimitMovePinManager::BuildAllowedRegionsFromPins(const Group& pins) {
-    // Rows in order of first appearance, each with its columns.
-    std::vector<std::pair<int, std::vector<int>>> rows;
-    for (const auto& hole : pins) {
-        if (!hole) continue;
-        const glm::ivec2 grid = hole->GridPos;
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == grid.y; });
-        if (row == rows.end()) {
-            rows.push_back({grid.y, {}});
-            row = rows.end() - 1;
-        }
-        row->second.push_back(grid.x);
-    }
-    std::vector<RectRegion> regions;
-    for (auto& [row, columns] : rows) {
-        std::sort(columns.begin(), columns.end());
-        std::size_t start = 0;
-        for (std::size_t i = 1; i <= columns.size(); ++i) {
-            // A run ends at a gap or a repeated column.
-            if (i < columns.size() && columns[i] == columns[i - 1] + 1) continue;
-            regions.push_back(RectRegion{glm::ivec2(columns[start], row), glm::ivec2(columns[i - 1] + 1, row + 1)});
-            start = i;
-        }
-    }
-    return regions;
+    std::vector<glm::ivec2> cells;
+    for (const auto& hole : pins)
+        if (hole) cells.push_back(hole->GridPos);
+    return RectRegion::RowRuns(cells);
 }
 
 glm::vec3 LimitMovePinManager::ClampWorldPosWithRestrictions(const glm::vec3& worldPos, KnotBase* currentKnot,

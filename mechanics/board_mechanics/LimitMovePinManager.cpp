@@ -330,24 +330,20 @@ glm::vec3 LimitMovePinManager::ClampWorldPosToAllowedRegions(const std::vector<R
         const glm::vec3 c = GridToWorldPos(box.min);
         const float dx = static_cast<float>(box.max.x - box.min.x);
         const float dz = static_cast<float>(box.max.y - box.min.y);
-        float xMin = c.x - h / 2 + mx;
-        float xMax = c.x + h * dx - h / 2 - mx;
-        float shrinkX = mx;
-        if (xMax <= xMin) {
-            engine::Log::Warning(engine::Format("Region X quá nhỏ sau khi thu nhỏ: xMin={0}, xMax={1}", xMin, xMax));
-            xMin = c.x - h / 2;
-            xMax = c.x + h * dx - h / 2;
-            shrinkX = 0.0f;
-        }
-        float zMin = c.z - h / 2 + mz;
-        float zMax = c.z + h * dz - h / 2 - mz;
-        float shrinkZ = mz;
-        if (zMax <= zMin) {
-            engine::Log::Warning(engine::Format("Region Z quá nhỏ sau khi thu nhỏ: zMin={0}, zMax={1}", zMin, zMax));
-            zMin = c.z - h / 2;
-            zMax = c.z + h * dz - h / 2;
-            shrinkZ = 0.0f;
-        }
+        // One axis of the box, inset by the margin unless that leaves
+        // nothing, in which case the whole cells are used.
+        auto fit = [h](float start, float cells, float margin, float& lo, float& hi, const char* warning) {
+            lo = start - h / 2 + margin;
+            hi = start + h * cells - h / 2 - margin;
+            if (hi > lo) return margin;
+            engine::Log::Warning(engine::Format(warning, lo, hi));
+            lo = start - h / 2;
+            hi = start + h * cells - h / 2;
+            return 0.0f;
+        };
+        float xMin = 0.0f, xMax = 0.0f, zMin = 0.0f, zMax = 0.0f;
+        const float shrinkX = fit(c.x, dx, mx, xMin, xMax, "Region X quá nhỏ sau khi thu nhỏ: xMin={0}, xMax={1}");
+        const float shrinkZ = fit(c.z, dz, mz, zMin, zMax, "Region Z quá nhỏ sau khi thu nhỏ: zMin={0}, zMax={1}");
         const glm::vec2 clamped(std::clamp(worldPos.x, xMin, xMax), std::clamp(worldPos.z, zMin, zMax));
         const glm::vec2 d = clamped - glm::vec2(worldPos.x, worldPos.z);
         const float dist = d.x * d.x + d.y * d.y;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/board/rope_world.h"
+#include "tests/support/rope_world.h"
 #include "tools/autoplay/BoardPlanner.h"
 
 using autoplay::BoardPlanner;

@@ -1,0 +1,533 @@
+// The player's road through the whole game, from the splash of the start
+// scene on, played by the automatic player's hands through the input layer
+// (knots dragged on the board, buttons tapped), with a fresh data folder and
+// the manual clocks.
+//
+// The full road runs with hearts on and the win screen returning to the
+// menu from level 1 on, the remote settings a live game can send, so that it
+// meets the heart rules and the menu within a few levels: a new player wins
+// level 1, the win screen's continue takes the gold and the player back to
+// the menu, level 2 is started from the home tab's play button and won,
+// level 3 is lost by time until no heart is left (the time revive declined
+// each time: replayed while a heart is left, back to the menu when none is),
+// the menu's popup sequence runs at each arrival, and a restart with the
+// same data folder finds the player where the road left them, on the menu's
+// home tab. The built-in road goes from level 1 straight on to level 2, where
+// a declined revive replays the level with hearts off.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/controllers/LevelController.h"
+#include "ads/SimulatedAdsFacade.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "core/MutilLanguage.h"
+#include "core/Observer.h"
+#include "economy/HeartManager.h"
+#include "economy/RewardReceivedHub.h"
+#include "engine/core/Application.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/GameFlowLinks.h"
+#include "flow/GameManager.h"
+#include "flow/GameScene.h"
+#include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
+#include "flow/ShowPopupController.h"
+#include "flow/ShowPopupLinks.h"
+#include "flow/SplashLoadingCtr.h"
+#include "flow/SplashScene.h"
+#include "flow/StartPanel.h"
+#include "flow/SwipePanel.h"
+#include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UIRevivePopup.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "sdk/GameRes.h"
+#include "tools/autoplay/AutoPlayer.h"
+#include "ui/UIManager.h"
+#include "tests/support/game_statics.h"
+
+namespace {
+
+using zentrik::sdk::RES_type;
+
+// What the road checks of the player after each step: the stored balances,
+// the level and the play counters the level flow keeps.
+struct Player {
+    // The classic level; the common level counter goes up with it.
+    int level;
+    int gold;
+    int hearts;
+    int firstTryWins;
+    int levelFirstTry;
+    int consecutiveWin;
+    int consecutiveLose;
+    // Loads of the same level in a row (0 at the first load of a level).
+    int consecutiveLevel;
+};
+
+void ExpectPlayer(const Player& want, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(DataManager::Level(), want.level);
+    EXPECT_EQ(zentrik::sdk::GameRes::GetLevel(zentrik::sdk::Level_type::Common), want.level);
+    EXPECT_EQ(DataManager::Gold(), want.gold);
+    EXPECT_EQ(DataManager::Heart(), want.hearts);
+    EXPECT_EQ(DataManager::FirstTryWins(), want.firstTryWins);
+    EXPECT_EQ(DataManager::LevelFirstTry(), want.levelFirstTry);
+    EXPECT_EQ(DataManager::ConsecutiveWin(), want.consecutiveWin);
+    EXPECT_EQ(DataManager::ConsecutiveLose(), want.consecutiveLose);
+    EXPECT_EQ(DataManager::ConsecutiveLevel(), want.consecutiveLevel);
+}
+
+class GameRoadFullTest : public ::testing::Test {
+protected:
+    static constexpr float kDt = autoplay::AutoPlayer::kFrame;
+    // A new player's hearts (the cap).
+    static constexpr int kHearts = HeartManager::kDefaultMaxHeart;
+    // Gold of a won level of difficulty 0 and the start gold of a new install.
+    static constexpr int kWinGold = 30;
+    static constexpr int kStartGold = 1000;
+    static constexpr std::int64_t kHourMs = 60LL * 60 * 1000;
+
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("game-road-full-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        savedDataPath_ = engine::Application::persistentDataPath();
+        engine::Application::SetPersistentDataPath(root_.string());
+        OpenPrefs();
+        // The game's ads come from the built-in simulated network: its ads
+        // succeed; the road reads the interstitials and the banner it saw.
+        zentrik::sdk::SimulatedAdsFacade& ads = Ads();
+        ads.fullShows.clear();
+        ads.giftShows.clear();
+        ads.isShowBanner = false;
+        ads.bannerPlacement.clear();
+    }
+
+    static zentrik::sdk::SimulatedAdsFacade& Ads() { return zentrik::sdk::SimulatedAdsFacade::Default(); }
+
+    // The interstitials shown so far, by placement.
+    static std::vector<std::string> Interstitials() {
+        std::vector<std::string> placements;
+        for (const auto& request : Ads().fullShows) placements.push_back(request.placement);
+        return placements;
+    }
+
+    // The first launch with the live game's settings of the full road.
+    void LaunchWithLiveSettings() {
+        HeartManager::CF_EnableHeart(1);
+        ConfigManager::CF_BackToMenu(1);
+        Launch();
+    }
+
+    void TearDown() override {
+        if (engine_) ShutDown();
+        engine::PlayerPrefs::Close();
+        engine::Application::SetPersistentDataPath(savedDataPath_);
+        std::filesystem::remove_all(root_);
+    }
+
+    void OpenPrefs() { engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string()); }
+
+    // A launch of the game as the app starts it: the start scene with the
+    // splash bar, which loads the game scene behind it and hands over. The
+    // game scene is the app's, with the road's watchers set on the popup
+    // sequence as soon as it is built.
+    void Launch() {
+        engine_ = std::make_unique<engine::Engine>();
+        engine::SceneManager& scenes = engine_->sceneManager();
+        SplashScene::RegisterScenes(scenes);
+        scenes.RegisterScene(SplashLoadingCtr::kGameSceneIndex, SplashScene::kGameSceneName, [this](engine::Scene&) {
+            game_ = GameScene::BuildGame();
+            WatchPopupSequence();
+        });
+        scenes.LoadScene(SplashScene::kSplashSceneIndex);
+        handedOver_ = RunUntil(
+            [] {
+                return engine::FindObjectOfType<SplashLoadingCtr>(true) == nullptr &&
+                       engine::FindObjectOfType<GameManager>() != nullptr;
+            },
+            600);
+    }
+
+    // The end of the process: the scenes go with the engine, and what lived
+    // in memory only (the play context, the popup queue, the held-back gold,
+    // the links the scene installed) is gone as in a new process.
+    void ShutDown() {
+        activePackToken_.reset();
+        engine::DOTween::KillAll();
+        engine_->sceneManager().UnloadAll();
+        engine_.reset();
+        engine::Input::Reset();
+        ResetGameStatics();
+    }
+
+    void Restart() {
+        ShutDown();
+        engine::PlayerPrefs::Close();
+        OpenPrefs();
+        Launch();
+    }
+
+    // The menu's popup sequence, step by step: the pack step (which tells
+    // the pack buttons through the "active_pack" channel), the gold fly-in,
+    // the golden-event visual and the journey. The fly-in is the win
+    // screen's own; the other steps belong to features still to come, and
+    // the watchers answer as their absence does.
+    void WatchPopupSequence() {
+        steps_.clear();
+        auto fly = ShowPopupLinks::visualFlyGold;
+        ShowPopupLinks::visualFlyGold = [this, fly](std::function<void()> done) {
+            steps_.push_back("fly_gold:" + std::to_string(UIWinScreen::cacheCoinGet));
+            if (fly)
+                fly(std::move(done));
+            else if (done)
+                done();
+        };
+        GameFlowLinks::goldenEventVisual = [this](int state, std::function<void()> done) {
+            steps_.push_back("golden:" + std::to_string(state));
+            if (done) done();
+        };
+        ShowPopupLinks::journeyHasRewardToClaim = [this] {
+            steps_.push_back("journey");
+            return false;
+        };
+        auto channel = master::Observer::GetObservable(master::ObserverName::active_pack);
+        bool first = true;
+        const engine::EventToken token = channel.Subscribe([this, first](const master::ObserverValue&) mutable {
+            if (first) {
+                first = false;
+                return;
+            }
+            steps_.push_back("packs");
+        });
+        activePackToken_ = std::shared_ptr<void>(nullptr, [token](void*) {
+            master::Observer::GetObservable(master::ObserverName::active_pack).Unsubscribe(token);
+        });
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) { return engine_->RunUntil(done, maxFrames, kDt); }
+
+    // Steps until the level's board is built and its knots can be picked.
+    bool WaitForBoard() {
+        Vornic::LevelController* controller = game_.board.controller;
+        const bool built = RunUntil(
+            [controller] { return !controller->isEnded && !controller->listRope.empty() && controller->CanHandleSelect(); },
+            1200);
+        engine_->RunFrames(90, kDt);
+        return built;
+    }
+
+    autoplay::AutoPlayer Hands() { return autoplay::AutoPlayer::OnBoard(*engine_, game_.board); }
+
+    autoplay::Outcome PlayLevel() { return Hands().Play(300.0f).outcome; }
+
+    // A tap on a button through the input layer; false when the touch did
+    // not land on it.
+    bool Tap(const engine::GameObject* button) {
+        if (!button || !button->activeInHierarchy()) return false;
+        return engine::ui::Click(button, kDt);
+    }
+
+    UIWinScreen* WaitForWinScreen() {
+        UIWinScreen* win = nullptr;
+        const bool shown = RunUntil(
+            [&win] {
+                win = engine::FindObjectOfType<UIWinScreen>();
+                return win && win->gameObject()->activeInHierarchy();
+            },
+            600);
+        if (!shown) return nullptr;
+        engine_->RunFrames(60, kDt);
+        return win;
+    }
+
+    // Steps until the return to the menu is over and the menu's popup
+    // sequence has run out; the menu, or null.
+    MainScreenUI* WaitForMenu() {
+        GameManager* manager = game_.game;
+        UIManager* ui = game_.ui;
+        const bool there = RunUntil(
+            [manager, ui] {
+                MainScreenUI* menu = ui->GetScreenActive<MainScreenUI>();
+                return menu && menu->gameObject()->activeInHierarchy() && !manager->IsBackingToMenu();
+            },
+            1200);
+        if (!there) return nullptr;
+        engine_->RunFrames(90, kDt);
+        return ui->GetScreenActive<MainScreenUI>();
+    }
+
+    static PlayButton* PlayButtonOf(const MainScreenUI& menu) {
+        StartPanel* home = menu.GetMenuTabPanel<StartPanel>();
+        return home ? home->btnPlay.get() : nullptr;
+    }
+
+    template <typename T>
+    static bool Shown() {
+        T* screen = engine::FindObjectOfType<T>();
+        return screen && screen->gameObject()->activeInHierarchy();
+    }
+
+    // The menu stands on its home tab with the play button for `level`; the
+    // level's screens have gone.
+    static void ExpectHomeTab(const MainScreenUI& menu, int level) {
+        EXPECT_FALSE(Shown<UIIngameScreen>());
+        EXPECT_FALSE(Shown<UIWinScreen>());
+        ASSERT_NE(menu.swipePanel.get(), nullptr);
+        EXPECT_EQ(menu.swipePanel->CurrentIndex(), MainScreenUI::kHomePanel);
+        PlayButton* play = PlayButtonOf(menu);
+        ASSERT_NE(play, nullptr);
+        ASSERT_NE(play->levelTextNormal.get(), nullptr);
+        EXPECT_EQ(play->levelTextNormal->text(), "LEVEL " + std::to_string(level));
+        EXPECT_TRUE(engine::ui::IsTopmostAt(play->Button()->gameObject()));
+    }
+
+    // The in-level screen's clock text.
+    static std::string TimeShown() {
+        UIIngameScreen* screen = engine::FindObjectOfType<UIIngameScreen>();
+        return screen && screen->timeText ? screen->timeText->text() : std::string();
+    }
+
+    static bool RevivePopupShown() {
+        UIRevivePopup* popup = engine::FindObjectOfType<UIRevivePopup>();
+        return popup && popup->isShowing();
+    }
+
+    // Nobody plays after the first touch: the time runs out and the time
+    // revive popup comes up; null when it does not.
+    UIRevivePopup* LoseByTime() {
+        Vornic::LevelController* controller = game_.board.controller;
+        autoplay::AutoPlayer hands = Hands();
+        if (!hands.LiftAndPutBack()) return nullptr;
+        if (!controller->IsStarted) return nullptr;
+        const int frames = static_cast<int>((controller->LevelTimer + 10.0f) / kDt);
+        UIRevivePopup* popup = nullptr;
+        const bool shown = RunUntil(
+            [&popup] {
+                popup = engine::FindObjectOfType<UIRevivePopup>();
+                return popup && popup->isShowing();
+            },
+            frames);
+        if (!shown) return nullptr;
+        // The popup's body slides in before it is tapped.
+        engine_->RunFrames(60, kDt);
+        return popup;
+    }
+
+    std::filesystem::path root_;
+    std::string savedDataPath_;
+    engine::ManualClock clock_;
+    engine::ScopedClock scopedClock_{clock_};
+    std::unique_ptr<engine::Engine> engine_;
+    GameScene::Game game_;
+    std::vector<std::string> steps_;
+    std::shared_ptr<void> activePackToken_;
+    // The splash handed over to the game scene at the last launch.
+    bool handedOver_ = false;
+};
+
+} // namespace
+
+TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
+    LaunchWithLiveSettings();
+    Vornic::LevelController* controller = game_.board.controller;
+    constexpr int kGold1 = kStartGold + kWinGold;
+    constexpr int kGold2 = kStartGold + 2 * kWinGold;
+    const std::vector<std::string> sequenceAfterWin{"packs", "fly_gold:30", "golden:1", "journey"};
+    const std::vector<std::string> sequenceAtStartUp{"packs", "fly_gold:0", "golden:0", "journey"};
+
+    // --- The splash hands over and a new player goes straight into level 1;
+    // a heart pays for it. The start-up popup sequence runs once, in the level.
+    ASSERT_TRUE(handedOver_);
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_EQ(steps_, sequenceAtStartUp);
+    steps_.clear();
+    EXPECT_EQ(GameManager::CurrentLevel, 1);
+    EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
+    EXPECT_TRUE(GameManager::CacheAddHeart);
+    ExpectPlayer({1, kStartGold, kHearts - 1, 0, 0, 0, 0, 0}, "level 1 started");
+
+    // --- Level 1 won: the heart comes back, the level and the first-try
+    // count go up; "continue" grants the gold and returns to the menu.
+    ASSERT_EQ(PlayLevel(), autoplay::Outcome::Won);
+    UIWinScreen* win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
+    ExpectPlayer({2, kStartGold, kHearts, 1, 1, 1, 0, 0}, "level 1 won");
+    EXPECT_EQ(win->reward, kWinGold);
+    ASSERT_TRUE(Tap(win->continueButton->gameObject()));
+    EXPECT_EQ(UIWinScreen::cacheCoinGet, kWinGold);
+    EXPECT_EQ(RewardReceivedHub::GetCacheValue(RES_type::GOLD), kWinGold);
+
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GameManager::GameState, EGameState::NONE);
+    EXPECT_TRUE(controller->listRope.empty());
+    ExpectHomeTab(*menu, 2);
+    ExpectPlayer({2, kGold1, kHearts, 1, 1, 1, 0, 0}, "menu after level 1");
+    // The sequence after a level: the pack step (below the packs' start
+    // level nothing is queued), then one step after the other; the gold
+    // held back on the counters has flown in.
+    EXPECT_EQ(steps_, sequenceAfterWin);
+    EXPECT_TRUE(ShowPopupController::listAction.empty());
+    EXPECT_EQ(UIWinScreen::cacheCoinGet, 0);
+    EXPECT_EQ(RewardReceivedHub::GetCacheValue(RES_type::GOLD), 0);
+
+    // --- Level 2 from the home tab's play button, won.
+    steps_.clear();
+    ASSERT_TRUE(Tap(PlayButtonOf(*menu)->Button()->gameObject()));
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_EQ(GameManager::CurrentLevel, 2);
+    EXPECT_EQ(GameManager::StatePlay, "play");
+    EXPECT_TRUE(Ads().isShowBanner);
+    EXPECT_EQ(Ads().bannerPlacement, "bn_open_game");
+    ExpectPlayer({2, kGold1, kHearts - 1, 1, 1, 1, 0, 0}, "level 2 started");
+    ASSERT_EQ(PlayLevel(), autoplay::Outcome::Won);
+    win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(Tap(win->continueButton->gameObject()));
+    menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    ExpectHomeTab(*menu, 3);
+    ExpectPlayer({3, kGold2, kHearts, 2, 2, 2, 0, 0}, "menu after level 2");
+    EXPECT_EQ(steps_, sequenceAfterWin);
+
+    // --- Level 3: nobody plays after the first touch and the time runs out.
+    // Each time the time revive popup offers the level's first revive and
+    // the player declines: the level is played again while a heart is left
+    // (the replay takes it), and the last loss goes back to the menu, where
+    // the popup sequence runs again (no gold to fly in).
+    steps_.clear();
+    ASSERT_TRUE(Tap(PlayButtonOf(*menu)->Button()->gameObject()));
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_EQ(GameManager::CurrentLevel, 3);
+    ExpectPlayer({3, kGold2, kHearts - 1, 2, 2, 2, 0, 0}, "level 3 started");
+    for (int losses = 1; losses <= kHearts; ++losses) {
+        SCOPED_TRACE("loss " + std::to_string(losses));
+        const int heartsLeft = kHearts - losses;
+        UIRevivePopup* revive = LoseByTime();
+        ASSERT_NE(revive, nullptr);
+        EXPECT_EQ(revive->TypeName(), UIRevivePopup::StaticTypeName());
+        EXPECT_EQ(GameManager::GameState, EGameState::PAUSE);
+        EXPECT_FLOAT_EQ(controller->LevelTimer, 0.0f);
+        EXPECT_EQ(TimeShown(), "00:00");
+        EXPECT_EQ(revive->txtTimeAds->text(), "+30s");
+        EXPECT_EQ(revive->goldText->text(), "300");
+        ASSERT_TRUE(Tap(revive->closeButton->gameObject()));
+        if (heartsLeft > 0) {
+            ASSERT_TRUE(WaitForBoard());
+            EXPECT_FALSE(RevivePopupShown());
+            EXPECT_EQ(GameManager::StatePlay, "replay");
+            EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
+            EXPECT_TRUE(GameManager::CacheAddHeart);
+            EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
+            // The replay's clock stands at the level's full time until the first touch.
+            EXPECT_FALSE(controller->IsStarted);
+            EXPECT_EQ(TimeShown(), "01:35");
+            ExpectPlayer({3, kGold2, heartsLeft - 1, 2, 3, 0, losses, losses}, "level 3 replayed");
+            continue;
+        }
+        menu = WaitForMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(RevivePopupShown());
+        EXPECT_EQ(GameManager::GameState, EGameState::NONE);
+        EXPECT_TRUE(controller->listRope.empty());
+        EXPECT_FALSE(Ads().isShowBanner);
+        // An interstitial after each won level and after each declined revive.
+        std::vector<std::string> interstitials{"full_win_game", "full_win_game"};
+        interstitials.insert(interstitials.end(), kHearts, "full_lose_game");
+        EXPECT_EQ(Interstitials(), interstitials);
+        ExpectHomeTab(*menu, 3);
+        ExpectPlayer({3, kGold2, 0, 2, 3, 0, losses, losses - 1}, "menu after the lost level 3");
+        EXPECT_EQ(steps_, (std::vector<std::string>{"packs", "fly_gold:0", "golden:1", "journey"}));
+        EXPECT_TRUE(ShowPopupController::listAction.empty());
+    }
+
+    // --- A later launch the same day with the same data folder: everything
+    // stored is kept (no second start gold), and the returning player gets
+    // the menu on its home tab; no level starts.
+    clock_.Advance(kHourMs);
+    Restart();
+    ASSERT_TRUE(handedOver_);
+    menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(steps_, sequenceAtStartUp);
+    EXPECT_EQ(GameManager::GameState, EGameState::NONE);
+    EXPECT_EQ(GameManager::CurrentLevel, 3);
+    EXPECT_TRUE(game_.board.controller->listRope.empty());
+    ExpectHomeTab(*menu, 3);
+    ExpectPlayer({3, kGold2, 0, 2, 3, 0, kHearts, kHearts - 1}, "after the restart");
+
+    // With hearts on and none left, the play button starts no level.
+    ASSERT_TRUE(Tap(PlayButtonOf(*menu)->Button()->gameObject()));
+    engine_->RunFrames(120, kDt);
+    EXPECT_EQ(GameManager::GameState, EGameState::NONE);
+    EXPECT_TRUE(game_.board.controller->listRope.empty());
+    EXPECT_NE(game_.ui->GetScreenActive<MainScreenUI>(), nullptr);
+    ExpectPlayer({3, kGold2, 0, 2, 3, 0, kHearts, kHearts - 1}, "play tapped without a heart");
+}
+
+TEST_F(GameRoadFullTest, WithTheBuiltInSettingsLevelOneLeadsOnToLevelTwoAndADeclinedReviveReplaysIt) {
+    Launch();
+
+    // Hearts are off: the first level costs none.
+    ASSERT_TRUE(handedOver_);
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_FALSE(GameManager::CacheAddHeart);
+    ASSERT_EQ(PlayLevel(), autoplay::Outcome::Won);
+    UIWinScreen* win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(Tap(win->continueButton->gameObject()));
+
+    // Below the level the win screen returns to the menu from, "continue"
+    // starts the next level at once; the gold held back for the menu's
+    // fly-in is released, so the counters show the true balance.
+    ASSERT_TRUE(RunUntil([] { return GameManager::CurrentLevel == 2; }, 600));
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_EQ(GameManager::StatePlay, "next_level");
+    EXPECT_EQ(UIWinScreen::cacheCoinGet, 0);
+    EXPECT_EQ(RewardReceivedHub::GetCacheValue(RES_type::GOLD), 0);
+    EXPECT_EQ(game_.ui->GetScreenActive<MainScreenUI>(), nullptr);
+    ExpectPlayer({2, kStartGold + kWinGold, kHearts, 1, 1, 1, 0, 0}, "level 2 started");
+
+    // Lost by time and declined: with hearts off the level is played again.
+    UIRevivePopup* revive = LoseByTime();
+    ASSERT_NE(revive, nullptr);
+    ASSERT_TRUE(Tap(revive->closeButton->gameObject()));
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_EQ(GameManager::StatePlay, "replay");
+    EXPECT_FALSE(GameManager::CacheAddHeart);
+    EXPECT_EQ(game_.ui->GetScreenActive<MainScreenUI>(), nullptr);
+    ExpectPlayer({2, kStartGold + kWinGold, kHearts, 1, 2, 0, 1, 1}, "level 2 replayed");
+
+    // The game is closed during the replay; the next launch shows the menu
+    // with the level still to win.
+    clock_.Advance(kHourMs);
+    Restart();
+    ASSERT_TRUE(handedOver_);
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(game_.board.controller->listRope.empty());
+    ExpectHomeTab(*menu, 2);
+    ExpectPlayer({2, kStartGold + kWinGold, kHearts, 1, 2, 0, 1, 1}, "after the restart");
+}

@@ -1,0 +1,109 @@
+// The road through the whole game scene: a new player starts straight in
+// level 1, the automatic player wins it through the input layer, the win
+// screen grants the level's gold and the game goes on to level 2, which is
+// won too; the player's level and gold are kept.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/controllers/LevelController.h"
+#include "core/DataManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/GameManager.h"
+#include "flow/GameScene.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "tools/autoplay/AutoPlayer.h"
+#include "ui/UIManager.h"
+#include "tests/support/game_statics.h"
+
+namespace {
+
+class GameRoadTest : public ::testing::Test {
+protected:
+    static constexpr float kDt = autoplay::AutoPlayer::kFrame;
+
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("game-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        savedDataPath_ = engine::Application::persistentDataPath();
+        engine::Application::SetPersistentDataPath(root_.string());
+        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
+        engine_ = std::make_unique<engine::Engine>();
+        game_ = GameScene::BuildGame();
+    }
+
+    void TearDown() override {
+        engine::DOTween::KillAll();
+        engine_.reset();
+        ResetGameStatics();
+        engine::PlayerPrefs::Close();
+        engine::Application::SetPersistentDataPath(savedDataPath_);
+        std::filesystem::remove_all(root_);
+    }
+
+    // Steps until the level's board is built and the knots can be picked.
+    bool WaitForBoard(int maxFrames = 1200) {
+        Vornic::LevelController* controller = game_.board.controller;
+        const bool built = engine_->RunUntil(
+            [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, maxFrames, kDt);
+        engine_->RunFrames(90, kDt);
+        return built;
+    }
+
+    UIWinScreen* WaitForWinScreen() {
+        UIWinScreen* win = nullptr;
+        auto shown = [&win] {
+            win = engine::FindObjectOfType<UIWinScreen>();
+            return win && win->gameObject()->activeInHierarchy();
+        };
+        if (!engine_->RunUntil(shown, 600, kDt)) return nullptr;
+        engine_->RunFrames(120, kDt);
+        return win;
+    }
+
+    autoplay::PlayResult PlayLevel() { return autoplay::AutoPlayer::OnBoard(*engine_, game_.board).Play(300.0f); }
+
+    std::filesystem::path root_;
+    std::string savedDataPath_;
+    std::unique_ptr<engine::Engine> engine_;
+    GameScene::Game game_;
+};
+
+} // namespace
+
+TEST_F(GameRoadTest, ANewPlayerWinsLevelOneAndGoesOnToLevelTwo) {
+    ASSERT_EQ(DataManager::Level(), 1);
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_EQ(GameManager::CurrentLevel, 1);
+    EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
+    const int goldBefore = DataManager::Gold();
+
+    const autoplay::PlayResult first = PlayLevel();
+    ASSERT_EQ(first.outcome, autoplay::Outcome::Won);
+
+    // The win screen comes up with the level counted; a tap on "continue"
+    // takes its gold and the next level.
+    UIWinScreen* win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(DataManager::Level(), 2);
+    ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
+    ASSERT_TRUE(engine_->RunUntil([] { return GameManager::CurrentLevel == 2; }, 600, kDt));
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_GT(DataManager::Gold(), goldBefore);
+
+    const autoplay::PlayResult second = PlayLevel();
+    EXPECT_EQ(second.outcome, autoplay::Outcome::Won);
+    EXPECT_NE(WaitForWinScreen(), nullptr);
+    EXPECT_EQ(DataManager::Level(), 3);
+}

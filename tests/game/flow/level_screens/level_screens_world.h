@@ -1,0 +1,163 @@
+#pragma once
+// A classic level controller (with the recording hooks of the controller
+// tests) beside a 1080 x 1920 interface with the UI manager, the win screen
+// and the three revive popups registered and loaded, and ads whose outcome
+// the test scripts: a rewarded ad either answers at once, is held for the
+// test to answer, or is not available; an interstitial is recorded and
+// closes at once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/AD_State.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "economy/HeartManager.h"
+#include "economy/RewardReceivedHub.h"
+#include "engine/core/Screen.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FindChild.h"
+#include "engine/ui/TextMetric.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/ShowPopupLinks.h"
+#include "flow/level_screens/LevelScreenAds.h"
+#include "flow/level_screens/UIRevivePopup.h"
+#include "flow/level_screens/UIRevivePopupByBomb.h"
+#include "flow/level_screens/UIRevivePopupByGrass.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "tests/support/level_controller_world.h"
+#include "ui/UIManager.h"
+
+class LevelScreensWorld : public LevelControllerWorld {
+protected:
+    enum class Gift { Granted, Failed, Held, NoAd };
+
+    void SetUp() override {
+        LevelControllerWorld::SetUp();
+        engine::Screen::Reset();
+        engine::SetTextMetric(nullptr);
+        engine::Prefabs::Clear();
+        ShowPopupLinks::Clear();
+        RewardReceivedHub::cacheResType.clear();
+        UIWinScreen::cacheCoinGet = 0;
+        DataManager::NumberOutTimeLevel = 0;
+        DataManager::CountAdsRewardWin(0);
+        DataManager::CountAdsRewardLose(0);
+
+        root_ = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
+        screenHolder_ = engine::ui::Node(root_, "ScreenHolder").Stretch();
+        popupHolder_ = engine::ui::Node(root_, "PopupHolder").Stretch();
+        blocker_ = engine::ui::Node(root_, "Blocker").Stretch().Image().Active(false);
+        manager_ = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        manager_->screenHolder = screenHolder_.rect();
+        manager_->popupHolder = popupHolder_.rect();
+        manager_->blockerUI = blocker_.go();
+        manager_->canvas = root_.Get<engine::Canvas>();
+        manager_->canvasScaler = {root_.Get<engine::CanvasScaler>()};
+        manager_->ScreenRefs = {{"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
+        for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"})
+            manager_->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
+        manager_->Initialize();
+
+        UIWinScreen::InstallHooks();
+        UIRevivePopup::InstallHooks();
+        manager_->PreloadHandleScreen({"UIWinScreen"});
+        manager_->PreloadHandlePopup({"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"});
+        engine_.Step(kDt);
+
+        LevelScreenAds::showGiftOverride = [this](const std::string& location, zentrik::sdk::AdCallBack done, bool,
+                                                  int) {
+            gifts.push_back(location);
+            switch (gift) {
+            case Gift::NoAd: return -1;
+            case Gift::Granted: done(zentrik::sdk::AD_State::AD_REWARD_OK); break;
+            case Gift::Failed: done(zentrik::sdk::AD_State::AD_REWARD_FAIL); break;
+            case Gift::Held: heldGift = std::move(done); break;
+            }
+            return 0;
+        };
+        LevelScreenAds::showFullOverride = [this](const std::string& location, std::function<void()> closed, int,
+                                                  std::function<void()>) {
+            fulls.push_back(location);
+            flow.push_back("full:" + location);
+            if (closed) closed();
+            return true;
+        };
+        auto& h = Vornic::LevelController::hooks;
+        h.Play = [this](const std::string& state) {
+            plays.push_back(state);
+            flow.push_back("play:" + state);
+        };
+        h.BackToMenu = [this](std::function<void()> done) {
+            ++backToMenus;
+            flow.push_back("menu");
+            if (done) done();
+        };
+    }
+
+    void TearDown() override {
+        UIWinScreen::UninstallHooks();
+        UIRevivePopup::UninstallHooks();
+        UIRevivePopup::openGoldMiniShop = {};
+        LevelScreenAds::showGiftOverride = {};
+        LevelScreenAds::showFullOverride = {};
+        engine::DOTween::KillAll();
+        engine::Object::DestroyImmediate(manager_->gameObject());
+        engine::Object::DestroyImmediate(root_.go());
+        engine_.Step(kDt);
+        engine::Prefabs::Clear();
+        ShowPopupLinks::Clear();
+        RewardReceivedHub::cacheResType.clear();
+        UIWinScreen::cacheCoinGet = 0;
+        DataManager::NumberOutTimeLevel = 0;
+        LevelControllerWorld::TearDown();
+    }
+
+    void Frames(int n) { engine_.RunFrames(n, kDt); }
+
+    static void SetGold(int gold) {
+        DataManager::Instance()->AddGold(-DataManager::Gold(), "test");
+        DataManager::Instance()->AddGold(gold, "test");
+    }
+
+    // "Name" anywhere below; "Name/Child" a child anywhere below Name.
+    template <typename T = engine::GameObject>
+    static T* Find(engine::GameObject* under, std::string_view name) {
+        const auto slash = name.find('/');
+        if (slash == std::string_view::npos) return engine::ui::FindChild<T>(under, name);
+        engine::GameObject* first = engine::ui::FindChild<engine::GameObject>(under, name.substr(0, slash));
+        return first ? engine::ui::FindChild<T>(first, name.substr(slash + 1)) : nullptr;
+    }
+    // Taps the named widget of the object as a player would.
+    void Tap(engine::GameObject* under, std::string_view name) {
+        engine::GameObject* widget = Find(under, name);
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_TRUE(engine::ui::Click(widget, kDt)) << name;
+    }
+    static bool Shown(engine::GameObject* under, std::string_view name) {
+        engine::GameObject* widget = Find(under, name);
+        return widget && widget->activeInHierarchy();
+    }
+    static std::string TextOf(engine::GameObject* under, std::string_view name) {
+        auto* text = Find<engine::Text>(under, name);
+        return text ? text->text() : std::string("<none>");
+    }
+
+    engine::ui::Node root_ = engine::ui::Node::Of(nullptr);
+    engine::ui::Node screenHolder_ = engine::ui::Node::Of(nullptr);
+    engine::ui::Node popupHolder_ = engine::ui::Node::Of(nullptr);
+    engine::ui::Node blocker_ = engine::ui::Node::Of(nullptr);
+    UIManager* manager_ = nullptr;
+
+    Gift gift = Gift::Granted;
+    zentrik::sdk::AdCallBack heldGift;
+    std::vector<std::string> gifts;
+    std::vector<std::string> fulls;
+    // Interstitials and flow steps in the order they happened.
+    std::vector<std::string> flow;
+};

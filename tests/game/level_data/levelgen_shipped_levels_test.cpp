@@ -1,0 +1,96 @@
+// Every level the game ships loads through the level loader, keeps the level
+// rules, and has its configuration row; the classic levels rise from two
+// ropes to eighteen and more, use every grid and ring layout and bring locked
+// holes from level 10 on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "flow/EGameMode.h"
+#include "tests/support/LevelWorld.h"
+#include "tools/levelgen/HoleLayout.h"
+#include "tools/levelgen/LevelRules.h"
+
+namespace {
+
+class LevelgenShippedLevels : public LevelWorld {
+protected:
+    void SetUp() override {
+        LevelWorld::SetUp();
+        engine::Application::SetDataPath(GAME_DATA_DIR);
+    }
+
+    static std::string Problems(const DB_Level& level, bool daily) {
+        std::string text;
+        for (const std::string& line : LevelRules::Check(level, daily)) text += line + "\n";
+        return text;
+    }
+};
+
+TEST_F(LevelgenShippedLevels, ClassicLevelsLoadKeepTheRulesAndRiseInDifficulty) {
+    X::SetListLevelOrderCache();
+    ASSERT_GE(ConfigManager::MAX_LEVEL, 60);
+    std::set<int> maps;
+    std::vector<int> ropes;
+    int firstLock = 0;
+    for (int number = 1; number <= ConfigManager::MAX_LEVEL; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number));
+        std::string bundle = "stale";
+        const std::shared_ptr<DB_Level> level = X::LoadLevel(number, bundle);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(bundle, "");
+        EXPECT_EQ(Problems(*level, false), "");
+        const std::optional<DB_LevelConfig> config = X::GetConfigLevel(number);
+        ASSERT_TRUE(config);
+        EXPECT_GT(config->TimeLimit, 0);
+        maps.insert(level->mapid());
+        ropes.push_back(level->ropesdata_size());
+        if (!firstLock && level->indexlockdata_size() > 0) firstLock = number;
+    }
+    EXPECT_EQ(ropes.front(), 2);
+    EXPECT_GE(*std::max_element(ropes.begin(), ropes.end()), 18);
+    EXPECT_GE(ropes.back(), 18);
+    EXPECT_EQ(firstLock, 10);
+    for (int id : HoleLayout::AllMapIds()) EXPECT_TRUE(maps.count(id)) << "map " << id << " is never played";
+    // Past the end the game keeps playing shipped levels.
+    std::string bundle;
+    EXPECT_TRUE(X::LoadLevel(ConfigManager::MAX_LEVEL + 5, bundle));
+    EXPECT_TRUE(X::GetConfigLevel(ConfigManager::MAX_LEVEL + 9));
+}
+
+TEST_F(LevelgenShippedLevels, DailyChallengeLevelsLoadWithAColourPerHole) {
+    GameManager::CurrentMode = EGameMode::DailyChallenge;
+    for (int day = 1; day <= ConfigManager::MAX_LEVEL_DAILY_CHALLENGE; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        std::string bundle;
+        const std::shared_ptr<DB_Level> level = X::LoadLevel(day, bundle);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(Problems(*level, true), "");
+        const std::optional<DB_LevelConfig> config = X::GetConfigLevel(day);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->Level, day);
+    }
+}
+
+TEST_F(LevelgenShippedLevels, TutorialLevelsOfBothSetsLoadWithTheirConfiguration) {
+    GameManager::IsLoadLevelTutorial = true;
+    for (const bool useNew : {true, false}) {
+        GameManager::IsUseNewTut = useNew;
+        for (int tutorial = 0; tutorial <= 2; ++tutorial) {
+            SCOPED_TRACE((useNew ? "New " : "Old ") + std::to_string(tutorial));
+            GameManager::CurrentTutorial = static_cast<decltype(GameManager::CurrentTutorial)>(tutorial);
+            const std::shared_ptr<DB_Level> level = X::loadDataLevelTutorial();
+            ASSERT_TRUE(level);
+            EXPECT_EQ(Problems(*level, false), "");
+            const std::optional<DB_LevelConfig> config = X::loadConfigLevelTutorial();
+            ASSERT_TRUE(config);
+            EXPECT_EQ(config->Level, tutorial);
+        }
+    }
+}
+
+} // namespace

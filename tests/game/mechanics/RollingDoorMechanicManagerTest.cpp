@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/building/GenMapSquare.h"
+#include "board/controllers/LevelController.h"
+#include "engine/core/Log.h"
+#include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
+#include "tests/support/BoardWorld.h"
+
+using Vornic::PinPoint;
+
+namespace {
+
+class RollingDoorMechanicManagerTest : public BoardWorld {
+protected:
+    void SetUp() override {
+        BoardWorld::SetUp();
+        engine::GameObject* go = engine::GameObject::Create("LevelController");
+        controller_ = go->AddComponent<Vornic::LevelController>();
+        door_ = go->AddComponent<RollingDoorMechanicManager>();
+    }
+    void TearDown() override { RollingDoorMechanicManager::listRowsPinPoint.clear(); }
+
+    // A grid level with a door, built as the board builder builds it.
+    DB_Level Build(int mapId, int typeScroll, int numberOpen) {
+        DB_Level level;
+        level.set_mapid(mapId);
+        level.mutable_mapdata()->set_typescroll(typeScroll);
+        level.mutable_mapdata()->set_numberopen(numberOpen);
+        Vornic::GenMapSquare grid;
+        int w = 0, h = 0;
+        controller_->listPoint = grid.GenerateMap(level, engine::Prefab{}, holder_, w, h);
+        return level;
+    }
+
+    // The stages as (x, z) of their holes.
+    static std::vector<std::vector<std::pair<float, float>>> Stages() {
+        std::vector<std::vector<std::pair<float, float>>> out;
+        for (const auto& stage : RollingDoorMechanicManager::listRowsPinPoint) {
+            auto& s = out.emplace_back();
+            for (const auto& hole : stage) s.emplace_back(hole->position().x, hole->position().z);
+        }
+        return out;
+    }
+
+    Vornic::LevelController* controller_ = nullptr;
+    RollingDoorMechanicManager* door_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(RollingDoorMechanicManagerTest, TopDoorStagesAreTheLowestRowsLeftToRight) {
+    // 4 x 6 grid: two extra rows at z = 3.5 and 4.5; the stages are the rows of smallest Z.
+    const DB_Level level = Build(1, 1, 2);
+    door_->SetupData(&level.mapdata(), controller_);
+    EXPECT_TRUE(door_->isActiveEvent);
+    EXPECT_EQ(door_->typeRolling, ERollingDoor::TOP);
+    EXPECT_EQ(door_->stageCurrent, 0);
+    EXPECT_EQ(door_->levelController.get(), controller_);
+    const auto stages = Stages();
+    ASSERT_EQ(stages.size(), 2u);
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_EQ(stages[s].size(), 4u);
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_FLOAT_EQ(stages[s][j].first, j - 1.5f);
+            EXPECT_FLOAT_EQ(stages[s][j].second, s - 2.5f);
+        }
+    }
+}
+
+TEST_F(RollingDoorMechanicManagerTest, LeftDoorStagesAreTheColumnsOfSmallestX) {
+    // 6 x 8 grid with three extra columns; hidden holes do not count.
+    const DB_Level level = Build(3, 2, 3);
+    controller_->listPoint[0]->gameObject()->SetActive(false);
+    door_->SetupData(&level.mapdata(), controller_);
+    EXPECT_EQ(door_->typeRolling, ERollingDoor::LEFT);
+    const auto stages = Stages();
+    ASSERT_EQ(stages.size(), 3u);
+    // The first row lost its leftmost hole: its stages are shifted by one.
+    EXPECT_FLOAT_EQ(stages[0][0].first, -1.5f);
+    for (int s = 0; s < 3; ++s) {
+        ASSERT_EQ(stages[s].size(), 8u);
+        for (int r = 1; r < 8; ++r) {
+            EXPECT_FLOAT_EQ(stages[s][r].first, s - 2.5f);
+            EXPECT_FLOAT_EQ(stages[s][r].second, r - 3.5f);
+        }
+    }
+}
+
+TEST_F(RollingDoorMechanicManagerTest, NoDoorWithoutScrollTypeAndStageCount) {
+    struct Case {
+        int typeScroll, numberOpen;
+        bool active;
+    };
+    for (const Case c : {Case{0, 2, false}, Case{1, 0, false}, Case{-1, 3, false}, Case{3, 2, true}}) {
+        const DB_Level level = Build(2, c.typeScroll, c.numberOpen);
+        door_->stageCurrent = 4;
+        door_->SetupData(&level.mapdata(), controller_);
+        EXPECT_EQ(door_->isActiveEvent, c.active) << c.typeScroll << "/" << c.numberOpen;
+        EXPECT_EQ(door_->stageCurrent, 0);
+        // Another scroll type is a door without stages.
+        EXPECT_TRUE(RollingDoorMechanicManager::listRowsPinPoint.empty());
+        EXPECT_EQ(static_cast<int>(door_->typeRolling), c.active ? 3 : 0);
+    }
+    door_->SetupData(nullptr, controller_);
+    EXPECT_FALSE(door_->isActiveEvent);
+    EXPECT_EQ(door_->typeRolling, ERollingDoor::NONE);
+}
+
+TEST_F(RollingDoorMechanicManagerTest, MoreStagesThanTheBoardHoldsAreLoggedOnce) {
+    DB_Level level = Build(1, 1, 1);
+    level.mutable_mapdata()->set_numberopen(9);
+    engine::LogCapture log;
+    door_->SetupData(&level.mapdata(), controller_);
+    EXPECT_EQ(RollingDoorMechanicManager::listRowsPinPoint.size(), 7u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}

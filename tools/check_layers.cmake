@@ -1,0 +1,51 @@
+# Checks the layers from the include lines of the tree under ROOT:
+#   - nothing under engine/ or platform/ includes a game header;
+#   - nothing under engine/ includes a platform header.
+# A game header is one found under game/ ("core/...", "board/..."). Prints
+# every offending line as path:line: text and fails when there is any.
+#   cmake -DROOT=<tree>/src -P check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "check_layers: set ROOT to the src folder")
+endif()
+
+file(GLOB game_folders LIST_DIRECTORIES true RELATIVE "${ROOT}/game" "${ROOT}/game/*")
+set(game_prefixes "")
+foreach(f ${game_folders})
+  if(IS_DIRECTORY "${ROOT}/game/${f}")
+    list(APPEND game_prefixes "${f}")
+  endif()
+endforeach()
+
+set(bad "")
+foreach(layer engine platform)
+  file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(rel ${files})
+    file(STRINGS "${ROOT}/${rel}" lines)
+    set(n 0)
+    foreach(line IN LISTS lines)
+      math(EXPR n "${n} + 1")
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+        set(target "${CMAKE_MATCH_1}")
+        string(REGEX MATCH "^[^/]+" first "${target}")
+        set(wrong FALSE)
+        if(target MATCHES "/" AND first IN_LIST game_prefixes)
+          set(wrong TRUE)
+        elseif(layer STREQUAL "engine" AND first STREQUAL "platform")
+          set(wrong TRUE)
+        endif()
+        if(wrong)
+          string(STRIP "${line}" text)
+          list(APPEND bad "${rel}:${n}: ${text}")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(bad)
+  list(LENGTH bad count)
+  string(REPLACE ";" "\n" listing "${bad}")
+  message(FATAL_ERROR "check_layers: ${count} include line(s) cross the layers:\n${listing}")
+endif()
+message(STATUS "check_layers: the engine and the platform layer include no game header")

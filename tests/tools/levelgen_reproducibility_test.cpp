@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "tools/levelgen/LevelGenerator.h"
+#include "test_paths.h"
 
 namespace {
 

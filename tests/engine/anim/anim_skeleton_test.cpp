@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "test_paths.h"
 
 using namespace engine;
 

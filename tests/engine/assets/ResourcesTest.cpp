@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "test_paths.h"
 
 using engine::Application;
 using engine::LogCapture;

@@ -22,6 +22,7 @@
 #include "flow/GameManager.h"
 #include "tests/support/BoardWorld.h"
 #include "tests/support/StubLevelController.h"
+#include "test_paths.h"
 
 using Vornic::GenMapStage;
 using Vornic::HolderMask;

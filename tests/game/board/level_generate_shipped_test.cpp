@@ -9,6 +9,7 @@
 #include "board/knots/KnotBase.h"
 #include "engine/core/Log.h"
 #include "level_data/LevelFile.h"
+#include "test_paths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "core/ItemRopeObjectSO.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "test_paths.h"
 
 using namespace Vornic;
 

@@ -14,6 +14,7 @@
 #include "tests/support/LevelWorld.h"
 #include "tools/levelgen/HoleLayout.h"
 #include "tools/levelgen/LevelRules.h"
+#include "test_paths.h"
 
 namespace {
 

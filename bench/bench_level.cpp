@@ -19,6 +19,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameScene.h"
+#include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
 #include "tools/autoplay/LevelRun.h"
 

@@ -20,6 +20,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
+#include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelFile.h"
 #include "online/ServerHub.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/levelgen/LevelGenerator.h"
 #include "test_paths.h"
 

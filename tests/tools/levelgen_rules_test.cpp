@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level_data/DB_Level.pb.h"
 #include "tools/levelgen/HoleLayout.h"
 #include "tools/levelgen/LevelGenerator.h"
 #include "tools/levelgen/LevelRules.h"

@@ -11,7 +11,9 @@
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <nlohmann/json.hpp>
 
+#include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelFile.h"
 #include "tools/levelgen/HoleLayout.h"

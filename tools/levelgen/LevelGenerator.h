@@ -24,9 +24,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "level_data/DB_Level.pb.h"
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
 
 class LevelGenerator {
 public:

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "level_data/DB_Level.pb.h"
 #include "tools/levelgen/HoleLayout.h"
 
 namespace {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "level_data/DB_Level.pb.h"
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
+class DB_ParticleWrapper;
 
 class LevelRules {
 public:

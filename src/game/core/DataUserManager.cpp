@@ -4,6 +4,7 @@
 #include "core/GameEvent.h"
 #include "core/SaveLoadUtil.h"
 #include "core/TypeSave.h"
+#include "online/DataUser.h"
 
 namespace master {
 

@@ -21,7 +21,8 @@
 #include "core/PlayerData.h"
 #include "core/Singleton.h"
 #include "engine/event/Event.h"
-#include "online/DataUser.h"
+
+class DataUser;
 
 namespace master {
 

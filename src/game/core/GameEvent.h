@@ -16,8 +16,9 @@
 #include "events/EEventPosition.h"
 #include "events/MissionType.h"
 #include "flow/EGameMode.h"
-#include "online/DataUser.h"
 #include "sdk/LogEvent.h"
+
+class DataUser;
 
 class GameEvent {
 public:

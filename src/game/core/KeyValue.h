@@ -2,7 +2,7 @@
 // A key and its value as saved in event and battle-pass records: a JSON
 // object with the members "Value" then "Key".
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 template <typename TKey, typename TValue>
 class KeyValue {

@@ -24,7 +24,8 @@
 #include "engine/loop/Routine.h"
 #include "events/EEventConfig.h"
 #include "events/IEventManager.h"
-#include "online/UserData.h"
+
+class UserData;
 
 class AddressableManager : public master::Singleton<AddressableManager> {
     COMPONENT(, AddressableManager)

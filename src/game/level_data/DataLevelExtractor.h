@@ -47,7 +47,6 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Component.h"
-#include "level_data/DB_Level.pb.h"
 #include "level_data/DB_LevelChallenge.h"
 #include "level_data/DB_LevelConfig.h"
 #include "level_data/DB_LevelOrder.h"
@@ -55,6 +54,9 @@
 #include "level_data/DB_LevelOrderPvP.h"
 #include "level_data/DB_LevelStageConfig.h"
 #include "level_data/DataLevelChallenge.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
 
 class DataLevelExtractor : public engine::Component {
     COMPONENT(, DataLevelExtractor)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "level_data/DB_Level.pb.h"
 
 namespace {
 

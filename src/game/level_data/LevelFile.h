@@ -17,7 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level_data/DB_Level.pb.h"
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
 
 class LevelFile {
 public:

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
 #include "core/ItemType.h"
+#include "online/DataUser.h"
 #include "online/RankingAPI.h"
 
 void APIHub::PostUpdatePlayer() {

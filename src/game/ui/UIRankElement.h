@@ -9,7 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "online/DataUser.h"
+
+class DataUser;
 
 class UIRankElement : public engine::Component {
     COMPONENT(, UIRankElement)

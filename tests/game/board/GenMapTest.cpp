@@ -11,6 +11,7 @@
 #include "board/building/GenMapSquare.h"
 #include "board/ropes/AbsRope.h"
 #include "engine/core/Log.h"
+#include "level_data/DB_Level.pb.h"
 #include "tests/support/BoardWorld.h"
 
 using Vornic::PinPoint;

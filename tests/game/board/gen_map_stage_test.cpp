@@ -20,6 +20,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/rope/RopeSolver.h"
 #include "flow/GameManager.h"
+#include "level_data/DB_Level.pb.h"
 #include "tests/support/BoardWorld.h"
 #include "tests/support/StubLevelController.h"
 #include "test_paths.h"

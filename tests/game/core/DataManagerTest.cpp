@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/DataUser.h"
 #include "tests/support/DataManagerFixture.h"
 #include "core/GameEvent.h"
 #include "economy/HeartManager.h"

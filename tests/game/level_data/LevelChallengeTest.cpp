@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "level_data/DataLevelPoint.h"
 #include "sdk/GameRes.h"
 #include "tests/support/LevelWorld.h"

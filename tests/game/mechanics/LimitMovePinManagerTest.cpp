@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
+#include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 
 using Vornic::PinPoint;

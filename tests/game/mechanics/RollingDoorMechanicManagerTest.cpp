@@ -5,6 +5,7 @@
 #include "board/building/GenMapSquare.h"
 #include "board/controllers/LevelController.h"
 #include "engine/core/Log.h"
+#include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 #include "tests/support/BoardWorld.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "UiGameFixture.h"
 #include "core/audio/AudioManager.h"
 #include "engine/anim/AnimationState.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "core/MutilLanguage.h"
 #include "engine/anim/Animator.h"

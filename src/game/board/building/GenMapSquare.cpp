@@ -4,6 +4,7 @@
 
 #include "board/building/GenMapHoles.h"
 #include "board/building/PinPoint.h"
+#include "level_data/DB_Level.pb.h"
 
 namespace Vornic {
 

@@ -9,7 +9,9 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "level_data/DB_Level.pb.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
 
 namespace Vornic {
 

@@ -29,7 +29,9 @@
 #include "engine/loop/CancellationToken.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Task.h"
-#include "level_data/DB_Level.pb.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
 
 namespace engine {
 class Material;

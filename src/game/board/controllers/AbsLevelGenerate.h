@@ -7,7 +7,9 @@
 #include "board/controllers/ILevelControllerComponent.h"
 #include "engine/core/Component.h"
 #include "engine/event/Event.h"
-#include "level_data/DB_Level.pb.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
 
 namespace engine {
 class Prefab;

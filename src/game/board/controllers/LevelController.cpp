@@ -24,6 +24,7 @@
 #include "events/EventRaceManager.h"
 #include "events/EventRaceManager2.h"
 #include "flow/GameManager.h"
+#include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 #include "online/APIHub.h"

@@ -35,9 +35,12 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/loop/Engine.h"
-#include "level_data/DB_Level.pb.h"
 #include "level_data/DB_LevelConfig.h"
 #include "level_data/DB_LevelOrder.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Level;
+class DB_Map;
 
 class RollingDoorMechanicManager;
 

@@ -1,5 +1,7 @@
 #include "core/audio/AudioContainerSO.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 

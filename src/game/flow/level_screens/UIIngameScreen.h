@@ -24,9 +24,11 @@
 #include "engine/event/Event.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectTransform.h"
-#include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/ERollingDoor.h"
 #include "ui/ScreenUI.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Map;
 
 namespace engine {
 class Animator;

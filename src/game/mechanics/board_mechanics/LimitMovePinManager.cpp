@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "level_data/DB_Level.pb.h"
 
 using Vornic::KnotBase;
 using Vornic::PinPoint;

@@ -22,7 +22,9 @@
 #include "core/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
-#include "level_data/DB_Level.pb.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_LimitMove;
 
 namespace Vornic {
 class AbsLevelController;

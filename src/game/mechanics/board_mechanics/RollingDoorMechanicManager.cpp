@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "level_data/DB_Level.pb.h"
 
 using Vornic::PinPoint;
 using HoleRow = std::vector<engine::Ref<PinPoint>>;

@@ -9,8 +9,10 @@
 #include "board/controllers/LevelController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/ERollingDoor.h"
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Map;
 
 class RollingDoorMechanicManager : public engine::Component {
     COMPONENT(, RollingDoorMechanicManager)

@@ -3,6 +3,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/UiShortcuts.h"
+#include "level_data/DB_Level.pb.h"
 
 void RollingDoorUI::Awake() {
     if (_rectImgTop) posRectImgTopCache = _rectImgTop->anchoredPosition();

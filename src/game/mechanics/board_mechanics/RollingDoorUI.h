@@ -6,10 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/ERollingDoor.h"
 
 #include <glm/vec2.hpp>
+
+// Messages of the level file (level_data/DB_Level.proto).
+class DB_Map;
 
 class RollingDoorUI : public engine::Component {
     COMPONENT(, RollingDoorUI)

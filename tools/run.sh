@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
-build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target ropegame
-exec "$build/app/ropegame" "$@"
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build --preset release --target ropegame
+exec "$root/build/release/app/ropegame" "$@"

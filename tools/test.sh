@@ -1,42 +1,70 @@
 #!/usr/bin/env bash
-# Installs what the tests need, then builds and runs every test three ways:
-# a normal build, an AddressSanitizer + UndefinedBehaviorSanitizer build, and a
-# ThreadSanitizer build of the tests that run threads. Fails when any fails.
+# Installs what the tests need, then builds and runs every test three ways,
+# each a preset of CMakePresets.json: the normal build (release), an
+# AddressSanitizer + UndefinedBehaviorSanitizer build (asan-ubsan), and a
+# ThreadSanitizer build of the programs whose tests run threads (tsan).
+# Warnings are errors here. The normal build runs first on every core; the two
+# sanitizer builds then run side by side, sharing the cores. Prints the wall
+# time of each stage; fails when any build or test fails.
+#
+#   JOBS=N              cores to use (default: all)
+#   CMAKE_CXX_COMPILER_LAUNCHER=ccache
+#                       caches objects across runs; the precompiled headers
+#                       then need CCACHE_SLOPPINESS as set below.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
-jobs="$(nproc)"
+cd "$root"
 
-# Test executables whose tests use threads; they also run under TSan.
-THREADED_TESTS=(sdk platform plugin_bridge net core level_data)
+jobs="${JOBS:-$(nproc)}"
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
-configure_and_test() {
-  local name="$1" sanitize="$2"; shift 2
-  local build="$root/build/$name"
-  echo "== $name build =="
-  # Benchmarks are built once, in the normal build; sanitizer builds skip them.
-  local bench=ON
-  [ -n "$sanitize" ] && bench=OFF
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE="$sanitize" \
-    -DBUILD_TESTING=ON -DBUILD_BENCHMARKS="$bench" >/dev/null
-  if [ "$#" -gt 0 ]; then
-    local targets=()
-    for t in "$@"; do targets+=("test_$t"); done
-    cmake --build "$build" -j "$jobs" --target "${targets[@]}"
-    local regex
-    regex="^($(IFS='|'; echo "$*"))\$"
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$regex"
-  else
-    cmake --build "$build" -j "$jobs"
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
-  fi
+# Configures, builds and tests one preset with the given number of jobs.
+run_preset() {
+  local name="$1" jobs="$2"
+  cmake --preset "$name" -DWERROR=ON >/dev/null
+  cmake --build --preset "$name" -j "$jobs"
+  ctest --preset "$name" -j "$jobs"
 }
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="halt_on_error=1"
+# Runs a preset and prints its wall time; the output goes to the terminal, or
+# to a log file that is shown at the end when one is given.
+stage() {
+  local name="$1" jobs="$2" log="${3:-}" start=$SECONDS status=0
+  if [ -n "$log" ]; then
+    run_preset "$name" "$jobs" >"$log" 2>&1 || status=$?
+  else
+    echo "== $name =="
+    run_preset "$name" "$jobs" || status=$?
+  fi
+  local verdict=passed
+  [ "$status" -eq 0 ] || verdict=FAILED
+  echo "== $name: $verdict in $(( SECONDS - start )) s of wall time"
+  return "$status"
+}
 
-configure_and_test normal ""
-configure_and_test asan address
-configure_and_test tsan thread "${THREADED_TESTS[@]}"
+total_start=$SECONDS
+stage release "$jobs"
+
+# The sanitizer builds side by side. The address build compiles everything,
+# the thread build only the threaded programs, so it gets the smaller share.
+mkdir -p build
+sanitizers_start=$SECONDS
+tsan_jobs=$(( jobs * 3 / 8 > 0 ? jobs * 3 / 8 : 1 ))
+asan_jobs=$(( jobs - tsan_jobs > 0 ? jobs - tsan_jobs : 1 ))
+stage asan-ubsan "$asan_jobs" build/asan-ubsan.log & asan_pid=$!
+stage tsan "$tsan_jobs" build/tsan.log & tsan_pid=$!
+failed=0
+wait "$asan_pid" || failed=1
+wait "$tsan_pid" || failed=1
+for name in asan-ubsan tsan; do
+  echo "== $name log =="
+  cat "build/$name.log"
+done
+echo "== sanitizer builds: $(( SECONDS - sanitizers_start )) s of wall time"
+echo "== all stages: $(( SECONDS - total_start )) s of wall time"
+if [ "$failed" -ne 0 ]; then
+  echo "A sanitizer build failed."
+  exit 1
+fi
 echo "All test builds passed."

@@ -7,6 +7,12 @@ option(WERROR "Treat warnings as errors" OFF)
 set(GAME_WARNING_FLAGS
   -Wall -Wextra -Wpedantic -Wno-unused-parameter
   -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
+# Sanitizer instrumentation defeats GCC's tracking of initialised memory and
+# floods -Wmaybe-uninitialized with false alarms (inside the standard
+# library's regex and variant code); the normal build keeps that warning.
+if(SANITIZE)
+  list(APPEND GAME_WARNING_FLAGS -Wno-maybe-uninitialized)
+endif()
 if(WERROR)
   list(APPEND GAME_WARNING_FLAGS -Werror)
 endif()

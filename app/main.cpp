@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
                     break;
                 }
                 const Uint64 now = SDL_GetPerformanceCounter();
-                dt = std::min(kMaxWindowFrameSeconds, static_cast<float>((now - lastTicks) / ticksPerSecond));
+                dt = std::min(kMaxWindowFrameSeconds, static_cast<float>(static_cast<double>(now - lastTicks) / ticksPerSecond));
                 lastTicks = now;
             }
             engine.Step(dt);

@@ -70,7 +70,7 @@ int main() {
 
         stillFrames = 600;
         auto t0 = Clock::now();
-        run.Idle(stillFrames * autoplay::AutoPlayer::kFrame);
+        run.Idle(static_cast<float>(stillFrames) * autoplay::AutoPlayer::kFrame);
         stillMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 
         int frames = 0;

@@ -81,11 +81,11 @@ std::vector<RopeLine> BoardLines(int ropes) {
     const int alongX = (ropes + 1) / 2, alongZ = ropes / 2;
     const float half = 0.5f * kRadius * 2.0f * (kParticlesPerRope - 1);
     for (int i = 0; i < alongX; ++i) {
-        float z = -0.5f * kBoardWidth + kBoardWidth * (i + 0.5f) / alongX;
+        float z = -0.5f * kBoardWidth + kBoardWidth * (static_cast<float>(i) + 0.5f) / static_cast<float>(alongX);
         lines.push_back({{-half, kRadius, z}, {half, kRadius, z}});
     }
     for (int i = 0; i < alongZ; ++i) {
-        float x = -0.5f * kBoardWidth + kBoardWidth * (i + 0.5f) / alongZ;
+        float x = -0.5f * kBoardWidth + kBoardWidth * (static_cast<float>(i) + 0.5f) / static_cast<float>(alongZ);
         lines.push_back({{x, 3.0f * kRadius, -half}, {x, 3.0f * kRadius, half}});
     }
     return lines;

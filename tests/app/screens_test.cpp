@@ -133,7 +133,7 @@ TEST_F(ScreensTest, APickedKnotGrowsAndAHoveredHolePulsesTowardsItsHoverColour) 
     Vornic::KnotBase* knot = rope->Knots().front();
     const glm::vec4 colour = rope->RopeColor();
     // Half the side of a box that holds a grown knot (0.3 units of rim at 1.2).
-    const float unit = std::abs(OnScreen({1.0f, 0.0f, 0.0f}).x - OnScreen({0.0f, 0.0f, 0.0f}).x);
+    const float unit = static_cast<float>(std::abs(OnScreen({1.0f, 0.0f, 0.0f}).x - OnScreen({0.0f, 0.0f, 0.0f}).x));
     const int half = static_cast<int>(unit * 0.45f) + 2;
 
     Vornic::PinPoint* empty = nullptr;

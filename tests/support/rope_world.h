@@ -107,7 +107,7 @@ protected:
         s.rope = MakeRope(name);
         s.rope->SetRopeProperty(s.first, s.second);
         std::vector<glm::vec3> particles{a};
-        for (int i = 1; i <= middle; ++i) particles.push_back(a + (b - a) * (static_cast<float>(i) / (middle + 1)));
+        for (int i = 1; i <= middle; ++i) particles.push_back(a + (b - a) * (static_cast<float>(i) / static_cast<float>(middle + 1)));
         particles.push_back(b);
         s.rope->Initialize(index, controller, Record(particles, iceCount), nullptr, glm::vec4(0.0f, 0.5f, 1.0f, 1.0f));
         return s;

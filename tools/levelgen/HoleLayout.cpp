@@ -26,8 +26,8 @@ void AppendRing(float radius, int count, std::vector<glm::vec2>& holes) {
 
 // A grid centred on the board, row by row from the lowest Z, each row from the lowest X.
 void AppendGrid(int w, int h, std::vector<glm::vec2>& holes) {
-    const int hw = static_cast<int>(w * 0.5f);
-    const int hh = static_cast<int>(h * 0.5f);
+    const int hw = w / 2;
+    const int hh = h / 2;
     const float ox = w % 2 == 0 ? 0.5f : 0.0f;
     const float oz = h % 2 == 0 ? 0.5f : 0.0f;
     for (int r = 0; r < h; ++r)

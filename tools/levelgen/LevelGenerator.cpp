@@ -58,11 +58,15 @@ float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::distance(p, a + t * ab);
 }
 
+// A hole of the layout by its index, which was checked against the layout
+// where the rope was read or drawn.
+const glm::vec2& HoleAt(const HoleLayout& layout, int hole) { return layout.holes[static_cast<std::size_t>(hole)]; }
+
 // The points of the rope's route on the board: its two holes and the via points between.
 std::vector<glm::vec2> Route(const RopeSpec& rope, const HoleLayout& layout) {
-    std::vector<glm::vec2> route{layout.holes[rope.from]};
+    std::vector<glm::vec2> route{HoleAt(layout, rope.from)};
     route.insert(route.end(), rope.via.begin(), rope.via.end());
-    route.push_back(layout.holes[rope.to]);
+    route.push_back(HoleAt(layout, rope.to));
     return route;
 }
 
@@ -153,12 +157,12 @@ int Draw(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast
 std::optional<int> Fits(const RopeSpec& rope, const std::vector<RopeSpec>& placed,
                         const std::vector<std::vector<glm::vec2>>& routes, const std::vector<int>& layers,
                         const HoleLayout& layout) {
-    const glm::vec2 a = layout.holes[rope.from], b = layout.holes[rope.to];
+    const glm::vec2 a = HoleAt(layout, rope.from), b = HoleAt(layout, rope.to);
     const float span = glm::distance(a, b);
     if (span < kMinSpan || span > layout.ropeRadius) return std::nullopt;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         for (int hole : {placed[i].from, placed[i].to})
-            if (DistanceToSegment(layout.holes[hole], a, b) < kClearance) return std::nullopt;
+            if (DistanceToSegment(HoleAt(layout, hole), a, b) < kClearance) return std::nullopt;
         if (DistanceToSegment(a, routes[i].front(), routes[i].back()) < kClearance ||
             DistanceToSegment(b, routes[i].front(), routes[i].back()) < kClearance)
             return std::nullopt;
@@ -378,9 +382,10 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
         *rope->add_listparticles() = PathOf(routes[r], TopOf(layers[r]));
         for (int hole : {ropes[r].from, ropes[r].to}) {
             DB_Vector3float* p = rope->add_pinsdata()->mutable_position();
-            p->set_x(layout->holes[hole].x);
+            const glm::vec2& at = HoleAt(*layout, hole);
+            p->set_x(at.x);
             p->set_y(0.0f);
-            p->set_z(layout->holes[hole].y);
+            p->set_z(at.y);
             knotHoles.insert(hole);
         }
     }
@@ -400,7 +405,7 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
         std::mt19937 rng(static_cast<std::uint32_t>(entry.value("seed", 0)) ^ 0x9E3779B9u);
         for (int k = 0; k < lockCount; ++k) {
             const int pick = Draw(rng, static_cast<int>(free.size()));
-            locks.push_back(free[pick]);
+            locks.push_back(free[static_cast<std::size_t>(pick)]);
             free.erase(free.begin() + pick);
         }
         std::sort(locks.begin(), locks.end());
@@ -410,7 +415,8 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
     if (daily) {
         // The holes under the knots show their rope's colour; the others are uncoloured.
         std::vector<int> colours(layout->holes.size(), -1);
-        for (const RopeSpec& rope : ropes) colours[rope.from] = colours[rope.to] = rope.color;
+        for (const RopeSpec& rope : ropes)
+            colours[static_cast<std::size_t>(rope.from)] = colours[static_cast<std::size_t>(rope.to)] = rope.color;
         for (int c : colours) out.add_idcolorholder(c);
     }
 

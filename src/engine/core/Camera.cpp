@@ -31,6 +31,8 @@ int Camera::pixelHeight() const { return Screen::height(); }
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const Transform* t = transform();
     const glm::vec3 local = glm::inverse(t->rotation()) * (world - t->position());
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
     float halfW = 0.0f;
     float halfH = 0.0f;
     if (orthographic) {
@@ -38,13 +40,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     } else {
         // A point on the camera's plane has no screen place; keep it at the
         // centre rather than divide by zero.
-        if (std::fabs(local.z) < kOnCameraPlane) return {pixelWidth() * 0.5f, pixelHeight() * 0.5f, 0.0f};
+        if (std::fabs(local.z) < kOnCameraPlane) return {w * 0.5f, h * 0.5f, 0.0f};
         halfH = local.z * std::tan(fieldOfView * kDegToRad * 0.5f);
     }
     halfW = halfH * aspect();
     const float vx = halfW != 0.0f ? local.x / halfW : 0.0f;
     const float vy = halfH != 0.0f ? local.y / halfH : 0.0f;
-    return {(vx + 1.0f) * 0.5f * pixelWidth(), (vy + 1.0f) * 0.5f * pixelHeight(), local.z};
+    return {(vx + 1.0f) * 0.5f * w, (vy + 1.0f) * 0.5f * h, local.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

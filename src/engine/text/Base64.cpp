@@ -15,7 +15,7 @@ constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
     for (auto& entry : table) entry = kInvalid;
     for (std::uint8_t i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = i;
     table['='] = kPadding;
-    for (unsigned char c : {' ', '\t', '\r', '\n'}) table[c] = kSpace;
+    for (char c : {' ', '\t', '\r', '\n'}) table[static_cast<unsigned char>(c)] = kSpace;
     return table;
 }
 

@@ -121,7 +121,7 @@ std::string Utf16LeBytesToUtf8(std::span<const std::uint8_t> bytes) {
 
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t length = 0;
-    for (std::size_t i = 0; i < utf8.size();) length += DecodeUtf8(utf8, i) >= kFirstSupplementary ? 2 : 1;
+    for (std::size_t i = 0; i < utf8.size();) length += DecodeUtf8(utf8, i) >= kFirstSupplementary ? 2u : 1u;
     return length;
 }
 

@@ -39,7 +39,7 @@ bool PathTweenerCore::Startup() {
             const glm::vec3 p = PointOnSegment(s, static_cast<float>(j) / kSamplesPerSegment);
             total += glm::length(p - prev);
             prev = p;
-            lengths_[s * kSamplesPerSegment + j] = total;
+            lengths_[s * kSamplesPerSegment + static_cast<std::size_t>(j)] = total;
         }
     }
     return true;
@@ -58,13 +58,13 @@ glm::vec3 PathTweenerCore::PointAtLength(float fraction) const {
     if (fraction >= 1.0f) return controls_.back();
     const float total = Length();
     if (total <= 0.0f) return controls_.back();
-    const float target = fraction * total;
-    const auto it = std::lower_bound(lengths_.begin(), lengths_.end(), target);
+    const float along = fraction * total;
+    const auto it = std::lower_bound(lengths_.begin(), lengths_.end(), along);
     std::size_t k = static_cast<std::size_t>(it - lengths_.begin());
     if (k == 0) k = 1;
     const float l0 = lengths_[k - 1];
     const float l1 = lengths_[k];
-    const float w = l1 > l0 ? (target - l0) / (l1 - l0) : 0.0f;
+    const float w = l1 > l0 ? (along - l0) / (l1 - l0) : 0.0f;
     const float sample = static_cast<float>(k - 1) + w;
     std::size_t segment = static_cast<std::size_t>(sample / kSamplesPerSegment);
     if (segment >= segments) segment = segments - 1;

@@ -13,7 +13,7 @@ std::u32string Utf8ToUtf32(std::string_view s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        int extra = 0;
+        std::size_t extra = 0;
         char32_t cp = 0;
         if (b < 0x80) { cp = b; }
         else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; extra = 1; }
@@ -21,7 +21,7 @@ std::u32string Utf8ToUtf32(std::string_view s) {
         else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; extra = 3; }
         else { out.push_back(kReplacement); ++i; continue; }
         bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
+        for (std::size_t k = 1; k <= extra; ++k) {
             if (i + k >= s.size()) { ok = false; break; }
             const auto c = static_cast<unsigned char>(s[i + k]);
             if ((c & 0xC0) != 0x80) { ok = false; break; }
@@ -29,7 +29,7 @@ std::u32string Utf8ToUtf32(std::string_view s) {
         }
         if (!ok) { out.push_back(kReplacement); ++i; continue; }
         out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+        i += extra + 1;
     }
     return out;
 }

@@ -86,7 +86,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
                                 0.0f, 1.0f);
     for (int k = 0; k < count; ++k) {
-        RectTransform* child = rectChildren_[reverse_ ? count - 1 - k : k];
+        RectTransform* child = rectChildren_[static_cast<std::size_t>(reverse_ ? count - 1 - k : k)];
         float min, preferred, flexible;
         GetChildSizes(child, axis, min, preferred, flexible);
         float childSize = min + (preferred - min) * minMaxLerp;

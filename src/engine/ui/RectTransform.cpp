@@ -147,12 +147,12 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::GetLocalCorners(glm::vec3 corners[4]) const {
     const auto c = GetLocalCorners();
-    for (int i = 0; i < 4; ++i) corners[i] = c[i];
+    for (std::size_t i = 0; i < 4; ++i) corners[i] = c[i];
 }
 
 void RectTransform::GetWorldCorners(glm::vec3 corners[4]) const {
     const auto c = GetWorldCorners();
-    for (int i = 0; i < 4; ++i) corners[i] = c[i];
+    for (std::size_t i = 0; i < 4; ++i) corners[i] = c[i];
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

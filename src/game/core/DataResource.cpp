@@ -2,7 +2,7 @@
 
 #include "core/DB_SpriteResourceSO.h"
 
-DataResource::DataResource(zentrik::sdk::RES_type type, int amount) : resType(type), amount(amount) {}
+DataResource::DataResource(zentrik::sdk::RES_type type, int count) : resType(type), amount(count) {}
 
 DataResource DataResource::CopyOf(const DataResource& other) {
     DataResource line(other.resType, other.amount);

@@ -22,8 +22,9 @@ Quadrangle::Quadrangle(const glm::vec2& center)
       left(center + glm::vec2(-1.0f, 0.0f)),
       right(center + glm::vec2(1.0f, 0.0f)) {}
 
-Quadrangle::Quadrangle(const glm::vec2& up, const glm::vec2& down, const glm::vec2& left, const glm::vec2& right)
-    : up(up), down(down), left(left), right(right) {}
+Quadrangle::Quadrangle(const glm::vec2& upCorner, const glm::vec2& downCorner, const glm::vec2& leftCorner,
+                       const glm::vec2& rightCorner)
+    : up(upCorner), down(downCorner), left(leftCorner), right(rightCorner) {}
 
 bool Quadrangle::IsContains(const glm::vec2& position) const {
     static const glm::vec2 kDirections[] = {{0.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {-1.0f, 0.0f}};

@@ -15,8 +15,8 @@ bool IsFileIdChar(char c) {
 // FNV-1a, 32 bits: stable across runs and builds, which file names need.
 std::uint32_t Fnv1a(std::string_view text) {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : text) {
-        hash ^= c;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
     return hash;

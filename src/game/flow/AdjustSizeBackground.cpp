@@ -1,5 +1,6 @@
 #include "flow/AdjustSizeBackground.h"
 
+#include <cstddef>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -8,13 +9,13 @@
 #include "sdk/SdkUtil.h"
 
 namespace {
-enum Shape { kPhone = 0, kTablet = 1 };
+enum Shape : std::size_t { kPhone = 0, kTablet = 1 };
 }
 
 void AdjustSizeBackground::Start() {
     const bool tablet = zentrik::sdk::SdkUtil::isiPad();
-    const int use = tablet ? kTablet : kPhone;
-    const int other = tablet ? kPhone : kTablet;
+    const Shape use = tablet ? kTablet : kPhone;
+    const Shape other = tablet ? kPhone : kTablet;
     if (bg) bg->set_sprite(spBG[use]);
     if (logo[other]) logo[other]->SetActive(false);
     if (logo[use]) logo[use]->SetActive(true);

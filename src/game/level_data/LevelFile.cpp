@@ -96,7 +96,7 @@ std::vector<std::uint8_t> LevelFile::Deflate(std::span<const std::uint8_t> bytes
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
     const int result = deflate(&stream, Z_FINISH);
-    out.resize(out.size() - stream.avail_out);
+    out.resize(stream.total_out);
     deflateEnd(&stream);
     if (result != Z_STREAM_END) return {};
     return out;

@@ -23,15 +23,15 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
     std::int32_t mj = kSeed - subtraction;
     seedArray_[55] = mj;
     std::int32_t mk = 1;
-    for (int i = 1; i < 55; ++i) {
-        const int ii = (21 * i) % 55;
+    for (std::size_t i = 1; i < 55; ++i) {
+        const std::size_t ii = (21 * i) % 55;
         seedArray_[ii] = mk;
         mk = WrapSub(mj, mk);
         if (mk < 0) mk = WrapAdd(mk, kBig);
         mj = seedArray_[ii];
     }
     for (int round = 1; round < 5; ++round) {
-        for (int i = 1; i < kStateSize; ++i) {
+        for (std::size_t i = 1; i < kStateSize; ++i) {
             seedArray_[i] = WrapSub(seedArray_[i], seedArray_[1 + (i + 30) % 55]);
             if (seedArray_[i] < 0) seedArray_[i] = WrapAdd(seedArray_[i], kBig);
         }
@@ -41,8 +41,8 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
 }
 
 std::int32_t SubtractiveRandom::InternalSample() {
-    int next = inext_;
-    int nextp = inextp_;
+    std::size_t next = inext_;
+    std::size_t nextp = inextp_;
     if (++next >= kStateSize) next = 1;
     if (++nextp >= kStateSize) nextp = 1;
     std::int32_t result = WrapSub(seedArray_[next], seedArray_[nextp]);

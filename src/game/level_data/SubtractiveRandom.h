@@ -5,6 +5,7 @@
 // numbers on every device and every run.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class SubtractiveRandom {
@@ -23,14 +24,14 @@ public:
 private:
     static constexpr std::int32_t kBig = 2147483647;  // 2^31 - 1, the modulus
     static constexpr std::int32_t kSeed = 161803398;  // Knuth's MSEED
-    static constexpr int kStateSize = 56;              // state slots 1..55 (slot 0 unused)
-    static constexpr int kLag = 21;                    // distance between the two read positions
+    static constexpr std::size_t kStateSize = 56;      // state slots 1..55 (slot 0 unused)
+    static constexpr std::size_t kLag = 21;            // distance between the two read positions
 
     std::int32_t InternalSample();
     // A sample in [0, 1) with more than 31 bits, for ranges wider than 2^31 - 1.
     double SampleForLargeRange();
 
     std::array<std::int32_t, kStateSize> seedArray_{};
-    int inext_ = 0;
-    int inextp_ = kLag;
+    std::size_t inext_ = 0;
+    std::size_t inextp_ = kLag;
 };

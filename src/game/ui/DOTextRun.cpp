@@ -53,9 +53,9 @@ void DOTextRun::OnEnable() {
         .SetTarget(label)
         .OnComplete([target, popAtEnd, popScale] {
             if (!popAtEnd || !target) return;
-            engine::Ref<engine::Text> label = target;
-            engine::DOScale(label->transform(), glm::vec3(popScale), kScaleTime).OnComplete([label] {
-                if (label) engine::DOScale(label->transform(), glm::vec3(1.0f), kScaleTime);
+            engine::Ref<engine::Text> popped = target;
+            engine::DOScale(popped->transform(), glm::vec3(popScale), kScaleTime).OnComplete([popped] {
+                if (popped) engine::DOScale(popped->transform(), glm::vec3(1.0f), kScaleTime);
             });
         });
 }

@@ -88,7 +88,7 @@ void ScrollPool::Initialized(int totalCount, ProvideData provideData) {
 
 void ScrollPool::PlaceItem(PoolItemScroll* item) const {
     RectOf(item)->set_anchoredPosition(glm::vec2(static_cast<float>(padding.left - padding.right),
-                                                 -static_cast<float>(padding.top) - itemHeight * item->Index));
+                                                 -static_cast<float>(padding.top) - itemHeight * static_cast<float>(item->Index)));
 }
 
 void ScrollPool::ApplyChildSizing(PoolItemScroll* item) {

@@ -214,8 +214,8 @@ void UIImage::OnPopulateMesh(engine::VertexHelper& vh) {
     const float total = s_SlicedVertices[3][axis] - start;
     const float scale = total > 0.0f ? 1.0f / total : 1.0f;
 
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t j = 0; j < 3; ++j) {
             if (!m_FillCenter && i == 1 && j == 1) continue;
             const float x0 = s_SlicedVertices[i].x, x1 = s_SlicedVertices[i + 1].x;
             const float y0 = s_SlicedVertices[j].y, y1 = s_SlicedVertices[j + 1].y;
@@ -314,10 +314,10 @@ bool UIImage::IsRaycastLocationValid(glm::vec2 screenPoint) const {
     const float texWidth = s.texture && s.texture->width() > 0 ? static_cast<float>(s.texture->width()) : texRect.width;
     const float texHeight =
         s.texture && s.texture->height() > 0 ? static_cast<float>(s.texture->height()) : texRect.height;
-    auto toUV = [](float p, float rectMin, float rectSize, float texSize, float boxSize) {
+    auto toUV = [](float p, float rectMin, float rectSize, float texSize, float boxLength) {
         if (rectSize > 0.0f && texSize > 0.0f)
             return (rectMin + rectSize * std::clamp(p / rectSize, 0.0f, 1.0f)) / texSize;
-        return boxSize > 0.0f ? std::clamp(p / boxSize, 0.0f, 1.0f) : 0.0f;
+        return boxLength > 0.0f ? std::clamp(p / boxLength, 0.0f, 1.0f) : 0.0f;
     };
     const float u = toUV(local.x, texRect.x, texRect.width, texWidth, rect.width);
     const float v = toUV(local.y, texRect.y, texRect.height, texHeight, rect.height);

@@ -215,11 +215,11 @@ TEST_F(WorldDrawTest, AnOutlineBandsTheSilhouetteOfTheMeshesBelowItUnderThem) {
         GameObject* go = GameObject::Create(name, model->transform());
         go->transform()->set_localScale(glm::vec3(size));
         go->AddComponent<MeshFilter>()->sharedMesh = Square();
-        auto* renderer = go->AddComponent<MeshRenderer>();
+        auto* meshRenderer = go->AddComponent<MeshRenderer>();
         MaterialPropertyBlock block;
         block.SetColor(kColorProperty, colour);
-        renderer->SetPropertyBlock(block);
-        renderer->sortingOrder = order;
+        meshRenderer->SetPropertyBlock(block);
+        meshRenderer->sortingOrder = order;
     };
     part("Rim", 1.0f, kGreen, 5);
     part("Head", 0.5f, kBlue, 6);

@@ -68,7 +68,7 @@ TEST(TweenEase, BackAndElasticSwingPastTheirEnds) {
     float maxOutBack = 0.0f;
     float minInElastic = 0.0f;
     for (int i = 1; i < 100; ++i) {
-        const float t = i / 100.0f;
+        const float t = static_cast<float>(i) / 100.0f;
         maxOutBack = std::max(maxOutBack, EaseValue(Ease::OutBack, t));
         minInElastic = std::min(minInElastic, EaseValue(Ease::InElastic, t));
     }

@@ -177,11 +177,11 @@ TEST_F(TweenTest, FastRotationTurnsTheShortWayBeyond360TakesAnglesAsGiven) {
     DOLocalRotate(spinner->transform(), glm::vec3(0.0f, 0.0f, 720.0f), 1.0f, RotateMode::FastBeyond360)
         .SetEase(Ease::Linear)
         .OnUpdate([&] {
-            const float z = spinner->transform()->localEulerAngles().z;
-            float d = z - last;
+            const float angle = spinner->transform()->localEulerAngles().z;
+            float d = angle - last;
             if (d < -180.0f) d += 360.0f;
             seen += d;
-            last = z;
+            last = angle;
         });
     Frames(60);
     EXPECT_NEAR(seen, 720.0f, 0.5f); // two full turns

@@ -128,11 +128,11 @@ TEST_F(UiTest, GridFillsRowsFromTheChosenCorner) {
     std::vector<ui::Node> cells;
     for (int i = 0; i < 5; ++i) cells.emplace_back(grid, "Cell" + std::to_string(i));
     LayoutRebuilder::ForceRebuildLayoutImmediate(grid.rect());
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(i);
         const Rect box = BoxInParent(cells[i].rect());
-        EXPECT_NEAR(box.xMin() + 200, (i % 3) * 110.0f, 1e-3f);
-        EXPECT_NEAR(150 - box.yMax(), (i / 3) * 60.0f, 1e-3f);
+        EXPECT_NEAR(box.xMin() + 200, static_cast<float>(i % 3) * 110.0f, 1e-3f);
+        EXPECT_NEAR(150 - box.yMax(), static_cast<float>(i / 3) * 60.0f, 1e-3f);
         EXPECT_NEAR(box.width, 100, 1e-3f);
     }
     EXPECT_NEAR(layout->preferredHeight(), 110, 1e-3f);

@@ -59,9 +59,11 @@ TEST_F(GenMapTest, GridSizesAndHoleOrder) {
         EXPECT_EQ(height_, c.h);
         // Centred on the holder, rows from the lowest Z up, each row from the lowest X.
         for (int i = 0; i < c.w * c.h; ++i) {
-            EXPECT_EQ(holes[i]->index, i);
-            EXPECT_EQ(holes[i]->transform()->parent(), holder_);
-            ExpectAt(holes[i], (i % c.w) - (c.w - 1) / 2.0f, (i / c.w) - (c.h - 1) / 2.0f);
+            const PinPoint* hole = holes[static_cast<std::size_t>(i)];
+            EXPECT_EQ(hole->index, i);
+            EXPECT_EQ(hole->transform()->parent(), holder_);
+            ExpectAt(hole, static_cast<float>(i % c.w) - static_cast<float>(c.w - 1) / 2.0f,
+                     static_cast<float>(i / c.w) - static_cast<float>(c.h - 1) / 2.0f);
         }
         for (PinPoint* hole : holes) pool_->Pool().Release(hole);
     }
@@ -78,10 +80,11 @@ TEST_F(GenMapTest, AlternateRowsShiftTheFirstThirdAndFifthRows) {
     Vornic::GenMapSquare grid;
     std::vector<PinPoint*> holes = Generate(grid, level);
     ASSERT_EQ(holes.size(), 35u);
-    for (int r = 0; r < 7; ++r) {
+    for (std::size_t r = 0; r < 7; ++r) {
         const float first = r % 2 == 0 ? -1.5f : -2.0f;
-        ExpectAt(holes[r * 5], first, r - 3.0f);
-        ExpectAt(holes[r * 5 + 4], first + 4.0f, r - 3.0f);
+        const float z = static_cast<float>(r) - 3.0f;
+        ExpectAt(holes[r * 5], first, z);
+        ExpectAt(holes[r * 5 + 4], first + 4.0f, z);
     }
 }
 
@@ -96,8 +99,8 @@ TEST_F(GenMapTest, RollingDoorAddsRowsOrColumnsAfterTheGrid) {
         ASSERT_EQ(holes.size(), 45u);
         EXPECT_EQ(width_, 5);
         EXPECT_EQ(height_, 7);
-        for (int i = 35; i < 45; ++i) {
-            EXPECT_EQ(holes[i]->index, i);
+        for (std::size_t i = 35; i < 45; ++i) {
+            EXPECT_EQ(holes[i]->index, static_cast<int>(i));
             EXPECT_EQ(holes[i]->gameObject()->activeSelf(), i >= 40) << i;
         }
         ExpectAt(holes[35], -2.0f, 3.0f);
@@ -111,9 +114,9 @@ TEST_F(GenMapTest, RollingDoorAddsRowsOrColumnsAfterTheGrid) {
         Vornic::GenMapSquare grid;
         std::vector<PinPoint*> holes = Generate(grid, level);
         ASSERT_EQ(holes.size(), 56u);
-        for (int r = 0; r < 8; ++r) {
+        for (std::size_t r = 0; r < 8; ++r) {
             EXPECT_TRUE(holes[48 + r]->gameObject()->activeSelf());
-            ExpectAt(holes[48 + r], 3.5f, r - 3.5f);
+            ExpectAt(holes[48 + r], 3.5f, static_cast<float>(r) - 3.5f);
         }
         for (PinPoint* hole : holes) pool_->Pool().Release(hole);
     }
@@ -142,7 +145,7 @@ TEST_F(GenMapTest, SingleRingStartsAtTheTopAndRunsClockwise) {
     EXPECT_EQ(width_, 5);
     EXPECT_EQ(height_, 5);
     EXPECT_FLOAT_EQ(Vornic::AbsRope::RADIUS, 4.4f);
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(holes[k]->index, k);
+    for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(holes[k]->index, static_cast<int>(k));
 
     struct Case {
         int mapId, side;
@@ -161,8 +164,8 @@ TEST_F(GenMapTest, DoubleRingNumbersEachRingFromZero) {
     std::vector<PinPoint*> holes = Generate(rings, Level(19));
     ASSERT_EQ(holes.size(), 20u);
     EXPECT_EQ(width_, 5);
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(holes[k]->index, k);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(holes[16 + k]->index, k);
+    for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(holes[k]->index, static_cast<int>(k));
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(holes[16 + k]->index, static_cast<int>(k));
     ExpectAt(holes[16], 0.0f, 1.0f);
     ExpectAt(holes[17], 1.0f, 0.0f);
     ExpectAt(holes[18], 0.0f, -1.0f);

@@ -184,8 +184,8 @@ TEST_F(GenMapStageTest, TheBoardIsDrawnUnderTheSolverWithItsHolesPiecesAndMasks)
     // The holes at the stored positions, numbered in order.
     ASSERT_EQ(holes.size(), 3u);
     const glm::vec3 expected[] = {{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.5f}};
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(holes[k]->index, k);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(holes[k]->index, static_cast<int>(k));
         EXPECT_EQ(holes[k]->transform()->parent(), board->transParentSpawnHolder.get());
         ExpectNear(holes[k]->transform()->localPosition(), expected[k]);
     }

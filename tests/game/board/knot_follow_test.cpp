@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SoftCase{"far out", 5.0f, false, true, 3.2f, true},
                       SoftCase{"settling, 0.08 over", 3.28f, true, true, 3.28f - 0.08f * 0.390625f, true},
                       SoftCase{"settling, full margin", 3.328f, true, false, 3.2f, false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& soft) {
+        std::string name = soft.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

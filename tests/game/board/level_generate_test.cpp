@@ -147,11 +147,11 @@ TEST_F(LevelGenerateTest, SmallLevelBecomesHolesKnotsAndRopesHangingOnThem) {
         EXPECT_NEAR(rope->PhysicsRope()->restLength(), lengths[r] + 0.4f, 0.2f) << "rope " << r;
         std::vector<Vornic::KnotBase*> knots = rope->Knots();
         ASSERT_EQ(knots.size(), 2u);
-        for (int k = 0; k < 2; ++k) {
+        for (std::size_t k = 0; k < 2; ++k) {
             PinPoint* hole = controller_->listPoint[static_cast<std::size_t>(ends[r][k])].get();
             ASSERT_EQ(knots[k]->ListPinPoint.size(), 1u);
             EXPECT_EQ(knots[k]->ListPinPoint[0].get(), hole) << "rope " << r << " knot " << k;
-            EXPECT_EQ(rope->ListAttachments()[static_cast<std::size_t>(k)].get(), knots[k]->transform());
+            EXPECT_EQ(rope->ListAttachments()[k].get(), knots[k]->transform());
         }
         for (const auto& pin : rope->endAttachments()) EXPECT_TRUE(pin->isBound());
     }

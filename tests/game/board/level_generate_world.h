@@ -155,7 +155,7 @@ protected:
         DB_ParticleWrapper* path = rope.add_listparticles();
         const glm::vec3 pa = Hole(a), pb = Hole(b);
         for (int i = 0; i <= middle + 1; ++i)
-            Set(path->add_particles()->mutable_position(), pa + (pb - pa) * (static_cast<float>(i) / (middle + 1)));
+            Set(path->add_particles()->mutable_position(), pa + (pb - pa) * (static_cast<float>(i) / static_cast<float>(middle + 1)));
         return rope;
     }
 

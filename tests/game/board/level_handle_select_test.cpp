@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The knot stays within the rope's reach (no clamp holds it) but the
         // rope is longer than its maximum at the release.
         RefusedDrop{"RopeOverMaximumLength", [](PinPoint*) { Vornic::AbsRope::MAX_LENGTH = 2.9f; }}),
-    [](const ::testing::TestParamInfo<RefusedDrop>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusedDrop>& drop) { return std::string(drop.param.name); });
 
 TEST_F(LevelHandleSelectTest, ReleaseOverItsOwnHoleCountsAsAMove) {
     KnotBase* knot = a.second;

@@ -270,7 +270,7 @@ protected:
     void MoveToScreen(glm::vec2 to, int steps = 10, int settle = 20) {
         const glm::vec2 from = pointer_;
         for (int i = 1; i <= steps; ++i) {
-            pointer_ = from + (to - from) * (static_cast<float>(i) / steps);
+            pointer_ = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
             engine::Input::InjectPointerMove(pointer_);
             Step(1);
         }

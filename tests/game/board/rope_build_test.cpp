@@ -41,7 +41,7 @@ TEST_F(RopeBuildTest, PathHasEndAndLiftPointsAroundTheParticlesWithTheirFilters)
     // The solver particles carry the filters of their control points.
     const auto& groups = actor->particleGroups();
     const auto& own = actor->solverIndices();
-    auto filterOf = [&](int group) {
+    auto filterOf = [&](std::size_t group) {
         return solver->filters()[static_cast<std::size_t>(own[static_cast<std::size_t>(groups[group].particleIndices[0])])];
     };
     EXPECT_EQ(filterOf(0), end);

@@ -174,7 +174,8 @@ TEST_F(DataManagerLevelRecordsTest, OldPointListIsGivenTheLevelsBelowTheCurrentO
     ASSERT_EQ(data.datalevelPoint->pointWins->size(), 8u);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ((*data.datalevelPoint->pointWins)[static_cast<std::size_t>(i)].level, i + 1);
-        EXPECT_FLOAT_EQ((*data.datalevelPoint->pointWins)[static_cast<std::size_t>(i)].point, 10.f * (i + 1));
+        EXPECT_FLOAT_EQ((*data.datalevelPoint->pointWins)[static_cast<std::size_t>(i)].point,
+                        10.f * static_cast<float>(i + 1));
     }
     // Saved at once: the file now holds the new form.
     auto stored = master::SaveLoadUtil::LoadData<Vornic::DataLevelPoint>(DataManager::FILE_DATA_LEVEL_POINT, false,

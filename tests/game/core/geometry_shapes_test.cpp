@@ -92,7 +92,7 @@ TEST(GeometryBezierCurve, PathPointsAtEvenSteps) {
     const auto path = BezierCurve::GetPath(start, end, control, 4);
     ASSERT_EQ(path.size(), 4u);
     const float ts[] = {0.25f, 0.5f, 0.75f, 1.0f};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         const float t = ts[i], u = 1.0f - t;
         const glm::vec3 expected = u * u * start + 2.0f * u * t * control + t * t * end;
         EXPECT_FLOAT_EQ(path[i].x, expected.x);

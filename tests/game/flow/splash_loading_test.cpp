@@ -46,6 +46,9 @@ protected:
         zentrik::sdk::IAdsFacade::Install(nullptr);
     }
 
+    // Seconds of game time since the engine started.
+    float Now() const { return static_cast<float>(engine_.time().time); }
+
     // The game scene, loading for loadFrames frames; its creation can set
     // the wait flags as the game manager does.
     void RegisterGameScene(int loadFrames, bool setsWaitMain = false) {
@@ -53,7 +56,7 @@ protected:
             SplashLoadingCtr::kGameSceneIndex, "Game",
             [this, setsWaitMain](engine::Scene&) {
                 engine::GameObject::Create("GameManager");
-                gameCreatedAt = engine_.time().time;
+                gameCreatedAt = Now();
                 if (setsWaitMain) SplashLoadingCtr::WaitMainState = true;
             },
             loadFrames);
@@ -136,16 +139,16 @@ TEST_F(SplashLoadingTest, FastLoadStartsAt20ActivatesAt85AndHandsOverRightAfterT
     for (int frame = 0; frame < 200 && goneAt < 0.0f; ++frame) {
         engine_.Step(kDt);
         if (!splash) {
-            goneAt = engine_.time().time;
+            goneAt = Now();
             break;
         }
         if (loadStartedAt < 0.0f && splash->asyncLoadNext) {
-            loadStartedAt = engine_.time().time;
+            loadStartedAt = Now();
             textAtLoad = Text();
             EXPECT_FALSE(splash->asyncLoadNext->allowSceneActivation);
         }
         if (activationAt < 0.0f && splash->asyncLoadNext && splash->asyncLoadNext->allowSceneActivation) {
-            activationAt = engine_.time().time;
+            activationAt = Now();
             textAtActivation = Text();
         }
     }
@@ -174,7 +177,7 @@ TEST_F(SplashLoadingTest, SlowLoadStopsTheBarAt99AndHandsOverWhenTheSceneIsIn) {
         engine_.Step(kDt);
         if (splash->asyncLoadNext && splash->asyncLoadNext->allowSceneActivation && !splash->isFinishSplash &&
             slowedAt < 0.0f && splash->kTime < 1.0f) {
-            slowedAt = engine_.time().time;
+            slowedAt = Now();
             EXPECT_NEAR(splash->timeRun - before, kDt * SplashLoadingCtr::kSlowSpeed, 1e-5f);
             slowSeen = true;
         }
@@ -234,7 +237,7 @@ TEST_F(SplashLoadingTest, WithoutSceneLoadingTheBarEndsItselfAtFullTime) {
     }
     EXPECT_FALSE(splash);
     EXPECT_EQ(textAtHandOver, "100%");
-    EXPECT_NEAR(frames * kDt, 2.0f, 2.5f * kDt);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, 2.0f, 2.5f * kDt);
     EXPECT_EQ(handOvers, 1);
     EXPECT_EQ(rectHidesAtHandOver, 1);
     EXPECT_LT(gameCreatedAt, 0.0f);

@@ -439,7 +439,7 @@ TEST_F(LevelTablesTest, TypeNamesAndStages) {
     const std::vector<std::string> names{"LevelDefault",        "LevelSpecial",    "LevelSpecial_1",
                                          "LevelChallenge",      "LevelSuperHard",  "LevelDailyChallenge",
                                          "LevelMiniGame_1",     "LevelDefault2"};
-    for (int type = 0; type < 8; ++type) EXPECT_EQ(X::GetLevelTypeName(type), names[type]);
+    for (int type = 0; type < 8; ++type) EXPECT_EQ(X::GetLevelTypeName(type), names[static_cast<std::size_t>(type)]);
     EXPECT_EQ(X::GetLevelTypeName(8), "LevelDefault");
     EXPECT_EQ(X::GetLevelTypeName(-1), "LevelDefault");
 

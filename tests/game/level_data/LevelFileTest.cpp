@@ -90,7 +90,7 @@ void Varint(std::string& out, std::uint64_t value) {
     }
     out += static_cast<char>(value);
 }
-void Tag(std::string& out, int field, int wireType) { Varint(out, static_cast<std::uint64_t>(field) << 3 | wireType); }
+void Tag(std::string& out, int field, int wireType) { Varint(out, static_cast<std::uint64_t>(field) << 3 | static_cast<std::uint64_t>(wireType)); }
 void VarintField(std::string& out, int field, std::int64_t value) {
     Tag(out, field, 0);
     Varint(out, static_cast<std::uint64_t>(value));
@@ -146,11 +146,12 @@ TEST(LevelSchema, MessagesAndFieldsAreNamedAndNumberedAsInTheLevelFiles) {
     ASSERT_EQ(file->message_type_count(), static_cast<int>(schema.size()));
     for (int m = 0; m < file->message_type_count(); ++m) {
         const google::protobuf::Descriptor* message = file->message_type(m);
-        SCOPED_TRACE(schema[m].name);
-        EXPECT_EQ(message->name(), schema[m].name);
-        ASSERT_EQ(message->field_count(), static_cast<int>(schema[m].fields.size()));
+        const auto& expected = schema[static_cast<std::size_t>(m)];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(message->name(), expected.name);
+        ASSERT_EQ(message->field_count(), static_cast<int>(expected.fields.size()));
         for (int f = 0; f < message->field_count(); ++f) {
-            EXPECT_EQ(message->field(f)->name(), schema[m].fields[f]);
+            EXPECT_EQ(message->field(f)->name(), expected.fields[static_cast<std::size_t>(f)]);
             EXPECT_EQ(message->field(f)->number(), f + 1);
             EXPECT_FALSE(message->field(f)->has_presence() && !message->field(f)->message_type())
                 << "no scalar tracks presence";

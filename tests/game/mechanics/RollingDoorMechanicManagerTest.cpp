@@ -61,11 +61,11 @@ TEST_F(RollingDoorMechanicManagerTest, TopDoorStagesAreTheLowestRowsLeftToRight)
     EXPECT_EQ(door_->levelController.get(), controller_);
     const auto stages = Stages();
     ASSERT_EQ(stages.size(), 2u);
-    for (int s = 0; s < 2; ++s) {
+    for (std::size_t s = 0; s < 2; ++s) {
         ASSERT_EQ(stages[s].size(), 4u);
-        for (int j = 0; j < 4; ++j) {
-            EXPECT_FLOAT_EQ(stages[s][j].first, j - 1.5f);
-            EXPECT_FLOAT_EQ(stages[s][j].second, s - 2.5f);
+        for (std::size_t j = 0; j < 4; ++j) {
+            EXPECT_FLOAT_EQ(stages[s][j].first, static_cast<float>(j) - 1.5f);
+            EXPECT_FLOAT_EQ(stages[s][j].second, static_cast<float>(s) - 2.5f);
         }
     }
 }
@@ -80,11 +80,11 @@ TEST_F(RollingDoorMechanicManagerTest, LeftDoorStagesAreTheColumnsOfSmallestX) {
     ASSERT_EQ(stages.size(), 3u);
     // The first row lost its leftmost hole: its stages are shifted by one.
     EXPECT_FLOAT_EQ(stages[0][0].first, -1.5f);
-    for (int s = 0; s < 3; ++s) {
+    for (std::size_t s = 0; s < 3; ++s) {
         ASSERT_EQ(stages[s].size(), 8u);
-        for (int r = 1; r < 8; ++r) {
-            EXPECT_FLOAT_EQ(stages[s][r].first, s - 2.5f);
-            EXPECT_FLOAT_EQ(stages[s][r].second, r - 3.5f);
+        for (std::size_t r = 1; r < 8; ++r) {
+            EXPECT_FLOAT_EQ(stages[s][r].first, static_cast<float>(s) - 2.5f);
+            EXPECT_FLOAT_EQ(stages[s][r].second, static_cast<float>(r) - 3.5f);
         }
     }
 }

@@ -134,7 +134,7 @@ protected:
         auto* fly = root.go()->AddComponent<ItemFlyCurveUI>();
         for (int i = 0; i < imageCount; ++i) {
             fly->images.emplace_back(engine::ui::Node(root, "Icon" + std::to_string(i))
-                                         .Rect({0.5f, 0.5f}, {50.0f, 50.0f}, {-100.0f + 50.0f * i, 0.0f})
+                                         .Rect({0.5f, 0.5f}, {50.0f, 50.0f}, {-100.0f + 50.0f * static_cast<float>(i), 0.0f})
                                          .Image("key")
                                          .image());
         }
@@ -168,8 +168,8 @@ TEST_F(FlyCurveTest, LabelAndIconsUpToTheImagesThere) {
     engine.RunFrames(200, kFrame);
     ASSERT_EQ(firstAt.size(), 1u);
     ASSERT_EQ(doneAt.size(), 1u) << "the completed action runs once, at the last icon that flies";
-    EXPECT_NEAR(firstAt[0] * kFrame, 0.7875f, 0.015f);
-    EXPECT_NEAR(doneAt[0] * kFrame, 0.9475f, 0.015f);
+    EXPECT_NEAR(static_cast<float>(firstAt[0]) * kFrame, 0.7875f, 0.015f);
+    EXPECT_NEAR(static_cast<float>(doneAt[0]) * kFrame, 0.9475f, 0.015f);
     EXPECT_EQ(fly->fxExplosion->playCount(), 1);
     EXPECT_NEAR(glm::distance(fly->fxExplosion->transform()->position(), target->position()), 0.0f, 1e-3f);
     for (const auto& image : fly->images) EXPECT_FALSE(image->gameObject()->activeSelf());

@@ -59,7 +59,7 @@ protected:
     ~ScrollScreenTest() override { ScrollScreenReferences::OnChangePanel = nullptr; }
 
     float ContentX() const { return content_.rect()->anchoredPosition().x; }
-    float TabWidth(int i) const {
+    float TabWidth(std::size_t i) const {
         return dynamic_cast<RectTransform*>(refs_->component[i].Button->transform())->rect().width;
     }
     // A drag across the middle of the screen, in `frames` steps of 1/60 s.
@@ -87,10 +87,10 @@ TEST_F(ScrollScreenTest, LaysOutPagesAndTabsOnTheCanvasWidth) {
     EXPECT_FLOAT_EQ(TabWidth(2), 270.0f);
     EXPECT_FLOAT_EQ(slider_->rect().width, 540.0f);
     EXPECT_FLOAT_EQ(content_.rect()->rect().width, 3240.0f);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(refs_->component[i].Panel->Index, i);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(refs_->component[i].Panel->Index, static_cast<int>(i));
         auto* panel = dynamic_cast<RectTransform*>(refs_->component[i].Panel->transform());
-        EXPECT_FLOAT_EQ(panel->anchoredPosition().x, 1080.0f * i);
+        EXPECT_FLOAT_EQ(panel->anchoredPosition().x, 1080.0f * static_cast<float>(i));
         EXPECT_FLOAT_EQ(panel->rect().width, 1080.0f);
     }
     EXPECT_FLOAT_EQ(ContentX(), 0.0f);
@@ -119,7 +119,7 @@ TEST_F(ScrollScreenTest, ADragTurnsAPageByDistanceOrSpeed) {
         DragBy(c.dx, c.frames);
         Settle();
         EXPECT_EQ(view_->currentPanel, c.page) << c.dx << " in " << c.frames;
-        EXPECT_NEAR(ContentX(), -1080.0f * c.page, 1e-2f) << c.dx << " in " << c.frames;
+        EXPECT_NEAR(ContentX(), -1080.0f * static_cast<float>(c.page), 1e-2f) << c.dx << " in " << c.frames;
         EXPECT_EQ(changes_, c.page ? std::vector<int>{c.page} : std::vector<int>{});
         DOTween::KillAll();
         Object::Destroy(canvas_.go());

@@ -87,7 +87,7 @@ protected:
             EXPECT_EQ(row->shown, data_.at(static_cast<std::size_t>(row->Index)));
             EXPECT_TRUE(row->gameObject()->activeInHierarchy());
             auto* rect = dynamic_cast<RectTransform*>(row->transform());
-            EXPECT_NEAR(rect->anchoredPosition().y, -kPadding.top - 110.0f * row->Index, 1e-3f) << row->Index;
+            EXPECT_NEAR(rect->anchoredPosition().y, -kPadding.top - 110.0f * static_cast<float>(row->Index), 1e-3f) << row->Index;
             EXPECT_NEAR(rect->anchoredPosition().x, kPadding.left - kPadding.right, 1e-3f);
             indices.push_back(row->Index);
         }

@@ -169,7 +169,8 @@ TEST_F(GameTooltipTest, OpensOnTheSideWithRoomAtTheDefaultDistance) {
         EXPECT_NEAR(tooltip->transform()->position().y, c.anchor.y + c.offset.y, 1e-3f);
         const int arrow = c.expected == TooltipDirection::Up ? 0 : 2;
         EXPECT_EQ(tooltip->currentArrow, arrow);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(tooltip->arrows[i].arrowObject->activeSelf(), i == arrow) << i;
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(tooltip->arrows[i].arrowObject->activeSelf(), static_cast<int>(i) == arrow) << i;
         const glm::vec2 pivot = c.expected == TooltipDirection::Up ? glm::vec2(0.5f, 0.0f) : glm::vec2(0.5f, 1.0f);
         EXPECT_EQ(tooltip->holderContent->pivot(), pivot);
         EXPECT_EQ(tooltip->holderContent->anchorMin(), pivot);
@@ -258,9 +259,9 @@ TEST_F(GameTooltipTest, RowsTakeColumnsPlusSignsAndTheShortColumnShift) {
         const auto rows = GridRows();
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.lines));
         ASSERT_EQ(tooltip->cacheResUI.size(), static_cast<std::size_t>(c.lines));
-        for (int i = 0; i < c.lines; ++i) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i], tooltip->cacheResUI[i].get()) << "rows in line order";
-            EXPECT_EQ(rows[i]->data.amount, i + 1);
+            EXPECT_EQ(rows[i]->data.amount, static_cast<int>(i) + 1);
             EXPECT_EQ(rows[i]->plusSymbols->gameObject()->activeSelf(), c.plus[i]) << "row " << i;
             EXPECT_FLOAT_EQ(rows[i]->visual->transform()->localPosition().x, c.visualX[i]) << "row " << i;
             EXPECT_TRUE(rows[i]->visual->gameObject()->activeSelf());

@@ -23,8 +23,7 @@ struct GridOrigin {
 };
 
 GridOrigin OriginOf(int w, int h) {
-    return {static_cast<int>(w * 0.5f), static_cast<int>(h * 0.5f), w % 2 == 0 ? 0.5f : 0.0f,
-            h % 2 == 0 ? 0.5f : 0.0f};
+    return {w / 2, h / 2, w % 2 == 0 ? 0.5f : 0.0f, h % 2 == 0 ? 0.5f : 0.0f};
 }
 
 void Append(std::vector<engine::Ref<PinPoint>>& holes, PinPoint* hole) {

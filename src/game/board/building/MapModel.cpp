@@ -34,8 +34,8 @@ bool MapModel::TryParseHtmlString(const std::string& text, glm::vec4& color) {
     const std::string digits = text.substr(1);
     for (char c : digits)
         if (HexDigit(c) < 0) return false;
-    auto pair = [&](std::size_t i) { return (HexDigit(digits[i]) * 16 + HexDigit(digits[i + 1])) / 255.0f; };
-    auto single = [&](std::size_t i) { return HexDigit(digits[i]) * 17 / 255.0f; };
+    auto pair = [&](std::size_t i) { return static_cast<float>(HexDigit(digits[i]) * 16 + HexDigit(digits[i + 1])) / 255.0f; };
+    auto single = [&](std::size_t i) { return static_cast<float>(HexDigit(digits[i]) * 17) / 255.0f; };
     switch (digits.size()) {
     case 3: color = glm::vec4(single(0), single(1), single(2), 1.0f); return true;
     case 4: color = glm::vec4(single(0), single(1), single(2), single(3)); return true;

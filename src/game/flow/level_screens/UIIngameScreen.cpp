@@ -79,9 +79,9 @@ void ShowInLevel(Popup* popup) {
 
 // --- life of the screen ----------------------------------------------------------------------
 
-void UIIngameScreen::Initialize(UIManager* uiManager) {
-    ScreenUI::Initialize(uiManager);
-    manager = uiManager;
+void UIIngameScreen::Initialize(UIManager* owner) {
+    ScreenUI::Initialize(owner);
+    manager = owner;
     engine::Ref<UIIngameScreen> self(this);
     if (engine::Button* button = pauseButton.get())
         button->onClick.AddListener([self] {

@@ -35,7 +35,7 @@
 #include "flow/GameManager.h"
 #include "flow/ShowPopupLinks.h"
 #include "flow/SplashLoadingCtr.h"
-#include "tests/support/game_statics.h"
+#include "core/GameStatics.h"
 
 namespace app_test {
 

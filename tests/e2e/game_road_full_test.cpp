@@ -64,7 +64,7 @@
 #include "sdk/GameRes.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/UIManager.h"
-#include "tests/support/game_statics.h"
+#include "core/GameStatics.h"
 
 namespace {
 

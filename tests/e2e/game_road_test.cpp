@@ -24,7 +24,7 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/UIManager.h"
-#include "tests/support/game_statics.h"
+#include "core/GameStatics.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "platform/android/AndroidSimulation.h"
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
-#include "tests/support/game_statics.h"
+#include "core/GameStatics.h"
 
 class AppWorld : public ::testing::Test {
 protected:

@@ -1,7 +1,5 @@
 #include "tests/support/Sandbox.h"
 
-#include <cstdlib>
-#include <stdexcept>
 #include <system_error>
 
 #include "core/GameStatics.h"
@@ -14,19 +12,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"
 
-namespace {
-
-// A new, empty folder under the system's temporary folder.
-std::filesystem::path MakeRoot() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ropegame-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder from " + pattern);
-    return pattern;
-}
-
-} // namespace
-
 Sandbox::Sandbox(Options options)
-    : root_(MakeRoot()), persistent_(root_ / "persistent"), savedDataPath_(engine::Application::dataPath()) {
+    : persistent_(root_.path() / "persistent"), savedDataPath_(engine::Application::dataPath()) {
     std::filesystem::create_directories(persistent_);
     engine::Application::SetPersistentDataPath(persistent_.string());
     ResetStatics();
@@ -38,8 +25,6 @@ Sandbox::~Sandbox() {
     Quit();
     device_.reset();
     engine::Application::SetDataPath(savedDataPath_);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 std::filesystem::path Sandbox::prefsFile() const { return persistent_ / engine::PlayerPrefs::kFileName; }
@@ -54,6 +39,7 @@ void Sandbox::Launch() {
 void Sandbox::Quit() {
     if (!engine_) return;
     engine::DOTween::KillAll();
+    engine_->sceneManager().UnloadAll();
     engine_.reset();
     ResetStatics();
     engine::PlayerPrefs::Close();

@@ -29,6 +29,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/Engine.h"
 #include "platform/android/AndroidSimulation.h"
+#include "tests/support/TempFolder.h"
 
 class Sandbox {
 public:
@@ -44,7 +45,7 @@ public:
     Sandbox& operator=(const Sandbox&) = delete;
 
     // The test's temporary folder; everything the test writes goes inside.
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
     // The persistent data folder, inside root().
     const std::filesystem::path& persistentPath() const { return persistent_; }
     // The preference file of this device.
@@ -74,7 +75,7 @@ public:
 private:
     static void ResetStatics();
 
-    std::filesystem::path root_;
+    TempFolder root_;
     std::filesystem::path persistent_;
     std::string savedDataPath_;
     engine::ScopedClock installedClock_{clock};

@@ -12,6 +12,18 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"
 
+namespace {
+
+// Where the persistent folder points between sandboxes, so that a test
+// without one never writes into the folder of a finished sandbox (nor into
+// the player's own data folder); removed when the test program ends.
+const TempFolder& IdleFolder() {
+    static const TempFolder folder("ropegame-idle-");
+    return folder;
+}
+
+} // namespace
+
 Sandbox::Sandbox(Options options)
     : persistent_(root_.path() / "persistent"), savedDataPath_(engine::Application::dataPath()) {
     std::filesystem::create_directories(persistent_);
@@ -25,6 +37,7 @@ Sandbox::~Sandbox() {
     Quit();
     device_.reset();
     engine::Application::SetDataPath(savedDataPath_);
+    engine::Application::SetPersistentDataPath(IdleFolder().path().string());
 }
 
 std::filesystem::path Sandbox::prefsFile() const { return persistent_ / engine::PlayerPrefs::kFileName; }
@@ -58,5 +71,9 @@ void Sandbox::ResetStatics() {
     engine::SystemInfo::Reset();
     engine::AudioSettings::SetBackend(nullptr);
     engine::Addressables::SetRemotePath("");
+    engine::Addressables::SetRemoteLoadPath("");
+    engine::Addressables::ClearRemoteHosts();
+    engine::Addressables::SetInternalIdTransformFunc({});
+    engine::Addressables::ClearBundleCache();
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }

@@ -38,10 +38,6 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(Addressables::LiveHandleCount(), base_);
-        Addressables::SetInternalIdTransformFunc({});
-        Addressables::SetRemoteLoadPath("");
-        Addressables::ClearRemoteHosts();
-        Addressables::ClearBundleCache();
     }
     static void Write(const fs::path& file, const std::string& text) {
         fs::create_directories(file.parent_path());

@@ -209,8 +209,7 @@ TEST_F(PlayerPrefsTest, EveryWriteIsInTheFileAtOnce) {
 }
 
 TEST_F(PlayerPrefsTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
-    engine::ManualClock clock(1767225600000);
-    engine::ScopedClock useClock(clock);
+    clock.Set(1767225600000);
     const fs::path aside = dir_ / "prefs.db.damaged-1767225600";
 
     PlayerPrefs::Close();

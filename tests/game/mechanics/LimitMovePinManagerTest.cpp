@@ -5,14 +5,14 @@
 #include "board/building/PinPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
+#include "tests/support/Sandbox.h"
 
 using Vornic::PinPoint;
 
 namespace {
 
-class LimitMovePinManagerTest : public ::testing::Test {
+class LimitMovePinManagerTest : public SandboxTest {
 protected:
     void SetUp() override {
         for (int i = 0; i < 6; ++i) {
@@ -38,7 +38,6 @@ protected:
         return out;
     }
 
-    engine::Engine engine_;
     std::vector<engine::Ref<PinPoint>> holes_;
     LimitMovePinManager* manager_ = nullptr;
 };

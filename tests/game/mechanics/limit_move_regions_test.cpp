@@ -11,15 +11,15 @@
 #include "board/controllers/AbsLevelGenerate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/StubLevelController.h"
 
 using Vornic::PinPoint;
 
 namespace {
 
-class LimitMoveRegionsTest : public ::testing::Test {
+class LimitMoveRegionsTest : public SandboxTest {
 protected:
     void SetUp() override {
         controller_ = engine::GameObject::Create("Level")->AddComponent<StubLevelController>();
@@ -69,7 +69,6 @@ protected:
         return out;
     }
 
-    engine::Engine engine_;
     StubLevelController* controller_ = nullptr;
     LimitMovePinManager* manager_ = nullptr;
 };

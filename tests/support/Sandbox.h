@@ -12,7 +12,9 @@
 //     audio output, addressable store, reachability, tweens), before the test
 //     and again after it.
 // Optionally it also holds the simulated Android device, made before the
-// engine and gone after it.
+// engine and gone after it. At the end the built-in data path is back where
+// it was, and the persistent folder points at an idle folder of the test
+// program until the next sandbox.
 //
 // A fixture derives from SandboxTest; a test without a fixture declares a
 // Sandbox. Quit() ends the launch (scenes, engine, statics, preferences);

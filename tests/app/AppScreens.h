@@ -1,13 +1,12 @@
 #pragma once
 // The game as the app runs it, drawn by the software renderer into a small
-// portrait screen, with its data in a temporary folder of its own. Frames
-// are stepped with a fixed time step; a frame is drawn only when a test asks
-// for a picture, which keeps the long runs fast. With APP_SCREENS_KEEP set
-// to a folder, every picture is also copied there to be looked at.
+// portrait screen, in the sandbox (its data in a temporary folder of its own,
+// the wall clock standing still unless a test moves it). Frames are stepped
+// with a fixed time step; a frame is drawn only when a test asks for a
+// picture, which keeps the long runs fast. With APP_SCREENS_KEEP set to a
+// folder, every picture is also copied there to be looked at.
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,22 +19,13 @@
 #include <glm/vec4.hpp>
 
 #include "board/controllers/LevelController.h"
-#include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/ShapeBatch.h"
-#include "engine/tween/DOTween.h"
-#include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/SplashLoadingCtr.h"
-#include "tests/support/game_statics.h"
+#include "tests/support/Sandbox.h"
 
 namespace app_test {
 
@@ -52,49 +42,27 @@ struct PictureStats {
     double coveredShare = 0.0;
 };
 
-class AppScreens : public ::testing::Test {
+class AppScreens : public SandboxTest {
 protected:
     void SetUp() override {
         // Never reach for a display, whatever the environment has.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("app-screens-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath(root_.string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine::Screen::Reset();
         engine::Screen::SetResolution(kWidth, kHeight, false);
-        engine::Input::Reset();
-        // The wall clock stands still unless a test moves it.
-        installedClock_ = std::make_unique<engine::ScopedClock>(clock_);
-        engine_ = std::make_unique<engine::Engine>();
         renderer_ = std::make_unique<engine::SdlRenderer>();
     }
 
     void TearDown() override {
-        engine::DOTween::KillAll();
-        engine_->sceneManager().UnloadAll();
-        engine_.reset();
-        installedClock_.reset();
+        sandbox.Quit();
         renderer_.reset();
-        ResetGameStatics();
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        engine::Screen::Reset();
-        engine::Input::Reset();
-        std::filesystem::remove_all(root_);
     }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) { return engine_->RunUntil(done, maxFrames, kFrame); }
-    void Frames(int n) { engine_->RunFrames(n, kFrame); }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) { return engine_.RunUntil(done, maxFrames, kFrame); }
+    void Frames(int n) { engine_.RunFrames(n, kFrame); }
 
     // Draws the current frame and saves it as root/<name>.png; the path.
     std::filesystem::path Shot(const std::string& name) {
-        renderer_->Render(engine_->sceneManager());
-        const std::filesystem::path file = root_ / (name + ".png");
+        renderer_->Render(engine_.sceneManager());
+        const std::filesystem::path file = sandbox.root() / (name + ".png");
         EXPECT_TRUE(renderer_->SaveScreenshot(file.string())) << file;
         // A developer who wants to look at the pictures names a folder to keep them in.
         if (const char* keep = std::getenv("APP_SCREENS_KEEP"); keep && *keep && std::filesystem::exists(file)) {
@@ -137,11 +105,6 @@ protected:
         return count;
     }
 
-    std::filesystem::path root_;
-    std::string savedDataPath_;
-    engine::ManualClock clock_;
-    std::unique_ptr<engine::ScopedClock> installedClock_;
-    std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
 };
 

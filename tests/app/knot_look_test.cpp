@@ -57,11 +57,6 @@ protected:
         camera->orthographic = true;
         camera->orthographicSize = kHalfHeight;
     }
-    void TearDown() override {
-        engine::Prefabs::Clear();
-        AppScreens::TearDown();
-    }
-
     // A model of the look at board point (x, 0, z).
     Vornic::ModelKnot* Place(const std::string& name, KnotModels::Look look, float x, float z) {
         engine::GameObject* go = engine::Instantiate(KnotModels::Model(name, look, 0, 0.35f));

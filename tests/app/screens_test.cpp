@@ -25,6 +25,7 @@
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SpritePalette.h"
 #include "engine/ui/Image.h"
 #include "flow/GameScene.h"
@@ -220,7 +221,7 @@ TEST_F(ScreensTest, AReturningPlayerOpensOnTheHomeTab) {
 TEST_F(ScreensTest, WinningLevelOneShowsTheWinScreen) {
     StartGame();
     ASSERT_TRUE(WaitForBoard());
-    ASSERT_EQ(autoplay::AutoPlayer::OnBoard(*engine_, game_.board).Play(300.0f).outcome, autoplay::Outcome::Won);
+    ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, game_.board).Play(300.0f).outcome, autoplay::Outcome::Won);
 
     UIWinScreen* win = nullptr;
     ASSERT_TRUE(RunUntil(
@@ -235,8 +236,8 @@ TEST_F(ScreensTest, WinningLevelOneShowsTheWinScreen) {
 }
 
 TEST_F(ScreensTest, TheAppOpensOnTheSplashBarAndHandsOverToTheBoard) {
-    SplashScene::RegisterScenes(engine_->sceneManager());
-    engine_->sceneManager().LoadScene(SplashScene::kSplashSceneIndex);
+    SplashScene::RegisterScenes(engine_.sceneManager());
+    engine_.sceneManager().LoadScene(SplashScene::kSplashSceneIndex);
     // Part of the way: the bar shows and fills.
     engine::Image* bar = nullptr;
     ASSERT_TRUE(RunUntil(

@@ -17,10 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,16 +32,11 @@
 #include "core/Observer.h"
 #include "economy/HeartManager.h"
 #include "economy/RewardReceivedHub.h"
-#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/tween/DOTween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameFlowLinks.h"
@@ -62,9 +54,9 @@
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "sdk/GameRes.h"
+#include "tests/support/Sandbox.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/UIManager.h"
-#include "tests/support/game_statics.h"
 
 namespace {
 
@@ -98,7 +90,7 @@ void ExpectPlayer(const Player& want, const char* where) {
     EXPECT_EQ(DataManager::ConsecutiveLevel(), want.consecutiveLevel);
 }
 
-class GameRoadFullTest : public ::testing::Test {
+class GameRoadFullTest : public SandboxTest {
 protected:
     static constexpr float kDt = autoplay::AutoPlayer::kFrame;
     // A new player's hearts (the cap).
@@ -108,21 +100,10 @@ protected:
     static constexpr int kStartGold = 1000;
     static constexpr std::int64_t kHourMs = 60LL * 60 * 1000;
 
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("game-road-full-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath(root_.string());
-        OpenPrefs();
-        // The game's ads come from the built-in simulated network: its ads
-        // succeed; the road reads the interstitials and the banner it saw.
-        zentrik::sdk::SimulatedAdsFacade& ads = Ads();
-        ads.fullShows.clear();
-        ads.giftShows.clear();
-        ads.isShowBanner = false;
-        ads.bannerPlacement.clear();
-    }
+    // The game is not launched before the test launches it. Its ads come
+    // from the built-in simulated network: its ads succeed; the road reads
+    // the interstitials and the banner it saw.
+    void SetUp() override { sandbox.Quit(); }
 
     static zentrik::sdk::SimulatedAdsFacade& Ads() { return zentrik::sdk::SimulatedAdsFacade::Default(); }
 
@@ -141,21 +122,16 @@ protected:
     }
 
     void TearDown() override {
-        if (engine_) ShutDown();
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
+        if (sandbox.running()) ShutDown();
     }
-
-    void OpenPrefs() { engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string()); }
 
     // A launch of the game as the app starts it: the start scene with the
     // splash bar, which loads the game scene behind it and hands over. The
     // game scene is the app's, with the road's watchers set on the popup
     // sequence as soon as it is built.
     void Launch() {
-        engine_ = std::make_unique<engine::Engine>();
-        engine::SceneManager& scenes = engine_->sceneManager();
+        sandbox.Launch();
+        engine::SceneManager& scenes = engine_.sceneManager();
         SplashScene::RegisterScenes(scenes);
         scenes.RegisterScene(SplashLoadingCtr::kGameSceneIndex, SplashScene::kGameSceneName, [this](engine::Scene&) {
             game_ = GameScene::BuildGame();
@@ -175,17 +151,11 @@ protected:
     // the links the scene installed) is gone as in a new process.
     void ShutDown() {
         activePackToken_.reset();
-        engine::DOTween::KillAll();
-        engine_->sceneManager().UnloadAll();
-        engine_.reset();
-        engine::Input::Reset();
-        ResetGameStatics();
+        sandbox.Quit();
     }
 
     void Restart() {
         ShutDown();
-        engine::PlayerPrefs::Close();
-        OpenPrefs();
         Launch();
     }
 
@@ -226,7 +196,7 @@ protected:
         });
     }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) { return engine_->RunUntil(done, maxFrames, kDt); }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) { return engine_.RunUntil(done, maxFrames, kDt); }
 
     // Steps until the level's board is built and its knots can be picked.
     bool WaitForBoard() {
@@ -234,11 +204,11 @@ protected:
         const bool built = RunUntil(
             [controller] { return !controller->isEnded && !controller->listRope.empty() && controller->CanHandleSelect(); },
             1200);
-        engine_->RunFrames(90, kDt);
+        engine_.RunFrames(90, kDt);
         return built;
     }
 
-    autoplay::AutoPlayer Hands() { return autoplay::AutoPlayer::OnBoard(*engine_, game_.board); }
+    autoplay::AutoPlayer Hands() { return autoplay::AutoPlayer::OnBoard(engine_, game_.board); }
 
     autoplay::Outcome PlayLevel() { return Hands().Play(300.0f).outcome; }
 
@@ -258,7 +228,7 @@ protected:
             },
             600);
         if (!shown) return nullptr;
-        engine_->RunFrames(60, kDt);
+        engine_.RunFrames(60, kDt);
         return win;
     }
 
@@ -274,7 +244,7 @@ protected:
             },
             1200);
         if (!there) return nullptr;
-        engine_->RunFrames(90, kDt);
+        engine_.RunFrames(90, kDt);
         return ui->GetScreenActive<MainScreenUI>();
     }
 
@@ -331,15 +301,10 @@ protected:
             frames);
         if (!shown) return nullptr;
         // The popup's body slides in before it is tapped.
-        engine_->RunFrames(60, kDt);
+        engine_.RunFrames(60, kDt);
         return popup;
     }
 
-    std::filesystem::path root_;
-    std::string savedDataPath_;
-    engine::ManualClock clock_;
-    engine::ScopedClock scopedClock_{clock_};
-    std::unique_ptr<engine::Engine> engine_;
     GameScene::Game game_;
     std::vector<std::string> steps_;
     std::shared_ptr<void> activePackToken_;
@@ -466,7 +431,7 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     // --- A later launch the same day with the same data folder: everything
     // stored is kept (no second start gold), and the returning player gets
     // the menu on its home tab; no level starts.
-    clock_.Advance(kHourMs);
+    clock.Advance(kHourMs);
     Restart();
     ASSERT_TRUE(handedOver_);
     menu = WaitForMenu();
@@ -480,7 +445,7 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
 
     // With hearts on and none left, the play button starts no level.
     ASSERT_TRUE(Tap(PlayButtonOf(*menu)->Button()->gameObject()));
-    engine_->RunFrames(120, kDt);
+    engine_.RunFrames(120, kDt);
     EXPECT_EQ(GameManager::GameState, EGameState::NONE);
     EXPECT_TRUE(game_.board.controller->listRope.empty());
     EXPECT_NE(game_.ui->GetScreenActive<MainScreenUI>(), nullptr);
@@ -522,7 +487,7 @@ TEST_F(GameRoadFullTest, WithTheBuiltInSettingsLevelOneLeadsOnToLevelTwoAndADecl
 
     // The game is closed during the replay; the next launch shows the menu
     // with the level still to win.
-    clock_.Advance(kHourMs);
+    clock.Advance(kHourMs);
     Restart();
     ASSERT_TRUE(handedOver_);
     MainScreenUI* menu = WaitForMenu();

@@ -5,59 +5,33 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/tween/DOTween.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "tests/support/Sandbox.h"
 #include "ui/UIManager.h"
-#include "tests/support/game_statics.h"
 
 namespace {
 
-class GameRoadTest : public ::testing::Test {
+class GameRoadTest : public SandboxTest {
 protected:
     static constexpr float kDt = autoplay::AutoPlayer::kFrame;
 
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("game-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath(root_.string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine_ = std::make_unique<engine::Engine>();
-        game_ = GameScene::BuildGame();
-    }
-
-    void TearDown() override {
-        engine::DOTween::KillAll();
-        engine_.reset();
-        ResetGameStatics();
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
-    }
+    void SetUp() override { game_ = GameScene::BuildGame(); }
 
     // Steps until the level's board is built and the knots can be picked.
     bool WaitForBoard(int maxFrames = 1200) {
         Vornic::LevelController* controller = game_.board.controller;
-        const bool built = engine_->RunUntil(
+        const bool built = engine_.RunUntil(
             [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, maxFrames, kDt);
-        engine_->RunFrames(90, kDt);
+        engine_.RunFrames(90, kDt);
         return built;
     }
 
@@ -67,16 +41,13 @@ protected:
             win = engine::FindObjectOfType<UIWinScreen>();
             return win && win->gameObject()->activeInHierarchy();
         };
-        if (!engine_->RunUntil(shown, 600, kDt)) return nullptr;
-        engine_->RunFrames(120, kDt);
+        if (!engine_.RunUntil(shown, 600, kDt)) return nullptr;
+        engine_.RunFrames(120, kDt);
         return win;
     }
 
-    autoplay::PlayResult PlayLevel() { return autoplay::AutoPlayer::OnBoard(*engine_, game_.board).Play(300.0f); }
+    autoplay::PlayResult PlayLevel() { return autoplay::AutoPlayer::OnBoard(engine_, game_.board).Play(300.0f); }
 
-    std::filesystem::path root_;
-    std::string savedDataPath_;
-    std::unique_ptr<engine::Engine> engine_;
     GameScene::Game game_;
 };
 
@@ -98,7 +69,7 @@ TEST_F(GameRoadTest, ANewPlayerWinsLevelOneAndGoesOnToLevelTwo) {
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(DataManager::Level(), 2);
     ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
-    ASSERT_TRUE(engine_->RunUntil([] { return GameManager::CurrentLevel == 2; }, 600, kDt));
+    ASSERT_TRUE(engine_.RunUntil([] { return GameManager::CurrentLevel == 2; }, 600, kDt));
     ASSERT_TRUE(WaitForBoard());
     EXPECT_GT(DataManager::Gold(), goldBefore);
 

@@ -34,13 +34,13 @@ TEST_F(SplashSceneTest, TheStartSceneShowsTheBarAndLoadsTheGameSceneBehindIt) {
     FreshDevice();
     StartApp();
     EXPECT_EQ(ActiveScene(), SplashScene::kSplashSceneName);
-    engine_->Step(kDt);
+    engine_.Step(kDt);
 
     // The SDK manager keeps itself (and the bar on its loading canvas)
     // across the change of scene.
     zentrik::sdk::SDKManager* sdk = zentrik::sdk::SDKManager::Instance.get();
     ASSERT_NE(sdk, nullptr);
-    EXPECT_EQ(sdk->gameObject()->scene(), engine_->sceneManager().PersistentScene());
+    EXPECT_EQ(sdk->gameObject()->scene(), engine_.sceneManager().PersistentScene());
     SplashLoadingCtr* bar = Splash();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->transform()->IsChildOf(sdk->loadingCanvas.get()));
@@ -49,7 +49,7 @@ TEST_F(SplashSceneTest, TheStartSceneShowsTheBarAndLoadsTheGameSceneBehindIt) {
     EXPECT_EQ(bar->imgFill->type, engine::Image::Type::Filled);
 
     // The bar fills, and the game scene is asked for at 20 %.
-    engine_->RunUntil([bar] { return bar->isLoadNext; }, 60, kDt);
+    engine_.RunUntil([bar] { return bar->isLoadNext; }, 60, kDt);
     EXPECT_EQ(bar->txtFill->text(), "20%");
     EXPECT_GT(bar->imgFill->fillAmount(), 0.19f);
     EXPECT_EQ(ActiveScene(), SplashScene::kSplashSceneName);
@@ -64,11 +64,10 @@ TEST_F(SplashSceneTest, TheStartSceneShowsTheBarAndLoadsTheGameSceneBehindIt) {
 
 TEST_F(SplashSceneTest, TheSplashTimeComesFromThePreferences) {
     FreshDevice();
-    engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
     engine::PlayerPrefs::SetInt(zentrik::sdk::SDKManager::kKeyTimeSplash, 5);
     engine::PlayerPrefs::Close();
     StartApp();
-    engine_->Step(kDt);
+    engine_.Step(kDt);
     ASSERT_NE(Splash(), nullptr);
     EXPECT_FLOAT_EQ(Splash()->toTimeWait, 5.0f);
 }
@@ -79,7 +78,7 @@ TEST_F(SplashSceneTest, ANewPlayerLandsInLevelOneOnTheBoard) {
     ASSERT_TRUE(RunThroughSplash());
     auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(engine_->RunUntil([controller] { return !controller->listRope.empty(); }, 600, kDt));
+    ASSERT_TRUE(engine_.RunUntil([controller] { return !controller->listRope.empty(); }, 600, kDt));
     EXPECT_EQ(DataManager::Level(), 1);
     EXPECT_EQ(GameManager::CurrentLevel, 1);
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
@@ -102,7 +101,7 @@ TEST_F(SplashSceneTest, AReturningPlayerArrivesOnTheHomeTabWithTheLevelAndItsDif
         StartApp();
         ASSERT_TRUE(RunThroughSplash());
         MainScreenUI* menu = nullptr;
-        ASSERT_TRUE(engine_->RunUntil(
+        ASSERT_TRUE(engine_.RunUntil(
             [&menu] { return (menu = engine::FindObjectOfType<MainScreenUI>()) != nullptr; }, 300, kDt))
             << "the main menu is shown";
         EXPECT_FALSE(SplashLoadingCtr::WaitMainState);

@@ -41,17 +41,13 @@ SDL_Event Motion(glm::vec2 at) {
 class WindowDragTest : public AutoplayWorld {
 protected:
     void SetUp() override {
-        engine::Screen::Reset();
         engine::Screen::SetResolution(kWidth, kHeight, false);
-        engine::Input::Reset();
         AutoplayWorld::SetUp();
         moved_ = Vornic::AbsLevelController::OnKnotMoved.Subscribe([this] { ++moves_; });
     }
     void TearDown() override {
         Vornic::AbsLevelController::OnKnotMoved.Unsubscribe(moved_);
         AutoplayWorld::TearDown();
-        engine::Input::Reset();
-        engine::Screen::Reset();
     }
 
     // A world point as the window sees it: pixels from the top left.
@@ -60,7 +56,7 @@ protected:
         return {s.x, static_cast<float>(kHeight) - s.y};
     }
 
-    void Frame() { engine_->Step(autoplay::AutoPlayer::kFrame); }
+    void Frame() { engine_.Step(autoplay::AutoPlayer::kFrame); }
 
     int moves_ = 0;
     engine::EventToken moved_ = engine::kNoEventToken;

@@ -12,13 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
 namespace {
 
-class SceneManagerTest : public ::testing::Test {
+class SceneManagerTest : public SandboxTest {
 protected:
     void SetUp() override {
         scenes().RegisterScene(0, "Boot", [](Scene&) { GameObject::Create("BootObject"); });
@@ -27,11 +27,9 @@ protected:
             ++gameBuilds;
         });
     }
-    void TearDown() override { scenes().UnloadAll(); }
 
     SceneManager& scenes() { return engine_.sceneManager(); }
 
-    Engine engine_;
     int gameBuilds = 0;
 };
 

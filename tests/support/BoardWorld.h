@@ -2,8 +2,6 @@
 // A scene with the hole pool the layouts take their holes from: each hole
 // carries its lock icon as a child named "Lock".
 
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "board/building/PinPoint.h"
@@ -11,9 +9,9 @@
 #include "board/building/PoolPinPoint.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
-class BoardWorld : public ::testing::Test {
+class BoardWorld : public SandboxTest {
 protected:
     static constexpr float kDt = 0.05f;
 
@@ -38,7 +36,6 @@ protected:
         return out;
     }
 
-    engine::Engine engine_;
     Vornic::PoolManager* manager_ = nullptr;
     Vornic::PoolPinPoint* pool_ = nullptr;
     engine::Transform* holder_ = nullptr;

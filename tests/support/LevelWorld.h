@@ -1,24 +1,21 @@
 #pragma once
-// A small game world for the level-loader tests: an engine, a fresh data
-// folder for built-in resources (level files written with LevelFile, CSV
-// tables), a persistent folder with its preferences, a folder standing in
-// for the remote bundle store, and every static of the level tables and of
-// the play context back at its start value.
+// A small game world for the level-loader tests, in the sandbox: a folder
+// for built-in resources (level files written with LevelFile, CSV tables),
+// the persistent folder with its preferences, a folder standing in for the
+// remote bundle store, and the level tables not read yet.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/ConfigManager.h"
+#include "core/GameStatics.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
@@ -26,72 +23,30 @@
 #include "online/ServerHub.h"
 #include "sdk/TrackingController.h"
 #include "tests/support/FakeInternetProbe.h"
+#include "tests/support/Sandbox.h"
 
-class LevelWorld : public ::testing::Test {
+class LevelWorld : public SandboxTest {
 protected:
     using X = DataLevelExtractor;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("levelworld-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(data());
-        std::filesystem::create_directories(persistent());
         std::filesystem::create_directories(remote());
-        previousDataPath_ = engine::Application::dataPath();
         engine::Application::SetDataPath(data().string());
-        engine::Application::SetPersistentDataPath(persistent().string());
         engine::Addressables::SetRemotePath(remote().string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
         // Online by default, with a connectivity check that never leaves the machine.
         probe_ = std::make_shared<FakeInternetProbe>();
         ServerHub::SetInternetProbe(probe_);
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        ResetStatics();
         config_ = ConfigManager::Instance();
-        ResetStatics();
+        // The config manager's start read the shipped level order: each test
+        // writes the tables it reads.
+        ResetLevelDataStatics();
+        ConfigManager::ResetStatics();
     }
 
-    void TearDown() override {
-        engine::Object::DestroyImmediate(config_->gameObject());
-        ResetStatics();
-        engine::Application::SetDataPath(previousDataPath_);
-        engine::Addressables::SetRemotePath("");
-        ServerHub::SetInternetProbe(nullptr);
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(root_);
-    }
-
-    static void ResetStatics() {
-        X::ListLevelOrderCache.clear();
-        X::dB_LevelOrder.reset();
-        X::DicLevelConfigCache.clear();
-        X::db_LevelConfig.reset();
-        X::ListLevelOrderPVP.clear();
-        X::dB_LevelOrderPVP.reset();
-        X::db_LevelOrderPVPChallenge.reset();
-        X::DicLevelConfigPVP.clear();
-        X::db_LevelConfigPVP.reset();
-        X::dicConfigLevelServer.clear();
-        X::DataLevelChallenge.reset();
-        X::levelCheckChallenge = 10;
-        X::PlayerLevelChallenge = nullptr;
-        ConfigManager::MAX_LEVEL = 1444;
-        ConfigManager::MAX_LEVEL_PVP_CHALLENGE = 180;
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::CurrentLevelType = 0;
-        GameManager::StateLevelChallenge = 0;
-        GameManager::CurrentTutorial = -1;
-        GameManager::IsLoadLevelTutorial = false;
-        GameManager::IsUseNewTut = false;
-        TrackingController::PeriodLevelChallenge = -1.0f;
-    }
-
-    std::filesystem::path data() const { return root_ / "data"; }
-    std::filesystem::path persistent() const { return root_ / "persistent"; }
-    std::filesystem::path remote() const { return root_ / "remote"; }
+    std::filesystem::path data() const { return sandbox.root() / "data"; }
+    std::filesystem::path persistent() const { return sandbox.persistentPath(); }
+    std::filesystem::path remote() const { return sandbox.root() / "remote"; }
 
     // A level whose MapId tells which file it came from.
     static DB_Level Marked(int mark) {
@@ -121,9 +76,6 @@ protected:
 
     static int MarkOf(const std::shared_ptr<DB_Level>& level) { return level ? level->mapid() : -1; }
 
-    std::filesystem::path root_;
-    std::string previousDataPath_;
-    engine::Engine engine_;
     ConfigManager* config_ = nullptr;
     std::shared_ptr<FakeInternetProbe> probe_;
 };

@@ -22,35 +22,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/loop/Engine.h"
+#include "tests/support/TempFolder.h"
 
 namespace testnet {
-
-// A fresh folder under the system's temporary folder, removed on destruction.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& prefix) {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Writes a new P-256 key and a self-signed certificate for IP 127.0.0.1.
 inline void MakeLoopbackCertificate(const std::string& certPath, const std::string& keyPath) {
@@ -92,7 +72,7 @@ public:
     static constexpr int kStartWaits = 5000;
     static constexpr std::chrono::milliseconds kStartWaitStep{1};
 
-    TestHttpsServer() : folder_("net_test_tls_") {
+    TestHttpsServer() : folder_("ropegame-tls-") {
         certPath_ = (folder_.path() / "cert.pem").string();
         MakeLoopbackCertificate(certPath_, (folder_.path() / "key.pem").string());
         server_ = std::make_unique<httplib::SSLServer>(certPath_.c_str(), (folder_.path() / "key.pem").string().c_str());

@@ -1,9 +1,9 @@
 #pragma once
 // The whole app for tests, started as the executable starts it: a fresh
-// device (its own persistent folder and preferences, the manual clock, the
-// simulated phone), the app's scenes registered and scene 0 loaded. The
-// splash then loads the game scene and hands over; the game scene starts a
-// new player in level 1 and a returning one on the main menu.
+// device (the sandbox: its own persistent folder and preferences, the manual
+// clock, the simulated phone), the app's scenes registered and scene 0
+// loaded. The splash then loads the game scene and hands over; the game scene
+// starts a new player in level 1 and a returning one on the main menu.
 //
 //   FreshDevice();             // an empty folder: a new player
 //   ReturningPlayer(7);        // or: a player who has played up to level 7
@@ -14,109 +14,76 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
-#include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/tween/DOTween.h"
-#include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/SplashLoadingCtr.h"
 #include "flow/SplashScene.h"
 #include "economy/HeartManager.h"
-#include "platform/android/AndroidSimulation.h"
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
-#include "tests/support/game_statics.h"
+#include "tests/support/Sandbox.h"
 
-class AppWorld : public ::testing::Test {
+class AppWorld : public SandboxTest {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
     // 2026-06-01 10:00 UTC.
     static constexpr std::int64_t kNow = 1'780'308'000'000;
 
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("app-world-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        savedDataPath_ = engine::Application::persistentDataPath();
-        clock.Set(kNow);
-    }
+    AppWorld() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
 
-    void TearDown() override {
-        StopApp();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
+    void SetUp() override {
+        // The app is not started before the test starts it.
+        sandbox.Quit();
+        clock.Set(kNow);
     }
 
     // A fresh device: its own persistent folder and preferences.
     void FreshDevice() {
         StopApp();
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        engine::Application::SetPersistentDataPath(root_.string());
+        sandbox.Wipe();
     }
 
     // Starts the app as the executable does: the scenes registered, scene 0
     // loaded.
     void StartApp() {
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine_ = std::make_unique<engine::Engine>();
+        sandbox.Launch();
         handOvers_ = {zentrik::sdk::SDKManager::CBFinishShowLanAge, [this](int) { ++handOvers; }};
-        SplashScene::RegisterScenes(engine_->sceneManager());
-        engine_->sceneManager().LoadScene(SplashScene::kSplashSceneIndex);
+        SplashScene::RegisterScenes(engine_.sceneManager());
+        engine_.sceneManager().LoadScene(SplashScene::kSplashSceneIndex);
     }
 
     void StopApp() {
-        if (!engine_) return;
-        engine::DOTween::KillAll();
-        engine_->sceneManager().UnloadAll();
-        engine_.reset();
+        if (!sandbox.running()) return;
         handOvers_.Reset();
         handOvers = 0;
-        ResetGameStatics();
-        engine::PlayerPrefs::Close();
+        sandbox.Quit();
     }
 
     // A fresh device whose preferences are those of a player who has played
     // before and reached level.
     void ReturningPlayer(int level) {
         FreshDevice();
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
         // Not a first run: the data manager keeps the stored progress.
         DataManager::newDataFlag(1);
         DataManager::Level(level);
-        engine::PlayerPrefs::Close();
     }
 
     SplashLoadingCtr* Splash() const { return engine::FindObjectOfType<SplashLoadingCtr>(true); }
-    std::string ActiveScene() const { return engine_->sceneManager().GetActiveScene()->name(); }
+    std::string ActiveScene() const { return engine_.sceneManager().GetActiveScene()->name(); }
 
     // Steps until the splash has handed over; true when it did.
     bool RunThroughSplash(int maxFrames = 600) {
-        return engine_->RunUntil([this] { return handOvers > 0 && !Splash(); }, maxFrames, kDt);
+        return engine_.RunUntil([this] { return handOvers > 0 && !Splash(); }, maxFrames, kDt);
     }
 
-    std::filesystem::path root_;
-    std::string savedDataPath_;
-    engine::ManualClock clock;
-    engine::ScopedClock installed{clock};
-    platform::android::AndroidSimulation device;
-    std::unique_ptr<engine::Engine> engine_;
     int handOvers = 0;
     engine::ScopedSubscription<int> handOvers_;
 };

@@ -1,16 +1,14 @@
 #pragma once
-// A classic level controller with recording stand-ins for its five parts, a
-// persistent folder with its preferences, the shipped level tables, an
-// analytics log that keeps every record, and hooks that record what the
+// A classic level controller with recording stand-ins for its five parts, in
+// the sandbox (the persistent folder with its preferences, the shipped level
+// tables), an analytics log that keeps every record, and hooks that record what the
 // controller asks of the screens and the play flow.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "board/controllers/AbsLevelGenerate.h"
@@ -22,17 +20,15 @@
 #include "board/ropes/AbsRope.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSettings.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
 #include "sdk/ILogEvent.h"
 #include "sdk/LogEventManager.h"
 #include "sdk/ObjectLog.h"
 #include "sdk/TrackingController.h"
+#include "tests/support/Sandbox.h"
 
 namespace lcw {
 
@@ -159,20 +155,15 @@ private:
 
 } // namespace lcw
 
-class LevelControllerWorld : public ::testing::Test {
+class LevelControllerWorld : public SandboxTest {
 protected:
     static constexpr float kDt = 0.05f;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("levelctl-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        engine::Application::SetPersistentDataPath(root_.string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine::AudioSettings::SetBackend(nullptr);
-        ResetStatics();
+        // A level of the classic track is being played.
+        GameManager::CurrentLevel = 2;
+        GameManager::GameState = EGameState::RUNNING;
+        lcw::calls.clear();
 
         log_ = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
         log_->logEvents.push_back(std::make_unique<lcw::RecordingLog>(records));
@@ -196,32 +187,6 @@ protected:
     void TearDown() override {
         Vornic::LevelController::OnLoseLevel.Unsubscribe(tokens_[0]);
         Vornic::LevelController::OnLoadLevel.Unsubscribe(tokens_[1]);
-        Vornic::LevelController::hooks = {};
-        GameManager::GameState = EGameState::NONE;
-        engine::AudioSettings::SetBackend(nullptr);
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(root_);
-    }
-
-    static void ResetStatics() {
-        using X = DataLevelExtractor;
-        X::ListLevelOrderCache.clear();
-        X::dB_LevelOrder.reset();
-        X::DicLevelConfigCache.clear();
-        X::db_LevelConfig.reset();
-        X::DataLevelChallenge.reset();
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::CurrentLevel = 2;
-        GameManager::StateLevelChallenge = 0;
-        GameManager::CurrentTutorial = -1;
-        GameManager::IsLoadLevelTutorial = false;
-        GameManager::StatePlay = "play";
-        GameManager::GameState = EGameState::RUNNING;
-        GameManager::CacheAddHeart = false;
-        GameManager::IsStopTime = false;
-        TrackingController::OnStartGame(0.0f, 0.0f, "");
-        Vornic::LevelController::hooks = {};
-        lcw::calls.clear();
     }
 
     // Every hook records; the screens finish their animations at once.
@@ -293,8 +258,6 @@ protected:
         return track && track->isPlaying();
     }
 
-    engine::Engine engine_;
-    std::filesystem::path root_;
     zentrik::sdk::LogEventManager* log_ = nullptr;
     std::vector<zentrik::sdk::ObjectLog> records;
     std::vector<engine::EventToken> tokens_;

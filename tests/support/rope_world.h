@@ -3,8 +3,6 @@
 // step, a classic level controller with holes, and ropes built from level
 // records made in the test, each strung between two knots.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -17,25 +15,19 @@
 #include "board/ropes/Rope.h"
 #include "board/ropes/RopeLengthController.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeCursor.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/rope/RopeStepper.h"
 #include "flow/GameManager.h"
 #include "level_data/DB_Level.pb.h"
+#include "tests/support/Sandbox.h"
 
-class RopeWorld : public ::testing::Test {
+class RopeWorld : public SandboxTest {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::IsActiveBattlePass = false;
-        GameManager::CurrentPointBattlePass = 0;
-        GameManager::CurrentHandleRopeLength = 0;
-        GameManager::IsModeMiniGame = false;
-        GameManager::CurrentSolverIndex = 0;
         Vornic::AbsRope::MAX_LENGTH = 5.0f;
         Vornic::AbsRope::RADIUS = 3.2f;
 
@@ -115,7 +107,6 @@ protected:
 
     void Run(float seconds) { engine_.RunFrames(static_cast<int>(seconds / kDt + 0.5f), kDt); }
 
-    engine::Engine engine_;
     Vornic::LevelController* controller = nullptr;
     engine::RopeSolver* solver = nullptr;
 };

@@ -5,11 +5,8 @@
 // and the solver's ground collider, and the flip-board effect set up for the
 // level.
 
-#include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -21,7 +18,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Camera.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "tests/support/rope_world.h"
@@ -29,14 +25,6 @@
 class ShuffleWorld : public RopeWorld {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        prefs_ = std::filesystem::temp_directory_path() /
-                 ("shuffle-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::create_directories(prefs_);
-        engine::PlayerPrefs::Open((prefs_ / engine::PlayerPrefs::kFileName).string());
-        engine::AudioSettings::SetBackend(nullptr);
-        GameManager::IsBoosterPlay = false;
-
         RopeWorld::SetUp();
         // A column of the board in the controller's object holder.
         column = engine::GameObject::Create("Column", controller->ObjectHolder())->transform();
@@ -65,13 +53,6 @@ protected:
         gravity = solver->gravity;
     }
 
-    void TearDown() override {
-        GameManager::IsBoosterPlay = false;
-        engine::AudioSettings::SetBackend(nullptr);
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(prefs_);
-    }
-
     // Where a transform's up axis points in the world / relative to its parent.
     static glm::vec3 WorldUp(const engine::Transform* t) { return t->rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
     static glm::vec3 LocalUp(const engine::Transform* t) { return t->localRotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
@@ -85,7 +66,6 @@ protected:
         return n;
     }
 
-    std::filesystem::path prefs_;
     Strung live;
     Strung gone;
     engine::Transform* column = nullptr;

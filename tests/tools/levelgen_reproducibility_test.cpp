@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/Sandbox.h"
 #include "tools/levelgen/LevelGenerator.h"
 #include "test_paths.h"
 
@@ -23,8 +23,8 @@ std::string ReadAll(const fs::path& path) {
 // The committed level data is exactly what the committed description gives:
 // regenerating into a fresh folder reproduces every file byte for byte.
 TEST(LevelgenReproducibility, TheShippedDataIsWhatTheDescriptionWrites) {
-    const fs::path out = fs::temp_directory_path() / ("levelgen-out-" + std::to_string(::getpid()));
-    fs::remove_all(out);
+    Sandbox sandbox;
+    const fs::path out = sandbox.root() / "out";
     std::string error;
     ASSERT_TRUE(LevelGenerator::GenerateFromFile(LEVELGEN_DESCRIPTION_FILE, out, error)) << error;
 
@@ -49,13 +49,11 @@ TEST(LevelgenReproducibility, TheShippedDataIsWhatTheDescriptionWrites) {
     ASSERT_TRUE(LevelGenerator::Build(description, second, error)) << error;
     EXPECT_EQ(first, second);
     for (const auto& [relative, bytes] : first) EXPECT_EQ(ReadAll(out / relative), bytes) << relative;
-    fs::remove_all(out);
 }
 
 TEST(LevelgenReproducibility, AMissingOrBrokenDescriptionIsRefused) {
-    const fs::path dir = fs::temp_directory_path() / ("levelgen-desc-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    Sandbox sandbox;
+    const fs::path& dir = sandbox.root();
     std::string error;
     EXPECT_FALSE(LevelGenerator::GenerateFromFile(dir / "none.json", dir / "out", error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
@@ -66,7 +64,6 @@ TEST(LevelgenReproducibility, AMissingOrBrokenDescriptionIsRefused) {
     EXPECT_FALSE(LevelGenerator::GenerateFromFile(dir / "wrong.json", dir / "out", error));
     EXPECT_NE(error.find("malformed"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(dir / "out"));
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "level_data/DB_Level.pb.h"
+#include "tests/support/Sandbox.h"
 #include "tools/levelgen/HoleLayout.h"
 #include "tools/levelgen/LevelGenerator.h"
 #include "tools/levelgen/LevelRules.h"
@@ -131,9 +131,8 @@ TEST(LevelgenRules, PinsMustLieWithinTheBoardsToleranceOfAHole) {
 }
 
 TEST(LevelgenRules, ARefusedDescriptionWritesNothing) {
-    const std::filesystem::path out =
-        std::filesystem::temp_directory_path() / ("levelgen-refused-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(out);
+    Sandbox sandbox;
+    const std::filesystem::path out = sandbox.root() / "out";
     json good = Level({Rope(8, 11)});
     json bad = Level({Rope(0, 23)});
     bad["level"] = 2;

@@ -581,16 +581,20 @@ void ConfigManager::SetConfigDataLevel(std::string_view text) {
 
 // --- PvP level order ---------------------------------------------------------------------------
 
+void ConfigManager::ResetStatics() {
+    MAX_LEVEL = 1444;
+    MAX_LEVEL_PVP_CHALLENGE = 180;
+    reportedLevelOrderPvP_.clear();
+}
+
 std::optional<Vornic::DB_LevelOrderPvP> ConfigManager::GetLevelOrderPvP(int level,
                                                                        const OnGenerateLevelOrderPvP& onGenerate) {
     const std::string text = CF_LevelOrderPvP();
     if (text.size() <= kMinLevelOrderPvPLength) return std::nullopt;
     std::optional<std::vector<Vornic::DB_LevelOrderPvP>> rows = CsvReader::Read<Vornic::DB_LevelOrderPvP>(text);
     if (!rows) {
-        // Said once per stored text: the look-up runs at every PvP level.
-        static std::string reported;
-        if (reported != text) Log::Warning("ConfigManager: the stored PvP level order does not read");
-        reported = text;
+        if (reportedLevelOrderPvP_ != text) Log::Warning("ConfigManager: the stored PvP level order does not read");
+        reportedLevelOrderPvP_ = text;
         return std::nullopt;
     }
     if (rows->empty()) return std::nullopt;

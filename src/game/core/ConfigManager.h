@@ -64,6 +64,9 @@ public:
     static inline std::int32_t MAX_LEVEL = 1444;
     // Number of PvP-challenge levels (rows of that order once it is read).
     static inline std::int32_t MAX_LEVEL_PVP_CHALLENGE = 180;
+    // The level counts and the report of an unreadable PvP order back at a
+    // fresh launch's values.
+    static void ResetStatics();
     static constexpr std::int32_t MAX_LEVEL_DAILY_CHALLENGE = 31;
 
     // --- Document files ----------------------------------------------------
@@ -458,4 +461,7 @@ private:
 
     // The level-challenge text last reported as unreadable.
     mutable std::string reportedChallengeText_;
+    // The stored PvP level order last reported as unreadable (the look-up
+    // runs at every PvP level, so each text is reported once).
+    static inline std::string reportedLevelOrderPvP_;
 };

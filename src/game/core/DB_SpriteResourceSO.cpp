@@ -62,18 +62,22 @@ engine::Sprite LoadedSkinSprite(ItemType skinType, int skinId) {
 
 } // namespace
 
+void DB_SpriteResourceSO::ResetStatics() {
+    instance = nullptr;
+    reportedMissing_ = false;
+}
+
 DB_SpriteResourceSO* DB_SpriteResourceSO::Instance() {
-    static bool reportedMissing = false;
     if (!instance) {
         GameManager* manager = engine::FindObjectOfType<GameManager>();
         DB_SpriteResourceSO* table = manager ? manager->SpriteResourceSO : nullptr;
         if (!table) {
-            if (!reportedMissing)
+            if (!reportedMissing_)
                 engine::Log::Error("DB_SpriteResourceSO: the game manager has no resource sprite table");
-            reportedMissing = true;
+            reportedMissing_ = true;
             return nullptr;
         }
-        reportedMissing = false;
+        reportedMissing_ = false;
         instance = table;
         instance->Initialize();
     }

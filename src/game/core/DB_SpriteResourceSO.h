@@ -33,6 +33,9 @@ public:
 
     // Null, with one error line, when no table is set up.
     static DB_SpriteResourceSO* Instance();
+    // Forgets the table in use (it belongs to the game manager) and the
+    // report of a missing one, as a fresh launch has neither.
+    static void ResetStatics();
 
     // Reads a table from the built-in data document at path (see
     // data/DB_SpriteResourceSO.json); null, with one error line, when it is
@@ -59,4 +62,7 @@ public:
 
 private:
     std::unordered_map<std::string, DB_SpriteResource> dicSpriteResource;
+
+    // A missing table is reported once per launch.
+    static inline bool reportedMissing_ = false;
 };

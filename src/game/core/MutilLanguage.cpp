@@ -57,6 +57,8 @@ MutilLanguage& MutilLanguage::Instance() {
     return *instance_;
 }
 
+void MutilLanguage::ResetInstance() { instance_.reset(); }
+
 void MutilLanguage::setDeviceLanguageCode(std::string code) { deviceLanguageCode_ = std::move(code); }
 
 std::optional<MutilLanguage::Table> MutilLanguage::ReadLanguageFile(const std::string& path, std::size_t minLength,

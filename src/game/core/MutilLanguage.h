@@ -60,6 +60,9 @@ public:
     MutilLanguage& operator=(const MutilLanguage&) = delete;
 
     static MutilLanguage& Instance();
+    // Forgets the table of the run; the next Instance() starts a new one, as
+    // a fresh launch does.
+    static void ResetInstance();
 
     // The device's language code ("default" until the device reports one).
     void setDeviceLanguageCode(std::string code);

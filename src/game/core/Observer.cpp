@@ -9,6 +9,8 @@ std::map<ObserverName, std::unique_ptr<Observer::ReactiveProperty>>& Observer::d
     return channels;
 }
 
+void Observer::ClearChannels() { dicObservable().clear(); }
+
 void Observer::Notify(ObserverName notiName, ObserverValue value, bool isForce) {
     auto& channels = dicObservable();
     auto found = channels.find(notiName);

@@ -33,6 +33,10 @@ public:
     // caller: a channel that exists keeps its value.
     static ReactiveProperty& getReactiveProperty(ObserverName notiName, ObserverValue defaultValue = {});
 
+    // Drops every channel, as a fresh launch has none; only while no scene
+    // object holds a channel (no scene is loaded).
+    static void ClearChannels();
+
 private:
     static std::map<ObserverName, std::unique_ptr<ReactiveProperty>>& dicObservable();
 };

@@ -38,6 +38,8 @@ SaveLoadUtil::CachedStream* SaveLoadUtil::FindStream(std::string_view fileName, 
 
 bool SaveLoadUtil::HasCachedStream(std::string_view fileName) { return dicStream().contains(fileName); }
 
+void SaveLoadUtil::ClearCachedStreams() { dicStream().clear(); }
+
 void SaveLoadUtil::EraseStream(std::string_view fileName) {
     auto& streams = dicStream();
     if (auto it = streams.find(fileName); it != streams.end()) streams.erase(it);

@@ -190,6 +190,8 @@ public:
 
     // True while the file name has a cached stream.
     static bool HasCachedStream(std::string_view fileName);
+    // Forgets every cached stream, as a fresh launch holds none.
+    static void ClearCachedStreams();
 
 private:
     // Save files are written with the writer's default setting: every member.

@@ -1,7 +1,8 @@
 #pragma once
 // Framework singleton for a plain object (no scene object): the one T of the
 // run, taken from the singleton registry when it holds one, else constructed
-// with T's parameterless constructor. It is never released.
+// with T's parameterless constructor. It is released only when the game's
+// statics are reset for a fresh launch.
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
         }
         return _instance.get();
     }
+
+    // Forgets the instance; the next Instance() looks again.
+    static void ResetInstance() { _instance.reset(); }
 
 protected:
     static inline std::shared_ptr<T> _instance;

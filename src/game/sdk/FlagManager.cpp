@@ -22,6 +22,12 @@ std::optional<engine::Sprite> FlagOf(std::string_view code) {
 
 } // namespace
 
+void FlagManager::ResetInstance() {
+    std::lock_guard<std::mutex> guard(lock_);
+    delete instance_;
+    instance_ = nullptr;
+}
+
 FlagManager& FlagManager::Instance() {
     std::lock_guard<std::mutex> guard(lock_);
     if (!instance_) {

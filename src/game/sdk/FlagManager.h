@@ -22,6 +22,9 @@ public:
     std::vector<std::string> listFlagSuport;
 
     static FlagManager& Instance();
+    // Forgets the instance; the next Instance() makes a new one, as a fresh
+    // launch does. Only while no other thread asks for flags.
+    static void ResetInstance();
 
     // False for an empty code; else whether the code has a flag.
     bool hasFlag(std::string_view code) const;

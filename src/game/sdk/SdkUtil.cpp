@@ -168,6 +168,11 @@ std::pair<int, int> SdkUtil::ScreenOriginSize() {
     return *originSize_;
 }
 
+void SdkUtil::ResetCaches() {
+    androidBuildVersion_.reset();
+    originSize_.reset();
+}
+
 bool SdkUtil::isLog() { return false; }
 
 void SdkUtil::logd(const std::string& msg) {}

@@ -91,6 +91,9 @@ public:
     static void setScreenResolution(int percent);
     // The screen size seen at first use (taken now when not yet seen).
     static std::pair<int, int> ScreenOriginSize();
+    // Forgets the API level and the first screen size, as a fresh launch
+    // has read neither.
+    static void ResetCaches();
 
     static bool isLog();
     static void logd(const std::string& msg);

@@ -9,6 +9,8 @@ std::mt19937& RandomUtil::Generator() {
     return generator;
 }
 
+void RandomUtil::Reseed() { Generator().seed(static_cast<std::uint32_t>(engine::Clock::Now())); }
+
 int RandomUtil::GetRandomIndexByRatio(const std::vector<float>& weights) {
     float sum = 0.0f;
     for (float w : weights) sum += w;

@@ -11,6 +11,8 @@ public:
     // index whose running total reaches the draw, else the last index
     // (-1 for an empty list).
     static int GetRandomIndexByRatio(const std::vector<float>& weights);
+    // Seeds the generator from the wall clock again, as a fresh launch does.
+    static void Reseed();
 
 private:
     static std::mt19937& Generator();

@@ -12,9 +12,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "test_paths.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -40,16 +40,14 @@ std::shared_ptr<const AnimatorController> Controller(const char* name, const cha
     return std::make_shared<const AnimatorController>(std::move(*built));
 }
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public SandboxTest {
 protected:
     void SetUp() override {
-        previousData_ = Application::dataPath();
         Application::SetDataPath(std::string(TEST_FIXTURES_DIR) + "/resources");
         AnimatorController::ClearRegistered();
     }
     void TearDown() override {
         AnimatorController::ClearRegistered();
-        Application::SetDataPath(previousData_);
     }
 
     // An animated object with a message log beside its animator.
@@ -61,9 +59,7 @@ protected:
         return animator;
     }
 
-    Engine engine;
     MessageLog* log = nullptr;
-    std::string previousData_;
 };
 
 constexpr float kFrame = 0.125f; // exact in binary, so frame counts are exact
@@ -76,25 +72,25 @@ TEST_F(AnimatorTest, EventTextArrivesInTheFrameItsTimeIsReachedUnderScaledTime) 
     animator->animationEvent += [&](const AnimationEvent& e) { subscribed.push_back(e.stringParameter); };
 
     const int start = Time::frameCount();
-    engine.RunFrames(3, kFrame); // 0.375 s
+    engine_.RunFrames(3, kFrame); // 0.375 s
     EXPECT_TRUE(log->texts.empty());
-    engine.RunFrames(1, kFrame); // 0.5 s: the marker is reached
+    engine_.RunFrames(1, kFrame); // 0.5 s: the marker is reached
     ASSERT_EQ(log->texts, std::vector<std::string>{"SendEvent:Explode"});
     EXPECT_EQ(log->frames[0], start + 4);
     EXPECT_EQ(subscribed, std::vector<std::string>{"Explode"});
-    engine.RunFrames(20, kFrame); // a one-shot state sends its event once
+    engine_.RunFrames(20, kFrame); // a one-shot state sends its event once
     EXPECT_EQ(log->texts.size(), 1u);
 
     // The game's time scale slows the animator: half speed takes twice the frames.
     animator->Play("Explode", 0, 0.0f);
     Time::set_timeScale(0.5f);
-    engine.RunFrames(7, kFrame);
+    engine_.RunFrames(7, kFrame);
     EXPECT_EQ(log->texts.size(), 1u);
-    engine.RunFrames(1, kFrame);
+    engine_.RunFrames(1, kFrame);
     EXPECT_EQ(log->texts.size(), 2u);
     // Speed 0 (a paused fuse) holds the time.
     animator->speed = 0.0f;
-    engine.RunFrames(40, kFrame);
+    engine_.RunFrames(40, kFrame);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
@@ -202,10 +198,10 @@ TEST_F(AnimatorTest, ControllerTablesAreFoundByNameAndBadNamesChangeNothing) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 
     animator->SetBool("Ready", true);
-    engine.Step(kFrame);
+    engine_.Step(kFrame);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Fire"));
     animator->Play("Explode");
-    engine.RunFrames(4, kFrame);
+    engine_.RunFrames(4, kFrame);
     EXPECT_EQ(log->texts, std::vector<std::string>{"SendEvent:Explode"});
 
     // A table that names a missing state is refused with one error line.

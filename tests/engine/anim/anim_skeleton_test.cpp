@@ -13,9 +13,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "test_paths.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -221,30 +221,26 @@ TEST(AnimSkeletonState, DurationsSkinsAndUnknownNames) {
     EXPECT_TRUE(capture.Contains("Skin not found: hidden_9"));
 }
 
-class SkeletonComponentTest : public ::testing::Test {
+class SkeletonComponentTest : public SandboxTest {
 protected:
     void SetUp() override {
-        previousData_ = Application::dataPath();
         Application::SetDataPath(std::string(TEST_FIXTURES_DIR) + "/resources");
         SkeletonData::ClearRegistered();
     }
     void TearDown() override {
         SkeletonData::ClearRegistered();
-        Application::SetDataPath(previousData_);
     }
-    Engine engine;
-    std::string previousData_;
 };
 
 TEST_F(SkeletonComponentTest, SceneAndUiComponentsStepTheirPlayerWithTheFrames) {
     // The UI chest reads its table (data/anim/chest.json); the scene one a registered skeleton.
-    engine.BeginBuild();
+    engine_.BeginBuild();
     auto* graphic = GameObject::Create("chest")->AddComponent<SkeletonGraphic>();
     graphic->skeletonDataName = "chest";
     graphic->initialSkinName = "hidden_4";
     graphic->startingAnimation = "Idle";
     graphic->startingLoop = true;
-    engine.EndBuild();
+    engine_.EndBuild();
     ASSERT_TRUE(graphic->valid());
     EXPECT_EQ(graphic->gameObject()->GetComponent<SkeletonPlayer>(), graphic); // either kind, one player
     EXPECT_EQ(graphic->Skeleton().Skin(), "hidden_4");
@@ -261,13 +257,13 @@ TEST_F(SkeletonComponentTest, SceneAndUiComponentsStepTheirPlayerWithTheFrames) 
 
     Time::set_timeScale(0.5f);
     grass->timeScale = 2.0f; // cancels the game's slow motion
-    engine.RunFrames(4, 0.125f);
+    engine_.RunFrames(4, 0.125f);
     EXPECT_EQ(events, std::vector<std::string>{"open"});
     EXPECT_FLOAT_EQ(grass->AnimationState().GetCurrent(0)->trackTime, 0.5f);
     EXPECT_FLOAT_EQ(graphic->AnimationState().GetCurrent(0)->trackTime, 0.25f);
 
     graphic->freeze = true;
-    engine.RunFrames(4, 0.125f);
+    engine_.RunFrames(4, 0.125f);
     EXPECT_FLOAT_EQ(graphic->AnimationState().GetCurrent(0)->trackTime, 0.25f);
     graphic->Update(0.0f); // the redraw at once changes no time
     EXPECT_FLOAT_EQ(graphic->AnimationState().GetCurrent(0)->trackTime, 0.25f);
@@ -279,7 +275,7 @@ TEST_F(SkeletonComponentTest, SceneAndUiComponentsStepTheirPlayerWithTheFrames) 
     lost->Initialize(true);
     EXPECT_FALSE(lost->valid());
     EXPECT_EQ(lost->AnimationState().SetAnimation(0, "Idle", true), nullptr);
-    engine.Step(0.125f);
+    engine_.Step(0.125f);
     EXPECT_EQ(capture.Count(LogLevel::Error), 2);
 }
 

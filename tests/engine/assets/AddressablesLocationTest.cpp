@@ -2,7 +2,6 @@
 // a per-asset callback, completion callbacks and the device cache.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using engine::Addressables;
@@ -24,17 +23,14 @@ using engine::AsyncOperationStatus;
 
 namespace {
 
-class AddressablesLocationTest : public ::testing::Test {
+class AddressablesLocationTest : public SandboxTest {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("addressables-location-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
         Write(root_ / "store" / "art" / "bg.txt", "store");
         Write(root_ / "mirror" / "art" / "bg.txt", "mirror");
         Write(root_ / "store" / "icons" / "b.png", "");
         Write(root_ / "store" / "icons" / "a.png", "");
         Addressables::SetRemotePath((root_ / "store").string());
-        engine::Prefabs::Clear();
         engine::Prefabs::Register({"tpl", [](engine::Transform* parent) {
                                        return engine::GameObject::Create("made", parent);
                                    }});
@@ -42,13 +38,6 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(Addressables::LiveHandleCount(), base_);
-        Addressables::SetInternalIdTransformFunc({});
-        Addressables::SetRemoteLoadPath("");
-        Addressables::ClearRemoteHosts();
-        Addressables::SetRemotePath("");
-        Addressables::ClearBundleCache();
-        engine::Prefabs::Clear();
-        fs::remove_all(root_);
     }
     static void Write(const fs::path& file, const std::string& text) {
         fs::create_directories(file.parent_path());
@@ -63,9 +52,8 @@ protected:
         return text;
     }
 
-    fs::path root_;
+    const fs::path root_ = sandbox.root();
     std::size_t base_ = 0;
-    engine::Engine engine_;
 };
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Material.h"
 #include "engine/core/MaterialPropertyBlock.h"
 #include "engine/core/Shader.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -19,11 +19,10 @@ using engine::AsyncOperationStatus;
 using engine::Material;
 using engine::Materials;
 
-class AddressablesMaterialTest : public ::testing::Test {
+class AddressablesMaterialTest : public SandboxTest {
 protected:
     void SetUp() override { Materials::Clear(); }
     void TearDown() override { Materials::Clear(); }
-    engine::Engine engine_;
 };
 
 TEST_F(AddressablesMaterialTest, ARegisteredMaterialLoadsByItsNameAnUnknownOneFails) {

@@ -8,7 +8,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::Addressables;
 using engine::AddressablesHandle;
@@ -19,10 +19,9 @@ using engine::Prefabs;
 
 namespace {
 
-class AddressablesPrefabTest : public ::testing::Test {
+class AddressablesPrefabTest : public SandboxTest {
 protected:
     void SetUp() override {
-        Prefabs::Clear();
         Prefabs::Register({"PopupSample", [](engine::Transform* parent) {
                                return engine::GameObject::Create("built", parent);
                            }});
@@ -30,11 +29,9 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(Addressables::LiveHandleCount(), base_);
-        Prefabs::Clear();
     }
 
     std::size_t base_ = 0;
-    engine::Engine engine_;
 };
 
 } // namespace

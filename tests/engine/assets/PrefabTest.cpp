@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -59,14 +59,9 @@ Prefab PanelPrefab() {
                   }};
 }
 
-class PrefabTest : public ::testing::Test {
+class PrefabTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        g_calls.clear();
-        Prefabs::Clear();
-    }
-    void TearDown() override { Prefabs::Clear(); }
-    Engine engine;
+    void SetUp() override { g_calls.clear(); }
 };
 
 TEST_F(PrefabTest, HooksOfTheWholeTreeRunAfterTheBuilderWiredIt) {
@@ -81,7 +76,7 @@ TEST_F(PrefabTest, HooksOfTheWholeTreeRunAfterTheBuilderWiredIt) {
     EXPECT_TRUE(panel->partnerAtAwake);
     EXPECT_EQ(button->seenAtAwake, 9);
     EXPECT_TRUE(button->partnerAtAwake);
-    EXPECT_FALSE(engine.building());
+    EXPECT_FALSE(engine_.building());
 }
 
 TEST_F(PrefabTest, TypedInstantiateUnderParentAnswersTheRootComponent) {
@@ -138,7 +133,7 @@ TEST_F(PrefabTest, BrokenTemplatesLogAndLeaveTheEngineBuildingNothing) {
 
     Prefab throwing{"Throwing", [](Transform*) -> GameObject* { throw std::runtime_error("bad layout"); }};
     EXPECT_THROW(Instantiate(throwing), std::runtime_error);
-    EXPECT_FALSE(engine.building());
+    EXPECT_FALSE(engine_.building());
     // Objects made afterwards wake at once again.
     Wired* later = GameObject::Create("later")->AddComponent<Wired>();
     EXPECT_EQ(later->seenAtAwake, 0);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -50,7 +49,7 @@ void WriteWav(const std::filesystem::path& path, int frames) {
 TEST(AudioSdlBackend, RecordsLikeTheNullBackendAndOpensTheDeviceOnlyForAClipWithAFile) {
     // Only meaningful when nothing else in this process started SDL's audio.
     const bool audioWasUp = SDL_WasInit(SDL_INIT_AUDIO) != 0;
-    Engine engine;
+    Sandbox sandbox;
     auto owned = std::make_unique<SdlAudioBackend>();
     SdlAudioBackend* sdl = owned.get();
     AudioSettings::SetBackend(std::move(owned));
@@ -68,7 +67,7 @@ TEST(AudioSdlBackend, RecordsLikeTheNullBackendAndOpensTheDeviceOnlyForAClipWith
 
     // This test asks for a device: SDL's dummy driver, which plays into nothing.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const auto file = std::filesystem::temp_directory_path() / ("tone-" + std::to_string(::getpid()) + ".wav");
+    const auto file = sandbox.root() / "tone.wav";
     WriteWav(file, 2205);
     auto tone = std::make_shared<AudioClip>("tone", 0.1f, file.string());
     source->clip = tone;
@@ -86,7 +85,6 @@ TEST(AudioSdlBackend, RecordsLikeTheNullBackendAndOpensTheDeviceOnlyForAClipWith
     if (!audioWasUp) {
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     }
-    std::filesystem::remove(file);
     unsetenv("SDL_AUDIODRIVER");
 }
 

@@ -10,8 +10,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -19,11 +19,8 @@ namespace {
 
 constexpr float kFrame = 0.125f; // exact in binary, so frame counts are exact
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public SandboxTest {
 protected:
-    void SetUp() override { AudioSettings::SetBackend(nullptr); }
-    void TearDown() override { AudioSettings::SetBackend(nullptr); }
-
     NullAudioBackend& Recorder() { return *AudioSettings::Recorder(); }
 
     AudioSource* MakeSource(const char* name) {
@@ -32,7 +29,6 @@ protected:
         return source;
     }
 
-    Engine engine;
     std::shared_ptr<const AudioClip> click = std::make_shared<AudioClip>("click", 1.0f);
 };
 
@@ -53,9 +49,9 @@ TEST_F(AudioSourceTest, NonLoopingClipEndsWhenItsLengthHasPassedInEngineTime) {
         source->volume = 0.5f;
         source->Play();
         ASSERT_TRUE(source->isPlaying());
-        engine.RunFrames(c.framesPlaying, kFrame);
+        engine_.RunFrames(c.framesPlaying, kFrame);
         EXPECT_TRUE(source->isPlaying());
-        engine.Step(kFrame);
+        engine_.Step(kFrame);
         EXPECT_FALSE(source->isPlaying());
         EXPECT_FLOAT_EQ(source->time(), 0.0f);
         const auto& last = Recorder().plays().back();
@@ -72,17 +68,17 @@ TEST_F(AudioSourceTest, LoopPauseSeekAndStopKeepTheTrackInPlace) {
     music->clip = std::make_shared<AudioClip>("track", 2.0f);
     music->loop = true;
     music->Play();
-    engine.RunFrames(20, kFrame); // 2.5 s: one loop and a half
+    engine_.RunFrames(20, kFrame); // 2.5 s: one loop and a half
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FLOAT_EQ(music->time(), 0.5f);
 
     music->Pause();
     EXPECT_FALSE(music->isPlaying());
     EXPECT_TRUE(Recorder().Voice(music->voice())->paused);
-    engine.RunFrames(8, kFrame);
+    engine_.RunFrames(8, kFrame);
     EXPECT_FLOAT_EQ(music->time(), 0.5f);
     music->UnPause();
-    engine.RunFrames(2, kFrame);
+    engine_.RunFrames(2, kFrame);
     EXPECT_FLOAT_EQ(music->time(), 0.75f);
 
     // A stopped source starts again from a position it is given.
@@ -106,10 +102,10 @@ TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndCountAsPlaying) {
     EXPECT_FLOAT_EQ(Recorder().plays()[0].volume, 0.4f);
     EXPECT_FLOAT_EQ(Recorder().plays()[1].volume, 0.8f);
     EXPECT_TRUE(sfx->isPlaying());
-    engine.RunFrames(2, kFrame);
+    engine_.RunFrames(2, kFrame);
     EXPECT_TRUE(Recorder().Voice(Recorder().plays()[1].voice)->stopped);
     EXPECT_TRUE(sfx->isPlaying());
-    engine.RunFrames(6, kFrame);
+    engine_.RunFrames(6, kFrame);
     EXPECT_FALSE(sfx->isPlaying());
 
     LogCapture capture;
@@ -168,10 +164,10 @@ TEST_F(AudioSourceTest, MixerParametersAreSetByNameInDecibelsAndScaleTheirGroups
     source->Play();
     EXPECT_FLOAT_EQ(Recorder().plays().back().volume, 0.0f);
     mixer->SetFloat("SFXVolume", 0.0f);
-    engine.Step(kFrame);
+    engine_.Step(kFrame);
     EXPECT_FLOAT_EQ(Recorder().Voice(source->voice())->volume, 1.0f);
     source->mute = true;
-    engine.Step(kFrame);
+    engine_.Step(kFrame);
     EXPECT_FLOAT_EQ(Recorder().Voice(source->voice())->volume, 0.0f);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -10,7 +10,8 @@ using namespace engine;
 // lets it activate; the held progress must compare as reached, not merely
 // come within a rounding step of it.
 TEST(AsyncLoadProgressTest, HeldLoadReachesTheHeldProgressExactly) {
-    Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     SceneManager& scenes = engine.sceneManager();
     scenes.RegisterScene(1, "Game", [](Scene&) {});
     auto op = scenes.LoadSceneAsync(1);

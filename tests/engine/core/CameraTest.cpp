@@ -7,13 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
 // A camera 10 units above the origin looking straight down, on a
 // 1000 x 2000 portrait screen.
-class CameraTest : public ::testing::Test {
+class CameraTest : public SandboxTest {
 protected:
     void SetUp() override {
         engine::Screen::SetResolution(1000, 2000, true);
@@ -22,7 +22,6 @@ protected:
         camera_->transform()->set_eulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
         camera_->fieldOfView = 90.0f;  // tan(45 degrees) = 1: 10 units up sees 10 units each way
     }
-    void TearDown() override { engine::Screen::Reset(); }
 
     static void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
         EXPECT_NEAR(a.x, b.x, 1e-3f);
@@ -30,7 +29,6 @@ protected:
         EXPECT_NEAR(a.z, b.z, 1e-3f);
     }
 
-    engine::Engine engine_;
     engine::Camera* camera_ = nullptr;
 };
 

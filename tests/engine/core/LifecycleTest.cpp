@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -30,10 +30,9 @@ protected:
     void OnDestroy() override { g_calls.push_back(tag + ":OnDestroy"); }
 };
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public SandboxTest {
 protected:
     void SetUp() override { g_calls.clear(); }
-    Engine engine;
 };
 
 using Calls = std::vector<std::string>;
@@ -43,10 +42,10 @@ TEST_F(LifecycleTest, CreationEnableStartUpdateInOrder) {
     go->AddComponent<Probe>();
     EXPECT_EQ(g_calls, (Calls{"p:Awake", "p:OnEnable"}));
     g_calls.clear();
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"p:Start", "p:Update", "p:LateUpdate"}));
     g_calls.clear();
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"p:Update", "p:LateUpdate"}));
 }
 
@@ -54,7 +53,7 @@ TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
     GameObject* go = GameObject::Create("a");
     go->SetActive(false);
     go->AddComponent<Probe>();
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(g_calls.empty());
     go->SetActive(true);
     EXPECT_EQ(g_calls, (Calls{"p:Awake", "p:OnEnable"}));
@@ -69,10 +68,10 @@ TEST_F(LifecycleTest, DisabledComponentIsAwakeButNotStartedOrUpdated) {
     auto* p = go->AddComponent<Probe>();
     p->set_enabled(false);
     g_calls.clear();
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(g_calls.empty());
     p->set_enabled(true);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"p:OnEnable", "p:Start", "p:Update", "p:LateUpdate"}));
 }
 
@@ -81,17 +80,17 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRefReadsNull) {
     auto* p = go->AddComponent<Probe>();
     Ref<Probe> ref(p);
     Ref<GameObject> goRef(go);
-    engine.Step();
+    engine_.Step();
     g_calls.clear();
     Object::Destroy(go);
     EXPECT_TRUE(ref);  // still there until the frame ends
     EXPECT_TRUE(goRef);
-    engine.Step();
+    engine_.Step();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(goRef);
     // The destroyed component still ran this frame's updates, then went away.
     EXPECT_EQ(g_calls, (Calls{"p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"}));
-    EXPECT_TRUE(engine.sceneManager().GetActiveScene()->roots().empty());
+    EXPECT_TRUE(engine_.sceneManager().GetActiveScene()->roots().empty());
 }
 
 TEST_F(LifecycleTest, ChildrenAreDestroyedWithTheirParent) {
@@ -104,7 +103,7 @@ TEST_F(LifecycleTest, ChildrenAreDestroyedWithTheirParent) {
     Ref<Probe> probeRef(cp);
     g_calls.clear();
     Object::Destroy(parent);
-    engine.Step();
+    engine_.Step();
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(g_calls.back(), "g:OnDestroy");
@@ -114,7 +113,7 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
     GameObject* go = GameObject::Create("a");
     auto* p = go->AddComponent<Probe>();
     Object::Destroy(p);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
     EXPECT_NE(go->transform(), nullptr);
 }
@@ -133,15 +132,15 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     };
     GameObject* go = GameObject::Create("a");
     go->AddComponent<Spawner>();
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"p:Awake", "p:OnEnable"})); // no updates before Start
     g_calls.clear();
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"p:Start", "p:Update", "p:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesScenesButKeepsPersistentObjects) {
-    auto& sm = engine.sceneManager();
+    auto& sm = engine_.sceneManager();
     sm.RegisterScene(0, "Boot", [](Scene&) {
         GameObject* keep = GameObject::Create("Keeper");
         Engine::Current().sceneManager().DontDestroyOnLoad(keep);
@@ -154,12 +153,12 @@ TEST_F(LifecycleTest, SceneLoadReplacesScenesButKeepsPersistentObjects) {
     auto op = sm.LoadSceneAsync(1);
     ASSERT_TRUE(op);
     op->allowSceneActivation = false;
-    engine.RunFrames(10);
+    engine_.RunFrames(10);
     EXPECT_FLOAT_EQ(op->progress(), SceneManager::kHeldProgress);
     EXPECT_FALSE(op->isDone());
     EXPECT_TRUE(temp);
     op->allowSceneActivation = true;
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(op->isDone());
     EXPECT_FALSE(temp);
     EXPECT_NE(FindGameObject("Keeper"), nullptr);
@@ -178,11 +177,11 @@ TEST_F(LifecycleTest, SceneBuilderWiresFieldsBeforeAwake) {
         void Awake() override { seenAtAwake = value; }
     };
     Wired* w = nullptr;
-    engine.sceneManager().RegisterScene(0, "S", [&](Scene&) {
+    engine_.sceneManager().RegisterScene(0, "S", [&](Scene&) {
         w = GameObject::Create("w")->AddComponent<Wired>();
         w->value = 7;
     });
-    engine.sceneManager().LoadScene(0);
+    engine_.sceneManager().LoadScene(0);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->seenAtAwake, 7);
 }

@@ -2,15 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
 namespace {
-class InputTest : public ::testing::Test {
+class InputTest : public SandboxTest {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
-    Engine engine_;
 };
 } // namespace
 

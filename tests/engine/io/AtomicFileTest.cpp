@@ -1,7 +1,6 @@
 #include "engine/io/AtomicFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -29,19 +29,13 @@ void Put(const fs::path& path, const std::string& text) {
     out << text;
 }
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("atomic-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::create_directories(dir_); }
 
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    const fs::path dir_ = sandbox.root() / "files";
 };
 
 TEST_F(AtomicFileTest, WritesWholeFilesAndReadsThemBack) {

@@ -14,13 +14,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(MainThreadQueueTest, PostedWorkRunsInTheNextFrameOnTheMainThreadInOrder) {
-    Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     constexpr int kThreads = 4;
     constexpr int kPerThread = 200;
     std::vector<std::vector<int>> seen(kThreads);
@@ -47,7 +49,8 @@ TEST(MainThreadQueueTest, PostedWorkRunsInTheNextFrameOnTheMainThreadInOrder) {
 }
 
 TEST(MainThreadQueueTest, WorkPostedWhileRunningWaitsAFrameAndAThrowIsLogged) {
-    Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     LogCapture log;
     auto queue = engine.mainThreadQueue();
     int later = 0;

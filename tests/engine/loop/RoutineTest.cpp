@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Time.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -17,9 +17,8 @@ class Runner : public Component {
     COMPONENT(, Runner)
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public SandboxTest {
 protected:
-    Engine engine;
     Runner* runner = GameObject::Create("runner")->AddComponent<Runner>();
     std::vector<std::string> log;
 };
@@ -34,9 +33,9 @@ Routine WaitThenLog(std::vector<std::string>& log, float seconds, bool realtime)
 TEST_F(RoutineTest, RunsSynchronouslyToFirstWaitThenResumesAfterScaledTime) {
     runner->StartCoroutine(WaitThenLog(log, 0.5f, false));
     EXPECT_EQ(log, (std::vector<std::string>{"begin"}));
-    engine.RunFrames(29, 1.0f / 60.0f);
+    engine_.RunFrames(29, 1.0f / 60.0f);
     EXPECT_EQ(log.size(), 1u);
-    engine.RunFrames(2, 1.0f / 60.0f);
+    engine_.RunFrames(2, 1.0f / 60.0f);
     EXPECT_EQ(log.size(), 2u);
 }
 
@@ -45,11 +44,11 @@ TEST_F(RoutineTest, ScaledWaitStopsWhileTimeScaleIsZeroRealtimeDoesNot) {
     std::vector<std::string> realLog;
     runner->StartCoroutine(WaitThenLog(log, 0.1f, false));
     runner->StartCoroutine(WaitThenLog(realLog, 0.1f, true));
-    engine.RunFrames(60);
+    engine_.RunFrames(60);
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(realLog.size(), 2u);
     Time::set_timeScale(1.0f);
-    engine.RunFrames(10);
+    engine_.RunFrames(10);
     EXPECT_EQ(log.size(), 2u);
 }
 
@@ -66,12 +65,12 @@ TEST_F(RoutineTest, NextFrameEndOfFrameAndWaitUntil) {
         log.push_back("until");
     };
     runner->StartCoroutine(body());
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"next:1", "eof"}));
-    engine.RunFrames(5);
+    engine_.RunFrames(5);
     EXPECT_EQ(log.size(), 2u);
     flag = true;
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(log.back(), "until");
 }
 
@@ -86,24 +85,24 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
         log.push_back("outer-end");
     };
     runner->StartCoroutine(outer());
-    engine.RunFrames(2);
+    engine_.RunFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"inner-begin", "inner-end", "outer-end"}));
-    EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+    EXPECT_EQ(engine_.RunningRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, StopsWhenOwnerIsDeactivatedOrDestroyed) {
     runner->StartCoroutine(WaitThenLog(log, 0.1f, false));
     runner->gameObject()->SetActive(false);
     runner->gameObject()->SetActive(true);
-    engine.RunFrames(30);
+    engine_.RunFrames(30);
     EXPECT_EQ(log.size(), 1u);
 
     std::vector<std::string> log2;
     runner->StartCoroutine(WaitThenLog(log2, 0.1f, false));
     Object::Destroy(runner->gameObject());
-    engine.RunFrames(30);
+    engine_.RunFrames(30);
     EXPECT_EQ(log2.size(), 1u);
-    EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+    EXPECT_EQ(engine_.RunningRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
@@ -115,40 +114,40 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
         log.push_back("never");
     };
     runner->StartCoroutine(body());
-    engine.RunFrames(3);
+    engine_.RunFrames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"after-deactivate"}));
 }
 
 TEST_F(RoutineTest, StopCoroutineById) {
     RoutineId id = runner->StartCoroutine(WaitThenLog(log, 0.1f, false));
     runner->StopCoroutine(id);
-    engine.RunFrames(30);
+    engine_.RunFrames(30);
     EXPECT_EQ(log.size(), 1u);
 }
 
 TEST_F(RoutineTest, DelayedCallsScaledUnscaledAndOwned) {
     std::vector<int> order;
-    engine.DelayedCall(0.2f, [&] { order.push_back(2); });
-    engine.DelayedCall(0.1f, [&] { order.push_back(1); });
-    engine.DelayedCall(0.1f, [&] { order.push_back(3); }, false, Ref<Object>(runner));
-    DelayedCallId cancelled = engine.DelayedCall(0.1f, [&] { order.push_back(99); });
-    engine.CancelDelayedCall(cancelled);
+    engine_.DelayedCall(0.2f, [&] { order.push_back(2); });
+    engine_.DelayedCall(0.1f, [&] { order.push_back(1); });
+    engine_.DelayedCall(0.1f, [&] { order.push_back(3); }, false, Ref<Object>(runner));
+    DelayedCallId cancelled = engine_.DelayedCall(0.1f, [&] { order.push_back(99); });
+    engine_.CancelDelayedCall(cancelled);
     Object::Destroy(runner);
-    engine.RunFrames(20);
+    engine_.RunFrames(20);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 
     Time::set_timeScale(0.0f);
     bool scaled = false, real = false;
-    engine.DelayedCall(0.1f, [&] { scaled = true; });
-    engine.DelayedCall(0.1f, [&] { real = true; }, true);
-    engine.RunFrames(20);
+    engine_.DelayedCall(0.1f, [&] { scaled = true; });
+    engine_.DelayedCall(0.1f, [&] { real = true; }, true);
+    engine_.RunFrames(20);
     EXPECT_FALSE(scaled);
     EXPECT_TRUE(real);
 }
 
 TEST_F(RoutineTest, TimeAdvancesScaledAndUnscaled) {
     Time::set_timeScale(0.5f);
-    engine.RunFrames(10, 0.1f);
+    engine_.RunFrames(10, 0.1f);
     EXPECT_NEAR(Time::time(), 0.5f, 1e-5);
     EXPECT_NEAR(Time::unscaledTime(), 1.0f, 1e-5);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0f, 1e-5);
@@ -170,8 +169,8 @@ TEST_F(RoutineTest, FixedUpdateRunsPerFixedStep) {
     };
     auto* f = runner->gameObject()->AddComponent<Fixed>();
     int physics = 0;
-    engine.physicsStep.Subscribe([&](float) { ++physics; });
-    engine.RunFrames(10, 0.1f); // 1 s of frames, 50 fixed steps of 0.02 s
+    engine_.physicsStep.Subscribe([&](float) { ++physics; });
+    engine_.RunFrames(10, 0.1f); // 1 s of frames, 50 fixed steps of 0.02 s
     EXPECT_EQ(physics, 50);
     EXPECT_EQ(f->steps, 50);
     EXPECT_FLOAT_EQ(f->seenDelta, 0.02f);

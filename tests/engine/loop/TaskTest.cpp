@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Task.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -29,12 +30,13 @@ Task<int> Throws() {
 
 TEST(TaskTest, RunsSynchronouslyWhenItNeverWaits) {
     EXPECT_EQ(Immediate(21).RunSynchronously(), 42);
-    Engine engine;
+    Sandbox sandbox;
     EXPECT_FALSE(AfterFrames(1).RunSynchronously().has_value());
 }
 
 TEST(TaskTest, RoutineAwaitsATaskThatWaitsOnFrames) {
-    Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     auto* runner = GameObject::Create("r")->AddComponent<Runner>();
     std::string got;
     auto body = [&]() -> Routine {
@@ -50,7 +52,7 @@ TEST(TaskTest, RoutineAwaitsATaskThatWaitsOnFrames) {
 }
 
 TEST(TaskTest, ExceptionReachesTheAwaiter) {
-    Engine engine;
+    Sandbox sandbox;
     auto* runner = GameObject::Create("r")->AddComponent<Runner>();
     std::string caught;
     auto body = [&]() -> Routine {

@@ -16,8 +16,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/TestHttpsServer.h"
 
 using engine::Engine;
@@ -37,7 +37,7 @@ class Runner : public engine::Component {
 // Longest a slow handler holds its answer when the test never releases it.
 constexpr auto kSlowHandlerCap = std::chrono::seconds(5);
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public SandboxTest {
 protected:
     void SetUp() override {
         auto& s = server.server();
@@ -71,11 +71,10 @@ protected:
     std::optional<HttpResponse> Fetch(HttpClient& client, HttpRequest request) {
         std::optional<HttpResponse> got;
         client.Send(std::move(request), [&got](HttpResponse r) { got = std::move(r); });
-        StepUntil(engine, [&] { return got.has_value(); });
+        StepUntil(engine_, [&] { return got.has_value(); });
         return got;
     }
 
-    Engine engine;
     testnet::TestHttpsServer server;
     HttpClientSettings settings;
     std::atomic<bool> released{false};
@@ -86,16 +85,16 @@ TEST_F(HttpClientTest, GetAnswersOnTheMainThreadInALaterFrame) {
     HttpClient client(settings);
     std::optional<HttpResponse> got;
     std::thread::id ranOn;
-    const int sentInFrame = engine.time().frameCount;
+    const int sentInFrame = engine_.time().frameCount;
     int answeredInFrame = -1;
     client.Send(HttpRequest::Get(server.Url("/hello")), [&](HttpResponse r) {
         ranOn = std::this_thread::get_id();
-        answeredInFrame = engine.time().frameCount;
+        answeredInFrame = engine_.time().frameCount;
         got = std::move(r);
     });
     EXPECT_FALSE(got.has_value()) << "never answered inside Send";
     EXPECT_EQ(client.PendingCount(), 1u);
-    ASSERT_TRUE(StepUntil(engine, [&] { return got.has_value(); }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return got.has_value(); }));
 
     EXPECT_EQ(ranOn, mainThread);
     EXPECT_GT(answeredInFrame, sentInFrame);
@@ -219,7 +218,7 @@ TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
 
     // By id, while the server holds the answer.
     const auto byId = client.Send(HttpRequest::Get(server.Url("/slow")), count);
-    ASSERT_TRUE(StepUntil(engine, [&] { return server.Count("/slow") == 1; }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return server.Count("/slow") == 1; }));
     EXPECT_TRUE(client.Cancel(byId));
     EXPECT_FALSE(client.Cancel(byId));
     EXPECT_EQ(client.PendingCount(), 0u);
@@ -228,15 +227,15 @@ TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
     HttpRequest withToken = HttpRequest::Get(server.Url("/slow"));
     engine::CancellationToken token = withToken.cancellation;
     client.Send(std::move(withToken), count);
-    ASSERT_TRUE(StepUntil(engine, [&] { return server.Count("/slow") == 2; }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return server.Count("/slow") == 2; }));
     std::thread([token]() mutable { token.Cancel(); }).join();
-    ASSERT_TRUE(StepUntil(engine, [&] { return client.PendingCount() == 0; }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return client.PendingCount() == 0; }));
 
     // By destroying the client with a request running.
     {
         HttpClient doomed(settings);
         doomed.Send(HttpRequest::Get(server.Url("/slow")), count);
-        ASSERT_TRUE(StepUntil(engine, [&] { return server.Count("/slow") == 3; }));
+        ASSERT_TRUE(StepUntil(engine_, [&] { return server.Count("/slow") == 3; }));
     }
 
     // Let the server answer everything, then prove the client still works
@@ -245,7 +244,7 @@ TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
     auto after = Fetch(client, HttpRequest::Get(server.Url("/hello")));
     ASSERT_TRUE(after.has_value());
     EXPECT_TRUE(after->succeeded());
-    engine.RunFrames(10);
+    engine_.RunFrames(10);
     EXPECT_EQ(calls, 0);
 }
 
@@ -255,7 +254,7 @@ TEST_F(HttpClientTest, RoutineAwaitsTheResponse) {
     std::optional<HttpResponse> got;
     auto body = [&]() -> engine::Routine { got = co_await client.SendAsync(HttpRequest::Get(server.Url("/hello"))); };
     runner->StartCoroutine(body());
-    ASSERT_TRUE(StepUntil(engine, [&] { return got.has_value(); }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return got.has_value(); }));
     EXPECT_TRUE(got->succeeded());
     EXPECT_EQ(got->text(), "hello rope");
 }
@@ -270,13 +269,13 @@ TEST_F(HttpClientTest, StoppingTheAwaitingRoutineCancelsTheRequest) {
         resumed = true;
     };
     runner->StartCoroutine(body());
-    ASSERT_TRUE(StepUntil(engine, [&] { return server.Count("/slow") == 1; }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return server.Count("/slow") == 1; }));
     EXPECT_EQ(client.PendingCount(), 1u);
     engine::Object::Destroy(go);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(client.PendingCount(), 0u);
     released = true;
-    engine.RunFrames(5);
+    engine_.RunFrames(5);
     EXPECT_FALSE(resumed);
 }
 
@@ -288,9 +287,9 @@ TEST_F(HttpClientTest, AwaitedRequestWithACancelledTokenEndsAsCancelled) {
     std::optional<HttpResponse> got;
     auto body = [&]() -> engine::Routine { got = co_await client.SendAsync(std::move(request)); };
     runner->StartCoroutine(body());
-    ASSERT_TRUE(StepUntil(engine, [&] { return server.Count("/slow") == 1; }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return server.Count("/slow") == 1; }));
     token.Cancel();
-    ASSERT_TRUE(StepUntil(engine, [&] { return got.has_value(); }));
+    ASSERT_TRUE(StepUntil(engine_, [&] { return got.has_value(); }));
     EXPECT_EQ(got->result, HttpResult::Cancelled);
     EXPECT_EQ(client.PendingCount(), 0u);
 }
@@ -309,8 +308,8 @@ TEST_F(HttpClientTest, ManyRequestsInFlightEachAnswerOnce) {
             ++done;
         });
     }
-    ASSERT_TRUE(StepUntil(engine, [&] { return done == kRequests; }));
-    engine.RunFrames(5);
+    ASSERT_TRUE(StepUntil(engine_, [&] { return done == kRequests; }));
+    engine_.RunFrames(5);
     for (int n : answers) EXPECT_EQ(n, 1);
     EXPECT_EQ(server.TotalCount(), kRequests);
 }

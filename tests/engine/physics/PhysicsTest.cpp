@@ -9,13 +9,13 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ColliderTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(LayerNamesTest, NamedAndNumberedLayers) {
     EXPECT_EQ(LayerMask::GetMask({"Default", "ObjectBlock", "NoSuchLayer"}).value, 1u | (1u << block));
 }
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public SandboxTest {
 protected:
     template <typename T>
     T* Make(const std::string& name, glm::vec3 at, int layer = 0) {
@@ -50,7 +50,6 @@ protected:
         for (Collider* c : hits) out.push_back(c->name());
         return out;
     }
-    Engine engine;
 };
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOfTheMaskWithinReach) {

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
 TEST(PlayerPrefsKeysTest, ListsEveryKeyOfAnyTypeInByteOrder) {
-    const fs::path dir = fs::temp_directory_path() / ("prefs-keys-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    PlayerPrefs::Open((dir / PlayerPrefs::kFileName).string());
+    Sandbox sandbox;
     EXPECT_TRUE(PlayerPrefs::Keys().empty());
 
     PlayerPrefs::SetString("mem_name", "x");
@@ -26,6 +21,4 @@ TEST(PlayerPrefsKeysTest, ListsEveryKeyOfAnyTypeInByteOrder) {
 
     PlayerPrefs::DeleteAll();
     EXPECT_TRUE(PlayerPrefs::Keys().empty());
-    PlayerPrefs::Close();
-    fs::remove_all(dir);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -46,21 +46,13 @@ std::string RandomBytes(size_t count, unsigned seed) {
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public SandboxTest {
 protected:
+    // The store under test is opened on a file of its own, in a folder of
+    // the sandbox.
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("prefs-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_);
-        file_ = dir_ / PlayerPrefs::kFileName;
         PlayerPrefs::Open(file_.string());
-    }
-
-    void TearDown() override {
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
     }
 
     void Reopen() {
@@ -80,8 +72,8 @@ protected:
         return copies;
     }
 
-    fs::path dir_;
-    fs::path file_;
+    const fs::path dir_ = sandbox.root() / "prefs";
+    const fs::path file_ = dir_ / PlayerPrefs::kFileName;
 };
 
 TEST_F(PlayerPrefsTest, ValuesOfEachTypeSurviveReopeningTheFile) {
@@ -217,8 +209,7 @@ TEST_F(PlayerPrefsTest, EveryWriteIsInTheFileAtOnce) {
 }
 
 TEST_F(PlayerPrefsTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
-    engine::ManualClock clock(1767225600000);
-    engine::ScopedClock useClock(clock);
+    clock.Set(1767225600000);
     const fs::path aside = dir_ / "prefs.db.damaged-1767225600";
 
     PlayerPrefs::Close();

@@ -12,30 +12,23 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Engine.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/TextMetric.h"
+#include "tests/support/Sandbox.h"
 
 namespace render_test {
 
 inline constexpr int kWidth = 200;
 inline constexpr int kHeight = 400;
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public SandboxTest {
 protected:
     void SetUp() override {
         // Never reach for a display, whatever the environment has.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::Screen::Reset();
         engine::Screen::SetResolution(kWidth, kHeight, false);
-        engine::Input::Reset();
         renderer.background = {0.0f, 0.0f, 0.0f, 1.0f};
     }
-    void TearDown() override {
-        engine::Screen::Reset();
-        engine::Input::Reset();
-    }
-
     // Runs a frame and draws it.
     void Draw() {
         engine_.Step();
@@ -44,7 +37,6 @@ protected:
 
     SDL_Color Pixel(int x, int y) const { return renderer.PixelAt(x, y); }
 
-    engine::Engine engine_;
     engine::SdlRenderer renderer;
 };
 

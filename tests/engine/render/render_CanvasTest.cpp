@@ -171,9 +171,9 @@ TEST_F(CanvasDrawTest, AnAnimatedPictureIsDrawnAsThePictureOfItsSkeletonsName) {
         node.go()->AddComponent<SkeletonGraphic>()->set_skeletonData(data);
     }
     Draw();
-    const SDL_Color clock = Pixel(100, 100);
-    EXPECT_GT(clock.r, 150);
-    EXPECT_LT(clock.g, 100);
+    const SDL_Color clockFace = Pixel(100, 100);
+    EXPECT_GT(clockFace.r, 150);
+    EXPECT_LT(clockFace.g, 100);
     EXPECT_PIXEL(56, 56, 0, 0, 0);  // a disc leaves the box's corner out
     const SDL_Color chest = Pixel(100, 300);
     const SDL_Color palette = ToSdlColor(LookOfSprite("chest").color);

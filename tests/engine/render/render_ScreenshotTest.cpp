@@ -20,15 +20,8 @@ class ScreenshotTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("render_screenshot_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = sandbox.root() / "shots";
         std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        RenderTest::TearDown();
     }
     std::filesystem::path dir;
 };

@@ -12,9 +12,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Engine.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEvents.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -48,17 +48,8 @@ SDL_Event WindowEvent(Uint8 what, int w = 0, int h = 0) {
     return e;
 }
 
-class WindowEventsTest : public ::testing::Test {
+class WindowEventsTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        Screen::Reset();
-        Input::Reset();
-    }
-    void TearDown() override {
-        Screen::Reset();
-        Input::Reset();
-    }
-    Engine engine_;
     WindowEvents events{kWindowHeight};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A small rope board for the solver tests: an engine, a solver object, a
+// A small rope board for the solver tests: the sandbox, a solver object, a
 // ground plane, and helpers that lay straight ropes with their two end
 // particles pinned to knot transforms, the way the board builds them.
 
@@ -13,7 +13,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/rope/ParticleAttachment.h"
@@ -21,6 +20,7 @@
 #include "engine/rope/RopeCursor.h"
 #include "engine/rope/RopePathBlueprint.h"
 #include "engine/rope/RopeSolver.h"
+#include "tests/support/Sandbox.h"
 
 namespace rope_test {
 
@@ -48,7 +48,7 @@ struct TestRope {
     ParticleAttachment* endPin = nullptr;
 };
 
-class RopeBoard : public ::testing::Test {
+class RopeBoard : public SandboxTest {
 protected:
     void SetUp() override {
         solverObject = GameObject::Create("Solver");
@@ -144,7 +144,6 @@ protected:
         return v;
     }
 
-    Engine engine;
     GameObject* solverObject = nullptr;
     RopeSolver* solver = nullptr;
 };

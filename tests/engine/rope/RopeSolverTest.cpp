@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/rope/RopeStepper.h"
+#include "tests/support/Sandbox.h"
 
 namespace rope_test {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(RopeSolverTest, TurningTheSolverHalfATurnAboutZInvertsWhichRopeLiesOnTop)
 }
 
 std::vector<float> RunBoard() {
-    Engine engine;
+    Sandbox sandbox;
     GameObject* solverObject = GameObject::Create("Solver");
     auto* solver = solverObject->AddComponent<RopeSolver>();
     auto* ground = GameObject::Create("Ground")->AddComponent<PlaneCollider>();
@@ -137,23 +138,23 @@ TEST_F(RopeSolverTest, SimulationSwitchAndStepperControlStepping) {
     TestRope r = AddRope("R", {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, kBody, kEnd1, false);
     const int p = r.actor->elements().front().particle1;
     auto* stepper = solverObject->AddComponent<RopeStepper>();
-    engine.mutableTime().fixedDeltaTime = kDt;
-    engine.RunFrames(10, kDt);
+    engine_.mutableTime().fixedDeltaTime = kDt;
+    engine_.RunFrames(10, kDt);
     EXPECT_EQ(solver->stepCount(), 10);
     const float fallen = Position(p).y;
     EXPECT_LT(fallen, 0.0f);
 
     solver->set_simulate(false);
-    engine.RunFrames(5, kDt);
+    engine_.RunFrames(5, kDt);
     EXPECT_EQ(solver->stepCount(), 10);
     EXPECT_EQ(Position(p).y, fallen);
 
     solver->set_simulate(true);
     stepper->set_enabled(false);
-    engine.RunFrames(5, kDt);
+    engine_.RunFrames(5, kDt);
     EXPECT_EQ(solver->stepCount(), 10);
     stepper->set_enabled(true);
-    engine.RunFrames(5, kDt);
+    engine_.RunFrames(5, kDt);
     EXPECT_EQ(solver->stepCount(), 15);
 }
 

@@ -5,24 +5,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/DOTween.h"
+#include "tests/support/Sandbox.h"
 
 namespace tween_test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public SandboxTest {
 protected:
     void TearDown() override {
         engine::Time::set_timeScale(1.0f);
         engine::DOTween::defaultEaseType = engine::Ease::OutQuad;
     }
 
-    void Frames(int n) { engine.RunFrames(n, kFrame); }
+    void Frames(int n) { engine_.RunFrames(n, kFrame); }
 
-    engine::Engine engine;
     engine::GameObject* go = engine::GameObject::Create("tweened");
     engine::Transform* tr = go->transform();
 };

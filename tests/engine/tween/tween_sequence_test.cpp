@@ -83,7 +83,7 @@ TEST_F(SequenceTest, ALongFrameRunsEverythingItPassesInOrder) {
         .AppendCallback(Note("mid"))
         .AppendInterval(0.1f)
         .AppendCallback(Note("end"));
-    engine.Step(0.3f);
+    engine_.Step(0.3f);
     EXPECT_EQ(log, (std::vector<std::string>{"start@1", "a@1", "mid@1", "end@1"}));
     EXPECT_EQ(a, 1.0f);
 }

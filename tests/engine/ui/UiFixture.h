@@ -7,22 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMetric.h"
+#include "tests/support/Sandbox.h"
 
-class UiTest : public ::testing::Test {
+class UiTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        engine::Screen::Reset();
-        engine::SetTextMetric(nullptr);
-        engine::Input::Reset();
-    }
-    void TearDown() override {
-        engine::Screen::Reset();
-        engine::SetTextMetric(nullptr);
-        engine::Input::Reset();
-    }
+    void SetUp() override { engine::SetTextMetric(nullptr); }
+    void TearDown() override { engine::SetTextMetric(nullptr); }
 
     // A UI box with no UI parent: its rect is its sizeDelta around its pivot.
     static engine::RectTransform* Box(const char* name, glm::vec2 size, engine::Transform* parent = nullptr) {
@@ -38,7 +30,6 @@ protected:
         return engine::Rect(glm::vec2(child->localPosition()) + r.min(), r.size());
     }
 
-    engine::Engine engine_;
 };
 
 #define EXPECT_VEC2_NEAR(actual, ex, ey)          \

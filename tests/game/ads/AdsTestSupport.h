@@ -3,9 +3,7 @@
 // manual clock, and an adapter that records the calls the facade makes.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,13 +11,12 @@
 #include "ads/AdsBase.h"
 #include "ads/AdsHelper.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/services/CustomAnalytics.h"
 #include "platform/services/SimulatedCustomAnalytics.h"
 #include "sdk/FIRhelper.h"
 #include "sdk/GameRes.h"
+#include "tests/support/Sandbox.h"
 
 namespace ads_test {
 
@@ -45,36 +42,19 @@ private:
     }
 };
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public SandboxTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ads-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::PlayerPrefs::Open((dir_ / engine::PlayerPrefs::kFileName).string());
-        engine::Clock::Install(&clock);
-        platform::services::CustomAnalytics::Install(&analytics);
-        zentrik::sdk::GameRes::lvCommon = -1;
-        zentrik::sdk::FIRhelper::listWaitLog.clear();
-    }
-    void TearDown() override {
-        zentrik::sdk::FIRhelper::listWaitLog.clear();
-        platform::services::CustomAnalytics::Install(nullptr);
-        engine::Clock::Install(nullptr);
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { platform::services::CustomAnalytics::Install(&analytics); }
+    void TearDown() override { platform::services::CustomAnalytics::Install(nullptr); }
 
     // A facade made from the preferences as they are now, with these
     // adapters in its slots before it wakes.
     zentrik::sdk::AdsHelper* MakeFacade(
         const std::function<void(zentrik::sdk::AdsHelper&)>& slots = [](zentrik::sdk::AdsHelper&) {}) {
-        engine.BeginBuild();
+        engine_.BeginBuild();
         auto* facade = engine::GameObject::Create("AdsHelper")->AddComponent<zentrik::sdk::AdsHelper>();
         slots(*facade);
-        engine.EndBuild();
+        engine_.EndBuild();
         return facade;
     }
 
@@ -84,13 +64,8 @@ protected:
         return adapter;
     }
 
-    engine::Engine engine;
-    engine::ManualClock clock;
     platform::services::SimulatedCustomAnalytics analytics;
     std::vector<std::string> calls;
-
-private:
-    std::filesystem::path dir_;
 };
 
 } // namespace ads_test

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
 TEST(GameAdsHelperBridgeTest, FirstInstanceTakesThePluginName) {
-    engine::Engine engine;
+    Sandbox sandbox;
     auto* first = engine::GameObject::Create("Bridge")->AddComponent<GameAdsHelperBridge>();
     auto* second = engine::GameObject::Create("Other")->AddComponent<GameAdsHelperBridge>();
     EXPECT_EQ(GameAdsHelperBridge::Instance.get(), first);

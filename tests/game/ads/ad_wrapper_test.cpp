@@ -38,10 +38,6 @@ class AdWrapperTest : public ads_test::AdsFixture {
 protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        AdsHelperWrapper::ResetState();
-        GameFlowLinks::Clear();
-        engine::Screen::Reset();
-        savedTexts_ = MutilLanguage::Instance().dicStringCurr;
         MutilLanguage::Instance().dicStringCurr["des_no_ads_ave"] = "No ads available!";
         zentrik::sdk::GameRes::SetLevel(zentrik::sdk::Level_type::Normal, kPlayerLevel);
         IAdsFacade::Install(&ads);
@@ -57,20 +53,16 @@ protected:
         panel->text = label.text();
         notice_ = label.text();
         UIManager::Instance()->notifyPanel = panel;
-        engine.Step();
+        engine_.Step();
     }
     void TearDown() override {
         IAdsFacade::Install(nullptr);
-        GameFlowLinks::Clear();
-        AdsHelperWrapper::ResetState();
-        engine::Screen::Reset();
-        MutilLanguage::Instance().dicStringCurr = savedTexts_;
         AdsFixture::TearDown();
     }
 
     // Lets the simulated network answer (its answers come in a later phase
     // of the frame, or after its delay).
-    void Frames(int n = 3) { engine.RunFrames(n); }
+    void Frames(int n = 3) { engine_.RunFrames(n); }
     std::string Notice() const { return notice_ ? notice_->text() : std::string(); }
 
     // Asks for a rewarded ad and gathers what the game is told.
@@ -82,9 +74,6 @@ protected:
     platform::android::AndroidSimulation device;
     zentrik::sdk::SimulatedAdsFacade ads;
     engine::Ref<engine::Text> notice_;
-
-private:
-    MutilLanguage::Table savedTexts_;
 };
 
 TEST_F(AdWrapperTest, RewardedRequestCallsTheGameOnceWithItsResult) {
@@ -326,10 +315,10 @@ TEST_F(AdWrapperTest, SimulatedNetworkAnswersPreloadsAndWaitsItsDelay) {
     ads.giftOutcome = Outcome::Succeed;
     std::vector<AD_State> got;
     Gift(got);
-    engine.RunFrames(20);  // 1/3 s
+    engine_.RunFrames(20);  // 1/3 s
     EXPECT_TRUE(loads.empty());
     EXPECT_TRUE(got.empty());
-    engine.RunFrames(20);
+    engine_.RunFrames(20);
     EXPECT_EQ(loads, (std::vector<AD_State>{AD_State::AD_LOAD_OK, AD_State::AD_LOAD_FAIL}));
     EXPECT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_OK});
 }

@@ -57,19 +57,11 @@ protected:
 
     void SetUp() override {
         BoardWorld::SetUp();
-        savedRadius_ = Vornic::AbsRope::RADIUS;
-        savedMaxLength_ = Vornic::AbsRope::MAX_LENGTH;
         Vornic::AbsRope::RADIUS = 3.2f;
         Vornic::AbsRope::MAX_LENGTH = 5.0f;
         engine::GameObject* go = engine::GameObject::Create("Knot");
         knot_ = go->AddComponent<Vornic::Knot>();
         knot_->modelHolder = engine::GameObject::Create("ModelHolder", go->transform())->transform();
-    }
-
-    void TearDown() override {
-        Vornic::AbsRope::RADIUS = savedRadius_;
-        Vornic::AbsRope::MAX_LENGTH = savedMaxLength_;
-        engine::DOTween::KillAll();
     }
 
     // A rope from the knot to an anchor at `anchorAt`.
@@ -95,6 +87,4 @@ protected:
     glm::vec3 KnotAt() const { return knot_->transform()->position(); }
 
     Vornic::Knot* knot_ = nullptr;
-    float savedRadius_ = 0.0f;
-    float savedMaxLength_ = 0.0f;
 };

@@ -11,9 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "tests/support/Sandbox.h"
 #include "ui/UIManager.h"
 
 using Vornic::CameraManager;
@@ -26,7 +26,7 @@ engine::Bounds Box(glm::vec3 center, glm::vec3 extents) { return engine::Bounds{
 
 // The board camera 20 units up at (1, 20, -2), looking down with a 60 degree
 // view, the interface canvas over the whole screen.
-class CameraManagerTest : public ::testing::Test {
+class CameraManagerTest : public SandboxTest {
 protected:
     void SetUp() override {
         engine::Screen::SetResolution(1080, 1920, true);
@@ -47,7 +47,6 @@ protected:
         manager_->actionCamera = action_;
         engine_.Step(kDt);
     }
-    void TearDown() override { engine::Screen::Reset(); }
 
     void Resize(int width, int height) {
         engine::Screen::SetResolution(width, height, true);
@@ -58,7 +57,6 @@ protected:
     glm::vec3 CameraAt() const { return camera_->transform()->position(); }
 
     static constexpr glm::vec3 kStart{1.0f, 20.0f, -2.0f};
-    engine::Engine engine_;
     engine::Canvas* canvas_ = nullptr;
     engine::Camera* camera_ = nullptr;
     engine::Camera* action_ = nullptr;

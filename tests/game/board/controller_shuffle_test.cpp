@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Sandbox.h"
 #include "tests/support/StubLevelController.h"
 
 #include <functional>
@@ -12,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
 
 using Vornic::AbsLevelController;
 
@@ -33,7 +33,7 @@ public:
     std::function<void()> pending;
 };
 
-class ControllerShuffleTest : public ::testing::Test {
+class ControllerShuffleTest : public SandboxTest {
 protected:
     void SetUp() override {
         controller_ = engine::GameObject::Create("LevelController")->AddComponent<ShuffleController>();
@@ -48,7 +48,6 @@ protected:
         engine::Object::DestroyImmediate(controller_->gameObject());
     }
 
-    engine::Engine engine_;
     ShuffleController* controller_ = nullptr;
     engine::EventToken shuffleToken_ = engine::kNoEventToken;
     engine::EventToken booster_ = engine::kNoEventToken;

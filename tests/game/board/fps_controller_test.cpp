@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "board/controllers/FPSController.h"
 #include "core/ConfigManager.h"
-#include "engine/core/Application.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
 using Vornic::FPSController;
 
@@ -20,30 +15,9 @@ namespace {
 constexpr float kSmooth = 1.0f / 60.0f;
 constexpr float kStutter = 1.0f / 30.0f;
 
-class FpsControllerTest : public ::testing::Test {
+class FpsControllerTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("fps-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_ / "data");
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath((root_ / "data").string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        FPSController::MAX_TOTAL_PARTICLE = 1200;
-        FPSController::averageFPS = -1.0f;
-        FPSController::numOfRopeMakeLowFPS = 50;
-        fps_ = FPSController::Instance();
-    }
-    void TearDown() override {
-        engine::Object::DestroyImmediate(fps_->gameObject());
-        // The configuration read during the test goes with its device.
-        if (auto* config = engine::FindObjectOfType<ConfigManager>())
-            engine::Object::DestroyImmediate(config->gameObject());
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
-    }
+    void SetUp() override { fps_ = FPSController::Instance(); }
 
     // Frames at a steady frame time, with the smoothed time already settled.
     void Run(float frameTime, int frames) {
@@ -51,9 +25,6 @@ protected:
         for (int i = 0; i < frames; ++i) fps_->Measure(frameTime);
     }
 
-    engine::Engine engine_;
-    std::filesystem::path root_;
-    std::string savedDataPath_;
     FPSController* fps_ = nullptr;
 };
 

@@ -82,7 +82,6 @@ class GenMapStageTest : public BoardWorld {
 protected:
     void SetUp() override {
         BoardWorld::SetUp();
-        previousDataPath_ = engine::Application::dataPath();
         engine::Application::SetDataPath(std::string(TEST_FIXTURES_DIR) + "/mapstage");
         engine::Prefabs::Register(MapTemplate());
         engine::Prefabs::Register(MaskTemplate("PinMask"));
@@ -95,22 +94,8 @@ protected:
         solver_ = engine::GameObject::Create("Solver", controller_->transform())->AddComponent<engine::RopeSolver>();
         controller_->ropeSolver = solver_;
         engine::GameObject::Create("GameManager")->AddComponent<BoardGameManager>()->levelController = controller_;
-        GameManager::isModeVarnet = false;
-        GameManager::IsModeMiniGame = false;
         Vornic::AbsRope::RADIUS = 3.2f;
         Vornic::AbsRope::MAX_LENGTH = 5.0f;
-        Vornic::AbsRope::SCALE_THICKNESS_ROPE = 1.0f;
-        Vornic::KnotBase::SCALE_KNOT = 1.0f;
-    }
-    void TearDown() override {
-        engine::Prefabs::Clear();
-        engine::Application::SetDataPath(previousDataPath_);
-        GameManager::isModeVarnet = false;
-        GameManager::IsModeMiniGame = false;
-        Vornic::AbsRope::RADIUS = 3.2f;
-        Vornic::AbsRope::MAX_LENGTH = 5.0f;
-        Vornic::AbsRope::SCALE_THICKNESS_ROPE = 1.0f;
-        Vornic::KnotBase::SCALE_KNOT = 1.0f;
     }
 
     std::vector<engine::Ref<PinPoint>> Generate(GenMapStage& stage, int mapId) {
@@ -123,7 +108,6 @@ protected:
         EXPECT_LT(glm::distance(a, b), 1e-4f) << a.x << "," << a.y << "," << a.z;
     }
 
-    std::string previousDataPath_;
     StubLevelController* controller_ = nullptr;
     engine::RopeSolver* solver_ = nullptr;
     std::vector<engine::Ref<PinPoint>> holes_;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,11 +9,9 @@
 #include "core/ItemPinObjectSO.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/CollisionFilter.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/BombKnot.h"
@@ -41,12 +36,6 @@ class KnotModelTest : public KnotWorld {
 protected:
     void SetUp() override {
         KnotWorld::SetUp();
-        root_ = std::filesystem::temp_directory_path() / ("knot-model-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data");
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath((root_ / "data").string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
         data_ = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         data_->PinLock = ModelTemplate<Vornic::ModelKnot>("Lock");
         auto skin = std::make_shared<Vornic::ItemPinObjectSO>();
@@ -61,12 +50,6 @@ protected:
     void TearDown() override {
         if (data_->HandlePinBomb.IsValid()) engine::Addressables::Release(data_->HandlePinBomb);
         if (data_->HandlePinFreeze.IsValid()) engine::Addressables::Release(data_->HandlePinFreeze);
-        engine::Prefabs::Clear();
-        GameManager::CurrentPinId = 0;
-        KnotWorld::TearDown();
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
     }
 
     void LoadMechanicTemplates() {
@@ -79,8 +62,6 @@ protected:
 
     std::string ModelName() const { return knot_->currentPinModel ? knot_->currentPinModel->name() : ""; }
 
-    std::filesystem::path root_;
-    std::string savedDataPath_;
     DataManager* data_ = nullptr;
     FakeRope* rope_ = nullptr;
 };

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "board/building/PinPoint.h"
@@ -19,9 +16,6 @@ class KnotSelectTest : public KnotWorld {
 protected:
     void SetUp() override {
         KnotWorld::SetUp();
-        prefsFile_ = std::filesystem::temp_directory_path() / ("knot-prefs-" + std::to_string(::getpid()) + ".db");
-        std::filesystem::remove(prefsFile_);
-        engine::PlayerPrefs::Open(prefsFile_.string());
         rope_ = AddRope(glm::vec3(0.0f, 0.0f, 2.0f));
         model_ = GiveModel();
         token_ = master::Observer::GetObservable(master::ObserverName::select_rope)
@@ -30,9 +24,6 @@ protected:
     }
     void TearDown() override {
         master::Observer::getReactiveProperty(master::ObserverName::select_rope).Unsubscribe(token_);
-        KnotWorld::TearDown();
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove(prefsFile_);
     }
 
     PinPoint* Hole(float x, float y, float z) {
@@ -45,7 +36,6 @@ protected:
     float ModelScale() const { return model_->transform()->localScale().x; }
     bool ColliderShown() const { return knot_->knotCollider->gameObject()->activeSelf(); }
 
-    std::filesystem::path prefsFile_;
     FakeRope* rope_ = nullptr;
     engine::GameObject* model_ = nullptr;
     engine::EventToken token_{};

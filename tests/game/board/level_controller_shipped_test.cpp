@@ -13,14 +13,6 @@ class LevelControllerShippedTest : public LevelGenerateWorld {
 protected:
     void SetUp() override {
         LevelGenerateWorld::SetUp();
-        DataLevelExtractor::ListLevelOrderCache.clear();
-        DataLevelExtractor::dB_LevelOrder.reset();
-        DataLevelExtractor::DicLevelConfigCache.clear();
-        DataLevelExtractor::db_LevelConfig.reset();
-        GameManager::StateLevelChallenge = 0;
-        GameManager::CurrentTutorial = -1;
-        GameManager::IsLoadLevelTutorial = false;
-        Vornic::LevelController::hooks = {};
         Vornic::LevelController::hooks.ShowIngameScreen = [] { return true; };
 
         engine::GameObject* go = engine::GameObject::Create("ClassicLevelController");
@@ -29,11 +21,6 @@ protected:
         realBuilder_ = go->AddComponent<Vornic::LevelGenerate>();
         timer_ = go->AddComponent<Vornic::LevelHandleTimer>();
         classic_->Initialize();
-    }
-
-    void TearDown() override {
-        Vornic::LevelController::hooks = {};
-        LevelGenerateWorld::TearDown();
     }
 
     Vornic::LevelController* classic_ = nullptr;

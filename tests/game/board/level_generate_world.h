@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,11 +28,9 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/rope/RopeStepper.h"
 #include "engine/tween/DOTween.h"
@@ -61,20 +57,8 @@ protected:
 
     void SetUp() override {
         BoardWorld::SetUp();
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::CurrentSolverIndex = 0;
-        GameManager::CurrentRopeId = 0;
-        GameManager::CurrentPinId = 0;
-        GameManager::IsModeMiniGame = false;
         Vornic::AbsRope::MAX_LENGTH = 5.0f;
         Vornic::AbsRope::RADIUS = 3.2f;
-
-        root_ = std::filesystem::temp_directory_path() / ("level-generate-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data");
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath((root_ / "data").string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
 
         data_ = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         data_->PinLock = ModelTemplate("Lock");
@@ -116,14 +100,7 @@ protected:
         for (engine::AddressablesHandle* handle :
              {&data_->HandlePinBomb, &data_->HandlePinFreeze, &data_->HandleRopeFreeze})
             if (handle->IsValid()) engine::Addressables::Release(*handle);
-        engine::DOTween::KillAll();
-        engine::Prefabs::Clear();
         engine::Materials::Clear();
-        GameManager::CurrentRopeId = 0;
-        GameManager::CurrentMode = EGameMode::Classic;
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
     }
 
     // A pin model: a tint component and a collider child.
@@ -187,8 +164,6 @@ protected:
 
     void Frames(int n) { engine_.RunFrames(n, kFrame); }
 
-    std::filesystem::path root_;
-    std::string savedDataPath_;
     DataManager* data_ = nullptr;
     Vornic::CameraManager* camera_ = nullptr;
     GenLevelController* controller_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/game/board/level_handle_select_world.h"
 
 using Vornic::KnotBase;

@@ -6,9 +6,7 @@
 // through injected input, one engine frame per step.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Engine.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/rope/RopeActor.h"
@@ -42,6 +39,7 @@
 #include "flow/GameManager.h"
 #include "level_data/DB_Level.pb.h"
 #include "mechanics/boosters/UIUnlockSlotPopup.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/StubLevelController.h"
 #include "ui/UIManager.h"
 
@@ -69,7 +67,7 @@ public:
     void StopScan() override { ++stops; }
 };
 
-class SelectWorld : public ::testing::Test {
+class SelectWorld : public SandboxTest {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
     static constexpr int kKnotLayer = 10;
@@ -78,20 +76,6 @@ protected:
     static constexpr float kKnotRadius = 0.35f;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        prefsFile_ = std::filesystem::temp_directory_path() /
-                     ("select-" + std::to_string(::getpid()) + "-" + info->name() + ".db");
-        std::filesystem::remove(prefsFile_);
-        engine::PlayerPrefs::Open(prefsFile_.string());
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::Prefabs::Clear();
-
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::IsActiveBattlePass = false;
-        GameManager::CurrentHandleRopeLength = 0;
-        GameManager::IsModeMiniGame = false;
-        GameManager::CurrentSolverIndex = 0;
         Vornic::AbsRope::MAX_LENGTH = 5.0f;
         Vornic::AbsRope::RADIUS = 3.2f;
 
@@ -141,11 +125,6 @@ protected:
         Vornic::AbsLevelController::OnKnotMoved.Unsubscribe(movedToken_);
         GameManager::OnPause.Unsubscribe(pauseToken_);
         GameManager::OnResume.Unsubscribe(resumeToken_);
-        engine::DOTween::KillAll();
-        engine::Input::Reset();
-        engine::Prefabs::Clear();
-        engine::PlayerPrefs::Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefsFile_.string() + suffix);
     }
 
     // The interface: a canvas with a popup holder, the UI manager with the
@@ -297,7 +276,6 @@ protected:
         return out;
     }
 
-    engine::Engine engine_;
     SelectController* controller = nullptr;
     engine::RopeSolver* solver = nullptr;
     ScanRecorder* scans = nullptr;
@@ -312,7 +290,6 @@ protected:
     int resumes = 0;
 
 private:
-    std::filesystem::path prefsFile_;
     engine::ui::Node canvasRoot_ = engine::ui::Node::Of(nullptr);
     glm::vec2 pointer_{0.0f};
     engine::EventToken knotToken_{};

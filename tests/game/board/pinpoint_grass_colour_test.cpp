@@ -2,9 +2,7 @@
 // board's background.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,17 +19,15 @@
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Material.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "mechanics/board_mechanics/Grass.h"
+#include "tests/support/Sandbox.h"
 
 using Vornic::PinPoint;
 
@@ -46,21 +42,9 @@ int CountLines(const engine::LogCapture& log, const std::string& text) {
     return n;
 }
 
-class PinPointStateTest : public ::testing::Test {
+class PinPointStateTest : public SandboxTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("pinpoint-state-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data");
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath((root_ / "data").string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine::AudioSettings::SetBackend(nullptr);
-        GameManager::isModeVarnet = false;
-        GameManager::IsModeMiniGame = false;
-
         auto built = engine::SkeletonData::FromJson(kGrassSkeleton, nlohmann::json::parse(R"({
             "animations": [ { "name": "idle", "duration": 1.0 }, { "name": "close", "duration": 0.5 } ] })"));
         engine::SkeletonData::Register(std::make_shared<const engine::SkeletonData>(std::move(*built)));
@@ -73,15 +57,7 @@ protected:
             engine::GameObject::Create("Sprite", go->transform())->AddComponent<engine::SpriteRenderer>();
         hole_->Initialize(0);
     }
-    void TearDown() override {
-        engine::Prefabs::Clear();
-        engine::SkeletonData::ClearRegistered();
-        GameManager::isModeVarnet = false;
-        engine::AudioSettings::SetBackend(nullptr);
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { engine::SkeletonData::ClearRegistered(); }
 
     // The grass tile: a skeleton with its closing animation, or none.
     static engine::Prefab GrassTemplate(bool withSkeleton) {
@@ -104,9 +80,6 @@ protected:
     }
     void Run(float seconds) { engine_.RunFrames(static_cast<int>(seconds / kDt + 0.5f), kDt); }
 
-    engine::Engine engine_;
-    std::filesystem::path root_;
-    std::string savedDataPath_;
     PinPoint* hole_ = nullptr;
 };
 

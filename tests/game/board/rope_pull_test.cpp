@@ -26,7 +26,6 @@ protected:
     void TearDown() override {
         Vornic::AbsRope::OnRopePull.Unsubscribe(pullToken);
         Vornic::AbsRope::OnRopePullComplete.Unsubscribe(completeToken);
-        GameManager::IsActiveBattlePass = false;
     }
     std::vector<Vornic::AbsRope*> pulls, completes;
     engine::EventToken pullToken = engine::kNoEventToken, completeToken = engine::kNoEventToken;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Sandbox.h"
 #include "tests/support/StubLevelController.h"
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "board/controllers/AbsLevelController.h"
@@ -11,13 +10,8 @@
 #include "board/controllers/LevelHandleTimer.h"
 #include "core/ConfigManager.h"
 #include "core/audio/AudioManager.h"
-#include "engine/audio/AudioSettings.h"
-#include "engine/core/Application.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 
 using Vornic::AbsLevelController;
@@ -32,20 +26,10 @@ class CountdownController : public StubLevelController {
     COMPONENT(, CountdownController)
 };
 
-class TimerCountdownTest : public ::testing::Test {
+class TimerCountdownTest : public SandboxTest {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("timer-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_ / "data");
-        savedDataPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath((root_ / "data").string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine::AudioSettings::SetBackend(nullptr);
         GameManager::CurrentLevel = 5;
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::IsStopTime = false;
 
         audio_ = AudioManager::Instance();
         controller_ = engine::GameObject::Create("LevelController")->AddComponent<CountdownController>();
@@ -59,29 +43,13 @@ protected:
             lastUpdate_ = dt;
         });
     }
-    void TearDown() override {
-        AbsLevelController::UpdateTime.Unsubscribe(token_);
-        GameManager::IsStopTime = false;
-        engine::Object::DestroyImmediate(timer_->gameObject());
-        engine::Object::DestroyImmediate(controller_->gameObject());
-        engine::Object::DestroyImmediate(audio_->gameObject());
-        engine::AudioSettings::SetBackend(nullptr);
-        // The configuration read during the test goes with its device.
-        if (auto* config = engine::FindObjectOfType<ConfigManager>())
-            engine::Object::DestroyImmediate(config->gameObject());
-        engine::PlayerPrefs::Close();
-        engine::Application::SetPersistentDataPath(savedDataPath_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { AbsLevelController::UpdateTime.Unsubscribe(token_); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_.Step(kFrame);
     }
     bool Ticking() const { return audio_->IsLooping(kClock); }
 
-    engine::Engine engine_;
-    std::filesystem::path root_;
-    std::string savedDataPath_;
     AudioManager* audio_ = nullptr;
     CountdownController* controller_ = nullptr;
     LevelHandleTimer* timer_ = nullptr;

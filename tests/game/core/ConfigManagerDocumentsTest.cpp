@@ -16,6 +16,7 @@
 #include "core/MutilLanguage.h"
 #include "core/SaveLoadUtil.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "level_data/DataLevelExtractor.h"
 
 using engine::LogCapture;

@@ -12,8 +12,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "flow/GameManager.h"
+#include "tests/support/Sandbox.h"
 
 using zentrik::sdk::RES_type;
 
@@ -179,8 +179,7 @@ TEST_F(SpriteTableTest, CopiesOfALine) {
 }
 
 TEST(SpriteTableInstanceTest, TheTableInUseComesFromTheGameManager) {
-    DB_SpriteResourceSO::instance = nullptr;
-    engine::Engine engine;
+    Sandbox sandbox;
     {
         engine::LogCapture log;
         EXPECT_EQ(DB_SpriteResourceSO::Instance(), nullptr);

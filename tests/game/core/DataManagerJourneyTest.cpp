@@ -21,20 +21,15 @@ class DataManagerJourneyTest : public DataManagerTest {
 protected:
     void SetUp() override {
         DataManagerTest::SetUp();
-        store_ = root_ / "store";
+        store_ = sandbox.root() / "store";
         std::filesystem::create_directories(store_ / "journey");
         for (const char* file : {"bg_0.png", "bg_1.png", "bg_2.png"}) std::ofstream(store_ / "journey" / file) << "png";
         engine::Addressables::SetRemotePath(store_.string());
         baseHandles_ = engine::Addressables::LiveHandleCount();
-        SocketHub::IsLoggedGame.SetSilently(false);
-        DataManager::PushNewDataOnStart = false;
     }
     void TearDown() override {
         if (data_) data_->ReleaseAllBGJourneyHandles();
         EXPECT_EQ(engine::Addressables::LiveHandleCount(), baseHandles_);
-        engine::Addressables::SetRemotePath("");
-        SocketHub::IsLoggedGame.SetSilently(false);
-        DataManager::PushNewDataOnStart = false;
         DataManagerTest::TearDown();
     }
 

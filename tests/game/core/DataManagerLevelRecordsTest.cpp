@@ -28,14 +28,7 @@ protected:
     void SetUp() override {
         DataManagerTest::SetUp();
         GameManager::CurrentLevel = 7;
-        GameManager::CurrentLevelType = 0;
         GameManager::CurrentLevelUse = 7;
-        GameManager::StateLevelChallenge = 0;
-    }
-    void TearDown() override {
-        DataLevelExtractor::db_LevelConfig.reset();
-        GameManager::StateLevelChallenge = 0;
-        DataManagerTest::TearDown();
     }
 
     // Makes `row` the configuration the level tables answer for the level in play.
@@ -46,7 +39,7 @@ protected:
 
     // Whether a record has been written to the file (loading leaves an empty one).
     bool Written(std::string_view name) const {
-        const std::filesystem::path file = root_ / "data" / name;
+        const std::filesystem::path file = sandbox.persistentPath() / name;
         return std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
     }
 };

@@ -19,7 +19,7 @@ class DataManagerSkinSpritesTest : public DataManagerTest {
 protected:
     void SetUp() override {
         DataManagerTest::SetUp();
-        store_ = root_ / "store";
+        store_ = sandbox.root() / "store";
         std::filesystem::create_directories(store_ / "skins");
         for (const char* file : {"rope_7.png", "pin_2.png", "bg_4.png"}) std::ofstream(store_ / "skins" / file) << "png";
         engine::Addressables::SetRemotePath(store_.string());
@@ -32,7 +32,6 @@ protected:
                 table->clear();
             }
         EXPECT_EQ(engine::Addressables::LiveHandleCount(), baseHandles_);
-        engine::Addressables::SetRemotePath("");
         DataManagerTest::TearDown();
     }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 
@@ -16,9 +16,8 @@ namespace {
 //   Hidden (inactive)
 //     Item          (active itself)
 //   Item
-class FindUltiTest : public ::testing::Test {
+class FindUltiTest : public SandboxTest {
 protected:
-    engine::Engine engine;
     GameObject* root = GameObject::Create("root");
     GameObject* panel = GameObject::Create("Panel", root->transform());
     GameObject* itemDeep = GameObject::Create("ItemDeep", panel->transform());

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::Engine;
 
@@ -17,9 +18,8 @@ namespace {
 // A frame step that adds up exactly in binary.
 constexpr float kDt = 0.25f;
 
-class HelperCounter : public ::testing::Test {
+class HelperCounter : public SandboxTest {
 protected:
-    Engine engine;
     std::vector<std::string> calls;
 
     std::function<void()> Note(std::string what) {
@@ -29,7 +29,8 @@ protected:
 
 TEST(HelperCounterDuration, ZeroOrNegativeDurationCompletesAtTheFirstTick) {
     for (float duration : {0.0f, -1.0f}) {
-        Engine engine;
+        Sandbox sandbox;
+        engine::Engine& engine = sandbox.engine();
         int completed = 0;
         Helper::CounterHandle counter = Helper::CreateCounter(duration, [&] { ++completed; });
         EXPECT_TRUE(counter.IsActive()) << duration;
@@ -45,32 +46,32 @@ TEST(HelperCounterDuration, ZeroOrNegativeDurationCompletesAtTheFirstTick) {
 TEST_F(HelperCounter, CompletesOnceWhenTheTimeIsUpAndKeepsTheRemainder) {
     Helper::CounterHandle exact = Helper::CreateCounter(0.5f, Note("exact"));
     Helper::CounterHandle overshoot = Helper::CreateCounter(0.1f, Note("overshoot"));
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"overshoot"}));
     EXPECT_FLOAT_EQ(overshoot.Timer(), 0.1f - kDt);
     EXPECT_FLOAT_EQ(exact.Timer(), 0.25f);
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"overshoot", "exact"}));
     EXPECT_FLOAT_EQ(exact.Timer(), 0.0f);
-    engine.RunFrames(4, kDt);
+    engine_.RunFrames(4, kDt);
     EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(HelperCounter, PauseKeepsTheRemainingTime) {
     Helper::CounterHandle counter = Helper::CreateCounter(1.0f, Note("done"));
-    engine.Step(kDt);
+    engine_.Step(kDt);
     counter.SetPause(true);
     EXPECT_TRUE(counter.IsPause());
-    engine.RunFrames(8, kDt);
+    engine_.RunFrames(8, kDt);
     EXPECT_FLOAT_EQ(counter.Timer(), 0.75f);
     EXPECT_TRUE(counter.IsActive());
     EXPECT_TRUE(calls.empty());
 
     counter.SetPause(false);
-    engine.RunFrames(2, kDt);
+    engine_.RunFrames(2, kDt);
     EXPECT_FLOAT_EQ(counter.Timer(), 0.25f);
     EXPECT_TRUE(calls.empty());
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"done"}));
 }
 
@@ -86,7 +87,7 @@ TEST_F(HelperCounter, CancelNeverCompletesAndTheEarliestInactiveCounterIsReused)
     first.Cancel();
     EXPECT_FALSE(first.IsActive());
     EXPECT_FLOAT_EQ(first.Timer(), 0.0f);
-    engine.RunFrames(4, kDt);
+    engine_.RunFrames(4, kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"third"}));
 
     Helper::CounterHandle reuse1 = Helper::CreateCounter(0.25f, Note("reuse1"));
@@ -96,7 +97,7 @@ TEST_F(HelperCounter, CancelNeverCompletesAndTheEarliestInactiveCounterIsReused)
     EXPECT_EQ(reuse2.get(), secondCounter); // index 1
     EXPECT_EQ(Immortal::ImmortalObject::counters.size(), 3u) << "the third counter had completed: reused too";
     EXPECT_EQ(fresh.get(), Immortal::ImmortalObject::counters[2].get());
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"third", "reuse1", "reuse2", "fresh"}));
 }
 
@@ -107,9 +108,9 @@ TEST_F(HelperCounter, CountersCompletingInOneFrameRunInListOrder) {
     // Created later but placed at index 0, and with less time left.
     Helper::CounterHandle shorter = Helper::CreateCounter(0.3f, Note("index0"));
     ASSERT_EQ(shorter.get(), Immortal::ImmortalObject::counters[0].get());
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_TRUE(calls.empty());
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"index0", "index1"}));
 }
 
@@ -119,15 +120,15 @@ TEST_F(HelperCounter, CounterAppendedDuringTheWalkTicksThisFrameAReusedOneNextFr
     Helper::CounterHandle appended;
     Helper::CounterHandle starter = Helper::CreateCounter(kDt, [&] {
         // The finished starter is free again, so the first new countdown takes it.
-        reused = Helper::CreateCounter(kDt, [&] { calls.push_back("reused@" + std::to_string(engine.time().frameCount)); });
-        appended = Helper::CreateCounter(kDt, [&] { calls.push_back("appended@" + std::to_string(engine.time().frameCount)); });
+        reused = Helper::CreateCounter(kDt, [&] { calls.push_back("reused@" + std::to_string(engine_.time().frameCount)); });
+        appended = Helper::CreateCounter(kDt, [&] { calls.push_back("appended@" + std::to_string(engine_.time().frameCount)); });
     });
     Helper::Counter* starterCounter = starter.get();
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(reused.get(), starterCounter);
     EXPECT_FALSE(starter) << "the starter's handle went stale when its counter was reused";
     EXPECT_EQ(calls, (std::vector<std::string>{"appended@1"}));
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"appended@1", "reused@2"}));
 }
 
@@ -139,29 +140,29 @@ TEST_F(HelperCounter, OnUpdateFollowsTheCountersWithTheScaledStep) {
         calls.push_back("update");
     });
     Helper::CreateCounter(kDt / 2.0f, Note("counter"));
-    engine.mutableTime().timeScale = 0.5f;
-    engine.Step(kDt);
+    engine_.mutableTime().timeScale = 0.5f;
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"counter", "update"}));
     EXPECT_EQ(steps, (std::vector<float>{kDt / 2.0f}));
 }
 
 TEST_F(HelperCounter, KeptAliveObjectSurvivesSceneLoadsAndIsRemadeWhenDestroyed) {
-    engine.sceneManager().RegisterScene(0, "Other", [](engine::Scene&) {});
+    engine_.sceneManager().RegisterScene(0, "Other", [](engine::Scene&) {});
     Immortal::ImmortalObject* immortal = Helper::Object();
     EXPECT_EQ(immortal->gameObject()->name(), "ImmortalObject");
     EXPECT_EQ(Helper::Object(), immortal);
-    EXPECT_EQ(immortal->gameObject()->scene(), engine.sceneManager().PersistentScene());
+    EXPECT_EQ(immortal->gameObject()->scene(), engine_.sceneManager().PersistentScene());
     EXPECT_EQ(Immortal::ImmortalObject::Instance.get(), immortal);
 
     Helper::CounterHandle counter = Helper::CreateCounter(0.5f, Note("kept"));
     engine::Ref<Immortal::ImmortalObject> old(immortal);
-    engine.sceneManager().LoadScene(0);
-    engine.RunFrames(2, kDt);
+    engine_.sceneManager().LoadScene(0);
+    engine_.RunFrames(2, kDt);
     EXPECT_TRUE(old);
     EXPECT_EQ(calls, (std::vector<std::string>{"kept"}));
 
     engine::Object::Destroy(immortal->gameObject());
-    engine.Step(kDt);
+    engine_.Step(kDt);
     ASSERT_FALSE(old);
     Immortal::ImmortalObject* remade = Helper::Object();
     ASSERT_NE(remade, nullptr);
@@ -173,7 +174,7 @@ TEST_F(HelperCounter, KeptAliveObjectSurvivesSceneLoadsAndIsRemadeWhenDestroyed)
 // countdown of whoever got the pooled counter next.
 TEST_F(HelperCounter, StaleHandleCannotTouchTheNextHoldersCountdown) {
     Helper::CounterHandle oldHolder = Helper::CreateCounter(kDt, Note("old"));
-    engine.Step(kDt);
+    engine_.Step(kDt);
     ASSERT_EQ(calls, (std::vector<std::string>{"old"}));
     EXPECT_TRUE(oldHolder) << "still its own counter until someone else takes it";
     EXPECT_FALSE(oldHolder.IsActive());
@@ -192,9 +193,9 @@ TEST_F(HelperCounter, StaleHandleCannotTouchTheNextHoldersCountdown) {
 
     EXPECT_TRUE(newHolder.IsActive());
     EXPECT_FALSE(newHolder.IsPause());
-    engine.RunFrames(3, kDt);
+    engine_.RunFrames(3, kDt);
     EXPECT_FLOAT_EQ(newHolder.Timer(), 0.25f);
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"old", "new"}));
 }
 
@@ -204,7 +205,7 @@ TEST_F(HelperCounter, HandleOfACancelledCounterGoesStaleOnReuse) {
     Helper::CounterHandle newHolder = Helper::CreateCounter(0.5f, Note("new"));
     oldHolder.SetPause(true);
     oldHolder.Cancel();
-    engine.RunFrames(2, kDt);
+    engine_.RunFrames(2, kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"new"}));
     EXPECT_FALSE(Helper::CounterHandle());
 }
@@ -215,7 +216,7 @@ TEST_F(HelperCounter, ListenersAddedAndRemovedThroughALiveHandle) {
     const engine::EventToken dropped = counter.AddOnComplete(Note("dropped"));
     EXPECT_NE(extra, engine::kNoEventToken);
     EXPECT_TRUE(counter.RemoveOnComplete(dropped));
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"setup", "extra"}));
 }
 

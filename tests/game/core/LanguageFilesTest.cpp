@@ -3,9 +3,7 @@
 // the default file with the same placeholders.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <cctype>
 #include <set>
 #include <string>
@@ -14,9 +12,8 @@
 
 #include "core/MutilLanguage.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -90,10 +87,8 @@ TEST(LanguageFiles, TranslationsCoverOnlyDefaultKeysWithTheSamePlaceholders) {
 }
 
 TEST(LanguageFiles, FrenchDeviceGetsFrenchTextsAndEnglishForTheRest) {
-    const auto dir = std::filesystem::temp_directory_path() / ("langfiles-" + std::to_string(::getpid()) + ".db");
-    engine::PlayerPrefs::Open(dir.string());
+    Sandbox sandbox;
     MutilLanguage& table = MutilLanguage::Instance();
-    table.dicStringCurr.clear();
     table.setDeviceLanguageCode("fr");
     engine::LogCapture log;
     table.initRes();
@@ -103,12 +98,6 @@ TEST(LanguageFiles, FrenchDeviceGetsFrenchTextsAndEnglishForTheRest) {
               "NIVEAU 12");
     EXPECT_EQ(MutilLanguage::getStringWithKeyNormal("_battle_pvp", ""), "Battle");
     EXPECT_EQ(table.dicStringCurr.size(), LoadLanguage("default").size());
-
-    table.dicStringCurr.clear();
-    table.setDeviceLanguageCode(MutilLanguage::langDefault);
-    table.languageCode4mutil = MutilLanguage::langDefault;
-    engine::PlayerPrefs::Close();
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dir.string() + suffix);
 }
 
 } // namespace

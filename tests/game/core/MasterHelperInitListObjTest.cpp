@@ -6,7 +6,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 
@@ -29,9 +29,8 @@ const engine::Prefab kRowPrefab{"ListRow", [](engine::Transform* parent) {
                                     return go;
                                 }};
 
-class InitListObjTest : public ::testing::Test {
+class InitListObjTest : public SandboxTest {
 protected:
-    engine::Engine engine;
     GameObject* holder = GameObject::Create("holder");
     std::vector<ListRow*> rows;
 

@@ -4,7 +4,6 @@
 #include "core/MutilLanguage.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using engine::FormatArg;
@@ -28,24 +28,12 @@ namespace {
 const char* const kDefaultFile = R"({"hello": "Hello", "play": "Play", "level_x": "Level {0}", "only_default": "Fallback"})";
 const char* const kGermanFile = R"({"hello": "Hallo", "play": "Spielen", "only_de": "Nur Deutsch"})";
 
-class MutilLanguageTest : public ::testing::Test {
+class MutilLanguageTest : public SandboxTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("l10n-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "data" / "Langs");
-        PlayerPrefs::Open((dir_ / PlayerPrefs::kFileName).string());
-        oldDataPath_ = engine::Application::dataPath();
         engine::Application::SetDataPath((dir_ / "data").string());
-        ResetTable();
         WriteLang("default", kDefaultFile);
-    }
-    void TearDown() override {
-        ResetTable();
-        engine::Application::SetDataPath(oldDataPath_);
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
     }
 
     static void ResetTable() {
@@ -70,8 +58,7 @@ protected:
     static MutilLanguage& Table() { return MutilLanguage::Instance(); }
 
 private:
-    fs::path dir_;
-    std::string oldDataPath_;
+    const fs::path dir_ = sandbox.root();
 };
 
 TEST_F(MutilLanguageTest, DeviceLanguageIsMergedOverTheDefaultFile) {

@@ -9,7 +9,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -28,9 +28,8 @@ const engine::Prefab kItemPrefab{"PoolItem", [](engine::Transform* parent) {
                                      return go;
                                  }};
 
-class PoolTTest : public ::testing::Test {
+class PoolTTest : public SandboxTest {
 protected:
-    engine::Engine engine;
     master::PoolT<PoolItem>* pool = GameObject::Create("pool")->AddComponent<master::PoolT<PoolItem>>();
 
     PoolTTest() {
@@ -62,12 +61,12 @@ TEST_F(PoolTTest, ResetPoolGrowsToTheLimitWithDeactivatedCopiesUnderThePool) {
 TEST_F(PoolTTest, ResetPoolShrinksToTheDefaultSizeOnlyWhenAsked) {
     std::vector<Ref<PoolItem>> made = FillIdle(8);
     pool->ResetPool(false);
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(pool->listPool.size(), 8u);
     for (auto& item : made) EXPECT_TRUE(item);
 
     pool->ResetPool();
-    engine.Step(kDt);
+    engine_.Step(kDt);
     ASSERT_EQ(pool->listPool.size(), 3u);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(made[static_cast<std::size_t>(i)]) << i;
     for (int i = 5; i < 8; ++i) {
@@ -102,14 +101,13 @@ TEST_F(PoolTTest, GetPoolObjectHandsOutTheOldestIdleOrMakesANewOne) {
 TEST_F(PoolTTest, SetupForgetsIdleCopiesWithoutDestroyingThem) {
     std::vector<Ref<PoolItem>> made = FillIdle(2);
     pool->Setup();
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_TRUE(pool->listPool.empty());
     EXPECT_TRUE(made[0] && made[1]);
 }
 
-class PoolTemplateTest : public ::testing::Test {
+class PoolTemplateTest : public SandboxTest {
 protected:
-    engine::Engine engine;
     PoolTemplate<PoolItem>* pool = GameObject::Create("pool")->AddComponent<PoolTemplate<PoolItem>>();
     GameObject* holder = GameObject::Create("holder");
 
@@ -125,7 +123,7 @@ TEST_F(PoolTemplateTest, ReturningTheEleventhIdleItemDestroysIt) {
     for (int i = 0; i < 11; ++i) taken.push_back(pool->Pool().Get());
     std::vector<Ref<PoolItem>> refs(taken.begin(), taken.end());
     for (PoolItem* item : taken) pool->Pool().Release(item);
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(pool->Pool().CountInactive(), 10);
     for (int i = 0; i < 10; ++i) {
         ASSERT_TRUE(refs[static_cast<std::size_t>(i)]) << i;
@@ -164,14 +162,14 @@ TEST_F(PoolTemplateTest, GivingBackAnIdleItemIsAnErrorThatChangesNothing) {
 
 TEST_F(PoolTemplateTest, WithoutALiveHolderTakenItemsStayUnderThePool) {
     engine::Object::Destroy(holder);
-    engine.Step(kDt);
+    engine_.Step(kDt);
     PoolItem* item = pool->Pool().Get();
     EXPECT_EQ(item->transform()->parent(), pool->transform());
     EXPECT_TRUE(item->gameObject()->activeSelf());
 }
 
 TEST(PoolListT, IsAPlainComponent) {
-    engine::Engine engine;
+    Sandbox sandbox;
     auto* list = GameObject::Create("list")->AddComponent<PoolListT>();
     EXPECT_EQ(list->TypeName(), "PoolListT");
 }

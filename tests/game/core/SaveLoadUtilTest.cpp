@@ -1,7 +1,6 @@
 #include "core/SaveLoadUtil.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,9 +11,9 @@
 
 #include "core/JsonFields.h"
 #include "core/SaveFiles.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/text/Base64.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -71,21 +70,12 @@ void Put(const fs::path& path, const std::string& bytes) {
 
 std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-class SaveLoadUtilTest : public ::testing::Test {
+class SaveLoadUtilTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("saveload-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(root_);
-        dir_ = root_ / "data";
-        engine::Application::SetPersistentDataPath(dir_.string());
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     fs::path File(const std::string& name) const { return dir_ / name; }
 
-    fs::path root_;
-    fs::path dir_;
+    const fs::path root_ = sandbox.root();
+    const fs::path dir_ = sandbox.persistentPath();
 };
 
 TEST_F(SaveLoadUtilTest, PlainFilesHoldTheCompactJsonInDeclaredOrder) {

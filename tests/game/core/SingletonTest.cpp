@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,12 +16,12 @@
 #include "core/SingletonObjManager.h"
 #include "core/SingletonSO.h"
 #include "engine/core/Application.h"
-#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -82,25 +81,24 @@ namespace {
 
 constexpr int kGameScene = 1;
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public SandboxTest {
 protected:
     void SetUp() override {
         SceneManagerProbe::awakeCount = 0;
-        engine.sceneManager().RegisterScene(kGameScene, "Game", [](engine::Scene&) {});
+        engine_.sceneManager().RegisterScene(kGameScene, "Game", [](engine::Scene&) {});
     }
 
     // Objects of the active (non-persistent) scene with this name.
     int CountNamed(std::string_view name) {
         int count = 0;
-        for (engine::Scene* scene : engine.sceneManager().LoadedScenes())
+        for (engine::Scene* scene : engine_.sceneManager().LoadedScenes())
             for (GameObject* root : scene->GetRootGameObjects())
                 root->VisitDepthFirst([&](GameObject* go) { count += go->name() == name ? 1 : 0; });
         return count;
     }
 
-    bool IsPersistent(GameObject* go) { return go->scene() == engine.sceneManager().PersistentScene(); }
+    bool IsPersistent(GameObject* go) { return go->scene() == engine_.sceneManager().PersistentScene(); }
 
-    Engine engine;
 };
 
 // ---------------------------------------------------------------- ::Singleton
@@ -133,7 +131,7 @@ TEST(SingletonCases, GlobalSkipsInactiveManagers) {
     };
     for (Case c : {Case{"another active one is found", true}, Case{"a second holder is made", false}}) {
         SCOPED_TRACE(c.what);
-        Engine fresh;
+        Sandbox sandbox;
         GameObject* first = GameObject::Create("First");
         auto* stored = first->AddComponent<SceneManagerProbe>();
         ASSERT_EQ(SceneManagerProbe::Instance(), stored);
@@ -167,7 +165,7 @@ TEST_F(SingletonTest, GlobalSearchIgnoresAManagerOnAnInactiveObject) {
 TEST_F(SingletonTest, GlobalMakesAFreshHolderOnceTheManagerIsDestroyed) {
     SceneManagerProbe* first = SceneManagerProbe::Instance();
     Object::Destroy(first->gameObject());
-    engine.Step();
+    engine_.Step();
     SceneManagerProbe* second = SceneManagerProbe::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->IsAlive());
@@ -193,12 +191,12 @@ TEST_F(SingletonTest, FrameworkLogsAndAnswersNullWhenTheSceneHasNone) {
     GameObject* off = GameObject::Create("Off");
     off->SetActive(false);
     off->AddComponent<FrameworkProbe>(); // never awake, never found
-    const std::size_t roots = engine.sceneManager().GetActiveScene()->roots().size();
+    const std::size_t roots = engine_.sceneManager().GetActiveScene()->roots().size();
     LogCapture log;
     EXPECT_EQ(FrameworkProbe::Instance(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("Instance doesn't exist"));
-    EXPECT_EQ(engine.sceneManager().GetActiveScene()->roots().size(), roots);
+    EXPECT_EQ(engine_.sceneManager().GetActiveScene()->roots().size(), roots);
 }
 
 TEST_F(SingletonTest, FrameworkSearchesAgainOnceTheManagerIsDestroyed) {
@@ -210,7 +208,7 @@ TEST_F(SingletonTest, FrameworkSearchesAgainOnceTheManagerIsDestroyed) {
     ASSERT_EQ(FrameworkProbe::Instance(), first);
 
     Object::Destroy(a);
-    engine.Step();
+    engine_.Step();
     {
         LogCapture log;
         EXPECT_EQ(FrameworkProbe::Instance(), nullptr);
@@ -256,7 +254,7 @@ TEST_F(SingletonTest, AutoCreateHookKeepsAStoredManager) {
 TEST_F(SingletonTest, AutoCreateMakesAFreshHolderOnceTheManagerIsDestroyed) {
     AutoProbe* first = AutoProbe::Instance();
     Object::Destroy(first->gameObject());
-    engine.Step();
+    engine_.Step();
     AutoProbe* second = AutoProbe::Instance();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->IsAlive());
@@ -273,7 +271,7 @@ TEST_F(SingletonTest, DdolFirstCopyWinsAndALaterOneDestroysItsObject) {
     EXPECT_EQ(PersistentProbe::Instance(), first);
     EXPECT_TRUE(second); // the copy's object goes at the end of the frame
 
-    engine.Step();
+    engine_.Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(engine::FindGameObject("B"), nullptr);
     EXPECT_EQ(PersistentProbe::Instance(), first);
@@ -287,7 +285,8 @@ TEST(SingletonCases, DdolRootSurvivesASceneLoadButAChildDoesNot) {
     };
     for (Case c : {Case{"root object", false}, Case{"child object", true}}) {
         SCOPED_TRACE(c.what);
-        Engine fresh;
+        Sandbox sandbox;
+        engine::Engine& fresh = sandbox.engine();
         fresh.sceneManager().RegisterScene(kGameScene, "Game", [](engine::Scene&) {});
         GameObject* parent = GameObject::Create("Parent");
         GameObject* holder = c.onChild ? GameObject::Create("Child", parent->transform()) : parent;
@@ -308,10 +307,10 @@ TEST_F(SingletonTest, DdolInstanceNeitherSearchesNorCreates) {
     GameObject* off = GameObject::Create("Off");
     off->SetActive(false);
     off->AddComponent<PersistentProbe>(); // not awake, so not registered
-    const std::size_t roots = engine.sceneManager().GetActiveScene()->roots().size();
+    const std::size_t roots = engine_.sceneManager().GetActiveScene()->roots().size();
     EXPECT_EQ(PersistentProbe::Instance(), nullptr);
-    EXPECT_EQ(engine.sceneManager().GetActiveScene()->roots().size(), roots);
-    EXPECT_TRUE(engine.sceneManager().PersistentScene()->roots().empty());
+    EXPECT_EQ(engine_.sceneManager().GetActiveScene()->roots().size(), roots);
+    EXPECT_TRUE(engine_.sceneManager().PersistentScene()->roots().empty());
 }
 
 // ------------------------------------------------------- SingletonDDOLAutoCreate
@@ -324,7 +323,7 @@ TEST_F(SingletonTest, DdolAutoCreateMakesAPersistentHolderWithoutSearching) {
     EXPECT_EQ(made->gameObject()->name(), "PersistentAutoProbeDDOL");
     EXPECT_TRUE(IsPersistent(made->gameObject()));
 
-    engine.sceneManager().LoadScene(kGameScene);
+    engine_.sceneManager().LoadScene(kGameScene);
     EXPECT_FALSE(placed);
     EXPECT_EQ(PersistentAutoProbe::Instance(), made);
     EXPECT_EQ(CountNamed("PersistentAutoProbeDDOL"), 1);
@@ -336,7 +335,7 @@ TEST_F(SingletonTest, DdolAutoCreateSetterStoresAsIs) {
     EXPECT_EQ(PersistentAutoProbe::Instance(), placed);
     EXPECT_EQ(CountNamed("PersistentAutoProbeDDOL"), 0);
     Object::Destroy(placed->gameObject());
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(PersistentAutoProbe::Instance()->gameObject()->name(), "PersistentAutoProbeDDOL");
 }
 
@@ -356,27 +355,17 @@ struct BrokenAsset : master::SingletonSO<BrokenAsset> {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE(BrokenAsset, speed)
 };
 
-class SingletonSOTest : public ::testing::Test {
+class SingletonSOTest : public SandboxTest {
 protected:
     void SetUp() override {
-        previous_ = engine::Application::dataPath();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("singleton_so_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Application::SetDataPath(folder_.string());
-    }
-    void TearDown() override {
-        engine::Application::SetDataPath(previous_);
-        std::filesystem::remove_all(folder_);
     }
     void Write(const std::string& file, const std::string& text) {
         std::ofstream(folder_ / file) << text;
     }
 
-    std::string previous_;
-    std::filesystem::path folder_;
+    const std::filesystem::path folder_ = sandbox.root() / "data";
 };
 
 TEST_F(SingletonSOTest, MissingAssetIsTriedAgainThenKeptOnceLoaded) {
@@ -437,7 +426,7 @@ TEST_F(SingletonTest, ObjWithAnEmptyRegistryConstructsOnceAndKeepsIt) {
     EXPECT_EQ(DispatcherFreshlyMade::constructed, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     // The plain object outlives the scene that held the registry.
-    engine.sceneManager().LoadScene(kGameScene);
+    engine_.sceneManager().LoadScene(kGameScene);
     EXPECT_EQ(DispatcherFreshlyMade::Instance(), made);
 }
 

@@ -4,15 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 
 namespace {
 
-class ChangeLayerRecursiveTest : public ::testing::Test {
+class ChangeLayerRecursiveTest : public SandboxTest {
 protected:
-    engine::Engine engine;
     GameObject* root = GameObject::Create("root");
     GameObject* child = GameObject::Create("child", root->transform());
     GameObject* grandchild = GameObject::Create("grandchild", child->transform());

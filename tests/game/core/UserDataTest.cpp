@@ -3,36 +3,18 @@
 #include "core/UserData.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 using Vornic::UserData;
 
 namespace {
 
-class UserDataTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("userdata-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        PlayerPrefs::Open((dir_ / PlayerPrefs::kFileName).string());
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
-    }
-
-private:
-    fs::path dir_;
-};
+class UserDataTest : public SandboxTest {};
 
 TEST_F(UserDataTest, EmptyStoreGivesTheDefaults) {
     EXPECT_TRUE(UserData::IS_BOUGHT(ItemType::Rope, 0));

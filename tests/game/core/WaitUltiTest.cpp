@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::Engine;
 
@@ -20,22 +20,19 @@ class WaitRunner : public engine::Component {
     COMPONENT(, WaitRunner)
 };
 
-class WaitUltiTest : public ::testing::Test {
+class WaitUltiTest : public SandboxTest {
 protected:
-    WaitUltiTest() { WaitUlti::ClearWaitCache(nullptr); }
-
-    Engine engine;
     WaitRunner* runner = engine::GameObject::Create("runner")->AddComponent<WaitRunner>();
     std::vector<int> completedAt; // frame numbers of the callbacks
 
     std::function<void()> NoteFrame() {
-        return [this] { completedAt.push_back(engine.time().frameCount); };
+        return [this] { completedAt.push_back(engine_.time().frameCount); };
     }
 };
 
 TEST_F(WaitUltiTest, WaitCallsBackAfterItsDuration) {
     WaitUlti::Wait(runner, 0.5f, NoteFrame());
-    engine.RunFrames(4, kDt);
+    engine_.RunFrames(4, kDt);
     EXPECT_EQ(completedAt, (std::vector<int>{2}));
 }
 
@@ -50,24 +47,24 @@ TEST_F(WaitUltiTest, WaitObjectsAreKeptPerExactDuration) {
 
     WaitUlti::ClearWaitCache(runner);
     EXPECT_NE(WaitUlti::GetWaitForSeconds(0.5f), half);
-    engine.RunFrames(2, kDt);
+    engine_.RunFrames(2, kDt);
     EXPECT_EQ(completedAt, (std::vector<int>{2})) << "a running wait outlives the cache it came from";
 }
 
 TEST_F(WaitUltiTest, WaitUntilCallsBackOnceTheConditionHolds) {
     bool ready = false;
     WaitUlti::WaitUntil(runner, [&] { return ready; }, NoteFrame());
-    engine.RunFrames(3, kDt);
+    engine_.RunFrames(3, kDt);
     EXPECT_TRUE(completedAt.empty());
     ready = true;
-    engine.RunFrames(3, kDt);
+    engine_.RunFrames(3, kDt);
     EXPECT_EQ(completedAt, (std::vector<int>{4}));
 }
 
 TEST_F(WaitUltiTest, TimeLimitedWaitUntilEndsWhenMoreThanTheLimitHasPassed) {
     int asked = 0;
     WaitUlti::WaitUntil(runner, [&] { ++asked; return false; }, 0.5f, NoteFrame());
-    engine.RunFrames(5, kDt);
+    engine_.RunFrames(5, kDt);
     // 0.5 s have passed at frame 2, which is not more than the limit.
     EXPECT_EQ(completedAt, (std::vector<int>{3}));
     EXPECT_EQ(asked, 3) << "the condition is asked before the clock, also on the last check";
@@ -75,16 +72,16 @@ TEST_F(WaitUltiTest, TimeLimitedWaitUntilEndsWhenMoreThanTheLimitHasPassed) {
 
 TEST_F(WaitUltiTest, TimeLimitedWaitUntilWithATrueConditionEndsAtItsFirstCheck) {
     WaitUlti::WaitUntil(runner, [] { return true; }, 10.0f, NoteFrame());
-    engine.RunFrames(3, kDt);
+    engine_.RunFrames(3, kDt);
     EXPECT_EQ(completedAt, (std::vector<int>{1}));
 }
 
 TEST_F(WaitUltiTest, TimeLimitedWaitUntilEndsEarlyWhenTheConditionHolds) {
     bool ready = false;
     WaitUlti::WaitUntil(runner, [&] { return ready; }, 10.0f, NoteFrame());
-    engine.RunFrames(2, kDt);
+    engine_.RunFrames(2, kDt);
     ready = true;
-    engine.RunFrames(2, kDt);
+    engine_.RunFrames(2, kDt);
     EXPECT_EQ(completedAt, (std::vector<int>{3}));
 }
 
@@ -104,11 +101,11 @@ TEST_F(WaitUltiTest, WaitsOfADeactivatedOrDestroyedRunnerNeverCallBack) {
         starts[i](doomed, [&] { ++calls; });
         paused->gameObject()->SetActive(false);
         engine::Object::DestroyImmediate(doomed->gameObject());
-        engine.RunFrames(4, kDt);
+        engine_.RunFrames(4, kDt);
         paused->gameObject()->SetActive(true);
-        engine.RunFrames(4, kDt);
+        engine_.RunFrames(4, kDt);
         EXPECT_EQ(calls, 0) << "form " << i;
-        EXPECT_EQ(engine.RunningRoutineCount(), 0u) << "form " << i;
+        EXPECT_EQ(engine_.RunningRoutineCount(), 0u) << "form " << i;
     }
 }
 
@@ -139,7 +136,7 @@ TEST_F(WaitUltiTest, MissingArgumentsWarnAndStartNothing) {
         ASSERT_EQ(log.Lines().size(), 1u) << c.what;
         EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning) << c.what;
         EXPECT_EQ(log.Lines()[0].text, c.warning) << c.what;
-        EXPECT_EQ(engine.RunningRoutineCount(), 0u) << c.what;
+        EXPECT_EQ(engine_.RunningRoutineCount(), 0u) << c.what;
     }
 }
 

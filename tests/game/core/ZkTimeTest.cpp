@@ -13,9 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidSimulation.h"
+#include "tests/support/Sandbox.h"
 
 using engine::DayOfWeek;
 using gametime::ZkTime;
@@ -29,21 +29,14 @@ std::int64_t Ms(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 
     return (day.time_since_epoch() + hours{hh} + minutes{mm} + seconds{ss} + milliseconds{ms}) / milliseconds{1};
 }
 
-class ZkTimeTest : public ::testing::Test {
+class ZkTimeTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        engine::SystemInfo::Reset();
-        engine::GameObject::Create("ZkTime")->AddComponent<ZkTime>();
-    }
-    void TearDown() override { engine::SystemInfo::Reset(); }
+    ZkTimeTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
+
+    void SetUp() override { engine::GameObject::Create("ZkTime")->AddComponent<ZkTime>(); }
 
     const ZkTime& Clock() { return *ZkTime::Instance(); }
     void Now(std::int64_t ms) { clock.Set(ms); }
-
-    engine::ManualClock clock;
-    engine::ScopedClock installed{clock};
-    platform::android::AndroidSimulation device;
-    engine::Engine engine;
 };
 
 TEST_F(ZkTimeTest, NowIsThePluginClock) {
@@ -53,9 +46,9 @@ TEST_F(ZkTimeTest, NowIsThePluginClock) {
     EXPECT_EQ(Clock().GetUtcTime(), Ms(2026, 3, 14, 15, 9, 26, 535));
     clock.Advance(1);
     EXPECT_EQ(Clock().GetUtcTime(), Ms(2026, 3, 14, 15, 9, 26, 536));
-    EXPECT_EQ(device.timeUtil().java().CallCount("getTimeLocal"), 2);
+    EXPECT_EQ(sandbox.device().timeUtil().java().CallCount("getTimeLocal"), 2);
 
-    device.timeUtil().java().SetThrow("getTimeLocal", "clock unavailable");
+    sandbox.device().timeUtil().java().SetThrow("getTimeLocal", "clock unavailable");
     EXPECT_THROW(Clock().GetUtcTime(), platform::android::AndroidJavaException) << "no other source of now";
 }
 

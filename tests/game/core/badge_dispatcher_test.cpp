@@ -12,8 +12,8 @@
 #include "core/NotiEventDispatcher.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "sdk/MainThreadDispatcher.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 
@@ -26,9 +26,8 @@ public:
     bool HasListenerEntry(ENotiEvent key) const { return _listeners.count(key) > 0; }
 };
 
-class BadgeTest : public ::testing::Test {
+class BadgeTest : public SandboxTest {
 protected:
-    engine::Engine engine;
     TestDispatcher badges;
     int providerCalls = 0;
     bool providerAnswer = true;
@@ -165,20 +164,20 @@ TEST_F(BadgeTest, ListenerRemovingItselfDuringAPostIsSafe) {
 
 TEST_F(BadgeTest, PostsWithinAFrameAreDeliveredOnceAtTheNextFrame) {
     AddQueue();
-    engine.Step();
+    engine_.Step();
     badges.RegisterCallback(kGift, CountingProvider());
     badges.RegisterListener(kGift, Recorder());
 
     for (int i = 0; i < 3; ++i) badges.PostEventNoti(kGift);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(badges.PendingPosts(), 1u);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(providerCalls, 1);
     EXPECT_EQ(heard, (std::vector<bool>{true}));
     EXPECT_EQ(badges.PendingPosts(), 0u);
 
     badges.PostEventNoti(kGift); // a later post is a new delivery
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(heard.size(), 2u);
 }
 
@@ -191,9 +190,9 @@ TEST_F(BadgeTest, PostWithoutAQueueIsDroppedWithOneLogLine) {
     EXPECT_EQ(badges.PendingPosts(), 0u);
 
     AddQueue();
-    engine.Step();
+    engine_.Step();
     badges.PostEventNoti(kGift);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(heard.size(), 1u);
 }
 
@@ -202,7 +201,7 @@ TEST_F(BadgeTest, PostWithoutAQueueIsDroppedWithOneLogLine) {
 // last post of each kind must be delivered.
 TEST_F(BadgeTest, PostsFromWorkerThreadsReachTheMainThread) {
     AddQueue();
-    engine.Step();
+    engine_.Step();
     const std::thread::id mainThread = std::this_thread::get_id();
     const ENotiEvent kinds[] = {kGift, kPass, ENotiEvent::Noti_Gacha, ENotiEvent::Noti_DailyQuest};
     std::map<ENotiEvent, int> deliveries;
@@ -227,11 +226,11 @@ TEST_F(BadgeTest, PostsFromWorkerThreadsReachTheMainThread) {
     }
     int frames = 0;
     while (finished.load() < kWorkers) {
-        engine.Step();
+        engine_.Step();
         ++frames;
     }
     for (auto& t : workers) t.join();
-    engine.Step();
+    engine_.Step();
     ++frames;
 
     EXPECT_EQ(offMain, 0);

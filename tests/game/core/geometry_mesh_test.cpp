@@ -10,7 +10,7 @@
 #include "engine/core/Mesh.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 using engine::Mesh;
@@ -28,9 +28,8 @@ std::shared_ptr<Mesh> StripMesh() {
     return mesh;
 }
 
-class GeometryMeshTest : public ::testing::Test {
+class GeometryMeshTest : public SandboxTest {
 protected:
-    engine::Engine engine;
     MeshFilter* source = GameObject::Create("source")->AddComponent<MeshFilter>();
     MeshFilter* target = GameObject::Create("target")->AddComponent<MeshFilter>();
     engine::Transform* point = GameObject::Create("point")->transform();
@@ -48,7 +47,7 @@ TEST_F(GeometryMeshTest, KeepsTrianglesWithACornerInReachAndRenumbers) {
     Wire();
     point->set_position({0.0f, 0.5f, 0.0f});
     cutter->radius = 1.0f;
-    engine.Step();
+    engine_.Step();
 
     ASSERT_TRUE(target->sharedMesh);
     const Mesh& cut = *target->sharedMesh;
@@ -66,7 +65,7 @@ TEST_F(GeometryMeshTest, DistanceExactlyAtTheRadiusCounts) {
     source->sharedMesh = StripMesh();
     Wire();
     point->set_position({12.0f, 0.0f, 0.0f}); // vertex 4 is exactly 1 away
-    engine.Step();
+    engine_.Step();
     ASSERT_TRUE(target->sharedMesh);
     EXPECT_EQ(target->sharedMesh->triangles, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(target->sharedMesh->vertices.front(), glm::vec3(10, 0, 0));
@@ -78,7 +77,7 @@ TEST_F(GeometryMeshTest, TriangleAroundThePointButWithFarCornersIsDropped) {
     big->triangles = {0, 1, 2};
     source->sharedMesh = big;
     Wire();
-    engine.Step();
+    engine_.Step();
     ASSERT_TRUE(target->sharedMesh);
     EXPECT_TRUE(target->sharedMesh->vertices.empty());
     EXPECT_TRUE(target->sharedMesh->triangles.empty());
@@ -90,7 +89,7 @@ TEST_F(GeometryMeshTest, ShortUvListGivesAShortUvList) {
     source->sharedMesh = mesh;
     Wire();
     point->set_position({0.0f, 0.5f, 0.0f});
-    engine.Step();
+    engine_.Step();
     ASSERT_TRUE(target->sharedMesh);
     EXPECT_EQ(target->sharedMesh->vertices.size(), 5u);
     EXPECT_EQ(target->sharedMesh->uv, (std::vector<glm::vec2>{{0, 0}, {0.1f, 0}}));
@@ -103,23 +102,23 @@ TEST_F(GeometryMeshTest, MissingReferenceLeavesTheTargetAlone) {
 
     cutter->sourceMeshFilter = source;
     cutter->targetMeshFilter = target; // no point
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(target->sharedMesh, kept);
 
     Wire();
     engine::Object::DestroyImmediate(source->gameObject()); // source gone
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(target->sharedMesh, kept);
 }
 
 TEST_F(GeometryMeshTest, RebuildsEveryFrameAndReleasesTheOldCut) {
     source->sharedMesh = StripMesh();
     Wire();
-    engine.Step();
+    engine_.Step();
     std::weak_ptr<Mesh> first = target->sharedMesh;
     ASSERT_FALSE(first.expired());
     point->set_position({10.0f, 0.0f, 0.0f});
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(first.expired());
     EXPECT_EQ(target->sharedMesh->vertices.front(), glm::vec3(10, 0, 0));
 }
@@ -130,8 +129,8 @@ TEST_F(GeometryMeshTest, IndicesOutsideTheVerticesAreSkippedWithOneWarning) {
     source->sharedMesh = mesh;
     Wire();
     engine::LogCapture log;
-    engine.Step();
-    engine.Step();
+    engine_.Step();
+    engine_.Step();
     ASSERT_TRUE(target->sharedMesh);
     EXPECT_EQ(target->sharedMesh->triangles, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);

@@ -11,7 +11,7 @@
 #include "core/RectRegion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(GeometryQuadrangle, LineAgainstTheShape) {
 }
 
 TEST(GeometryQuadrangleBounds, ResetMakesTheDiamondAroundTheObject) {
-    engine::Engine engine;
+    Sandbox sandbox;
     auto* go = engine::GameObject::Create("area");
     go->transform()->set_position({3.0f, 4.0f, 9.0f});
     auto* bounds = go->AddComponent<QuadrangleBounds>();

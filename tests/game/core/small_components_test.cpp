@@ -14,11 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Material.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 
@@ -26,10 +26,9 @@ namespace {
 
 constexpr float k60 = 1.0f / 60.0f;
 
-class SmallComponentsTest : public ::testing::Test {
+class SmallComponentsTest : public SandboxTest {
 protected:
     ~SmallComponentsTest() override { engine::Time::set_timeScale(1.0f); }
-    engine::Engine engine;
 };
 
 class FPSDisplayTest : public SmallComponentsTest {
@@ -42,7 +41,7 @@ protected:
 TEST_F(FPSDisplayTest, SteadySixtyShowsAfterHalfASecond) {
     int frames = 0;
     while (text->text().empty() && frames < 100) {
-        engine.Step(k60);
+        engine_.Step(k60);
         ++frames;
     }
     EXPECT_GE(frames, 30);
@@ -56,11 +55,11 @@ TEST_F(FPSDisplayTest, SteadySixtyShowsAfterHalfASecond) {
 
 TEST_F(FPSDisplayTest, MedianClimbsByAtMostItsShareOfTheAverage) {
     fps->showMedian = true;
-    engine.RunFrames(31, k60);
+    engine_.RunFrames(31, k60);
     EXPECT_EQ(text->text(), "0.30 FPS (3333.3 ms)"); // 5 % of the average 6
     float lastMedian = fps->FPSMedian();
     for (int update = 0; update < 20; ++update) {
-        engine.RunFrames(30, k60);
+        engine_.RunFrames(30, k60);
         const float climb = fps->FPSMedian() - lastMedian;
         EXPECT_GT(climb, 0.0f);
         EXPECT_LE(climb, fps->FPSAverage() * 0.05f + 1e-4f);
@@ -72,16 +71,16 @@ TEST_F(FPSDisplayTest, MedianClimbsByAtMostItsShareOfTheAverage) {
 }
 
 TEST_F(FPSDisplayTest, PausedTimeFreezesTheCounterAndLeavesNoNaN) {
-    engine.RunFrames(31, k60);
+    engine_.RunFrames(31, k60);
     const std::string shown = text->text();
     const float left = fps->timeleft;
     engine::Time::set_timeScale(0.0f);
-    engine.RunFrames(100, k60);
+    engine_.RunFrames(100, k60);
     EXPECT_EQ(text->text(), shown);
     EXPECT_EQ(fps->timeleft, left);
 
     engine::Time::set_timeScale(1.0f);
-    engine.RunFrames(31, k60);
+    engine_.RunFrames(31, k60);
     EXPECT_TRUE(std::isfinite(fps->CurrentFPS()));
     EXPECT_EQ(text->text(), "60.00 FPS (16.7 ms)");
 }
@@ -89,7 +88,7 @@ TEST_F(FPSDisplayTest, PausedTimeFreezesTheCounterAndLeavesNoNaN) {
 TEST_F(SmallComponentsTest, FPSDisplayWithoutTextCountsAndWarnsOnce) {
     engine::LogCapture log;
     FPSDisplay* bare = GameObject::Create("bare")->AddComponent<FPSDisplay>();
-    engine.RunFrames(62, k60);
+    engine_.RunFrames(62, k60);
     EXPECT_NEAR(bare->CurrentFPS(), 60.0f, 1e-3f);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 }
@@ -104,7 +103,7 @@ TEST_F(SmallComponentsTest, TextureTilingScrollsItsOwnCopyAndSnapsBack) {
     auto* tiling = go->AddComponent<Battle::TextureTiling>();
     tiling->speed = 5.0f;
 
-    engine.Step(k60);
+    engine_.Step(k60);
     EXPECT_FLOAT_EQ(tiling->speed, -0.3f);
     ASSERT_NE(image->material, nullptr);
     EXPECT_NE(image->material, shared);
@@ -118,7 +117,7 @@ TEST_F(SmallComponentsTest, TextureTilingScrollsItsOwnCopyAndSnapsBack) {
     int snapFrame = -1;
     for (int frame = 2; frame <= 260 && snapFrame < 0; ++frame) {
         const float before = tiling->x;
-        engine.Step(k60);
+        engine_.Step(k60);
         lowest = std::min(lowest, tiling->x);
         if (tiling->x > before) snapFrame = frame;
     }
@@ -137,7 +136,7 @@ TEST_F(SmallComponentsTest, BackgroundScrollsWhileEnabledAndWrapsPastOne) {
     // its frame, past 1 it wraps to 0 (every 2 s).
     const float ys[] = {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f, 0.0f, 0.125f};
     for (float y : ys) {
-        engine.Step(0.25f);
+        engine_.Step(0.25f);
         EXPECT_FLOAT_EQ(bg->offset.y, y);
         EXPECT_FLOAT_EQ(bg->material->GetTextureOffset("_MainTex").y, y);
         EXPECT_EQ(bg->offset.x, 0.0f);
@@ -145,12 +144,12 @@ TEST_F(SmallComponentsTest, BackgroundScrollsWhileEnabledAndWrapsPastOne) {
 
     bg->set_enabled(false);
     EXPECT_FALSE(bg->isUpdate);
-    engine.Step(0.25f);
+    engine_.Step(0.25f);
     EXPECT_FLOAT_EQ(bg->offset.y, 0.125f);
 
     bg->set_enabled(true);
     bg->speed = {-1.0f, 0.0f};
-    engine.RunFrames(6, 0.25f);
+    engine_.RunFrames(6, 0.25f);
     EXPECT_FLOAT_EQ(bg->offset.x, -1.5f); // a negative speed falls without bound
 }
 
@@ -179,7 +178,7 @@ TEST_F(SmallComponentsTest, FollowHandCopiesThePlacementWhenEnabled) {
     EXPECT_EQ(to->sizeDelta(), glm::vec2(120.0f, 60.0f));
 
     from->set_position({-10.0f, 0.0f, 0.0f});
-    engine.Step();
+    engine_.Step();
     EXPECT_NEAR(to->position().x, 30.0f, 1e-4f); // only when enabled
     holder->SetActive(false);
     holder->SetActive(true);

@@ -2,9 +2,7 @@
 // class-wide tables.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,39 +10,16 @@
 #include "economy/HeartManager.h"
 #include "economy/IResourceTarget.h"
 #include "economy/RewardReceivedHub.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
 using engine::PlayerPrefs;
 using zentrik::sdk::RES_type;
 
 namespace {
 
-class EconomyTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("economy-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::create_directories(root_);
-        engine::Application::SetPersistentDataPath(root_.string());
-        PlayerPrefs::Open((root_ / PlayerPrefs::kFileName).string());
-        HeartManager::infinityEndTime = 0;
-        RewardReceivedHub::resourceTargets.clear();
-        RewardReceivedHub::cacheResType.clear();
-    }
-    void TearDown() override {
-        RewardReceivedHub::resourceTargets.clear();
-        RewardReceivedHub::cacheResType.clear();
-        PlayerPrefs::Close();
-        std::filesystem::remove_all(root_);
-    }
-
-    std::filesystem::path root_;
-    engine::Engine engine_;
-};
+class EconomyTest : public SandboxTest {};
 
 class Counter : public IResourceTarget {
 public:

@@ -6,8 +6,8 @@
 
 #include "economy/VisualClaimBase.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
 #include "engine/ui/Image.h"
+#include "tests/support/Sandbox.h"
 
 using zentrik::sdk::RES_type;
 
@@ -21,7 +21,7 @@ public:
 };
 
 TEST(RewardVisualClaim, DrawsTheLineWithTheFirstDrawingThatTakesItsKind) {
-    engine::Engine engine;
+    Sandbox sandbox;
     engine::GameObject* root = engine::GameObject::Create("Claim");
     auto* claim = root->AddComponent<RewardVisualClaim>();
     auto* fallback = engine::GameObject::Create("Default", root->transform())->AddComponent<VisualClaimBase>();

@@ -32,7 +32,6 @@ class CollectionPanelTest : public DataManagerTest {
 protected:
     void SetUp() override {
         DataManagerTest::SetUp();
-        engine::Screen::Reset();
         engine::SetTextMetric(nullptr);
         MutilLanguage::Instance().dicStringCurr = {{"_purchase", "purchase"}, {"_owned", "Owned"},
                                                    {"_use", "Use"},           {"_used", "In use"},
@@ -49,12 +48,6 @@ protected:
         panel->purchaseTxt = engine::ui::Node(tab, "Purchase").Text("").text();
         panel->usingTxt = engine::ui::Node(tab, "Using").Text("").text();
         panel->adsIcon = engine::ui::Node(tab, "Ads").Image().go();
-    }
-    void TearDown() override {
-        ItemButton::btnSelected.clear();
-        MutilLanguage::Instance().dicStringCurr.clear();
-        DataManagerTest::TearDown();
-        engine::Screen::Reset();
     }
 
     // A cell of the panel's rope list with its marks and a price button per payment.

@@ -1,42 +1,22 @@
 // The seasonal switches and the list of driven event managers.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ConfigManager.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "events/EventController.h"
 #include "events/IEventManager.h"
 #include "events/SpecialEventManager.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
-class EventsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() / ("events-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::create_directories(root_);
-        engine::Application::SetPersistentDataPath(root_.string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(root_);
-    }
-
-    std::filesystem::path root_;
-    engine::Engine engine_;
-};
+class EventsTest : public SandboxTest {};
 
 class FakeEvent : public engine::Component, public EventGame::IEventManager {
     COMPONENT(, FakeEvent)

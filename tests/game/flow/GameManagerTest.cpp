@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "flow/GameManager.h"
+#include "tests/support/Sandbox.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -34,10 +35,7 @@ class PvPManager : public engine::Component {
 
 namespace {
 
-class GameManagerTest : public ::testing::Test {
-protected:
-    Engine engine;
-};
+class GameManagerTest : public SandboxTest {};
 
 TEST_F(GameManagerTest, InstanceIsTheSceneManagerOrAHolder) {
     GameManager* made = GameManager::Instance();
@@ -86,7 +84,7 @@ TEST_F(GameManagerTest, FindsFeatureManagersOnItsObjectAndChildren) {
 
     // A destroyed manager reads as none.
     engine::Object::Destroy(pass);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(manager->GetManagerComponent<alpha::BattlePassManager>(), nullptr);
 }
 

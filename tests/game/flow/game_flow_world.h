@@ -6,9 +6,7 @@
 // calls on it to a journal.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,14 +27,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SystemInfo.h"
-#include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/SplashLoadingCtr.h"
+#include "tests/support/Sandbox.h"
 #include "ui/MenuTabPanel.h"
 #include "platform/android/AndroidSimulation.h"
 #include "plugin_bridge/AdsProcessCB.h"
@@ -100,23 +97,15 @@ public:
 
 } // namespace gfw
 
-class GameFlowWorld : public ::testing::Test {
+class GameFlowWorld : public SandboxTest {
 protected:
     static constexpr const char* kMainScreenTemplate = "tpl_main_screen_ui";
     // 2026-06-01 10:00 UTC.
     static constexpr std::int64_t kNow = 1'780'308'000'000;
 
+    GameFlowWorld() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
+
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("gameflow-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "data");
-        engine::Application::SetPersistentDataPath((root_ / "data").string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine::AudioSettings::SetBackend(nullptr);
-        engine::SystemInfo::Reset();
-        ResetStatics();
         clock.Set(kNow);
         gfw::Journal().clear();
 
@@ -154,33 +143,6 @@ protected:
         if (game) engine::Object::DestroyImmediate(game->gameObject());
         if (data_) engine::Object::DestroyImmediate(data_->gameObject());
         engine_.sceneManager().UnloadAll();
-        for (const char* file : {"data_user.ssv", "user_profile.ssv"}) master::SaveLoadUtil::DeleteFile(file);
-        engine::Prefabs::Clear();
-        ResetStatics();
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(root_);
-        engine::SystemInfo::Reset();
-    }
-
-    static void ResetStatics() {
-        zentrik::sdk::GameRes::lvCommon = -1;
-        HeartManager::infinityEndTime = 0;
-        DataManager::userDicDataPref.clear();
-        DataManager::CountBuyBooster.clear();
-        GameFlowLinks::Clear();
-        zentrik::sdk::AdsProcessCB::ClearQueue();
-        SplashLoadingCtr::WaitUIState = false;
-        SplashLoadingCtr::WaitMainState = false;
-        GameManager::GameState = EGameState::NONE;
-        GameManager::CurrentMode = EGameMode::Classic;
-        GameManager::CacheAddHeart = false;
-        GameManager::IsInGame = false;
-        GameManager::OnDoneBackMenu = {};
-        GameManager::CurrentDifficultLevel = 0;
-        Vornic::AbsRope::RADIUS = 3.2f;
-        Vornic::AbsRope::MAX_LENGTH = 5.5f;
-        Vornic::AbsRope::SCALE_THICKNESS_ROPE = 1.0f;
-        Vornic::KnotBase::SCALE_KNOT = 1.0f;
     }
 
     // The data manager of this launch (with its server-record child).
@@ -251,11 +213,6 @@ protected:
 
     static constexpr float kDt = 1.0f / 60.0f;
 
-    std::filesystem::path root_;
-    engine::ManualClock clock;
-    engine::ScopedClock installed{clock};
-    platform::android::AndroidSimulation device;
-    engine::Engine engine_;
     DataManager* data_ = nullptr;
     engine::Ref<UIManager> ui_;
     engine::Ref<GameManager> game;

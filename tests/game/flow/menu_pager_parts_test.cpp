@@ -10,8 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Engine.h"
-#include "engine/tween/DOTween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
@@ -19,15 +17,15 @@
 #include "flow/IndicatorManager.h"
 #include "flow/SwipePanel.h"
 #include "flow/VerticalScrollWithHorizontalPass.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class PagerPartsTest : public ::testing::Test {
+class PagerPartsTest : public SandboxTest {
 protected:
     PagerPartsTest() {
-        engine::Screen::Reset();
         engine::Prefab prefab{
             "Pager", [this](engine::Transform* parent) {
                 engine::ui::Node holder(parent, "Holder");
@@ -61,13 +59,8 @@ protected:
                 return holder.go();
             }};
         engine::Instantiate(prefab, canvas.go()->transform());
-        engine.Step(kDt);
+        engine_.Step(kDt);
     }
-    ~PagerPartsTest() override {
-        engine::DOTween::KillAll();
-        engine::Screen::Reset();
-    }
-
     float RowX() const { return dynamic_cast<engine::RectTransform*>(pager->transform())->anchoredPosition().x; }
     float ContentY() const { return list->content->anchoredPosition().y; }
 
@@ -76,20 +69,19 @@ protected:
     void Finger(glm::vec2 from, const std::vector<glm::vec2>& steps) {
         engine::ui::EnsureEventSystem();
         engine::Input::InjectPointerDown(from);
-        engine.Step(kDt);
+        engine_.Step(kDt);
         glm::vec2 at = from;
         for (const glm::vec2& step : steps) {
             at += step;
             engine::Input::InjectPointerMove(at);
-            engine.Step(kDt);
+            engine_.Step(kDt);
             positions.push_back(RowX());
         }
         engine::Input::InjectPointerUp(at);
-        engine.Step(kDt);
-        engine.RunFrames(30, kDt);
+        engine_.Step(kDt);
+        engine_.RunFrames(30, kDt);
     }
 
-    engine::Engine engine;
     engine::ui::Node canvas = engine::ui::Canvas("Canvas", {1080.0f, 1920.0f});
     SwipePanel* pager = nullptr;
     IndicatorManager* dots = nullptr;
@@ -138,7 +130,7 @@ TEST_F(PagerPartsTest, AnUpwardDragAfterASidewaysOneTurnsNoPage) {
     Finger({900.0f, 900.0f}, std::vector<glm::vec2>(6, {-50.0f, 0.0f}));
     EXPECT_EQ(pager->CurrentIndex(), 2);
     pager->GoToPanel(1, false);
-    engine.RunFrames(2, kDt);
+    engine_.RunFrames(2, kDt);
     // The list hands the end of its own upward drag to the pager as well,
     // far to the left of where the sideways drag began: no page turns.
     Finger({200.0f, 900.0f}, std::vector<glm::vec2>(6, {0.0f, 60.0f}));
@@ -146,10 +138,8 @@ TEST_F(PagerPartsTest, AnUpwardDragAfterASidewaysOneTurnsNoPage) {
     EXPECT_FLOAT_EQ(RowX(), -1080.0f);
 }
 
-class BackgroundTest : public ::testing::Test {
+class BackgroundTest : public SandboxTest {
 protected:
-    ~BackgroundTest() override { engine::Screen::Reset(); }
-
     AdjustSizeBackground* Make(engine::SpriteSize phone, engine::SpriteSize tablet) {
         engine::Prefab prefab{
             "Bg", [&](engine::Transform* parent) {
@@ -165,7 +155,6 @@ protected:
         return engine::Instantiate<AdjustSizeBackground>(prefab, canvas.go()->transform());
     }
 
-    engine::Engine engine;
     engine::ui::Node canvas = engine::ui::Canvas("Canvas", {1080.0f, 1920.0f});
 };
 
@@ -184,14 +173,14 @@ TEST_F(BackgroundTest, PhonesAndTabletsTakeTheirPictureSizedToCoverTheScreen) {
         SCOPED_TRACE(c.sprite + std::to_string(c.width));
         engine::Screen::SetResolution(c.width, c.height, true);
         AdjustSizeBackground* adjust = Make({1000.0f, 2000.0f}, {1000.0f, 1000.0f});
-        engine.Step(kDt);
+        engine_.Step(kDt);
         EXPECT_EQ(adjust->bg->sprite().name, c.sprite);
         const bool tablet = std::string(c.sprite) == "bg_tablet";
         EXPECT_EQ(adjust->logo[0]->activeSelf(), !tablet);
         EXPECT_EQ(adjust->logo[1]->activeSelf(), tablet);
         EXPECT_EQ(dynamic_cast<engine::RectTransform*>(adjust->bg->transform())->sizeDelta(), c.size);
         engine::Object::Destroy(adjust->gameObject());
-        engine.Step(kDt);
+        engine_.Step(kDt);
     }
 }
 

@@ -40,14 +40,10 @@ protected:
 
     void SetUp() override {
         LevelWorld::SetUp();
-        engine::Screen::Reset();
         engine::SetTextMetric(nullptr);
-        engine::Prefabs::Clear();
         SplashLoadingCtr::WaitUIState = true;
         MutilLanguage::Instance().dicStringCurr = {{"_level_x", "Level{0}"}};
         StartPanel::playLevel = [this](const std::string& state) { plays.push_back(state); };
-        StartPanel::offerLevelChallenge = nullptr;
-        GameFlowLinks::Clear();
         GameFlowLinks::checkTutorial = [this] { ++tutorialChecks; };
         engine::Prefabs::Register(MainScreenUI::Template());
 
@@ -71,11 +67,6 @@ protected:
         engine::Object::DestroyImmediate(manager_->gameObject());
         engine::Object::DestroyImmediate(root_.go());
         engine_.Step();
-        engine::Prefabs::Clear();
-        StartPanel::playLevel = nullptr;
-        StartPanel::offerLevelChallenge = nullptr;
-        GameFlowLinks::Clear();
-        MutilLanguage::Instance().dicStringCurr.clear();
         LevelWorld::TearDown();
     }
 

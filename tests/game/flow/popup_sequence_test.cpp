@@ -50,11 +50,6 @@ class PopupSequenceTest : public LevelWorld {
 protected:
     void SetUp() override {
         LevelWorld::SetUp();
-        Links::Clear();
-        GameFlowLinks::Clear();
-        C::Reset();
-        zentrik::sdk::GameRes::lvCommon = -1;
-        GameManager::StatePlay = "play";
 
         engine::GameObject* root = engine::GameObject::Create("GameManager");
         game_ = root->AddComponent<GameManager>();
@@ -88,10 +83,6 @@ protected:
     void TearDown() override {
         master::Observer::getReactiveProperty(master::ObserverName::active_pack).Unsubscribe(endSubscription_);
         if (game_) engine::Object::DestroyImmediate(game_->gameObject());
-        Links::Clear();
-        GameFlowLinks::Clear();
-        C::Reset();
-        Vornic::LevelController::hooks = {};
         LevelWorld::TearDown();
     }
 
@@ -546,14 +537,7 @@ TEST(PopupSequencePriorities, AnIntroWithoutPriorityComesLast) {
     EXPECT_EQ(C::GetPriority(static_cast<C::EventPopupIntro>(9)), 100);
 }
 
-class PopupJourneyTest : public MenuWorld {
-protected:
-    void TearDown() override {
-        Links::Clear();
-        C::Reset();
-        MenuWorld::TearDown();
-    }
-};
+class PopupJourneyTest : public MenuWorld {};
 
 TEST_F(PopupJourneyTest, JourneyRewardsTurnTheMenuToTheJourneyPageWhichGoesOn) {
     std::function<void()> onShown;

@@ -10,23 +10,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/SplashLoadingCtr.h"
 #include "ads/IAdsFacade.h"
 #include "ads/SimulatedAdsFacade.h"
 #include "sdk/SDKManager.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class SplashLoadingTest : public ::testing::Test {
+class SplashLoadingTest : public SandboxTest {
 protected:
     void SetUp() override {
-        SplashLoadingCtr::WaitUIState = false;
-        SplashLoadingCtr::WaitMainState = false;
         zentrik::sdk::IAdsFacade::Install(&ads);
         handOvers_ = {zentrik::sdk::SDKManager::CBFinishShowLanAge, [this](int) {
                           ++handOvers;
@@ -39,10 +36,7 @@ protected:
     }
 
     void TearDown() override {
-        SplashLoadingCtr::WaitUIState = false;
-        SplashLoadingCtr::WaitMainState = false;
         engine_.sceneManager().UnloadAll();
-        zentrik::sdk::SDKManager::Instance = nullptr;
         zentrik::sdk::IAdsFacade::Install(nullptr);
     }
 
@@ -80,9 +74,6 @@ protected:
 
     engine::Scene* Active() { return engine_.sceneManager().GetActiveScene(); }
 
-    engine::ManualClock clock;
-    engine::ScopedClock installed{clock};
-    engine::Engine engine_;
     engine::Ref<zentrik::sdk::SDKManager> sdk;
     engine::GameObject* canvas = nullptr;
     engine::Ref<SplashLoadingCtr> splash;

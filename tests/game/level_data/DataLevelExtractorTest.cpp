@@ -7,20 +7,20 @@
 #include <numeric>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ConfigManager.h"
+#include "core/GameStatics.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -52,44 +52,13 @@ int OwnLines(const LogCapture& log) {
 
 bool IsSpecialDigit(int n) { return n % 10 == 5 || n % 10 == 9; }
 
-class LevelTablesTest : public ::testing::Test {
+class LevelTablesTest : public SandboxTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("leveltables-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        previousDataPath_ = engine::Application::dataPath();
-        engine::Application::SetPersistentDataPath((root_ / "data").string());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        ResetTables();
         config_ = ConfigManager::Instance();
         // Whatever the manager's start-up filled, each test starts from empty tables.
-        ResetTables();
-    }
-
-    void TearDown() override {
-        engine::Object::DestroyImmediate(config_->gameObject());
-        ResetTables();
-        engine::Application::SetDataPath(previousDataPath_);
-        engine::PlayerPrefs::Close();
-        fs::remove_all(root_);
-    }
-
-    // Every table and remembered row as at the start of a run.
-    static void ResetTables() {
-        X::ListLevelOrderCache.clear();
-        X::dB_LevelOrder.reset();
-        X::DicLevelConfigCache.clear();
-        X::db_LevelConfig.reset();
-        X::ListLevelOrderPVP.clear();
-        X::dB_LevelOrderPVP.reset();
-        X::db_LevelOrderPVPChallenge.reset();
-        X::DicLevelConfigPVP.clear();
-        X::db_LevelConfigPVP.reset();
-        ConfigManager::MAX_LEVEL = 1444;
-        ConfigManager::MAX_LEVEL_PVP_CHALLENGE = 180;
-        GameManager::CurrentLevelType = 0;
+        ResetLevelDataStatics();
+        ConfigManager::ResetStatics();
     }
 
     // Built-in data of the test's own: a fresh data folder with these tables
@@ -110,10 +79,8 @@ protected:
         config_->SetLevelStatsConfig(doc.dump());
     }
 
-    fs::path root_;
-    std::string previousDataPath_;
+    const fs::path root_ = sandbox.root();
     int builtInCount_ = 0;
-    engine::Engine engine_;
     ConfigManager* config_ = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <google/protobuf/util/message_differencer.h>
@@ -12,6 +11,7 @@
 #include "level_data/DBLevelReflection.h"
 #include "level_data/DB_Level.pb.h"
 #include "level_data/LevelFile.h"
+#include "tests/support/Sandbox.h"
 
 using engine::LogCapture;
 using google::protobuf::util::MessageDifferencer;
@@ -191,8 +191,8 @@ TEST(LevelFile, ALevelRoundTripsThroughTheGzipContainerWithEveryField) {
 }
 
 TEST(LevelFile, SaveAndLoadGoThroughAFile) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("levelfile-" + std::to_string(::getpid()));
+    Sandbox sandbox;
+    const std::filesystem::path& dir = sandbox.root();
     const std::string path = (dir / "DataLevel" / "LevelDefault" / "Level 3.bytes").string();
     ASSERT_TRUE(LevelFile::Save(FullLevel(), path));
     EXPECT_FALSE(std::filesystem::exists(path + ".writing"));
@@ -203,7 +203,6 @@ TEST(LevelFile, SaveAndLoadGoThroughAFile) {
     LogCapture log;
     EXPECT_EQ(LevelFile::Load((dir / "missing.bytes").string()), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(LevelFile, AHandWrittenMessageInFieldOrderIsReproducedByteForByte) {

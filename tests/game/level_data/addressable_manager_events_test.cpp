@@ -9,6 +9,7 @@
 
 #include "core/GameEvent.h"
 #include "engine/assets/Addressables.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "online/UserData.h"
@@ -40,11 +41,6 @@ EventSpec Event(EEventConfig kind, std::vector<std::string> popups, bool cache =
 
 class AddressableEventsTest : public AddressableWorld {
 protected:
-    void SetUp() override {
-        AddressableWorld::SetUp();
-        zentrik::sdk::LogEventManager::OnProvideProperties = nullptr;
-    }
-
     std::vector<std::string> Cached(UIManager* ui) const {
         std::vector<std::string> names;
         for (const auto& [name, popup] : ui->ListPopupCached)

@@ -23,13 +23,7 @@ const std::string kDefault(AddressableManager::kDefaultAddressableUrl);
 // The id a location of the built-in catalogue is loaded from.
 std::string Mapped(const std::string& id) { return Addressables::TransformInternalId({id, "key"}); }
 
-class AddressableRedirectTest : public AddressableWorld {
-protected:
-    void TearDown() override {
-        AddressableManager::AllowedCatalogueHosts = {std::string(AddressableManager::kDefaultCatalogueHost)};
-        AddressableWorld::TearDown();
-    }
-};
+class AddressableRedirectTest : public AddressableWorld {};
 
 } // namespace
 

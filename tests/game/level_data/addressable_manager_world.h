@@ -10,7 +10,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/assets/Addressables.h"
@@ -18,13 +17,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "events/EventController.h"
 #include "events/IEventManager.h"
 #include "level_data/AddressableManager.h"
+#include "tests/support/Sandbox.h"
 #include "ui/PopupUI.h"
 #include "ui/UIManager.h"
 
@@ -101,21 +100,12 @@ void RegisterPopup(const std::string& key) {
                                }});
 }
 
-class AddressableWorld : public ::testing::Test {
+class AddressableWorld : public SandboxTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("addrworld-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(remote());
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
         engine::Addressables::SetRemotePath(remote().string());
         engine::Addressables::SetRemoteLoadPath(std::string(AddressableManager::kDefaultAddressableUrl));
-        engine::Addressables::SetInternalIdTransformFunc({});
-        engine::Addressables::ClearBundleCache();
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        engine::Prefabs::Clear();
         Journal().clear();
         baseHandles_ = engine::Addressables::LiveHandleCount();
     }
@@ -124,17 +114,11 @@ protected:
         for (const engine::Ref<engine::GameObject>& go : owned_)
             if (go) engine::Object::DestroyImmediate(go.get());
         engine_.Step();
-        engine::Addressables::SetInternalIdTransformFunc({});
-        engine::Addressables::SetRemoteLoadPath("");
-        engine::Addressables::ClearRemoteHosts();
-        engine::Addressables::SetRemotePath("");
-        engine::Addressables::ClearBundleCache();
-        engine::Prefabs::Clear();
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(root_);
     }
 
     std::filesystem::path remote() const { return root_ / "remote"; }
+
+    const std::filesystem::path root_ = sandbox.root();
 
     static void WriteFile(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
@@ -187,8 +171,6 @@ protected:
         return go->AddComponent<RoutineHost>();
     }
 
-    std::filesystem::path root_;
-    engine::Engine engine_;
     std::vector<engine::Ref<engine::GameObject>> owned_;
     std::size_t baseHandles_ = 0;
 };

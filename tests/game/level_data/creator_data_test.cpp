@@ -16,6 +16,7 @@
 #include "level_data/Qorvane/CreatorMode/LevelCreatorData.h"
 #include "level_data/Qorvane/CreatorMode/MapProfileDataListener.h"
 #include "level_data/Qorvane/CreatorMode/RopeWithPinsData.h"
+#include "tests/support/Sandbox.h"
 
 using namespace Qorvane::CreatorMode;
 
@@ -100,7 +101,8 @@ public:
 };
 
 TEST(CreatorData, CreatorComponentsLiveOnObjectsWithoutEffect) {
-    engine::Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     auto* go = engine::GameObject::Create("creator");
     auto* creator = go->AddComponent<SampleCreator>();
     auto* atStart = go->AddComponent<SampleCreatorAtStart>();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "tests/game/level_data/download_cache_world.h"
@@ -53,7 +54,7 @@ TEST_F(DownloadCacheFiles, DownloadsIntoTheCacheThenAnswersFromItWithoutARequest
         DownLoadUtil::downloadText(url, shortPath, [&state](int s) { state = s; });
         EXPECT_EQ(state, 1) << shortPath;
     }
-    engine.RunFrames(3);
+    engine_.RunFrames(3);
     EXPECT_EQ(server.Count("/text/hello.txt"), 1);
 
     // A path the caller names is always fetched afresh.
@@ -166,7 +167,7 @@ TEST_F(DownloadCacheFiles, WithoutALoaderNothingHappens) {
     LogCapture log;
     bool called = false;
     DownLoadUtil::downloadImg(server.Url("/img/icon.png"), "", [&called](int) { called = true; });
-    engine.RunFrames(3);
+    engine_.RunFrames(3);
     EXPECT_FALSE(called);
     EXPECT_TRUE(log.Contains("travok: downloadImg=" + server.Url("/img/icon.png")));
     EXPECT_EQ(server.TotalCount(), 0);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "level_data/cache/FileHandler.h"
-#include "tests/support/TestHttpsServer.h"
+#include "tests/support/Sandbox.h"
 
 using engine::LogCapture;
 using zentrik::sdk::FileHandler;
@@ -16,8 +16,8 @@ using zentrik::sdk::FileHandler;
 namespace {
 
 TEST(DownloadCacheFileHandler, WritesReadsChecksAndDeletesWholeFiles) {
-    testnet::TempFolder temp("download_cache_files_");
-    const std::string path = (temp.path() / "deep" / "blob.dat").string();
+    Sandbox sandbox;
+    const std::string path = (sandbox.root() / "deep" / "blob.dat").string();
     const std::vector<std::uint8_t> data = {0, 1, 2, 250, 255};
     LogCapture log;
 
@@ -28,11 +28,11 @@ TEST(DownloadCacheFileHandler, WritesReadsChecksAndDeletesWholeFiles) {
     EXPECT_TRUE(FileHandler::isExist(path));
     EXPECT_EQ(FileHandler::readBytes(path), data);
     EXPECT_TRUE(log.Contains("travok: readBytes path=" + path));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path() / "deep"), {}), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sandbox.root() / "deep"), {}), 1)
         << "written through a temporary file that is renamed into place";
 
-    EXPECT_FALSE(FileHandler::isExist(temp.path().string())) << "a folder is not a file";
-    EXPECT_FALSE(FileHandler::writeBytes((temp.path() / "deep" / "blob.dat" / "x").string(), data));
+    EXPECT_FALSE(FileHandler::isExist(sandbox.root().string())) << "a folder is not a file";
+    EXPECT_FALSE(FileHandler::writeBytes((sandbox.root() / "deep" / "blob.dat" / "x").string(), data));
 
     FileHandler::Delete(path);
     EXPECT_FALSE(FileHandler::isExist(path));

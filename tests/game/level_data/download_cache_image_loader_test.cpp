@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "level_data/cache/ImageLoader.h"
 #include "tests/game/level_data/download_cache_world.h"
@@ -29,7 +30,7 @@ protected:
     // Steps until the loader is idle and a few frames more (a failure calls nothing).
     void Settle() {
         ASSERT_TRUE(StepUntil([&] { return Idle(); }));
-        engine.RunFrames(3);
+        engine_.RunFrames(3);
     }
 };
 
@@ -52,12 +53,12 @@ TEST_F(DownloadCacheImages, DownloadsATextureThenServesTheCachedFile) {
     EXPECT_EQ(FilesOnDisk().size(), 1u) << "no temporary file is left behind";
 
     // The same URL again: read from the file, in a later frame, no request.
-    const int frame = engine.time().frameCount;
+    const int frame = engine_.time().frameCount;
     ImageLoader::loadImageTexture(url, 100, 100, [&got](TexturePtr t) { got.push_back(std::move(t)); });
     EXPECT_FALSE(images->isloading) << "a cache hit frees the loader at once";
     EXPECT_EQ(got.size(), 1u);
     ASSERT_TRUE(StepUntil([&] { return got.size() == 2; }));
-    EXPECT_GT(engine.time().frameCount, frame);
+    EXPECT_GT(engine_.time().frameCount, frame);
     ASSERT_NE(got[1], nullptr);
     EXPECT_EQ(got[1]->width(), 64);
     EXPECT_EQ(server.Count("/img/icon.png"), 1);
@@ -185,7 +186,7 @@ TEST_F(DownloadCacheImages, WithoutALoaderImageRequestsAreDropped) {
     RemoveLoaders();
     bool called = false;
     ImageLoader::loadImageTexture(server.Url("/img/icon.png"), 100, 100, [&called](TexturePtr) { called = true; });
-    engine.RunFrames(3);
+    engine_.RunFrames(3);
     EXPECT_FALSE(called);
     EXPECT_EQ(server.TotalCount(), 0);
 }

@@ -9,7 +9,7 @@
 #include "engine/text/Base64.h"
 #include "level_data/cache/ImageLoader.h"
 #include "level_data/cache/SafePath.h"
-#include "tests/support/TestHttpsServer.h"
+#include "tests/support/Sandbox.h"
 
 using zentrik::sdk::ImageLoader;
 using zentrik::sdk::PathInsideFolder;
@@ -77,11 +77,11 @@ TEST(DownloadCacheNames, NamesTooLongForTheFileSystemAreHashed) {
 
 // Cache writes are allowed only below the cache folder.
 TEST(DownloadCacheNames, PathsOutsideTheCacheFolderAreRefused) {
-    testnet::TempFolder temp("download_cache_paths_");
-    const std::filesystem::path cache = temp.path() / "caches";
+    Sandbox sandbox;
+    const std::filesystem::path cache = sandbox.root() / "caches";
     std::filesystem::create_directories(cache / "sub");
-    std::filesystem::create_directories(temp.path() / "elsewhere");
-    std::filesystem::create_directory_symlink(temp.path() / "elsewhere", cache / "link");
+    std::filesystem::create_directories(sandbox.root() / "elsewhere");
+    std::filesystem::create_directory_symlink(sandbox.root() / "elsewhere", cache / "link");
     const std::string c = cache.string();
 
     struct PathCase {
@@ -99,7 +99,7 @@ TEST(DownloadCacheNames, PathsOutsideTheCacheFolderAreRefused) {
         {c + "/../outside.txt", false},
         {"../outside.txt", false},
         {"sub/../../outside.txt", false},
-        {(temp.path() / "outside.txt").string(), false},
+        {(sandbox.root() / "outside.txt").string(), false},
         {c + "2/a.txt", false}, // a sibling folder whose name starts the same
         {"/etc/passwd", false},
         {c + "/link/escaped.txt", false}, // a link inside leads outside

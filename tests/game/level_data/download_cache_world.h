@@ -19,20 +19,19 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "level_data/cache/ImageLoader.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/TestHttpsServer.h"
 
-class DownloadCacheWorld : public ::testing::Test {
+class DownloadCacheWorld : public SandboxTest {
 protected:
     // How long the server takes over a numbered file, in milliseconds: long
     // enough that two downloads running at once would overlap.
     static constexpr int kFileServeMilliseconds = 5;
 
     void SetUp() override {
-        engine::Application::SetPersistentDataPath(folder_.path().string());
         previousHttp_ = engine::HttpClient::DefaultSettings();
         auto& s = server.server();
         s.Get("/text/hello.txt", [](const httplib::Request&, httplib::Response& res) {
@@ -96,12 +95,12 @@ protected:
     // Files in the persistent folder and below, the cache included.
     std::vector<std::string> FilesOnDisk() const {
         std::vector<std::string> found;
-        for (auto& e : std::filesystem::recursive_directory_iterator(folder_.path()))
-            if (e.is_regular_file()) found.push_back(std::filesystem::relative(e.path(), folder_.path()).string());
+        for (auto& e : std::filesystem::recursive_directory_iterator(folder_))
+            if (e.is_regular_file()) found.push_back(std::filesystem::relative(e.path(), folder_).string());
         return found;
     }
 
-    bool StepUntil(const std::function<bool()>& pred) { return testnet::StepUntil(engine, pred); }
+    bool StepUntil(const std::function<bool()>& pred) { return testnet::StepUntil(engine_, pred); }
 
     std::vector<std::string> Served() {
         std::lock_guard<std::mutex> lock(orderMutex_);
@@ -112,8 +111,7 @@ protected:
         return maxInFlight_;
     }
 
-    engine::Engine engine;
-    testnet::TempFolder folder_{"download_cache_"};
+    const std::filesystem::path& folder_ = sandbox.persistentPath();
     testnet::TestHttpsServer server;
     zentrik::sdk::ImageLoader* images = nullptr;
     zentrik::sdk::DownLoadUtil* files = nullptr;

@@ -16,6 +16,7 @@
 #include "level_data/Plimsett/LevelButtonShow.h"
 #include "level_data/Plimsett/Popup.h"
 #include "level_data/Plimsett/TimeGamePlay.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 using Plimsett::TimeGamePlay;
@@ -36,7 +37,7 @@ TEST(EarlyCountdown, TimeTexts) {
     for (const Case& c : cases) EXPECT_EQ(TimeGamePlay::FormatTextTime(c.seconds), c.text) << c.seconds;
 }
 
-class EarlyCountdownTest : public ::testing::Test {
+class EarlyCountdownTest : public SandboxTest {
 protected:
     EarlyCountdownTest() {
         game->text_Time = text;
@@ -55,7 +56,6 @@ protected:
         ice->set_color({1, 1, 1, 0});
     }
 
-    engine::Engine engine;
     GameObject* go = GameObject::Create("time");
     engine::Text* text = go->AddComponent<engine::Text>();
     TimeGamePlay* game = go->AddComponent<TimeGamePlay>();
@@ -69,27 +69,27 @@ protected:
 TEST_F(EarlyCountdownTest, RunsOutOnTheFrameTimeReachesZero) {
     game->StartTime(3);
     EXPECT_EQ(text->text(), "00:03");
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_EQ(text->text(), "00:02");
-    engine.RunFrames(10, kDt); // 0.25 s left
+    engine_.RunFrames(10, kDt); // 0.25 s left
     EXPECT_FALSE(game->checkLose);
     EXPECT_TRUE(game->startTime);
-    engine.Step(kDt);
+    engine_.Step(kDt);
     EXPECT_TRUE(game->checkLose);
     EXPECT_FALSE(game->startTime);
     EXPECT_EQ(text->text(), "00:00");
-    engine.RunFrames(4, kDt);
+    engine_.RunFrames(4, kDt);
     EXPECT_FLOAT_EQ(game->time, 0.0f); // stopped
 }
 
 TEST_F(EarlyCountdownTest, StopAndContinue) {
     game->StartTime(10);
-    engine.RunFrames(4, kDt);
+    engine_.RunFrames(4, kDt);
     game->StopTime();
-    engine.RunFrames(8, kDt);
+    engine_.RunFrames(8, kDt);
     EXPECT_FLOAT_EQ(game->time, 9.0f);
     game->ContinueTime();
-    engine.RunFrames(4, kDt);
+    engine_.RunFrames(4, kDt);
     EXPECT_FLOAT_EQ(game->time, 8.0f);
 }
 
@@ -99,7 +99,7 @@ TEST_F(EarlyCountdownTest, SlowTimeHalvesTheClockForSixSecondsThenTurnsWhite) {
     EXPECT_FLOAT_EQ(game->endTimeBonuts(), 6.0f);
     EXPECT_TRUE(ball->activeSelf());
 
-    engine.RunFrames(24, kDt); // 6 s of play
+    engine_.RunFrames(24, kDt); // 6 s of play
     EXPECT_FLOAT_EQ(game->time, 97.0f);
     EXPECT_EQ(text->color(), kIce);
     EXPECT_TRUE(game->checkTimeBonuts);
@@ -110,7 +110,7 @@ TEST_F(EarlyCountdownTest, SlowTimeHalvesTheClockForSixSecondsThenTurnsWhite) {
     EXPECT_GE(frost->color().a, 0.5f - 1e-4f);
     EXPECT_NEAR(ice->color().a, 1.0f, 1e-4f);
 
-    engine.Step(kDt); // the period ends; the clock runs at full speed again
+    engine_.Step(kDt); // the period ends; the clock runs at full speed again
     EXPECT_FALSE(game->checkTimeBonuts);
     EXPECT_FLOAT_EQ(game->timeBonuts, 1.0f);
     EXPECT_EQ(text->color(), kWhite);
@@ -119,7 +119,7 @@ TEST_F(EarlyCountdownTest, SlowTimeHalvesTheClockForSixSecondsThenTurnsWhite) {
     EXPECT_FALSE(boom->activeSelf());
     EXPECT_EQ(ball->transform()->position(), glm::vec3(0, -5, 0));
 
-    engine.RunFrames(8, kDt);
+    engine_.RunFrames(8, kDt);
     EXPECT_FLOAT_EQ(game->time, 94.75f);
     EXPECT_FALSE(frost->gameObject()->activeSelf()); // faded out, then hidden
     EXPECT_NEAR(frost->color().a, 0.0f, 1e-4f);
@@ -130,9 +130,9 @@ TEST_F(EarlyCountdownTest, PausedSlowTimeContinuesOnlyOnceStarted) {
     game->ContinueSlowTime(); // never started
     EXPECT_FALSE(game->checkTimeBonuts);
     game->StartSlowTime(1.0f);
-    engine.RunFrames(2, kDt);
+    engine_.RunFrames(2, kDt);
     game->StopSlowTime();
-    engine.RunFrames(20, kDt);
+    engine_.RunFrames(20, kDt);
     EXPECT_FLOAT_EQ(game->startTimeBonuts, 0.5f);
     game->ContinueSlowTime();
     EXPECT_TRUE(game->checkTimeBonuts);
@@ -140,7 +140,7 @@ TEST_F(EarlyCountdownTest, PausedSlowTimeContinuesOnlyOnceStarted) {
 
 TEST_F(EarlyCountdownTest, EffectSwitchedOffBeforeTheBallLandsStaysOff) {
     game->StartSlowTime(0.1f); // a 0.3 s period, shorter than the 1 s flight
-    engine.RunFrames(12, kDt);
+    engine_.RunFrames(12, kDt);
     EXPECT_FALSE(game->checkTimeBonuts);
     EXPECT_FALSE(boom->activeSelf());
     EXPECT_FALSE(frost->gameObject()->activeSelf());
@@ -150,7 +150,7 @@ TEST_F(EarlyCountdownTest, EffectSwitchedOffBeforeTheBallLandsStaysOff) {
 
 TEST_F(EarlyCountdownTest, DisablingSwitchesTheEffectOff) {
     game->StartSlowTime(2.0f);
-    engine.RunFrames(8, kDt);
+    engine_.RunFrames(8, kDt);
     ASSERT_TRUE(boom->activeSelf());
     game->set_enabled(false);
     EXPECT_FALSE(boom->activeSelf());
@@ -169,12 +169,13 @@ TEST_F(EarlyCountdownTest, NonPositiveSlowFactorFallsBackToOne) {
     game->StartSlowTime(0.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_FLOAT_EQ(game->timeBonuts, 1.0f);
-    engine.RunFrames(4, kDt);
+    engine_.RunFrames(4, kDt);
     EXPECT_FLOAT_EQ(game->time, 9.0f);
 }
 
 TEST(EarlyLevelButton, PulsesUntilDisabled) {
-    engine::Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     auto* button = GameObject::Create("level")->AddComponent<Plimsett::LevelButtonShow>();
     button->SetLevel(3, 5);
     button->AnimScale();
@@ -195,7 +196,7 @@ TEST(EarlyLevelButton, PulsesUntilDisabled) {
 
 class SamplePopup : public Plimsett::Popup {};
 
-class EarlyPopupTest : public ::testing::Test {
+class EarlyPopupTest : public SandboxTest {
 protected:
     EarlyPopupTest() {
         popup->mainPopUp = panel;
@@ -205,7 +206,6 @@ protected:
         return static_cast<engine::RectTransform*>(GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());
     }
 
-    engine::Engine engine;
     GameObject* root = GameObject::CreateWith<engine::RectTransform>("PopupSample");
     SamplePopup* popup = root->AddComponent<SamplePopup>();
     engine::RectTransform* panel = Box("main", root->transform());
@@ -217,19 +217,19 @@ TEST_F(EarlyPopupTest, SlidesInFromTheLeft) {
     popup->Active();
     EXPECT_TRUE(root->activeSelf());
     EXPECT_EQ(panel->anchoredPosition(), glm::vec2(-2000.0f, 120.0f));
-    engine.Step(0.15f);
+    engine_.Step(0.15f);
     EXPECT_NEAR(panel->anchoredPosition().x, -1000.0f, 0.5f); // linear
-    engine.Step(0.15f);
+    engine_.Step(0.15f);
     EXPECT_NEAR(panel->anchoredPosition().x, 0.0f, 1e-3f);
     EXPECT_FLOAT_EQ(panel->anchoredPosition().y, 120.0f);
 }
 
 TEST_F(EarlyPopupTest, SlidesOutThenHides) {
     popup->Deactive();
-    engine.Step(0.1f);
+    engine_.Step(0.1f);
     EXPECT_TRUE(root->activeSelf());
     EXPECT_NEAR(panel->anchoredPosition().x, -2000.0f * 0.1f / 0.15f, 0.5f);
-    engine.Step(0.1f);
+    engine_.Step(0.1f);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_NEAR(panel->anchoredPosition().x, -2000.0f, 1e-3f);
 }
@@ -244,9 +244,9 @@ TEST_F(EarlyPopupTest, WithoutPanelClosesAtOnce) {
 
 TEST_F(EarlyPopupTest, ReopeningDuringTheSlideOutStaysOpen) {
     popup->Deactive();
-    engine.Step(0.1f);
+    engine_.Step(0.1f);
     popup->Active();
-    engine.RunFrames(10, 0.1f);
+    engine_.RunFrames(10, 0.1f);
     EXPECT_TRUE(root->activeSelf());
     EXPECT_NEAR(panel->anchoredPosition().x, 0.0f, 1e-3f);
 }
@@ -261,10 +261,10 @@ TEST_F(EarlyPopupTest, TapOnTheBackdropCloses) {
 
     engine::PointerEventData press;
     trigger->OnPointerDown(press); // not a click
-    engine.RunFrames(3, 0.1f);
+    engine_.RunFrames(3, 0.1f);
     EXPECT_TRUE(root->activeSelf());
     trigger->OnPointerClick(press);
-    engine.RunFrames(3, 0.1f);
+    engine_.RunFrames(3, 0.1f);
     EXPECT_FALSE(root->activeSelf());
 }
 

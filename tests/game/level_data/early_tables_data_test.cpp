@@ -12,6 +12,7 @@
 #include "level_data/Plimsett/LevelScriptTableObj.h"
 #include "level_data/Plimsett/MapScriptTableObj.h"
 #include "level_data/Plimsett/SoundScriptTableObj.h"
+#include "tests/support/Sandbox.h"
 
 using namespace Plimsett;
 
@@ -125,7 +126,8 @@ TEST(EarlyConstants, NamesOfTagsLayersAndClips) {
 }
 
 TEST(EarlyFrameTime, SmoothsTheFrameTimeAndLabelsIt) {
-    engine::Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     engine::Screen::SetResolution(1000, 2000, false);
     FPSController* fps = FPSController::Instance();
     fps->colorRGB = {1.0f, 0.5f, 0.0f, 1.0f};

@@ -8,12 +8,13 @@
 #include "engine/loop/Engine.h"
 #include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
+#include "tests/support/Sandbox.h"
 
 using Vornic::PinPoint;
 
 namespace {
 
-class LimitMovePinManagerTest : public ::testing::Test {
+class LimitMovePinManagerTest : public SandboxTest {
 protected:
     void SetUp() override {
         for (int i = 0; i < 6; ++i) {
@@ -39,7 +40,6 @@ protected:
         return out;
     }
 
-    engine::Engine engine_;
     std::vector<engine::Ref<PinPoint>> holes_;
     LimitMovePinManager* manager_ = nullptr;
 };

@@ -21,7 +21,6 @@ protected:
         controller_ = go->AddComponent<Vornic::LevelController>();
         door_ = go->AddComponent<RollingDoorMechanicManager>();
     }
-    void TearDown() override { RollingDoorMechanicManager::listRowsPinPoint.clear(); }
 
     // A grid level with a door, built as the board builder builds it.
     DB_Level Build(int mapId, int typeScroll, int numberOpen) {

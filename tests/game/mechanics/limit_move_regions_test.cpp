@@ -14,13 +14,14 @@
 #include "engine/loop/Engine.h"
 #include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/StubLevelController.h"
 
 using Vornic::PinPoint;
 
 namespace {
 
-class LimitMoveRegionsTest : public ::testing::Test {
+class LimitMoveRegionsTest : public SandboxTest {
 protected:
     void SetUp() override {
         controller_ = engine::GameObject::Create("Level")->AddComponent<StubLevelController>();
@@ -70,7 +71,6 @@ protected:
         return out;
     }
 
-    engine::Engine engine_;
     StubLevelController* controller_ = nullptr;
     LimitMovePinManager* manager_ = nullptr;
 };

@@ -4,36 +4,25 @@
 #include "meta/BattlePassManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
 TEST(BattlePassManagerTest, CurrentEventIsKeptInThePreferenceStore) {
-    const fs::path dir = fs::temp_directory_path() / ("battlepass-event-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    PlayerPrefs::Open((dir / PlayerPrefs::kFileName).string());
-    {
-        engine::Engine engine;
-        auto* manager = engine::GameObject::Create("BattlePassManager")->AddComponent<BattlePassManager>();
-        EXPECT_EQ(manager->currentEvent(), SpecialEventType::None);
+    Sandbox sandbox;
+    auto* manager = engine::GameObject::Create("BattlePassManager")->AddComponent<BattlePassManager>();
+    EXPECT_EQ(manager->currentEvent(), SpecialEventType::None);
 
-        manager->currentEvent(SpecialEventType::Noel);
-        EXPECT_EQ(PlayerPrefs::GetInt("current_battle_pass_event", -1), 2);
-        auto* other = engine::GameObject::Create("BattlePassManager")->AddComponent<BattlePassManager>();
-        EXPECT_EQ(other->currentEvent(), SpecialEventType::Noel);
+    manager->currentEvent(SpecialEventType::Noel);
+    EXPECT_EQ(PlayerPrefs::GetInt("current_battle_pass_event", -1), 2);
+    auto* other = engine::GameObject::Create("BattlePassManager")->AddComponent<BattlePassManager>();
+    EXPECT_EQ(other->currentEvent(), SpecialEventType::Noel);
 
-        PlayerPrefs::SetInt("current_battle_pass_event", 1);
-        EXPECT_EQ(manager->currentEvent(), SpecialEventType::Halloween);
-    }
-    PlayerPrefs::Close();
-    fs::remove_all(dir);
+    PlayerPrefs::SetInt("current_battle_pass_event", 1);
+    EXPECT_EQ(manager->currentEvent(), SpecialEventType::Halloween);
 }

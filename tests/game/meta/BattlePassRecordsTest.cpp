@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
-#include "engine/core/Application.h"
 #include "meta/DB_BattlePass.h"
 #include "meta/DataBattlePass.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using master::SaveFiles;
 using master::SaveLoadUtil;
 using master::TypeSave;
@@ -22,17 +19,7 @@ namespace {
 
 std::string Json(const auto& record) { return nlohmann::ordered_json(record).dump(); }
 
-class BattlePassRecordsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("battlepass-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
+class BattlePassRecordsTest : public SandboxTest {};
 
 TEST_F(BattlePassRecordsTest, TheSaveRecordWritesItsFieldsThenProgressAndTimeActive) {
     EXPECT_EQ(Json(DataBattlePass{}),

@@ -25,21 +25,10 @@ namespace {
 
 class ModeIntroStateTest : public LevelWorld {
 protected:
-    void SetUp() override {
-        LevelWorld::SetUp();
-        ShowPopupLinks::Clear();
-        GameFlowLinks::Clear();
-        ShowPopupController::Reset();
-        DailyChallengeManager::currentDayPlay = 0;
-    }
-
     void TearDown() override {
         if (game_) engine::Object::DestroyImmediate(game_->gameObject());
         DailyChallengeManager::UninstallHooks();
         ModePVPChallengeManager::UninstallHooks();
-        ShowPopupLinks::Clear();
-        GameFlowLinks::Clear();
-        ShowPopupController::Reset();
         LevelWorld::TearDown();
     }
 
@@ -85,7 +74,6 @@ TEST_F(ModeIntroStateTest, TheMenuSequenceIntroducesTheDailyChallengeOnceAndKeep
 
     // The next launch reads the state back: the usual sequence runs.
     engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
     shown.clear();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
     EXPECT_EQ(shown, (std::vector<std::string>{"FlyGold"}));

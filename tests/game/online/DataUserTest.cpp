@@ -1,26 +1,21 @@
 #include "online/DataUser.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
-#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "online/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SystemInfo.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "sdk/FIRhelper.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using master::SaveFiles;
 using master::SaveLoadUtil;
 using master::TypeSave;
@@ -54,17 +49,7 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
     return keys;
 }
 
-class DataUserTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("datauser-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
+class DataUserTest : public SandboxTest {};
 
 TEST_F(DataUserTest, ANewRecordWritesEveryMemberInDeclarationOrder) {
     const nlohmann::ordered_json j = DataUser{};
@@ -171,21 +156,7 @@ TEST_F(DataUserTest, TheSharedUserFileCarriesCommonMembersToTheProfileRecord) {
 
 namespace {
 
-class DataUserBaseInforTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("datauser-base-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        engine::PlayerPrefs::Open((dir_ / "prefs.db").string());
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::Close();
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
-    engine::Engine engine_;
-};
+class DataUserBaseInforTest : public SandboxTest {};
 
 TEST_F(DataUserBaseInforTest, WithoutDeviceFactsTheRecordFallsBackToDefaults) {
     DataUser user;

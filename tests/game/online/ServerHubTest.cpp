@@ -6,10 +6,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
 #include "online/ServerHub.h"
 #include "tests/support/FakeInternetProbe.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -28,16 +28,14 @@ private:
     }
 };
 
-class ServerHubTest : public ::testing::Test {
+class ServerHubTest : public SandboxTest {
 protected:
     void SetUp() override {
         probe_ = std::make_shared<FakeInternetProbe>();
         ServerHub::SetInternetProbe(probe_);
         runner_ = engine::GameObject::Create("Runner")->AddComponent<CheckRunner>();
     }
-    void TearDown() override { ServerHub::SetInternetProbe(nullptr); }
 
-    engine::Engine engine_;
     std::shared_ptr<FakeInternetProbe> probe_;
     CheckRunner* runner_ = nullptr;
 };

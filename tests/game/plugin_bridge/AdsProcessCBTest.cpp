@@ -19,7 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 using zentrik::sdk::AdsCBPro;
@@ -30,7 +30,7 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
-class AdsProcessCBTest : public ::testing::Test {
+class AdsProcessCBTest : public SandboxTest {
 protected:
     AdsProcessCB* AddQueue() { return GameObject::Create("AdsProcessCB")->AddComponent<AdsProcessCB>(); }
 
@@ -40,9 +40,6 @@ protected:
     }
     std::vector<std::string> Take() { return std::exchange(ran, {}); }
 
-    engine::ManualClock clock;
-    engine::ScopedClock installed{clock};
-    engine::Engine engine;
     std::vector<std::string> ran;
 };
 
@@ -78,20 +75,20 @@ TEST_F(AdsProcessCBTest, DueEntriesRunInAppendOrderAndWaitingOnesKeepTheirPlace)
     queue.Enqueue(Note("B"));
     queue.Enqueue(Note("C"));
     queue.Enqueue(Note("D"), 1.0f);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"B", "C"}));
 
     clock.Advance(999);
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(Take().empty());
     clock.Advance(1);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"D"})) << "a shorter delay behind a longer one runs first";
     clock.Advance(3999);
-    engine.RunFrames(3);
+    engine_.RunFrames(3);
     EXPECT_TRUE(Take().empty());
     clock.Advance(1);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"A"}));
 }
 
@@ -103,22 +100,22 @@ TEST_F(AdsProcessCBTest, WorkQueuedDuringAPassIsSeenInThatPassUnlessDelayed) {
         AdsProcessCB::Instance().Enqueue(Note("X in 0.2 s"), 0.2f);
     });
     queue.Enqueue(Note("W"));
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"X", "W", "queued by X"}));
 
     clock.Advance(199);
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(Take().empty());
     clock.Advance(1);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"X in 0.2 s"}));
 
     // 1 ms: normally the next frame, once a millisecond has gone by.
     queue.Enqueue(Note("1 ms"), 0.001f);
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(Take().empty());
     clock.Advance(16);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"1 ms"}));
 }
 
@@ -127,26 +124,26 @@ TEST_F(AdsProcessCBTest, OddDelaysAreDueAtTheNextDrainAndTheLargestNever) {
     queue.Enqueue(Note("nan"), std::numeric_limits<float>::quiet_NaN());
     queue.Enqueue(Note("inf"), std::numeric_limits<float>::infinity());
     queue.Enqueue(Note("-2 s"), -2.0f);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"nan", "inf", "-2 s"}));
 
     // A negative delay is held back only when the clock is set back by more.
     queue.Enqueue(Note("-2 s, clock back 3 s"), -2.0f);
     clock.Advance(-3000);
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(Take().empty());
     clock.Advance(1000);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"-2 s, clock back 3 s"}));
 
     // The largest delay stays in the list; only the end of the 64-bit clock reaches it.
     clock.Set(0);
     queue.Enqueue(Note("never"), 1e30f);
     clock.Set(kMax / 2);
-    engine.RunFrames(3);
+    engine_.RunFrames(3);
     EXPECT_TRUE(Take().empty());
     clock.Set(kMax);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"never"}));
 }
 
@@ -155,13 +152,13 @@ TEST_F(AdsProcessCBTest, DelaysFollowTheWallClockReadOncePerPass) {
     queue.Enqueue(Note("2 s"), 2.0f);
     clock.Advance(-60'000);  // the device clock is set back a minute
     queue.Enqueue(Note("no delay"));
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"no delay"}));
     clock.Advance(61'999);
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(Take().empty());
     clock.Advance(1);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"2 s"}));
 
     // A long callback does not make the entries behind it due in the same pass.
@@ -170,9 +167,9 @@ TEST_F(AdsProcessCBTest, DelaysFollowTheWallClockReadOncePerPass) {
         clock.Advance(10'000);
     });
     queue.Enqueue(Note("1 s"), 1.0f);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"slow"}));
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"1 s"}));
 }
 
@@ -185,13 +182,13 @@ TEST_F(AdsProcessCBTest, AFailingCallbackEndsThePassAndTheRestRunNextFrame) {
     queue.Enqueue(Note("5"));
 
     engine::LogCapture log;
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"1"}));
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 1);
     EXPECT_TRUE(log.Contains("bridge answer malformed"));
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"3", "5"}));
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(Take().empty()) << "the failed entry was removed before it ran";
 }
 
@@ -214,7 +211,7 @@ TEST_F(AdsProcessCBTest, InstanceIsTheFirstLiveComponentAndRaisesWithoutOne) {
 
     // Both drain; each entry still runs once.
     for (int i = 0; i < 5; ++i) second->Enqueue(Note(std::to_string(i)));
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
 
     // The registered one destroyed: no queue until another is created...
@@ -222,13 +219,13 @@ TEST_F(AdsProcessCBTest, InstanceIsTheFirstLiveComponentAndRaisesWithoutOne) {
     engine::Object::DestroyImmediate(first->gameObject());
     engine::Object::DestroyImmediate(second->gameObject());
     expectMissing();
-    engine.RunFrames(3);
+    engine_.RunFrames(3);
     EXPECT_TRUE(Take().empty()) << "entries stay in the list while nothing drains";
 
     // ...which then registers itself and drains what waited.
     AdsProcessCB* third = AddQueue();
     EXPECT_EQ(&AdsProcessCB::Instance(), third);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"waits"}));
 }
 
@@ -236,7 +233,7 @@ TEST_F(AdsProcessCBTest, CallbacksFromPluginThreadsRunOnceEachOnTheMainThreadInT
     constexpr int kThreads = 8;
     constexpr int kPerThread = 1000;
     AddQueue();
-    engine.Step();
+    engine_.Step();
 
     struct Record {
         int thread;
@@ -252,9 +249,9 @@ TEST_F(AdsProcessCBTest, CallbacksFromPluginThreadsRunOnceEachOnTheMainThreadInT
                 AdsProcessCB::Instance().Enqueue([&records, t, i] { records.push_back({t, i, std::this_thread::get_id()}); });
             finished.fetch_add(1);
         });
-    while (finished.load() < kThreads) engine.Step();
+    while (finished.load() < kThreads) engine_.Step();
     for (auto& p : plugins) p.join();
-    engine.Step();
+    engine_.Step();
 
     ASSERT_EQ(records.size(), static_cast<std::size_t>(kThreads * kPerThread));
     std::vector<int> next(kThreads, 0);

@@ -16,8 +16,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidSimulation.h"
 #include "platform/android/JavaClassRegistry.h"
@@ -25,6 +23,7 @@
 #include "platform/android/NativeMessageRouter.h"
 #include "platform/android/PlayerClass.h"
 #include "plugin_bridge/AdsProcessCB.h"
+#include "tests/support/Sandbox.h"
 
 using namespace platform::android;
 using zentrik::sdk::AdsProcessCB;
@@ -34,8 +33,10 @@ namespace {
 
 using Args = std::vector<JValue>;
 
-class GameHelperAndroidTest : public ::testing::Test {
+class GameHelperAndroidTest : public SandboxTest {
 protected:
+    GameHelperAndroidTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
+
     void TearDown() override { EXPECT_EQ(JavaClassRegistry::LiveReferences(), 0) << "a Java reference was left behind"; }
 
     JValue Activity() { return JValue(device.player().activity()); }
@@ -53,9 +54,7 @@ protected:
         return AndroidJavaException("", "", "", "");
     }
 
-    engine::ManualClock clock{1'767'225'600'000};
-    engine::ScopedClock installed{clock};
-    AndroidSimulation device;
+    AndroidSimulation& device = sandbox.device();
 };
 
 TEST_F(GameHelperAndroidTest, EachOperationSendsItsMethodWithItsArgumentsInOrder) {
@@ -202,9 +201,8 @@ TEST_F(GameHelperAndroidTest, FailuresReachTheCallerUnchangedAfterTheReferencesA
 }
 
 TEST_F(GameHelperAndroidTest, TheAdvertisingIdReachesTheMainThreadOnlyThroughTheQueue) {
-    engine::Engine engine;
     engine::GameObject::Create("AdsProcessCB")->AddComponent<AdsProcessCB>();
-    engine.Step();
+    engine_.Step();
 
     // What the game helper's entry point does: note the id, move the rest to the main thread.
     std::mutex mutex;
@@ -225,7 +223,7 @@ TEST_F(GameHelperAndroidTest, TheAdvertisingIdReachesTheMainThreadOnlyThroughThe
     device.gameUtil().SetAdsIdentify("5f1e-ads");
     device.gameUtil().pluginThread().Hold();
     GameHelperAndroid::getAdsIdentify();
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(onMain.empty()) << "the lookup only starts; the answer comes later";
 
     device.gameUtil().pluginThread().Release();
@@ -236,7 +234,7 @@ TEST_F(GameHelperAndroidTest, TheAdvertisingIdReachesTheMainThreadOnlyThroughThe
         EXPECT_NE(enteredOn, std::this_thread::get_id());
     }
     EXPECT_TRUE(onMain.empty()) << "nothing reaches the main thread before the queue drains";
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(onMain, "5f1e-ads");
     EXPECT_EQ(mainRanOn, std::this_thread::get_id());
     NativeMessageRouter::Unregister(token);

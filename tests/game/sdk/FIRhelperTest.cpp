@@ -4,22 +4,19 @@
 #include "sdk/FIRhelper.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/CustomAnalytics.h"
 #include "platform/services/SimulatedAnalytics.h"
 #include "platform/services/SimulatedCustomAnalytics.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 using platform::services::AnalyticsParameter;
 using platform::services::AnalyticsParams;
@@ -27,34 +24,19 @@ using zentrik::sdk::FIRhelper;
 
 namespace {
 
-class FIRhelperTest : public ::testing::Test {
+class FIRhelperTest : public SandboxTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("sdk-fir-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        PlayerPrefs::Open((dir_ / PlayerPrefs::kFileName).string());
         platform::services::Analytics::Install(&service);
         platform::services::CustomAnalytics::Install(&custom);
-        FIRhelper::listWaitLog.clear();
-        FIRhelper::IdxTier = 1;
-        FIRhelper::ValueDailyAdRevenew = 0.04f;
     }
     void TearDown() override {
         platform::services::Analytics::Install(nullptr);
         platform::services::CustomAnalytics::Install(nullptr);
-        FIRhelper::listWaitLog.clear();
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
     }
 
-    engine::Engine engine;
     platform::services::SimulatedAnalytics service;
     platform::services::SimulatedCustomAnalytics custom;
-
-private:
-    fs::path dir_;
 };
 
 TEST_F(FIRhelperTest, CountryTierAndItsThreshold) {

@@ -3,7 +3,6 @@
 #include "sdk/FlagManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,30 +11,23 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using zentrik::sdk::FlagManager;
 
 namespace {
 
-class FlagManagerTest : public ::testing::Test {
+class FlagManagerTest : public SandboxTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("flags-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "Flags");
         for (const char* code : {"us", "de"}) std::ofstream(dir_ / "Flags" / (std::string(code) + ".bytes")) << code;
-        oldDataPath_ = engine::Application::dataPath();
         engine::Application::SetDataPath(dir_.string());
-    }
-    void TearDown() override {
-        engine::Application::SetDataPath(oldDataPath_);
-        fs::remove_all(dir_);
     }
 
 private:
-    fs::path dir_;
-    std::string oldDataPath_;
+    const fs::path dir_ = sandbox.root() / "data";
 };
 
 TEST_F(FlagManagerTest, OneInstanceEvenWhenThreadsAskAtOnce) {

@@ -3,6 +3,7 @@
 // main-thread queue, vibration, links, consent, notifications and the first
 // app-open ad. The advertising id never reaches the log.
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "sdk/GameHelper.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
     // Destroys the component, so the next one created is the first again.
     void DropHelper(GameHelper* helper) {
         engine::Object::Destroy(helper->gameObject());
-        engine.Step();
+        engine_.Step();
         ASSERT_FALSE(GameHelper::Instance);
     }
 };
@@ -123,7 +124,7 @@ TEST_F(GameHelperTest, AZeroedAdsIdIsEmptyAndStartUpAsksForANewOne) {
     EXPECT_EQ(helper->AdsIdentify(), "");
     EXPECT_FALSE(log.Contains("travok: GameHelper AdsIdentify="));
     EXPECT_EQ(GameUtil().CallCount("getAdsIdentify"), 0) << "start-up asks, not creation";
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(GameUtil().CallCount("getAdsIdentify"), 1);
     EXPECT_TRUE(log.Contains("travok: GameHelper call getAdsIdentify"));
 }
@@ -134,7 +135,7 @@ TEST_F(GameHelperTest, StartUpWithAKnownCountryOrAnIdSkipsThePlugin) {
     AdsHelper* ads = engine::GameObject::Create("AdsHelper")->AddComponent<AdsHelper>();
     LogCapture log;
     AddHelper();
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(GameUtil().CallCount("getDetectedCountryCode"), 0);
     EXPECT_EQ(GameUtil().CallCount("getAdsIdentify"), 0);
     EXPECT_FLOAT_EQ(ads->FbntFullECPMdefault, AdsFbEcpmDF::getDefault("vn"));
@@ -149,7 +150,7 @@ TEST_F(GameHelperTest, StartUpWithoutACountryDetectsIt) {
         GameUtil().ClearCalls();
         GameUtil().SetResult("getDetectedCountryCode", JValue("BR"));
         GameHelper* helper = AddHelper();
-        engine.Step();
+        engine_.Step();
         EXPECT_EQ(GameUtil().CallCount("getDetectedCountryCode"), 1);
         EXPECT_EQ(helper->countryCode(), "br");
         EXPECT_EQ(PlayerPrefs::GetString(GameHelper::kKeyCountryCode, "?"), stored) << "detection does not store the code";
@@ -208,7 +209,7 @@ TEST_F(GameHelperTest, ADeliveredCountryCodeIsSetAtOnceAndAppliedOnTheMainThread
     PlayerPrefs::SetString(GameHelper::kKeyCountryCode, "us");
     AdsHelper* ads = engine::GameObject::Create("AdsHelper")->AddComponent<AdsHelper>();
     GameHelper* helper = AddHelper();
-    engine.Step();
+    engine_.Step();
     ads->FbntFullECPMdefault = -1.0f;
     LogCapture log;
 
@@ -218,7 +219,7 @@ TEST_F(GameHelperTest, ADeliveredCountryCodeIsSetAtOnceAndAppliedOnTheMainThread
     EXPECT_FLOAT_EQ(ads->FbntFullECPMdefault, -1.0f);
     EXPECT_FALSE(log.Contains("HandleGetCountryCode"));
 
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(PlayerPrefs::GetString(GameHelper::kKeyCountryCode, "?"), "jp");
     EXPECT_FLOAT_EQ(ads->FbntFullECPMdefault, AdsFbEcpmDF::getDefault("jp"));
     EXPECT_EQ(FIRhelper::IdxTier, 0);
@@ -229,17 +230,17 @@ TEST_F(GameHelperTest, ADeliveredCountryCodeIsSetAtOnceAndAppliedOnTheMainThread
     const char* kAppliedMark = "cf_open_ad_showat";
     PlayerPrefs::DeleteKey(kAppliedMark);
     helper->HandleGetCountryCode("jp");
-    engine.Step();
+    engine_.Step();
     EXPECT_FALSE(PlayerPrefs::HasKey(kAppliedMark));
     helper->HandleGetCountryCode("kr");
-    engine.Step();
+    engine_.Step();
     EXPECT_TRUE(PlayerPrefs::HasKey(kAppliedMark));
 }
 
 TEST_F(GameHelperTest, AnAnswerWithoutAQueueIsKeptInMemoryAndTheWriteIsDroppedWithOneLine) {
     GameHelper* helper = AddHelper();
     engine::Object::Destroy(engine::FindObjectOfType<MainThreadDispatcher>()->gameObject());
-    engine.Step();
+    engine_.Step();
     LogCapture log;
     helper->HandleGetAdsIdentify(kStoredAdsId);
     EXPECT_EQ(helper->AdsIdentify(), kStoredAdsId);
@@ -433,7 +434,7 @@ TEST_F(FirstAppOpenAdTest, TheGateRefusesAndReopens) {
     EXPECT_EQ(GameUtil().CallCount("showAppOpenAd"), 0);
 
     engine::Object::Destroy(ads->gameObject());
-    engine.Step();
+    engine_.Step();
     EXPECT_FALSE(helper->showAppOpenAdFirst(0, true)) << "no facade";
     EXPECT_EQ(GameUtil().CallCount("showAppOpenAd"), 0);
 }

@@ -13,6 +13,7 @@
 
 #include "GameHelperFixture.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "platform/android/NativeMessageRouter.h"
 
 using engine::PlayerPrefs;
@@ -53,7 +54,7 @@ TEST_F(GameHelperThreadTest, TheAdsIdFromThePluginThreadReachesPreferencesOnlyTh
     device.gameUtil().SetAdsIdentify(kAnsweredId);
     PlayerPrefs::SetString(GameHelper::kKeyCountryCode, "us");
     GameHelper* helper = AddHelper();
-    engine.Step();  // start-up asks for the id; the answer waits on the plugin's thread
+    engine_.Step();  // start-up asks for the id; the answer waits on the plugin's thread
     ASSERT_EQ(GameUtil().CallCount("getAdsIdentify"), 1);
     ASSERT_EQ(helper->AdsIdentify(), "");
 
@@ -64,7 +65,7 @@ TEST_F(GameHelperThreadTest, TheAdsIdFromThePluginThreadReachesPreferencesOnlyTh
     EXPECT_EQ(helper->AdsIdentify(), kAnsweredId);
     EXPECT_FALSE(PlayerPrefs::HasKey(GameHelper::kKeyAdsIdentify)) << "the plugin's thread wrote no preference";
 
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(PlayerPrefs::GetString(GameHelper::kKeyAdsIdentify, ""), kAnsweredId);
 
     bool logged = false;
@@ -79,7 +80,7 @@ TEST_F(GameHelperThreadTest, CountryCodesFromAnotherThreadWhileTheMainThreadRead
     PlayerPrefs::SetString(GameHelper::kKeyCountryCode, "us");
     PlayerPrefs::SetString(GameHelper::kKeyAdsIdentify, kAnsweredId);
     GameHelper* helper = AddHelper();
-    engine.Step();
+    engine_.Step();
 
     const std::vector<std::string> codes = {"FR", "DE", "JP", "VN", "BR"};
     std::atomic<bool> done{false};
@@ -96,10 +97,10 @@ TEST_F(GameHelperThreadTest, CountryCodesFromAnotherThreadWhileTheMainThreadRead
         const std::string code = helper->countryCode();
         if (seen.empty() || seen.back() != code) seen.push_back(code);
         helper->AdsIdentify();
-        engine.Step();  // the queue drains on this thread, while answers keep coming
+        engine_.Step();  // the queue drains on this thread, while answers keep coming
     }
     plugin.join();
-    engine.Step();
+    engine_.Step();
 
     EXPECT_EQ(helper->countryCode(), "br");
     EXPECT_EQ(PlayerPrefs::GetString(GameHelper::kKeyCountryCode, ""), "br") << "the last code queued is the last written";

@@ -4,22 +4,19 @@
 #include "sdk/GameRes.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/MainThreadDispatcher.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using engine::Engine;
 using engine::LogCapture;
 using engine::LogLevel;
@@ -33,34 +30,15 @@ namespace {
 
 constexpr float kDt = 0.1f;
 
-class GameResTest : public ::testing::Test {
+class GameResTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("gameres-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        PlayerPrefs::Open((dir_ / PlayerPrefs::kFileName).string());
-        GameRes::lvCommon = -1;
-    }
-    void TearDown() override {
-        GameRes::lvCommon = -1;
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
-    }
-
     void AddQueue() { engine::GameObject::Create("MainThreadDispatcher")->AddComponent<MainThreadDispatcher>(); }
 
     // Steps frames until `seconds` of game time have passed since now.
     void RunFor(double seconds) {
-        const double until = engine.time().time + seconds;
-        engine.RunUntil([&] { return engine.time().time >= until - 1e-6; }, 10000, kDt);
+        const double until = engine_.time().time + seconds;
+        engine_.RunUntil([&] { return engine_.time().time >= until - 1e-6; }, 10000, kDt);
     }
-
-    Engine engine;
-
-private:
-    fs::path dir_;
 };
 
 TEST_F(GameResTest, BalanceKeysAreTheLowerCaseKindNameWithZero) {
@@ -150,7 +128,7 @@ TEST_F(GameResTest, IsAddResTellsWhetherACostCanBePaid) {
 
 TEST_F(GameResTest, DelayedAddLandsAfterItsGameTimeWaitOnTheMainThread) {
     AddQueue();
-    engine.Step(kDt);
+    engine_.Step(kDt);
     PlayerPrefs::SetInt("game_res_gold_0", 100);
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::pair<int, int>> calls;
@@ -174,11 +152,11 @@ TEST_F(GameResTest, DelayedAddLandsAfterItsGameTimeWaitOnTheMainThread) {
 
 TEST_F(GameResTest, DelayedAddWaitsGameTimeNotRealTime) {
     AddQueue();
-    engine.Step(kDt);
+    engine_.Step(kDt);
     GameRes::AddRes(RES_type::Ticket, 3, "", 0, true, 0.5f);
-    engine.Step(kDt);  // the queue starts the wait
+    engine_.Step(kDt);  // the queue starts the wait
     engine::Time::set_timeScale(0.0f);
-    engine.RunFrames(20, kDt);
+    engine_.RunFrames(20, kDt);
     EXPECT_EQ(GameRes::GetRes(RES_type::Ticket, 0), 0) << "paused game time holds the add back";
     engine::Time::set_timeScale(1.0f);
     RunFor(0.7);
@@ -187,7 +165,7 @@ TEST_F(GameResTest, DelayedAddWaitsGameTimeNotRealTime) {
 
 TEST_F(GameResTest, TwoDelayedAddsRunInTheOrderTheirWaitsEnd) {
     AddQueue();
-    engine.Step(kDt);
+    engine_.Step(kDt);
     std::vector<std::string> order;
     std::vector<std::pair<int, int>> values;
     auto note = [&](const char* name) {

@@ -4,9 +4,7 @@
 #include "sdk/LogEvent.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,14 +12,12 @@
 #include "core/DataResource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Clock.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/GameRes.h"
 #include "sdk/ILogEvent.h"
 #include "sdk/LogEventManager.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 using zentrik::sdk::GameRes;
 using zentrik::sdk::ILogEvent;
@@ -45,27 +41,9 @@ private:
     bool on_;
 };
 
-class LogEventTest : public ::testing::Test {
+class LogEventTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("sdk-logevent-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        PlayerPrefs::Open((dir_ / PlayerPrefs::kFileName).string());
-        engine::Clock::Install(&clock);
-        GameRes::lvCommon = -1;
-        LogEventManager::logSequenceID = 0;
-        LogEventManager::OnProvideProperties = nullptr;
-        LogEventManager::ABTestKeys.reset();
-        LogEventManager::SessionID.reset();
-    }
-    void TearDown() override {
-        LogEventManager::OnProvideProperties = nullptr;
-        engine::Clock::Install(nullptr);
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override { clock.Set(1767657600000); } // 2026-01-06 00:00 UTC, a Tuesday
 
     LogEventManager* AddManager(bool on = true) {
         auto* manager = engine::GameObject::Create("LogEventManager")->AddComponent<LogEventManager>();
@@ -73,12 +51,7 @@ protected:
         return manager;
     }
 
-    engine::Engine engine;
-    engine::ManualClock clock{1767657600000}; // 2026-01-06 00:00 UTC, a Tuesday
     std::vector<ObjectLog> records;
-
-private:
-    fs::path dir_;
 };
 
 TEST_F(LogEventTest, EarnOrSinkFollowsTheFirstLine) {

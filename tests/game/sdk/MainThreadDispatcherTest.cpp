@@ -14,8 +14,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
+#include "tests/support/Sandbox.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -34,7 +34,7 @@ struct Record {
     std::thread::id ranOn;
 };
 
-class MainThreadDispatcherTest : public ::testing::Test {
+class MainThreadDispatcherTest : public SandboxTest {
 protected:
     MainThreadDispatcher* AddQueue() {
         return GameObject::Create("MainThreadDispatcher")->AddComponent<MainThreadDispatcher>();
@@ -43,7 +43,7 @@ protected:
     // Steps frames on this thread until every worker has finished queuing,
     // then joins them.
     void StepWhileWorkersRun(std::vector<std::thread>& workers, const std::atomic<int>& finished) {
-        while (finished.load() < static_cast<int>(workers.size())) engine.Step();
+        while (finished.load() < static_cast<int>(workers.size())) engine_.Step();
         for (auto& w : workers) w.join();
     }
 
@@ -59,13 +59,12 @@ protected:
         }
     }
 
-    Engine engine;
     const std::thread::id mainThread = std::this_thread::get_id();
 };
 
 TEST_F(MainThreadDispatcherTest, ActionsFromEightThreadsRunInOrderOnTheMainThread) {
     AddQueue();
-    engine.Step();
+    engine_.Step();
 
     std::vector<Record> records;  // touched by the queued actions only, on the main thread
     std::atomic<int> finished{0};
@@ -79,7 +78,7 @@ TEST_F(MainThreadDispatcherTest, ActionsFromEightThreadsRunInOrderOnTheMainThrea
         });
     }
     StepWhileWorkersRun(workers, finished);
-    engine.Step();  // what was queued after the last Update
+    engine_.Step();  // what was queued after the last Update
 
     ExpectEveryThreadInOrderOnMain(records, kActionsPerThread);
 }
@@ -88,7 +87,7 @@ TEST_F(MainThreadDispatcherTest, RoutinesFromThreadsWaitOnTheMainThread) {
     constexpr int kRoutinesPerThread = 20;
     constexpr float kWaitSeconds = 0.5f;
     MainThreadDispatcher* queue = AddQueue();
-    engine.Step();
+    engine_.Step();
 
     std::vector<Record> records;
     std::atomic<int> finished{0};
@@ -105,10 +104,10 @@ TEST_F(MainThreadDispatcherTest, RoutinesFromThreadsWaitOnTheMainThread) {
         });
     }
     StepWhileWorkersRun(workers, finished);
-    engine.Step();
-    const double startedBy = engine.time().time;
-    engine.RunUntil([&] { return engine.time().time >= startedBy + kWaitSeconds; }, 1000);
-    engine.Step();
+    engine_.Step();
+    const double startedBy = engine_.time().time;
+    engine_.RunUntil([&] { return engine_.time().time >= startedBy + kWaitSeconds; }, 1000);
+    engine_.Step();
 
     ExpectEveryThreadInOrderOnMain(records, kRoutinesPerThread);
 }
@@ -128,15 +127,15 @@ TEST_F(MainThreadDispatcherTest, EachFrameRunsWhatWasQueuedSoFarInOrder) {
     queue->Enqueue([&] { calls.push_back("b"); });
     queue->Enqueue(std::function<void()>{});  // nothing to run: ignored
 
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "routine begins", "b"}));
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(calls.back(), "queued by a");
 
     calls.clear();
-    engine.RunFrames(20);  // 0.33 s
+    engine_.RunFrames(20);  // 0.33 s
     EXPECT_TRUE(calls.empty());
-    engine.RunFrames(15);
+    engine_.RunFrames(15);
     EXPECT_EQ(calls, (std::vector<std::string>{"routine ends"}));
 }
 
@@ -148,7 +147,7 @@ TEST_F(MainThreadDispatcherTest, AFailingActionIsLoggedAndTheRestStillRun) {
     queue->Enqueue([&] { ran.push_back(3); });
 
     LogCapture log;
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
     EXPECT_EQ(log.Count(LogLevel::Exception), 1);
     EXPECT_TRUE(log.Contains("plugin answer malformed"));
@@ -169,15 +168,15 @@ TEST_F(MainThreadDispatcherTest, InstanceIsTheSceneQueueAndThrowsWithoutOne) {
     EXPECT_EQ(&MainThreadDispatcher::Instance(), queue);
 
     // A queue found while its scene is still being built, before it woke.
-    engine.sceneManager().RegisterScene(1, "Game", [&](engine::Scene&) {
+    engine_.sceneManager().RegisterScene(1, "Game", [&](engine::Scene&) {
         queue = AddQueue();
         EXPECT_EQ(&MainThreadDispatcher::Instance(), queue);
     });
-    engine.sceneManager().LoadScene(1);
+    engine_.sceneManager().LoadScene(1);
     EXPECT_EQ(&MainThreadDispatcher::Instance(), queue);
 
     engine::Object::Destroy(queue->gameObject());
-    engine.Step();
+    engine_.Step();
     expectMissing();
 }
 

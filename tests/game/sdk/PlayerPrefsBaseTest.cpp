@@ -1,13 +1,13 @@
 #include "sdk/PlayerPrefsBase.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/PlayerPrefsUtil.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
@@ -16,23 +16,7 @@ using zentrik::sdk::PlayerPrefsUtil;
 
 namespace {
 
-class PlayerPrefsBaseTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("sdk-prefs-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        PlayerPrefs::Open((dir_ / PlayerPrefs::kFileName).string());
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
-    }
-
-private:
-    fs::path dir_;
-};
+class PlayerPrefsBaseTest : public SandboxTest {};
 
 // Keys as the game writes them, and some that a rewriting wrapper would spoil.
 const char* const kKeys[] = {"game_res_gold_0", "Game_Res_Gold_0", " padded key ", "path/like.key", "ключ", ""};

@@ -9,13 +9,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Engine.h"
 #include "sdk/TrackingController.h"
+#include "tests/support/Sandbox.h"
 
 using zentrik::sdk::SDKManager;
 
 namespace {
 
 TEST(SDKManagerTest, FirstManagerStaysAndASecondCopyRemovesItself) {
-    engine::Engine engine;
+    Sandbox sandbox;
+    engine::Engine& engine = sandbox.engine();
     auto* first = engine::GameObject::Create("SDK")->AddComponent<SDKManager>();
     ASSERT_EQ(SDKManager::Instance.get(), first);
     EXPECT_EQ(first->flagTimeScale, 0);

@@ -4,16 +4,13 @@
 #include "sdk/TextMutil.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/MutilLanguage.h"
 #include "core/RTLTextProcessor.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
 using engine::GameObject;
 using zentrik::sdk::FormatText;
@@ -23,22 +20,11 @@ using zentrik::sdk::TypeText;
 
 namespace {
 
-class TextMutilTest : public ::testing::Test {
+class TextMutilTest : public SandboxTest {
 protected:
     TextMutilTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        prefsFile_ = std::filesystem::temp_directory_path() /
-                     ("textmutil-" + std::to_string(::getpid()) + "-" + info->name() + ".db");
-        engine::PlayerPrefs::Open(prefsFile_.string());
-        MutilLanguage& table = MutilLanguage::Instance();
-        table.dicStringCurr = {{"_level_x", "level{0}"}, {"arabic", "<b>\u0644\u0639\u0628</b> {0}"}};
-        table.listTxt.clear();
-    }
-    ~TextMutilTest() override {
-        MutilLanguage::Instance().dicStringCurr.clear();
-        MutilLanguage::Instance().listTxt.clear();
-        engine::PlayerPrefs::Close();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefsFile_.string() + suffix);
+        MutilLanguage::Instance().dicStringCurr = {{"_level_x", "level{0}"},
+                                                   {"arabic", "<b>\u0644\u0639\u0628</b> {0}"}};
     }
 
     static TextMutil* AddText(const std::string& name, const std::string& key) {
@@ -49,9 +35,6 @@ protected:
         go->SetActive(true);
         return text;
     }
-
-    std::filesystem::path prefsFile_;
-    engine::Engine engine;
 };
 
 TEST_F(TextMutilTest, StartsWithTheDefaults) {
@@ -97,7 +80,7 @@ TEST_F(TextMutilTest, EveryComponentRegistersAtStartAndLeavesWhenDestroyed) {
     second->setOnStart = false;
     TextMutil* third = AddText("third", "arabic");
     EXPECT_TRUE(MutilLanguage::Instance().listTxt.empty()) << "registration waits for start-up";
-    engine.Step();
+    engine_.Step();
 
     auto& list = MutilLanguage::Instance().listTxt;
     ASSERT_EQ(list.size(), 3u);
@@ -112,7 +95,7 @@ TEST_F(TextMutilTest, EveryComponentRegistersAtStartAndLeavesWhenDestroyed) {
     EXPECT_TRUE(second->isView);
 
     engine::Object::Destroy(second->gameObject());
-    engine.Step();
+    engine_.Step();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].get(), first);
     EXPECT_EQ(list[1].get(), third);

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/loop/Engine.h"
 #include "sdk/TrackingController.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
-class TrackingControllerTest : public ::testing::Test {
+class TrackingControllerTest : public SandboxTest {
 protected:
-    void SetUp() override { TrackingController::OnStartGame(0.0f, 0.0f, ""); }
-    void TearDown() override { TrackingController::OnStartGame(0.0f, 0.0f, ""); }
-
     // Real seconds of frames.
     void Seconds(float seconds) { engine_.RunFrames(static_cast<int>(seconds * 20.0f + 0.5f), 0.05f); }
 
-    engine::Engine engine_;
 };
 
 TEST_F(TrackingControllerTest, PausedSecondsCountOnlyInTheTotal) {

@@ -7,16 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Engine.h"
 #include "platform/services/SimulatedUrlOpener.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/store/IStore.h"
 #include "platform/store/SimulatedStore.h"
+#include "tests/support/Sandbox.h"
 
 using zentrik::sdk::InappHelper;
 
 TEST(InappHelperTest, TheFirstServiceIsTheLiveOne) {
-    engine::Engine engine;
+    Sandbox sandbox;
     auto* first = engine::GameObject::Create("InappHelper")->AddComponent<InappHelper>();
     engine::GameObject::Create("InappHelper")->AddComponent<InappHelper>();
     EXPECT_EQ(InappHelper::Instance(), first);
@@ -25,7 +25,7 @@ TEST(InappHelperTest, TheFirstServiceIsTheLiveOne) {
 }
 
 TEST(InappHelperTest, RestoringAsksTheStoreAndLogsItsAnswer) {
-    engine::Engine engine;
+    Sandbox sandbox;
     platform::store::SimulatedStore store;
     store.restoreSuccess = false;
     store.restoreError = "no network";
@@ -42,7 +42,7 @@ TEST(InappHelperTest, RestoringAsksTheStoreAndLogsItsAnswer) {
 }
 
 TEST(InappHelperTest, ThePolicyButtonOpensThePolicyPage) {
-    engine::Engine engine;
+    Sandbox sandbox;
     platform::services::SimulatedUrlOpener opener;
     platform::services::UrlOpener::Install(&opener);
     auto* service = engine::GameObject::Create("InappHelper")->AddComponent<InappHelper>();

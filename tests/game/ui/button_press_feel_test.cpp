@@ -39,11 +39,8 @@ public:
 class ButtonPressTest : public UiGameTest {
 protected:
     ButtonPressTest() {
-        engine::Input::Reset();
-        engine::AudioSettings::SetBackend(nullptr);
         engine::ui::EnsureEventSystem();
     }
-    ~ButtonPressTest() override { engine::Input::Reset(); }
 
     engine::ui::Node Btn(engine::GameObject* parent, const char* name, glm::vec2 at = {540.0f, 900.0f}) {
         return engine::ui::Node(parent, name).Rect({0.0f, 0.0f}, {200.0f, 100.0f}, at).Image();

@@ -23,10 +23,8 @@ namespace {
 class TouchWidgetTest : public UiGameTest {
 protected:
     TouchWidgetTest() {
-        engine::Input::Reset();
         engine::ui::EnsureEventSystem();
     }
-    ~TouchWidgetTest() override { engine::Input::Reset(); }
 };
 
 TEST_F(TouchWidgetTest, ToggleShowsTheOffImageWhenOffAndWipesItByItsFill) {

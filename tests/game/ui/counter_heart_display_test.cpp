@@ -23,16 +23,10 @@ constexpr std::int64_t kMinute = 60 * kSecond;
 class HeartDisplayTest : public UiGameTest {
 protected:
     HeartDisplayTest() {
-        RewardReceivedHub::resourceTargets.clear();
         HeartManager::InfinityEndTime(0);
         HeartManager::LastTimeAddHeart(0);
         MutilLanguage::Instance().dicStringCurr = {{"full", "Full"}};
         engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
-    }
-    ~HeartDisplayTest() override {
-        HeartManager::infinityEndTime = 0;
-        HeartManager::lastTimeAddHeart = 0;
-        RewardReceivedHub::resourceTargets.clear();
     }
 
     static void Hearts(int n) { engine::PlayerPrefs::SetInt("game_res_heart_0", n); }

@@ -21,13 +21,6 @@ namespace {
 
 class CounterTest : public UiGameTest {
 protected:
-    CounterTest() { ResetHub(); }
-    ~CounterTest() override { ResetHub(); }
-
-    static void ResetHub() {
-        RewardReceivedHub::resourceTargets.clear();
-        RewardReceivedHub::cacheResType.clear();
-    }
     static void Balance(const char* key, int value) { engine::PlayerPrefs::SetInt(key, value); }
 
     // A counter built inactive, wired, then shown.

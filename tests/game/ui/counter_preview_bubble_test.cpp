@@ -19,9 +19,6 @@ namespace {
 
 class PreviewBubbleTest : public UiGameTest {
 protected:
-    PreviewBubbleTest() { engine::Input::Reset(); }
-    ~PreviewBubbleTest() override { engine::Input::Reset(); }
-
     static engine::Prefab Entry() {
         return {"Entry", [](engine::Transform* parent) {
                     auto node = engine::ui::Node(parent, "Entry").Rect({0.5f, 0.5f}, {100.0f, 100.0f});

@@ -42,7 +42,7 @@ protected:
     ItemFlyUI::ArrivalAction Note() {
         return [this](int i, int amount) {
             arrivals.emplace_back(i, amount);
-            arrivalFrames.push_back(engine.time().frameCount);
+            arrivalFrames.push_back(engine_.time().frameCount);
         };
     }
 };
@@ -158,14 +158,14 @@ TEST_F(FlyCurveTest, LabelAndIconsUpToTheImagesThere) {
     EXPECT_FALSE(fly->images[0]->gameObject()->activeSelf()) << "hidden at creation";
     engine::RectTransform* target = Target();
     std::vector<int> firstAt, doneAt;
-    fly->FlyTo(target, 5, [&] { doneAt.push_back(engine.time().frameCount); }, false,
-               [&] { firstAt.push_back(engine.time().frameCount); });
+    fly->FlyTo(target, 5, [&] { doneAt.push_back(engine_.time().frameCount); }, false,
+               [&] { firstAt.push_back(engine_.time().frameCount); });
     EXPECT_EQ(fly->txtPoint->text(), "+5") << "the label shows the whole count";
     for (const auto& image : fly->images) EXPECT_TRUE(image->gameObject()->activeSelf());
 
     // 10 ms frames: the first icon takes off at 0.4375 s and lands 0.35 s
     // later; the last (index 2) 0.16 s after the first.
-    engine.RunFrames(200, kFrame);
+    engine_.RunFrames(200, kFrame);
     ASSERT_EQ(firstAt.size(), 1u);
     ASSERT_EQ(doneAt.size(), 1u) << "the completed action runs once, at the last icon that flies";
     EXPECT_NEAR(static_cast<float>(firstAt[0]) * kFrame, 0.7875f, 0.015f);
@@ -182,7 +182,7 @@ TEST_F(FlyCurveTest, ADoubleRewardShowsHalfThenTheWholeInGreen) {
     fly->FlyTo(Target(), 10, {}, true, {});
     EXPECT_EQ(fly->txtPoint->text(), "+5");
     EXPECT_TRUE(fly->tagImg->gameObject()->activeSelf());
-    engine.RunFrames(60, kFrame); // the tag lands at 2.2 x 0.25 s
+    engine_.RunFrames(60, kFrame); // the tag lands at 2.2 x 0.25 s
     EXPECT_EQ(fly->txtPoint->text(), "+10");
     EXPECT_EQ(fly->fxText->playCount(), 1);
     EXPECT_FALSE(fly->tagImg->gameObject()->activeSelf());
@@ -195,24 +195,24 @@ TEST_F(FlyCurveTest, NoIconsNoCompletionAndANewFlightCutsTheOldShort) {
     engine::RectTransform* target = Target();
     int done = 0;
     fly->FlyTo(target, 0, [&] { ++done; }, false, {});
-    engine.RunFrames(200, kFrame);
+    engine_.RunFrames(200, kFrame);
     EXPECT_EQ(done, 0) << "with no icon the completed action never runs";
 
     int firstDone = 0, secondDone = 0;
     fly->FlyTo(target, 3, [&] { ++firstDone; }, false, {});
-    engine.RunFrames(50, kFrame);
+    engine_.RunFrames(50, kFrame);
     fly->FlyTo(target, 2, [&] { ++secondDone; }, false, {});
-    engine.RunFrames(200, kFrame);
+    engine_.RunFrames(200, kFrame);
     EXPECT_EQ(firstDone, 0);
     EXPECT_EQ(secondDone, 1);
 
     fly->FlyTo(target, 3, [&] { ++secondDone; }, false, {});
-    engine.RunFrames(10, kFrame);
+    engine_.RunFrames(10, kFrame);
     fly->StopJump();
     EXPECT_FALSE(fly->txtPoint->gameObject()->activeSelf());
     EXPECT_FALSE(fly->tagImg->gameObject()->activeSelf());
     for (const auto& image : fly->images) EXPECT_FALSE(image->gameObject()->activeSelf());
-    engine.RunFrames(200, kFrame);
+    engine_.RunFrames(200, kFrame);
     EXPECT_EQ(secondDone, 1);
 }
 

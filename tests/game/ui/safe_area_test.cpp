@@ -40,7 +40,6 @@ using master::ObserverName;
 class SafeAreaTest : public UiGameTest {
 protected:
     SafeAreaTest() {
-        ScreenResizeHandler::tst = 0;
         Observer::Notify(ObserverName::screen_resize, master::ObserverValue(0), false);
     }
 
@@ -109,10 +108,10 @@ TEST_F(SafeAreaTest, AScreenChangeRefitsTheCanvasAndBringsTheBannerBack) {
     platform::services::SimulatedCustomAnalytics analytics;
     platform::services::CustomAnalytics::Install(&analytics);
     auto* network = engine::GameObject::Create("Network")->AddComponent<BannerRecorder>();
-    engine.BeginBuild();
+    engine_.BeginBuild();
     auto* ads = engine::GameObject::Create("AdsHelper")->AddComponent<zentrik::sdk::AdsHelper>();
     ads->listAds.emplace_back(0, engine::Ref<zentrik::sdk::AdsBase>(network));
-    engine.EndBuild();
+    engine_.EndBuild();
 
     auto* scaler = canvas->GetComponent<engine::CanvasScaler>();
     auto* folding = canvas->AddComponent<SafeAreaFolding>();

@@ -6,7 +6,6 @@
 #include "core/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
@@ -26,14 +25,12 @@ namespace {
 class SettingsTest : public UiGameTest {
 protected:
     SettingsTest() {
-        engine::Input::Reset();
         engine::ui::EnsureEventSystem();
         view = engine::ui::Node(canvas, "SettingView").Stretch().go()->AddComponent<SettingView>();
         view->_btnMusic = Switch("BtnMusic", -300.0f);
         view->_btnSound = Switch("BtnSound", 0.0f);
         view->_btnVibrate = Switch("BtnVibrate", 300.0f);
     }
-    ~SettingsTest() override { engine::Input::Reset(); }
 
     // A switch with its "off" picture, placed along the middle of the screen.
     ToggleButton* Switch(const char* name, float x) {

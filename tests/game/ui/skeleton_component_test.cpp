@@ -46,7 +46,6 @@ protected:
                                                                 { "time": 0.3, "name": "miss" } ] } ],
             "skins": [ "default" ] })"));
         engine::SkeletonData::Register(std::make_shared<const engine::SkeletonData>(std::move(*built)));
-        engine::AudioSettings::SetBackend(nullptr);
     }
     ~SkeletonComponentTest() override { engine::SkeletonData::ClearRegistered(); }
 

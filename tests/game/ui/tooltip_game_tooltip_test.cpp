@@ -59,16 +59,9 @@ engine::Prefab OverlayTemplate() {
 class GameTooltipTest : public UiGameTest {
 protected:
     GameTooltipTest() {
-        engine::Input::Reset();
-        engine::AudioSettings::SetBackend(nullptr);
-        GameTooltip::BlockHide = false;
         manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         manager->canvas = canvas->GetComponent<engine::Canvas>();
         tooltip = Build();
-    }
-    ~GameTooltipTest() override {
-        engine::Input::Reset();
-        GameTooltip::BlockHide = false;
     }
 
     GameTooltip* Build() {

@@ -14,12 +14,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
+#include "tests/support/Sandbox.h"
 #include "ui/NotifyPanel.h"
 #include "ui/TransitionUI.h"
 #include "ui/UIGradient.h"
@@ -38,23 +38,17 @@ const glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 float ZDegrees(const engine::Transform* part) { return glm::degrees(glm::eulerAngles(part->localRotation()).z); }
 
-class TextsFixture : public ::testing::Test {
+class TextsFixture : public SandboxTest {
 protected:
     void SetUp() override {
-        saved_ = MutilLanguage::Instance().dicStringCurr;
         auto& table = MutilLanguage::Instance().dicStringCurr;
         table["_loading"] = "loading";
         table["_complete"] = "complete";
         table["_des_unlock_mode_"] = "Unlock at level {0}";
     }
-    void TearDown() override {
-        MutilLanguage::Instance().dicStringCurr = saved_;
-        engine::Time::set_timeScale(1.0f);
-    }
+    void TearDown() override { engine::Time::set_timeScale(1.0f); }
     void Advance(float seconds) { engine_.RunFrames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
 
-    engine::Engine engine_;
-    MutilLanguage::Table saved_;
 };
 
 class TransitionTest : public TextsFixture {
@@ -93,7 +87,6 @@ protected:
         root.go()->SetActive(false);
     }
     void TearDown() override {
-        GameManager::CurrentDifficultLevel = 0;
         engine::AnimatorController::ClearRegistered();
         TextsFixture::TearDown();
     }
@@ -284,7 +277,7 @@ TEST_F(NotifyTest, AKeyShowsItsLocalisedTextInsteadOfTheContent) {
 }
 
 TEST(TransitionVisuals, EachIllustrationOnceBeforeAnyRepeats) {
-    engine::Engine engine;
+    Sandbox sandbox;
     engine::GameObject* holder = engine::GameObject::Create("Visuals");
     holder->SetActive(false);
     auto* controller = holder->AddComponent<VisualTransitionController>();

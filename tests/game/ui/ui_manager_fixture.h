@@ -13,11 +13,11 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/SplashLoadingCtr.h"
+#include "tests/support/Sandbox.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenUI.h"
 #include "ui/UIManager.h"
@@ -143,11 +143,10 @@ private:
     }
 };
 
-class UIManagerTest : public ::testing::Test {
+class UIManagerTest : public SandboxTest {
 protected:
     void SetUp() override {
         Journal().clear();
-        engine::Prefabs::Clear();
         SplashLoadingCtr::WaitUIState = true;
         baseHandles_ = engine::Addressables::LiveHandleCount();
 
@@ -191,7 +190,6 @@ protected:
     void TearDown() override {
         engine::Object::DestroyImmediate(manager_->gameObject());
         engine_.Step();
-        engine::Prefabs::Clear();
     }
 
     // Loads the named templates and lets the loads finish.
@@ -217,7 +215,6 @@ protected:
         return children.empty() ? nullptr : children.back().get();
     }
 
-    engine::Engine engine_;
     engine::ui::Node root_ = engine::ui::Node::Of(nullptr);
     engine::ui::Node screenHolder_ = engine::ui::Node::Of(nullptr);
     engine::ui::Node popupHolder_ = engine::ui::Node::Of(nullptr);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,8 +10,8 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/Sandbox.h"
 
 using engine::AudioSource;
 using engine::GameObject;
@@ -24,27 +22,13 @@ namespace {
 
 constexpr float kFrame = 0.125f; // exact in binary, so frame counts are exact
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public SandboxTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("audiomgr-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::create_directories(root_);
-        engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
-        engine::AudioSettings::SetBackend(nullptr);
-    }
-    void TearDown() override {
-        engine::AudioSettings::SetBackend(nullptr);
-        engine::PlayerPrefs::Close();
-        std::filesystem::remove_all(root_);
-    }
-
     // The manager as the game's first scene makes it, on the default set-up.
     AudioManager& Manager() {
         if (!manager_) {
             manager_ = AudioManager::Instance();
-            engine.Step(kFrame); // Start: the sound level is applied
+            engine_.Step(kFrame); // Start: the sound level is applied
         }
         return *manager_;
     }
@@ -60,8 +44,6 @@ protected:
         return db;
     }
 
-    engine::Engine engine;
-    std::filesystem::path root_;
     AudioManager* manager_ = nullptr;
 };
 
@@ -79,7 +61,6 @@ TEST_F(AudioManagerTest, SwitchesPersistAndDriveTheMixerLevels) {
 
     // The stored switches outlive the session.
     engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::Open((root_ / engine::PlayerPrefs::kFileName).string());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("music_setting", -1), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("sound_setting", -1), 0);
     Manager().EnableSound(1);
@@ -99,10 +80,10 @@ TEST_F(AudioManagerTest, MusicSwitchedOffPlaysSilentlyAndComesBackWhereTheTrackI
     const auto voice = track->voice();
     EXPECT_FLOAT_EQ(Recorder().Voice(voice)->volume, 0.0f);
 
-    engine.RunFrames(16, kFrame); // two seconds of silent music
+    engine_.RunFrames(16, kFrame); // two seconds of silent music
     Manager().EnableMusic(1);
     EXPECT_FLOAT_EQ(track->volume, 0.3f);
-    engine.Step(kFrame);
+    engine_.Step(kFrame);
     EXPECT_FLOAT_EQ(track->time(), 2.125f); // it kept its place
     EXPECT_EQ(track->voice(), voice);        // the same voice, now heard
     EXPECT_FLOAT_EQ(Recorder().Voice(voice)->volume, 0.3f);
@@ -110,7 +91,7 @@ TEST_F(AudioManagerTest, MusicSwitchedOffPlaysSilentlyAndComesBackWhereTheTrackI
 
     // Switched off again while it plays: silenced, still running.
     Manager().EnableMusic(0);
-    engine.Step(kFrame);
+    engine_.Step(kFrame);
     EXPECT_FLOAT_EQ(Recorder().Voice(voice)->volume, 0.0f);
     EXPECT_TRUE(track->isPlaying());
 }
@@ -184,16 +165,16 @@ TEST_F(AudioManagerTest, OneShotsFollowTheSoundSwitchAndTheirDelay) {
 
     // A delay counts frames of game time: 0.3 s at 1/8 s frames plays in the third.
     m.PlayOneShot("SFX_Claim", 1.0f, 1.0f, 0.3f);
-    engine.RunFrames(2, kFrame);
+    engine_.RunFrames(2, kFrame);
     EXPECT_EQ(PlaysOf("SFX_Claim"), 0);
-    engine.Step(kFrame);
+    engine_.Step(kFrame);
     EXPECT_EQ(PlaysOf("SFX_Claim"), 1);
 
     // The looping effect.
     m.PlayLoop("SFX_CountDown_Clock", 0.7f);
     EXPECT_TRUE(m.IsLooping("SFX_CountDown_Clock"));
     EXPECT_FALSE(m.IsLooping("SFX_Claim"));
-    engine.RunFrames(40, kFrame);
+    engine_.RunFrames(40, kFrame);
     EXPECT_TRUE(m.IsLooping("SFX_CountDown_Clock"));
     m.StopLoop();
     EXPECT_FALSE(m.IsLooping("SFX_CountDown_Clock"));
@@ -202,19 +183,19 @@ TEST_F(AudioManagerTest, OneShotsFollowTheSoundSwitchAndTheirDelay) {
 TEST_F(AudioManagerTest, PlayByNameCountsTheClipAsPlayingForItsHold) {
     AudioManager& m = Manager();
     m.StartCoroutine(m.PlayByName(m.soundPlayer, "SFX_Pop", 0.6f, 0.25f));
-    engine.Step(kFrame);
+    engine_.Step(kFrame);
     EXPECT_EQ(PlaysOf("SFX_Pop"), 0);
-    engine.RunFrames(2, kFrame); // the delay is over
+    engine_.RunFrames(2, kFrame); // the delay is over
     EXPECT_EQ(PlaysOf("SFX_Pop"), 1);
     EXPECT_EQ(m.playing, 1);
     EXPECT_FLOAT_EQ(Recorder().plays().back().volume, 0.6f);
-    engine.RunFrames(2, kFrame);
+    engine_.RunFrames(2, kFrame);
     EXPECT_EQ(m.playing, 0);
 
     // An unknown name plays nothing and reports nothing.
     LogCapture capture;
     m.StartCoroutine(m.PlayByName(m.soundPlayer, "No_Such_Sound", 1.0f, 0.0f));
-    engine.RunFrames(8, kFrame);
+    engine_.RunFrames(8, kFrame);
     EXPECT_EQ(capture.Count(LogLevel::Error), 0);
     EXPECT_EQ(m.playing, 0);
 }
@@ -223,7 +204,7 @@ TEST_F(AudioManagerTest, ResetAudioBringsBackTheMusicWhereItWas) {
     AudioManager& m = Manager();
     m.PlayMusicMain();
     AudioSource* track = m.IsPlaying("BG_Music_Track_0");
-    engine.RunFrames(8, kFrame);
+    engine_.RunFrames(8, kFrame);
     m.SetCacheAudio();
     EXPECT_FALSE(m.musicIsPlaying); // the template itself is silent
     m.ResetAudio();
@@ -235,7 +216,7 @@ TEST_F(AudioManagerTest, ResetAudioBringsBackTheMusicWhereItWas) {
     // The template's own playing state is saved and restored as well.
     m.musicPlayer->clip = std::make_shared<engine::AudioClip>("Menu", 10.0f);
     m.ResumeMusic();
-    engine.RunFrames(4, kFrame);
+    engine_.RunFrames(4, kFrame);
     m.SetCacheAudio();
     EXPECT_TRUE(m.musicIsPlaying);
     EXPECT_FLOAT_EQ(m.musicPlayTime, 0.5f);
@@ -253,7 +234,7 @@ TEST_F(AudioManagerTest, VibrationIsLoggedByKindName) {
 TEST_F(AudioManagerTest, AudioPlayerPlaysItsClipUnderTheSwitches) {
     auto clip = std::make_shared<engine::AudioClip>("ambience", 4.0f);
     auto build = [&](bool oneShot) {
-        engine.BeginBuild();
+        engine_.BeginBuild();
         GameObject* go = GameObject::Create(oneShot ? "effect" : "ambience");
         auto* source = go->AddComponent<AudioSource>();
         source->playOnAwake = false;
@@ -262,7 +243,7 @@ TEST_F(AudioManagerTest, AudioPlayerPlaysItsClipUnderTheSwitches) {
         player->playOneShot = oneShot;
         player->isLoop = true;
         player->volume = 0.4f;
-        engine.EndBuild();
+        engine_.EndBuild();
         return player;
     };
     AudioPlayer* music = build(false);

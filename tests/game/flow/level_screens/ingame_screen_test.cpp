@@ -39,7 +39,6 @@ protected:
     void SetUp() override {
         MenuWorld::SetUp();
         MutilLanguage::Instance().dicStringCurr = {{"_level_x", "Level{0}"}, {"_day_x", "day{0}"}};
-        GameManager::IsBoosterPlay = false;
         GameManager::GameState = EGameState::RUNNING;
         engine::Prefabs::Register(UIIngameScreen::Template());
         // A settings popup with its close button.
@@ -66,9 +65,6 @@ protected:
 
     void TearDown() override {
         UIIngameScreen::UninstallHooks();
-        Vornic::LevelController::hooks = {};
-        GameManager::IsBoosterPlay = false;
-        GameManager::CurrentMode = EGameMode::Classic;
         if (GameManager* game = engine::FindObjectOfType<GameManager>())
             engine::Object::DestroyImmediate(game->gameObject());
         MenuWorld::TearDown();

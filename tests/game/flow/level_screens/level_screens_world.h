@@ -39,13 +39,7 @@ protected:
 
     void SetUp() override {
         LevelControllerWorld::SetUp();
-        engine::Screen::Reset();
         engine::SetTextMetric(nullptr);
-        engine::Prefabs::Clear();
-        ShowPopupLinks::Clear();
-        RewardReceivedHub::cacheResType.clear();
-        UIWinScreen::cacheCoinGet = 0;
-        DataManager::NumberOutTimeLevel = 0;
         DataManager::CountAdsRewardWin(0);
         DataManager::CountAdsRewardLose(0);
 
@@ -103,18 +97,10 @@ protected:
     void TearDown() override {
         UIWinScreen::UninstallHooks();
         UIRevivePopup::UninstallHooks();
-        UIRevivePopup::openGoldMiniShop = {};
-        LevelScreenAds::showGiftOverride = {};
-        LevelScreenAds::showFullOverride = {};
         engine::DOTween::KillAll();
         engine::Object::DestroyImmediate(manager_->gameObject());
         engine::Object::DestroyImmediate(root_.go());
         engine_.Step(kDt);
-        engine::Prefabs::Clear();
-        ShowPopupLinks::Clear();
-        RewardReceivedHub::cacheResType.clear();
-        UIWinScreen::cacheCoinGet = 0;
-        DataManager::NumberOutTimeLevel = 0;
         LevelControllerWorld::TearDown();
     }
 

@@ -8,7 +8,6 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/loop/Engine.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,15 +16,14 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/menu_widgets/ButtonScreen.h"
 #include "flow/menu_widgets/CollectionButton.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class TabButtonTest : public ::testing::Test {
+class TabButtonTest : public SandboxTest {
 protected:
-    ~TabButtonTest() override { engine::DOTween::KillAll(); }
-
     // A tab button built as a template builds it: fields set before it wakes.
     ButtonScreen* MakeTab() {
         engine::Prefab prefab{
@@ -44,7 +42,6 @@ protected:
         return engine::Instantiate<ButtonScreen>(prefab, canvas.go()->transform());
     }
 
-    engine::Engine engine;
     engine::ui::Node canvas = engine::ui::Canvas("Canvas", {1080.0f, 1920.0f});
 };
 
@@ -59,7 +56,7 @@ TEST_F(TabButtonTest, StartsLoweredAndRaisesWithAGrowingIcon) {
     tab->OnSelectButton();
     EXPECT_EQ(icon->anchoredPosition(), tab->anchorPosNew) << "the icon jumps up at once";
     EXPECT_TRUE(tab->textObj->activeSelf());
-    engine.RunFrames(9, kDt);
+    engine_.RunFrames(9, kDt);
     const float halfway = icon->localScale().x;
     EXPECT_GT(halfway, 1.0f);
     EXPECT_LT(halfway, 1.3f);
@@ -67,14 +64,14 @@ TEST_F(TabButtonTest, StartsLoweredAndRaisesWithAGrowingIcon) {
     // Selecting again restarts the growth from 1.
     tab->OnSelectButton();
     EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f);
-    engine.RunFrames(20, kDt);
+    engine_.RunFrames(20, kDt);
     EXPECT_FLOAT_EQ(icon->localScale().x, 1.3f);
 
     // Lowered mid-growth: back at once and the growth stops.
     tab->OnSelectButton();
-    engine.RunFrames(5, kDt);
+    engine_.RunFrames(5, kDt);
     tab->OnDeselectButton();
-    engine.RunFrames(20, kDt);
+    engine_.RunFrames(20, kDt);
     EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f);
     EXPECT_EQ(icon->anchoredPosition(), tab->anchorPos);
     EXPECT_FALSE(tab->textObj->activeSelf());
@@ -111,21 +108,21 @@ protected:
 TEST_F(CollectionButtonTest, OneCategoryIsSelectedAtATime) {
     CollectionButton* a = MakeCategory("A");
     CollectionButton* b = MakeCategory("B");
-    engine.RunFrames(15, kDt);
+    engine_.RunFrames(15, kDt);
     EXPECT_FALSE(a->bgImg->gameObject()->activeSelf());
     EXPECT_EQ(a->icon->color(), a->colorDeSelect);
 
     std::vector<bool> heard;
     a->SetEventClick([&](bool isSwipe) { heard.push_back(isSwipe); });
     a->OnSelect(false);
-    engine.RunFrames(15, kDt);
+    engine_.RunFrames(15, kDt);
     EXPECT_EQ(CollectionButton::currentSelect.get(), a);
     EXPECT_TRUE(a->bgImg->gameObject()->activeSelf());
     EXPECT_EQ(a->icon->color(), a->colorSelect);
     EXPECT_EQ(a->txt->color(), a->colorSelect);
 
     ASSERT_TRUE(engine::ui::Click(b->gameObject()));
-    engine.RunFrames(15, kDt);
+    engine_.RunFrames(15, kDt);
     EXPECT_EQ(CollectionButton::currentSelect.get(), b);
     EXPECT_FALSE(a->bgImg->gameObject()->activeSelf());
     EXPECT_EQ(a->icon->color(), a->colorDeSelect);
@@ -138,7 +135,7 @@ TEST_F(CollectionButtonTest, OneCategoryIsSelectedAtATime) {
     EXPECT_TRUE(b->bgImg->gameObject()->activeSelf());
     EXPECT_TRUE(engine::DOTween::IsTweening(b->icon.get()));
     EXPECT_TRUE(engine::DOTween::IsTweening(b->txt.get()));
-    engine.RunFrames(15, kDt);
+    engine_.RunFrames(15, kDt);
     EXPECT_EQ(b->icon->color(), b->colorSelect);
 }
 

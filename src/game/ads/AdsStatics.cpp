@@ -1,0 +1,18 @@
+// The ads' statics at a fresh launch's values: no facade installed, the
+// built-in simulated network as new.
+
+#include "ads/AdsHelper.h"
+#include "ads/AdsHelperWrapper.h"
+#include "ads/GameAdsHelperBridge.h"
+#include "ads/IAdsFacade.h"
+#include "ads/SimulatedAdsFacade.h"
+#include "core/GameStatics.h"
+
+void ResetAdsStatics() {
+    using namespace zentrik::sdk;
+    AdsHelperWrapper::ResetState();
+    AdsHelper::CBShowFullGift.Clear();
+    GameAdsHelperBridge::CBRequestGDPR.Clear();
+    IAdsFacade::Install(nullptr);
+    SimulatedAdsFacade::Default() = SimulatedAdsFacade();
+}

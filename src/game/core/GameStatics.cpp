@@ -1,0 +1,22 @@
+#include "core/GameStatics.h"
+
+#include "engine/assets/Prefab.h"
+
+void ResetGameStatics() {
+    // The templates the game registered while it ran.
+    engine::Prefabs::Clear();
+    ResetCoreStatics();
+    ResetUiStatics();
+    ResetLevelDataStatics();
+    ResetBoardStatics();
+    ResetFlowStatics();
+    ResetMechanicsStatics();
+    ResetEconomyStatics();
+    ResetEventsStatics();
+    ResetMetaStatics();
+    ResetModesStatics();
+    ResetOnlineStatics();
+    ResetSdkStatics();
+    ResetAdsStatics();
+    ResetPluginBridgeStatics();
+}

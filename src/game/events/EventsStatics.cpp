@@ -1,0 +1,6 @@
+// The events' statics at a fresh launch's values.
+
+#include "core/GameStatics.h"
+#include "events/JourneyManager.h"
+
+void ResetEventsStatics() { EventJourney::JourneyManager::OnLoadDoneAddress.Clear(); }

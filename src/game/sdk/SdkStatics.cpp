@@ -1,0 +1,36 @@
+// The SDK layer's statics at a fresh launch's values.
+
+#include "core/GameStatics.h"
+#include "sdk/FIRhelper.h"
+#include "sdk/FlagManager.h"
+#include "sdk/GameHelper.h"
+#include "sdk/GameRes.h"
+#include "sdk/LogEventManager.h"
+#include "sdk/PlayerPrefsBase.h"
+#include "sdk/SDKManager.h"
+#include "sdk/SdkUtil.h"
+#include "sdk/TrackingController.h"
+
+void ResetSdkStatics() {
+    using namespace zentrik::sdk;
+    GameRes::lvCommon = -1;
+
+    TrackingController::PeriodLevelChallenge = -1.0f;
+    TrackingController::numOfStageLevel = 1;
+    // The per-stage counters, sized for one stage, and no count running.
+    TrackingController::OnStartGame(0.0f, 0.0f, "");
+
+    LogEventManager::OnProvideProperties = {};
+    LogEventManager::ABTestKeys.reset();
+    LogEventManager::SessionID.reset();
+    LogEventManager::logSequenceID = 0;
+
+    GameHelper::isShowCMP = false;
+    FIRhelper::listWaitLog.clear();
+    FIRhelper::ValueDailyAdRevenew = 0.04f;
+    FIRhelper::IdxTier = 1;
+    SDKManager::CBFinishShowLanAge.Clear();
+    PlayerPrefsBase::Instance().checkHas = true;
+    FlagManager::ResetInstance();
+    SdkUtil::ResetCaches();
+}

@@ -18,6 +18,7 @@
 #include "core/JsonWriterSetting.h"
 #include "core/SaveSettings.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/text/JsonNesting.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ int Decode(const std::string& path) {
 
 int Encode(const std::string& path) {
     const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (!engine::JsonNestingWithin(input)) {
+        std::cerr << "savefile: standard input nests deeper than " << engine::kMaxJsonNesting
+                  << " levels of arrays and objects; nothing written\n";
+        return kExitFailure;
+    }
     nlohmann::ordered_json json;
     try {
         json = nlohmann::ordered_json::parse(input);

@@ -35,6 +35,7 @@
 #include "core/TypeSave.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Task.h"
+#include "engine/text/JsonNesting.h"
 
 namespace master {
 
@@ -142,6 +143,7 @@ public:
         std::optional<std::string> text = LoadTextFile(fileName, password, cacheStream, stored);
         if (!text) return nullptr;
         try {
+            engine::CheckJsonNesting(*text);
             const nlohmann::ordered_json j = nlohmann::ordered_json::parse(*text);
             if (j.is_null()) return nullptr;
             auto record = std::make_shared<T>();

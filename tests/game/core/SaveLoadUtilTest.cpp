@@ -180,6 +180,9 @@ TEST_F(SaveLoadUtilTest, UnusableFilesLoadAsNullAndAreKeptAside) {
         {"plain, not an object", "[1,2,3]", TypeSave::None, {"does not hold a valid record", "kept a copy"}},
         {"plain, not UTF-8", "{\"name\":\"\xFF\xFE\"}", TypeSave::None,
          {"does not hold a valid record", "kept a copy"}},
+        {"plain, a member nested 70,000 deep",
+         R"({"name":"Knot","extra":)" + std::string(70000, '[') + std::string(70000, ']') + "}", TypeSave::None,
+         {"does not hold a valid record (the JSON nests deeper than 64 levels)", "kept a copy"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,7 +13,8 @@
 namespace engine {
 
 // Suffix of the temporary file a write goes through ("<path>.writing"). One
-// left behind by a crash is harmless: the next write of the file reuses it.
+// left behind by a crash is harmless: the next write of the file reuses it,
+// and the game removes any left at start (RemoveUnfinishedWrites).
 inline constexpr const char* kAtomicWriteSuffix = ".writing";
 
 // Writes the bytes as the whole content of the file, creating missing folders.

@@ -16,6 +16,7 @@
 
 #include "core/EncryptionHelper.h"
 #include "core/JsonWriterSetting.h"
+#include "core/SaveLoadUtil.h"
 #include "core/SaveSettings.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/JsonNesting.h"
@@ -34,7 +35,7 @@ int Usage() {
 bool IsJson(std::string_view text) { return nlohmann::ordered_json::accept(text); }
 
 int Decode(const std::string& path) {
-    const auto bytes = engine::ReadFile(path);
+    const auto bytes = engine::ReadFile(path, master::SaveLoadUtil::kMaxSaveFileBytes);
     if (!bytes) {
         std::cerr << "savefile: cannot read " << path << "\n";
         return kExitFailure;

@@ -580,7 +580,7 @@ std::optional<DB_LevelConfig> DataLevelExtractor::loadConfigLevelOnServer(int le
     if (dicConfigLevelServer.find(version) == dicConfigLevelServer.end()) {
         std::vector<DB_LevelConfig> rows;
         const std::string path = ServerLevelFolder() + "/ConfigLevel.csv";
-        if (const std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(path)) {
+        if (const std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(path, kMaxServerTableBytes)) {
             const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
             if (std::optional<std::vector<DB_LevelConfig>> read = CsvReader::Read<DB_LevelConfig>(text))
                 rows = std::move(*read);

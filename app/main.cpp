@@ -1,10 +1,12 @@
 // ropegame: the rope-puzzle game.
 //
-// The executable opens the preference store in the persistent folder and
-// loads the start scene: its splash bar loads the game scene behind it and
-// hands over, and the game scene starts the game (a new player in level 1,
-// a returning one on the main menu). It runs the frames and reports what it
-// did.
+// The executable checks the persistent folder (a folder it can write, made
+// when missing; otherwise it refuses to start with a clear message), removes
+// the temporary files of writes a kill cut short, opens the preference store
+// there and loads the start scene: its splash bar loads the game scene
+// behind it and hands over, and the game scene starts the game (a new player
+// in level 1, a returning one on the main menu). It runs the frames and
+// reports what it did.
 //
 // With a display (and without --headless) the frames are shown in a window
 // whose mouse is the touch; closing it pauses the game, lets it save and
@@ -28,6 +30,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/NullRenderer.h"
@@ -51,6 +54,9 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kUsageError = 2;
 // Exit status when the asked-for screenshot could not be written.
 constexpr int kScreenshotError = 1;
+// Exit status when the data folder cannot keep the player's data: the game
+// does not start rather than lose the player's progress without a word.
+constexpr int kDataFolderError = 3;
 // A window frame never counts more real time than this (seconds), so a
 // stall (a dragged window) does not leap the game ahead.
 constexpr float kMaxWindowFrameSeconds = 0.1f;
@@ -160,6 +166,12 @@ int main(int argc, char** argv) {
 
     if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
     const std::string persistent = engine::Application::persistentDataPath();
+    if (const std::optional<std::string> problem = engine::PrepareDataFolder(persistent)) {
+        std::fprintf(stderr, "ropegame: the data folder \"%s\" cannot keep the player's data: %s\n",
+                     persistent.c_str(), problem->c_str());
+        return kDataFolderError;
+    }
+    engine::RemoveUnfinishedWrites(persistent);
     engine::PlayerPrefs::Open((std::filesystem::path(persistent) / engine::PlayerPrefs::kFileName).string());
 
     std::unique_ptr<engine::Window> window;

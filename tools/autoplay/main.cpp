@@ -1,18 +1,26 @@
 // autoplay: plays classic levels the way a person does and says how each went.
 //
 //   autoplay --levels 1-20 [--data-dir DIR] [--max-seconds S]
+//   autoplay --help
 //
 // One line per level (won or lost, moves, simulated seconds), then a
-// summary line. Exits with 1 when a level is not won, 2 on bad arguments.
+// summary line. Exits with 1 when a level is not won, 2 on bad arguments
+// (with a line naming what is wrong).
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include <unistd.h>
 
 #include "engine/core/Application.h"
+#include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameScene.h"
@@ -20,30 +28,46 @@
 
 namespace {
 
-void Usage() {
-    std::fprintf(stderr,
+constexpr int kExitNotAllWon = 1;
+constexpr int kExitUsage = 2;
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out,
                  "usage: autoplay --levels FIRST[-LAST] [--data-dir DIR] [--max-seconds S]\n"
                  "  --levels       the classic levels to play, e.g. 1-20 or 7\n"
                  "  --data-dir     keep the player's data in DIR (default: a fresh temporary folder)\n"
-                 "  --max-seconds  simulated seconds a level may take (default 600)\n");
+                 "  --max-seconds  simulated seconds a level may take (default 600)\n"
+                 "  --help         show this text\n");
 }
 
-bool ParseRange(const std::string& text, int& first, int& last) {
-    try {
-        const auto dash = text.find('-');
-        std::size_t used = 0;
-        first = std::stoi(text.substr(0, dash), &used);
-        if (used != (dash == std::string::npos ? text.size() : dash)) return false;
-        last = first;
-        if (dash != std::string::npos) {
-            const std::string tail = text.substr(dash + 1);
-            last = std::stoi(tail, &used);
-            if (used != tail.size()) return false;
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-    return first >= 1 && last >= first;
+// One line saying what is wrong with the command line, then the usage.
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "autoplay: %s\n", problem.c_str());
+    PrintUsage(stderr);
+    return kExitUsage;
+}
+
+std::optional<int> ParseLevel(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// What is wrong with the range, or nothing (first and last set).
+std::optional<std::string> ParseRange(std::string_view text, int& first, int& last) {
+    const std::string quoted = "\"" + std::string(text) + "\"";
+    const std::size_t dash = text.find('-');
+    const std::optional<int> from = ParseLevel(text.substr(0, dash));
+    const std::optional<int> to = dash == std::string_view::npos ? from : ParseLevel(text.substr(dash + 1));
+    if (!from || !to) return "--levels takes FIRST or FIRST-LAST in whole numbers, not " + quoted;
+    if (*from < 1) return "--levels " + quoted + ": levels start at 1";
+    if (*to < *from)
+        return "--levels " + quoted + ": the last level (" + std::to_string(*to) + ") comes before the first (" +
+               std::to_string(*from) + ")";
+    first = *from;
+    last = *to;
+    return std::nullopt;
 }
 
 } // namespace
@@ -55,35 +79,34 @@ int main(int argc, char** argv) {
     bool haveLevels = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--levels" && hasValue) {
-            if (!ParseRange(argv[++i], first, last)) {
-                Usage();
-                return 2;
-            }
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (arg != "--levels" && arg != "--data-dir" && arg != "--max-seconds")
+            return Usage("unknown argument \"" + arg + "\"");
+        if (i + 1 >= argc) return Usage(arg + " needs a value");
+        const std::string value = argv[++i];
+        if (arg == "--levels") {
+            if (const std::optional<std::string> problem = ParseRange(value, first, last)) return Usage(*problem);
             haveLevels = true;
-        } else if (arg == "--data-dir" && hasValue) {
-            dataDir = argv[++i];
-        } else if (arg == "--max-seconds" && hasValue) {
-            maxSeconds = std::strtof(argv[++i], nullptr);
-            if (!(maxSeconds > 0.0f)) {
-                Usage();
-                return 2;
-            }
+        } else if (arg == "--data-dir") {
+            if (value.empty()) return Usage("--data-dir needs a folder name");
+            dataDir = value;
         } else {
-            Usage();
-            return 2;
+            char* end = nullptr;
+            maxSeconds = std::strtof(value.c_str(), &end);
+            if (value.empty() || *end != '\0' || !std::isfinite(maxSeconds) || !(maxSeconds > 0.0f))
+                return Usage("--max-seconds needs a number of seconds above 0, not \"" + value + "\"");
         }
     }
-    if (!haveLevels) {
-        Usage();
-        return 2;
-    }
+    if (!haveLevels) return Usage("--levels is needed");
     if (dataDir.empty()) {
         dataDir = (std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(dataDir);
     }
-    std::filesystem::create_directories(dataDir);
+    if (const std::optional<std::string> problem = engine::PrepareDataFolder(dataDir))
+        return Usage("--data-dir \"" + dataDir + "\" cannot keep the player's data: " + *problem);
     engine::Application::SetPersistentDataPath(dataDir);
     engine::PlayerPrefs::Open((std::filesystem::path(dataDir) / engine::PlayerPrefs::kFileName).string());
 
@@ -112,5 +135,5 @@ int main(int argc, char** argv) {
     }
     std::printf("autoplay: %d of %d levels won, %d moves, %.1f simulated s\n", won, played, moves, seconds);
     engine::PlayerPrefs::Close();
-    return won == played ? 0 : 1;
+    return won == played ? 0 : kExitNotAllWon;
 }

@@ -1,13 +1,16 @@
 // leveldump: prints a level file (a gzip-compressed level message) as JSON.
 //
 //   leveldump FILE
+//   leveldump --help
 //
 // Field names are the schema's own (MapId, RopesData, ...); fields at their
-// default value are left out, as they are on the wire.
+// default value are left out, as they are on the wire. Exits with 1 when the
+// file is not a level file, 2 on bad arguments.
 
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <google/protobuf/util/json_util.h>
 
@@ -19,13 +22,29 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+void PrintUsage(std::ostream& out) {
+    out << "usage: leveldump FILE\n"
+           "  prints the level file FILE as JSON\n"
+           "  --help  show this text\n";
+}
+
+// One line saying what is wrong with the command line, then the usage.
+int Usage(const std::string& problem) {
+    std::cerr << "leveldump: " << problem << "\n";
+    PrintUsage(std::cerr);
+    return kExitUsage;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: leveldump FILE\n";
-        return kExitUsage;
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        PrintUsage(std::cout);
+        return 0;
     }
+    if (argc != 2) return Usage("one level file is needed, " + std::to_string(argc - 1) + " arguments were given");
+    if (argv[1][0] == '-' && argv[1][1] != '\0')
+        return Usage("unknown option \"" + std::string(argv[1]) + "\" (give a file named so as ./" + argv[1] + ")");
     const std::string path = argv[1];
     const std::shared_ptr<DB_Level> level = LevelFile::Load(path);
     if (!level) {

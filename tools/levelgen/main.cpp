@@ -2,10 +2,12 @@
 // description.
 //
 //   levelgen [--description FILE] --out DIR
+//   levelgen --help
 //
 // DIR is the level data folder (data/DataLevel); the description defaults to
 // levels.json beside this tool. The same description always writes the same
 // bytes. A level that breaks a rule stops the run before anything is written.
+// Exits with 1 when the levels cannot be written, 2 on bad arguments.
 
 #include <iostream>
 #include <string>
@@ -17,6 +19,20 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+void PrintUsage(std::ostream& out) {
+    out << "usage: levelgen [--description FILE] --out DIR\n"
+           "  --out DIR           the level data folder to write (data/DataLevel)\n"
+           "  --description FILE  the level description (default: levels.json beside the tool)\n"
+           "  --help              show this text\n";
+}
+
+// One line saying what is wrong with the command line, then the usage.
+int Usage(const std::string& problem) {
+    std::cerr << "levelgen: " << problem << "\n";
+    PrintUsage(std::cerr);
+    return kExitUsage;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -24,19 +40,19 @@ int main(int argc, char** argv) {
     std::string out;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else if (arg == "--description" && i + 1 < argc) {
-            description = argv[++i];
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage(std::cout);
+            return 0;
+        }
+        if (arg == "--out" || arg == "--description") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty())
+                return Usage(arg + (arg == "--out" ? " needs a folder name" : " needs a file name"));
+            (arg == "--out" ? out : description) = argv[++i];
         } else {
-            out.clear();
-            break;
+            return Usage("unknown argument \"" + arg + "\"");
         }
     }
-    if (out.empty()) {
-        std::cerr << "usage: levelgen [--description FILE] --out DIR\n";
-        return kExitUsage;
-    }
+    if (out.empty()) return Usage("--out DIR is needed");
     std::string error;
     if (!LevelGenerator::GenerateFromFile(description, out, error)) {
         std::cerr << "levelgen: " << error << "\n";

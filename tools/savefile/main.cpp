@@ -3,9 +3,11 @@
 //   savefile decode FILE        prints the JSON of FILE, plain or enciphered
 //   savefile encode FILE < json writes the JSON from standard input to FILE,
 //                               enciphered, compact and in the order given
+//   savefile --help
 //
 // The form found by decode is named on standard error, so standard output
-// holds the JSON alone.
+// holds the JSON alone. Exits with 1 when a file cannot be read or written,
+// 2 on bad arguments.
 
 #include <iostream>
 #include <iterator>
@@ -16,24 +18,35 @@
 
 #include "core/EncryptionHelper.h"
 #include "core/JsonWriterSetting.h"
+#include "core/SaveLoadUtil.h"
 #include "core/SaveSettings.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/text/JsonNesting.h"
 
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-int Usage() {
-    std::cerr << "usage: savefile decode FILE\n"
-                 "       savefile encode FILE < json\n";
+void PrintUsage(std::ostream& out) {
+    out << "usage: savefile decode FILE\n"
+           "       savefile encode FILE < json\n"
+           "  decode  prints the JSON of FILE, plain or enciphered\n"
+           "  encode  writes the JSON of standard input to FILE, enciphered\n"
+           "  --help  show this text\n";
+}
+
+// One line saying what is wrong with the command line, then the usage.
+int Usage(const std::string& problem) {
+    std::cerr << "savefile: " << problem << "\n";
+    PrintUsage(std::cerr);
     return kExitUsage;
 }
 
 bool IsJson(std::string_view text) { return nlohmann::ordered_json::accept(text); }
 
 int Decode(const std::string& path) {
-    const auto bytes = engine::ReadFile(path);
+    const auto bytes = engine::ReadFile(path, master::SaveLoadUtil::kMaxSaveFileBytes);
     if (!bytes) {
         std::cerr << "savefile: cannot read " << path << "\n";
         return kExitFailure;
@@ -65,6 +78,11 @@ int Decode(const std::string& path) {
 
 int Encode(const std::string& path) {
     const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (!engine::JsonNestingWithin(input)) {
+        std::cerr << "savefile: standard input nests deeper than " << engine::kMaxJsonNesting
+                  << " levels of arrays and objects; nothing written\n";
+        return kExitFailure;
+    }
     nlohmann::ordered_json json;
     try {
         json = nlohmann::ordered_json::parse(input);
@@ -85,9 +103,14 @@ int Encode(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return Usage();
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    if (argc < 2) return Usage("a command is needed: decode or encode");
     const std::string_view command = argv[1];
-    if (command == "decode") return Decode(argv[2]);
-    if (command == "encode") return Encode(argv[2]);
-    return Usage();
+    if (command != "decode" && command != "encode") return Usage("unknown command \"" + std::string(command) + "\"");
+    if (argc != 3)
+        return Usage(std::string(command) + " takes one file name, " + std::to_string(argc - 2) + " were given");
+    return command == "decode" ? Decode(argv[2]) : Encode(argv[2]);
 }

@@ -135,7 +135,7 @@ bool MakeAsset(const fs::path& file, Sprite& sprite) {
 }
 
 bool MakeAsset(const fs::path& file, TextAsset& text) {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(file.string());
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(file.string(), Addressables::kMaxAssetFileBytes);
     if (!bytes) return false;
     text = {file.stem().string(), std::move(*bytes)};
     return true;
@@ -230,7 +230,8 @@ AddressablesHandle Addressables::LoadAssetsAsync(std::string_view label) {
             std::error_code error;
             for (const fs::directory_entry& entry : fs::directory_iterator(LabelFolder(label), error)) {
                 if (!entry.is_regular_file(error)) continue;
-                std::optional<std::vector<std::uint8_t>> bytes = ReadFile(entry.path().string());
+                std::optional<std::vector<std::uint8_t>> bytes =
+                    ReadFile(entry.path().string(), Addressables::kMaxAssetFileBytes);
                 if (!bytes) {
                     Log::Error("Addressables: \"" + entry.path().string() + "\" of the label \"" + label +
                                "\" cannot be read");

@@ -99,6 +99,11 @@ class Addressables {
 public:
     Addressables() = delete;
 
+    // Largest file of a bundle read as a text asset, in bytes: bundles hold
+    // level files, tables and texts of some kilobytes; a larger file is
+    // refused rather than read into memory.
+    static constexpr std::size_t kMaxAssetFileBytes = std::size_t{16} * 1024 * 1024;
+
     // The folder that stands in for the remote store.
     static void SetRemotePath(const std::string& folder);
     static const std::string& RemotePath();

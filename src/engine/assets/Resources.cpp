@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/text/JsonNesting.h"
 
 namespace engine {
 
@@ -87,9 +88,14 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     if (!file) return std::nullopt;
     std::optional<std::string> text = ReadFile(path, *file);
     if (!text) return std::nullopt;
+    if (!JsonNestingWithin(*text)) {
+        Log::Error("Resources: \"" + std::string(path) + "\" (" + file->string() + ") nests deeper than " +
+                   std::to_string(kMaxJsonNesting) + " levels; not read");
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Log::Error("Resources: \"" + std::string(path) + "\" (" + file->string() + ") is not valid JSON: " + e.what());
         return std::nullopt;
     }

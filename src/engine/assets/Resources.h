@@ -26,8 +26,10 @@ public:
 
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
-    // A text resource parsed as JSON; a parse failure logs one error line
-    // naming the resource and answers nullopt.
+    // A text resource parsed as JSON. Any error of the JSON library (bad
+    // syntax, a number out of range) and a text nested deeper than
+    // kMaxJsonNesting log one error line naming the resource and answer
+    // nullopt.
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
     static bool Exists(std::string_view path);
 };

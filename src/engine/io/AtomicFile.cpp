@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Read chunk when the size of the file is not known up front (pipes, /proc).
+// Bytes read at a time.
 constexpr std::size_t kReadChunkBytes = 4096;
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -104,29 +104,50 @@ bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
     return true;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes) {
+    // Not blocking: opening a pipe would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT) Log::Error("Cannot read " + path + ": " + ErrnoText(errno));
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    const std::string allowed = "the " + std::to_string(maxBytes) + " bytes allowed";
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) {
+        Log::Error("Cannot read " + path + ": " + ErrnoText(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Log::Error("Cannot read " + path + ": it is not a regular file");
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > maxBytes) {
+        Log::Error("Cannot read " + path + ": it holds " + std::to_string(size) + " bytes, more than " + allowed);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
     std::uint8_t chunk[kReadChunkBytes];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            Log::Error("Cannot read " + path + ": " + ErrnoText(error));
+            Log::Error("Cannot read " + path + ": " + ErrnoText(errno));
+            return std::nullopt;
+        }
+        // The file may grow while it is read.
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+            Log::Error("Cannot read " + path + ": it grows past " + allowed);
             return std::nullopt;
         }
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    ::close(fd);
     return bytes;
 }
 

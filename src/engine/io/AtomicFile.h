@@ -4,6 +4,7 @@
 // over the target, so a crash or a full disk leaves either the old file or the
 // new one, never a mix.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,7 +14,8 @@
 namespace engine {
 
 // Suffix of the temporary file a write goes through ("<path>.writing"). One
-// left behind by a crash is harmless: the next write of the file reuses it.
+// left behind by a crash is harmless: the next write of the file reuses it,
+// and the game removes any left at start (RemoveUnfinishedWrites).
 inline constexpr const char* kAtomicWriteSuffix = ".writing";
 
 // Writes the bytes as the whole content of the file, creating missing folders.
@@ -21,8 +23,11 @@ inline constexpr const char* kAtomicWriteSuffix = ".writing";
 // false; the old file is left as it was.
 bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// The whole content of the file. Empty when the file does not exist (nothing
-// logged) or cannot be read (one error line logged).
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path);
+// The whole content of a regular file of at most maxBytes bytes; each caller
+// states the most its kind of file can hold. Empty when the file does not
+// exist (nothing logged), and when it cannot be read, is not a regular file
+// (a folder, a device, a pipe: nothing is waited for) or holds more than
+// maxBytes (one error line logged).
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes);
 
 } // namespace engine

@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -65,10 +68,35 @@ Store& TheStore() {
     return store;
 }
 
-// A file that is not a database, or whose pages are broken.
-bool IsDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+// Clears a statement's bindings and state when a call is done with it.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~StatementUse() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+// Errors of the moment or of the machine rather than of the file: another
+// instance of the game holding it, the disk, memory. The file may be fine,
+// so it is left where it is.
+bool IsPassing(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+    case SQLITE_MISUSE: return true;
+    default: return false;
+    }
 }
 
 enum class OpenResult { Ok, Damaged, Failed };
@@ -78,9 +106,12 @@ struct OpenOutcome {
     std::string reason;
 };
 
-OpenOutcome Fail(sqlite3* db, int rc) {
+// Any store file that cannot be opened read-write with the expected table
+// is damage; a place without a file that cannot hold one, or a passing
+// error, is a failure.
+OpenOutcome Fail(sqlite3* db, int rc, bool fileExists) {
     OpenOutcome out;
-    out.result = IsDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    out.result = fileExists && !IsPassing(rc) ? OpenResult::Damaged : OpenResult::Failed;
     out.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return out;
 }
@@ -103,15 +134,43 @@ int QueryText(sqlite3* db, const char* sql, std::string* answer) {
     return rc;
 }
 
+// What is wrong with the file's "prefs": empty when there is none yet or it
+// is the table the store makes, a table of key, kind and value keyed by key.
+// Anything else (a view, other columns) would fail the store's reads or
+// writes later.
+std::string TableProblem(sqlite3* db, int* rc) {
+    std::string type;
+    *rc = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", &type);
+    if (*rc != SQLITE_OK) return sqlite3_errmsg(db);
+    if (type.empty()) return {};  // a new file: the store makes its table
+    if (type != "table") return "\"prefs\" is a " + type + ", not a table";
+    sqlite3_stmt* stmt = nullptr;
+    *rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr);
+    if (*rc != SQLITE_OK) return sqlite3_errmsg(db);
+    std::string columns;
+    while ((*rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(stmt, 1);
+        columns += std::string(columns.empty() ? "" : ",") + (name ? reinterpret_cast<const char*>(name) : "") +
+                   (sqlite3_column_int(stmt, 5) != 0 ? "*" : "");
+    }
+    sqlite3_finalize(stmt);
+    if (*rc != SQLITE_DONE) return sqlite3_errmsg(db);
+    *rc = SQLITE_OK;
+    if (columns != "key*,kind,value") return "the \"prefs\" table has the columns (" + columns + ")";
+    return {};
+}
+
 // Opens the file, checks it and readies the statements. On anything but Ok
 // the store is left closed.
 OpenOutcome TryOpen(Store& s, const std::string& path) {
     const bool onDisk = path != kMemoryPath;
+    std::error_code ec;
+    const bool fileExists = onDisk && std::filesystem::is_regular_file(path, ec);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
-        OpenOutcome out = Fail(db, rc);
+        OpenOutcome out = Fail(db, rc, fileExists);
         sqlite3_close(db);
         return out;
     }
@@ -122,19 +181,37 @@ OpenOutcome TryOpen(Store& s, const std::string& path) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     auto fail = [&](int code) {
-        OpenOutcome out = Fail(db, code);
+        OpenOutcome out = Fail(db, code, fileExists);
         sqlite3_close(db);
         return out;
+    };
+    auto damaged = [&](std::string reason) {
+        sqlite3_close(db);
+        return OpenOutcome{OpenResult::Damaged, std::move(reason)};
     };
 
     std::string answer;
     if (onDisk) {
-        rc = QueryText(db, "PRAGMA quick_check", &answer);
+        // The full check: the pages, the order of the keys, the NOT NULL
+        // columns. The store is small, so it costs little.
+        rc = QueryText(db, "PRAGMA integrity_check", &answer);
         if (rc != SQLITE_OK) return fail(rc);
         if (answer != "ok") {
-            sqlite3_close(db);
-            return {OpenResult::Damaged, "integrity check: " + answer};
+            std::replace(answer.begin(), answer.end(), '\n', ' ');  // the report of one page spans lines
+            return damaged("integrity check: " + answer);
         }
+        // A file that opens read-only (write-protected, or of a format this
+        // library only reads) would lose every write. A file another instance
+        // of the game is writing just now is writable.
+        rc = sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr);
+        const int primary = rc & 0xff;
+        if (rc != SQLITE_OK && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) return fail(rc);
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (sqlite3_db_readonly(db, "main") == 1) return damaged("the file opens read-only");
+        // Checked before anything is written, so a damaged file is kept as found.
+        const std::string problem = TableProblem(db, &rc);
+        if (rc != SQLITE_OK) return fail(rc);
+        if (!problem.empty()) return damaged(problem);
         rc = QueryText(db, "PRAGMA journal_mode=WAL", &answer);
         if (rc != SQLITE_OK) return fail(rc);
         if (answer != "wal") {
@@ -156,7 +233,7 @@ OpenOutcome TryOpen(Store& s, const std::string& path) {
                               Prepared{kDeleteAll, &s.removeAll}}) {
         rc = sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.stmt, nullptr);
         if (rc != SQLITE_OK) {
-            OpenOutcome out = Fail(db, rc);
+            OpenOutcome out = Fail(db, rc, fileExists);
             s.db = db;
             CloseDb(s);
             return out;
@@ -165,6 +242,71 @@ OpenOutcome TryOpen(Store& s, const std::string& path) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     s.db = db;
     return {};
+}
+
+// One value read back from a damaged file.
+struct SavedValue {
+    std::string key;
+    int kind = 0;
+    sqlite3_value* value = nullptr;  // a copy, freed by ~SavedValue
+    SavedValue() = default;
+    SavedValue(SavedValue&& other) noexcept
+        : key(std::move(other.key)), kind(other.kind), value(std::exchange(other.value, nullptr)) {}
+    SavedValue(const SavedValue&) = delete;
+    SavedValue& operator=(const SavedValue&) = delete;
+    SavedValue& operator=(SavedValue&&) = delete;
+    ~SavedValue() { sqlite3_value_free(value); }
+};
+
+// Every value of the damaged file that still reads, in the file's order;
+// the reading stops at the first part that does not. The file is opened
+// read-only and left as it is.
+std::vector<SavedValue> ReadWhatRemains(const std::string& path) {
+    std::vector<SavedValue> values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return values;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const int kind = sqlite3_column_int(stmt, 1);
+            if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT || kind < static_cast<int>(Kind::Int) ||
+                kind > static_cast<int>(Kind::String))
+                continue;
+            SavedValue saved;
+            const unsigned char* key = sqlite3_column_text(stmt, 0);
+            saved.key.assign(reinterpret_cast<const char*>(key),
+                             static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+            saved.kind = kind;
+            saved.value = sqlite3_value_dup(sqlite3_column_value(stmt, 2));
+            if (saved.value) values.push_back(std::move(saved));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return values;
+}
+
+// Writes the values into the open store in one transaction; the number written.
+std::size_t CarryOver(Store& s, const std::vector<SavedValue>& values) {
+    if (!s.db || values.empty()) return 0;
+    std::size_t written = 0;
+    sqlite3_exec(s.db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const SavedValue& saved : values) {
+        StatementUse use(s.upsert);
+        sqlite3_bind_text(s.upsert, 1, saved.key.data(), static_cast<int>(saved.key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(s.upsert, 2, saved.kind);
+        sqlite3_bind_value(s.upsert, 3, saved.value);
+        if (sqlite3_step(s.upsert) == SQLITE_DONE) ++written;
+    }
+    if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return 0;
+    }
+    return written;
 }
 
 // Moves a damaged file and its write-ahead log aside, keeping them for a look
@@ -202,6 +344,12 @@ void OpenMemory(Store& s) {
     }
 }
 
+// What the store starts with after a damaged file, for the one line about it.
+std::string WithValues(std::size_t carried) {
+    if (carried == 0) return "with none of its values";
+    return "with the " + std::to_string(carried) + (carried == 1 ? " value" : " values") + " it still held";
+}
+
 void OpenAt(Store& s, const std::string& path) {
     CloseDb(s);
     s.opened = true;
@@ -215,22 +363,28 @@ void OpenAt(Store& s, const std::string& path) {
         return;
     }
 
+    // Damage: whatever of the file still reads is carried over to the store
+    // that takes its place.
     const std::string damaged = "PlayerPrefs: the preference file " + path + " is damaged (" + out.reason + ")";
+    const std::vector<SavedValue> remaining = ReadWhatRemains(path);
     std::string error;
     const std::string aside = MoveAside(path, &error);
     if (aside.empty()) {
-        Log::Error(damaged + " and cannot be moved aside (" + error + ")" + inMemory);
         OpenMemory(s);
+        Log::Error(damaged + " and cannot be moved aside (" + error + ")" + inMemory + ", " +
+                   WithValues(CarryOver(s, remaining)));
         return;
     }
     OpenOutcome fresh = TryOpen(s, path);
     if (fresh.result != OpenResult::Ok) {
-        Log::Error(damaged + "; moved it to " + aside + " but cannot start a new file (" + fresh.reason + ")" +
-                   inMemory);
         OpenMemory(s);
+        Log::Error(damaged + "; moved it to " + aside + " but cannot start a new file (" + fresh.reason + ")" +
+                   inMemory + ", " + WithValues(CarryOver(s, remaining)));
         return;
     }
-    Log::Error(damaged + "; moved it to " + aside + " and started an empty store");
+    const std::size_t carried = CarryOver(s, remaining);
+    Log::Error(damaged + "; moved it to " + aside +
+               (carried == 0 ? " and started an empty store" : " and started a new store " + WithValues(carried)));
 }
 
 // Opens the persistent folder's file on first use, and again when that folder
@@ -245,21 +399,6 @@ bool Ready(Store& s) {
     }
     return s.db != nullptr;
 }
-
-// Clears a statement's bindings and state when a call is done with it.
-class StatementUse {
-public:
-    explicit StatementUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
-    ~StatementUse() {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-
-private:
-    sqlite3_stmt* stmt_;
-};
 
 // Binds text by its bytes: any content (quotes, NUL, any script) is data.
 void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {

@@ -9,10 +9,15 @@
 //
 // The file is opened on first use in Application::persistentDataPath(), and
 // reopened there when that folder changes. Open(path) points the store at a
-// given file instead, until Close(). A damaged file is moved aside (kept
-// beside it as "prefs.db.damaged-<unix time>") and an empty store starts in
-// its place; when no file can be used at all, preferences live in memory for
-// the session.
+// given file instead, until Close(). A file that cannot be opened read-write
+// with the store's table is damaged: one whose pages or rows fail the full
+// integrity check, one that is not a database or of an unsupported format,
+// one that opens read-only, one whose "prefs" is a view or a table of
+// another shape. It is moved aside (kept beside it as
+// "prefs.db.damaged-<unix time>"), and a new store starts in its place with
+// every value that still reads from it. When no file can be used at all (no
+// folder, another program holding the file, a failing disk), preferences
+// live in memory for the session.
 //
 // Calls come from the main thread; plugin threads may read too, so every call
 // is guarded by one lock.

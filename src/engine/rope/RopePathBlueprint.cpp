@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -58,6 +59,21 @@ bool RopePathBlueprint::Generate() {
         return false;
     }
     const float spacing = interParticleDistance();
+    // A segment's curve is no longer than its control polygon, so the
+    // polygon bounds the particles laid; it is not finite when a point is not.
+    double reach = 0.0;
+    for (std::size_t s = 0; s + 1 < controlPoints_.size(); ++s) {
+        const RopeControlPoint& a = controlPoints_[s];
+        const RopeControlPoint& b = controlPoints_[s + 1];
+        reach += static_cast<double>(glm::length(a.outTangent)) +
+                 glm::distance(a.position + a.outTangent, b.position + b.inTangent) + glm::length(b.inTangent);
+    }
+    const double bound = reach / spacing + static_cast<double>(controlPoints_.size());
+    if (!(bound <= kMaxParticles)) {
+        Log::Error("Rope blueprint: the path is not finite or would lay more than " + std::to_string(kMaxParticles) +
+                   " particles");
+        return false;
+    }
 
     auto addGroup = [this](const RopeControlPoint& cp) {
         groups_.push_back({cp.name, {particleCount() - 1}});

@@ -34,8 +34,15 @@ public:
     void AddControlPoint(const RopeControlPoint& point);
     const std::vector<RopeControlPoint>& controlPoints() const { return controlPoints_; }
 
+    // Most particles one blueprint lays: bounds the memory and time a path
+    // with a far or non-finite control point can take. A board rope lays
+    // some tens.
+    static constexpr int kMaxParticles = 1 << 16;
+
     // Builds the particles from the path; false (and no particles) for a
-    // path of fewer than two control points or bad settings.
+    // path of fewer than two control points, bad settings, a control point
+    // or tangent that is not finite, or a path that would lay more than
+    // kMaxParticles particles.
     bool Generate();
     bool generated() const { return generated_; }
 

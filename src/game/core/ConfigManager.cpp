@@ -19,6 +19,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/text/JsonNesting.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "level_data/CsvReader.h"
@@ -78,6 +79,7 @@ bool TryParse(std::string_view json, std::string_view key, std::optional<T>& par
     parsed.reset();
     if (json.empty()) return true;
     try {
+        engine::CheckJsonNesting(json);
         const nlohmann::ordered_json j = nlohmann::ordered_json::parse(json);
         if (j.is_null()) return true;
         T document{};

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/text/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +110,7 @@ public:
     template <typename T>
     static T JsonDeserialize(const std::string& ob) {
         try {
+            engine::CheckJsonNesting(ob);
             if constexpr (kIsSharedPtr<T>) {
                 using Value = typename T::element_type;
                 const auto json = JsonFor<Value>::parse(ob);

@@ -1,8 +1,8 @@
 #include "core/SaveFiles.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
+
+#include <openssl/sha.h>
 
 namespace master {
 
@@ -12,27 +12,32 @@ bool IsFileIdChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-// FNV-1a, 32 bits: stable across runs and builds, which file names need.
-std::uint32_t Fnv1a(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendHex(std::string& out, unsigned char byte) {
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
 }
 
 } // namespace
 
 std::string SaveFiles::SafeFileId(std::string_view id) {
     if (id.size() <= kMaxFileIdLength && std::all_of(id.begin(), id.end(), IsFileIdChar)) return std::string(id);
-    std::string safe(id.substr(0, kMaxFileIdLength));
-    for (char& c : safe) {
-        if (!IsFileIdChar(c)) c = '_';
+    std::string escaped;
+    for (const char c : id) {
+        if (IsFileIdChar(c)) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            AppendHex(escaped, static_cast<unsigned char>(c));
+        }
     }
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "-%08x", static_cast<unsigned>(Fnv1a(id)));
-    return safe + suffix;
+    if (escaped.size() <= kMaxEscapedIdLength) return escaped;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(id.data()), id.size(), digest);
+    std::string hashed = "%%";
+    for (const unsigned char byte : digest) AppendHex(hashed, byte);
+    return hashed;
 }
 
 std::string SaveFiles::EventUserFile(std::string_view eventId) { return "event_user_" + SafeFileId(eventId); }

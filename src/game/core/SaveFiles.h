@@ -83,13 +83,19 @@ public:
     // enciphered, not cached.
     static std::string DataPackageFile(int packKind);
 
-    // The id as it may appear in a file name: letters, digits, '-' and '_'
-    // only. An id made only of those (and not longer than kMaxFileIdLength)
-    // is kept as it is; any other has each other byte replaced by '_', is cut
-    // to that length and gets "-" and 8 hex digits of a hash of the whole id,
-    // so two different ids never share a file and no id reaches another folder.
+    // The id as it may appear in a file name. An id made only of letters,
+    // digits, '-' and '_' (and not longer than kMaxFileIdLength) is kept as
+    // it is, so the files stored under it keep their names. Any other has
+    // each other byte written as '%' and two hex digits; when that is longer
+    // than kMaxEscapedIdLength it becomes "%%" and the 64 hex digits of the
+    // id's SHA-256. A kept id holds no '%' and an escaped one never "%%", and
+    // an escaped id reads back to its id alone, so two different ids never
+    // share a file; no id reaches another folder.
     static std::string SafeFileId(std::string_view id);
     static constexpr std::size_t kMaxFileIdLength = 64;
+    // Room for a kMaxFileIdLength id with every byte escaped, well within
+    // the file names of phones with the longest prefix the game puts before it.
+    static constexpr std::size_t kMaxEscapedIdLength = 3 * kMaxFileIdLength;
 };
 
 } // namespace master

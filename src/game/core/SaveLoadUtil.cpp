@@ -106,7 +106,7 @@ std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadDataFS(std::string_vi
         engine::Log::Error("SaveLoadUtil: cannot look at " + std::string(fileName) + ": " + ec.message());
         return std::nullopt;
     } else {
-        std::optional<std::vector<std::uint8_t>> read = engine::ReadFile(*path);
+        std::optional<std::vector<std::uint8_t>> read = engine::ReadFile(*path, kMaxSaveFileBytes);
         if (!read) {
             MoveUnreadableAside(fileName, *path);
             return std::nullopt;
@@ -219,7 +219,7 @@ std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadFile(const std::strin
     if (path.empty()) return std::nullopt;
     std::optional<std::string> full = isAbsolute ? std::optional<std::string>(path) : ResolvePath(path);
     if (!full) return std::nullopt;
-    return engine::ReadFile(*full);
+    return engine::ReadFile(*full, kMaxByteFileBytes);
 }
 
 std::optional<std::string> SaveLoadUtil::SaveFile(std::span<const std::uint8_t> bytes, const std::string& path,

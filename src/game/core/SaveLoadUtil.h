@@ -17,6 +17,7 @@
 //
 // Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +36,7 @@
 #include "core/TypeSave.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Task.h"
+#include "engine/text/JsonNesting.h"
 
 namespace master {
 
@@ -44,6 +46,12 @@ public:
 
     static constexpr std::string_view PASSWORD = SaveSettings::PASSWORD;
     static constexpr std::string_view SALT = SaveSettings::SALT;
+    // Largest save file read, in bytes. The largest records (lists of an
+    // event's entrants) take some tens of kilobytes; a larger file is
+    // treated as one that cannot be read.
+    static constexpr std::size_t kMaxSaveFileBytes = std::size_t{8} * 1024 * 1024;
+    // Largest byte file read through LoadFile (pictures and other downloads).
+    static constexpr std::size_t kMaxByteFileBytes = std::size_t{32} * 1024 * 1024;
 
     // Leaves out null members and members at their default value. The save
     // files do not use it; the online requests write their bodies with it.
@@ -142,6 +150,7 @@ public:
         std::optional<std::string> text = LoadTextFile(fileName, password, cacheStream, stored);
         if (!text) return nullptr;
         try {
+            engine::CheckJsonNesting(*text);
             const nlohmann::ordered_json j = nlohmann::ordered_json::parse(*text);
             if (j.is_null()) return nullptr;
             auto record = std::make_shared<T>();

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "board/building/LevelLimits.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/assets/Resources.h"
@@ -381,15 +384,25 @@ std::shared_ptr<DB_Level> DataLevelExtractor::LoadLevel(int level, std::string& 
                                                             order->LevelUse, order->BunbleUse,
                                                             asset ? "found" : "not loaded"));
         if (asset) {
-            if (std::shared_ptr<DB_Level> content = StreamGzipData(*asset)) {
+            std::shared_ptr<DB_Level> content = StreamGzipData(*asset);
+            const std::optional<std::string> refusal =
+                content ? Vornic::LevelLimits::Apply(*content) : std::optional<std::string>();
+            if (content && !refusal) {
                 Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: played from bundle \"{1}\"", level,
                                                                     order->BunbleUse));
                 bundle = order->BunbleUse;
                 return content;
             }
-            Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: file {1} of bundle \"{2}\" does not "
-                                                                "decode; the built-in file is played",
-                                                                level, order->LevelUse, order->BunbleUse));
+            if (refusal) {
+                Log::Error(std::string(kLogPrefix) +
+                           engine::Format("level {0}: file {1} of bundle \"{2}\" is refused ({3}); the built-in "
+                                          "file is played",
+                                          level, order->LevelUse, order->BunbleUse, *refusal));
+            } else {
+                Log::Debug(std::string(kLogPrefix) + engine::Format("level {0}: file {1} of bundle \"{2}\" does not "
+                                                                    "decode; the built-in file is played",
+                                                                    level, order->LevelUse, order->BunbleUse));
+            }
         }
     }
     return LoadLevelClient(level);
@@ -567,7 +580,7 @@ std::optional<DB_LevelConfig> DataLevelExtractor::loadConfigLevelOnServer(int le
     if (dicConfigLevelServer.find(version) == dicConfigLevelServer.end()) {
         std::vector<DB_LevelConfig> rows;
         const std::string path = ServerLevelFolder() + "/ConfigLevel.csv";
-        if (const std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(path)) {
+        if (const std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(path, kMaxServerTableBytes)) {
             const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
             if (std::optional<std::vector<DB_LevelConfig>> read = CsvReader::Read<DB_LevelConfig>(text))
                 rows = std::move(*read);

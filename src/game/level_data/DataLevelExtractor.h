@@ -37,6 +37,7 @@
 // average score decides whether the challenge is offered and how long it
 // lasts.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -206,6 +207,9 @@ public:
 
     // --- Server level store ----------------------------------------------------
     // Level data downloaded into the persistent folder's "DataLevel".
+    // Largest configuration table read from it, in bytes (a row per level
+    // takes some tens of bytes).
+    static constexpr std::size_t kMaxServerTableBytes = std::size_t{4} * 1024 * 1024;
     static inline std::map<int, std::vector<DB_LevelConfig>> dicConfigLevelServer;
     static std::shared_ptr<DB_Level> loadDataLevelOnServer(int level, int levelType);
     static std::optional<DB_LevelConfig> loadConfigLevelOnServer(int level);

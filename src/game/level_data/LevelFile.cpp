@@ -118,7 +118,7 @@ std::shared_ptr<DB_Level> LevelFile::Decode(std::span<const std::uint8_t> bytes,
 }
 
 std::shared_ptr<DB_Level> LevelFile::Load(const std::string& path) {
-    const std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(path);
+    const std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(path, kMaxFileBytes);
     if (!bytes) {
         LogFailure(path, "the file cannot be read");
         return nullptr;

@@ -28,6 +28,9 @@ public:
     // kilobytes; this leaves room for any board while bounding what a bad
     // download can make us allocate.
     static constexpr std::size_t kMaxLevelBytes = std::size_t{4} * 1024 * 1024;
+    // Largest level file read, in bytes: gzip adds a few bytes per 16 KB
+    // block to data it cannot compress, far less than this margin.
+    static constexpr std::size_t kMaxFileBytes = kMaxLevelBytes + 64 * 1024;
 
     // The level held in the gzip bytes; null on failure. `source` names the
     // file in the log line.

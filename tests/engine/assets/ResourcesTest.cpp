@@ -101,17 +101,23 @@ TEST_F(ResourcesTest, JsonParsesAndBadJsonGivesOneErrorLine) {
     ASSERT_TRUE(langs.has_value());
     EXPECT_EQ((*langs)["hello"], "Hello");
 
-    LogCapture log;
-    EXPECT_FALSE(Resources::LoadJson("Broken/bad").has_value());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    const auto& line = log.Lines().front();
-    EXPECT_EQ(line.level, LogLevel::Error);
-    EXPECT_NE(line.text.find("\"Broken/bad\""), std::string::npos) << line.text;
-    EXPECT_NE(line.text.find("bad.json"), std::string::npos) << line.text;
-    EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    // Bad syntax, a number past the range of a double (the library throws
+    // another kind of error for it), arrays nested a hundred deep.
+    for (const char* name : {"bad", "overflow", "deep"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("Broken/") + name;
+        LogCapture log;
+        EXPECT_FALSE(Resources::LoadJson(path).has_value());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const auto& line = log.Lines().front();
+        EXPECT_EQ(line.level, LogLevel::Error);
+        EXPECT_NE(line.text.find("\"" + path + "\""), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(std::string(name) + ".json"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
 
-    // The same file still reads as text.
-    EXPECT_TRUE(Resources::LoadText("Broken/bad").has_value());
+        // The same file still reads as text.
+        EXPECT_TRUE(Resources::LoadText(path).has_value());
+    }
 }
 
 } // namespace

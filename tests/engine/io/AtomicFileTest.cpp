@@ -1,6 +1,8 @@
 #include "engine/io/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,9 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 namespace {
+
+// The most any read in these tests takes, in bytes.
+constexpr std::size_t kLimit = 1024;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -43,24 +48,46 @@ TEST_F(AtomicFileTest, WritesWholeFilesAndReadsThemBack) {
     ASSERT_TRUE(engine::WriteFileAtomic(path, Bytes("a longer first content")));
     ASSERT_TRUE(engine::WriteFileAtomic(path, Bytes("short")));
     EXPECT_EQ(Slurp(path), "short"); // no trailing bytes of the longer content
-    EXPECT_EQ(engine::ReadFile(path), Bytes("short"));
+    EXPECT_EQ(engine::ReadFile(path, kLimit), Bytes("short"));
     EXPECT_FALSE(fs::exists(path + engine::kAtomicWriteSuffix));
 
     ASSERT_TRUE(engine::WriteFileAtomic(path, {}));
-    EXPECT_EQ(engine::ReadFile(path), std::vector<std::uint8_t>{});
+    EXPECT_EQ(engine::ReadFile(path, kLimit), std::vector<std::uint8_t>{});
 }
 
 TEST_F(AtomicFileTest, AMissingFileReadsAsNothingWithoutALogLine) {
     LogCapture log;
-    EXPECT_FALSE(engine::ReadFile(Path("nothing-here")).has_value());
+    EXPECT_FALSE(engine::ReadFile(Path("nothing-here"), kLimit).has_value());
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(AtomicFileTest, AnUnreadableFileReadsAsNothingWithOneError) {
+// Only regular files are read, up to the limit the caller gives: a folder, a
+// device that never ends, a pipe that no one writes (not waited for) and a
+// file past the limit read as nothing, with one error line each.
+TEST_F(AtomicFileTest, OnlyRegularFilesUpToTheCallersLimitAreRead) {
     fs::create_directories(Path("a-folder"));
-    LogCapture log;
-    EXPECT_FALSE(engine::ReadFile(Path("a-folder")).has_value());
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    ASSERT_EQ(::mkfifo(Path("a-pipe").c_str(), 0600), 0);
+    Put(Path("at-limit"), std::string(kLimit, 'x'));
+    Put(Path("past-limit"), std::string(kLimit + 1, 'x'));
+    const struct {
+        std::string path;
+        const char* reason;
+    } refused[] = {
+        {Path("a-folder"), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {Path("a-pipe"), "it is not a regular file"},
+        {Path("past-limit"), "it holds 1025 bytes, more than the 1024 bytes allowed"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        LogCapture log;
+        EXPECT_FALSE(engine::ReadFile(c.path, kLimit).has_value());
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Lines()[0].text;
+    }
+    const auto atLimit = engine::ReadFile(Path("at-limit"), kLimit);
+    ASSERT_TRUE(atLimit);
+    EXPECT_EQ(atLimit->size(), kLimit);
 }
 
 // A crash between writing the temporary file and the rename leaves the
@@ -71,7 +98,7 @@ TEST_F(AtomicFileTest, ACrashMidWriteLeavesTheOldFile) {
     ASSERT_TRUE(engine::WriteFileAtomic(path, Bytes("old content")));
     Put(path + engine::kAtomicWriteSuffix, "new con"); // half of a new content, then the crash
 
-    EXPECT_EQ(engine::ReadFile(path), Bytes("old content"));
+    EXPECT_EQ(engine::ReadFile(path, kLimit), Bytes("old content"));
     ASSERT_TRUE(engine::WriteFileAtomic(path, Bytes("new content")));
     EXPECT_EQ(Slurp(path), "new content");
     EXPECT_FALSE(fs::exists(path + engine::kAtomicWriteSuffix));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -279,15 +281,164 @@ TEST_F(PlayerPrefsTest, TruncatedOrScribbledDatabaseIsMovedAside) {
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
         EXPECT_TRUE(log.Contains("is damaged"));
+        EXPECT_EQ(log.Lines()[0].text.find('\n'), std::string::npos);
 
         const auto copies = DamagedCopies();
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(ReadBytes(copies[0]), bytes);
-        EXPECT_FALSE(PlayerPrefs::HasKey("key0"));
+        // What still read is carried over unchanged; the rest is gone.
+        for (int i = 0; i < 400; ++i) {
+            const std::string key = "key" + std::to_string(i);
+            if (PlayerPrefs::HasKey(key)) {
+                EXPECT_EQ(PlayerPrefs::GetString(key), std::string(300, 'v')) << key;
+            }
+        }
         PlayerPrefs::SetInt("fresh", 1);
         EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
         PlayerPrefs::Close();
     }
+}
+
+// Runs SQL on a database file of its own, outside the store.
+void RunSql(const fs::path& file, const std::vector<std::string>& statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    for (const std::string& sql : statements) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << sql << ": " << error;
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+}
+
+// Any store that cannot be opened read-write with its table is damage: it
+// is kept aside, what still reads of it is carried over, and a new file
+// takes its place and keeps what is written next.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeOpenedReadWriteWithItsTableIsDamage) {
+    const std::string storeTable =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+    auto writeStore = [&] {
+        PlayerPrefs::Open(file_.string());
+        PlayerPrefs::SetInt("gold", 250);
+        PlayerPrefs::SetString("name", "Ana");
+        PlayerPrefs::SetFloat("speed", 1.5f);
+        PlayerPrefs::Close();
+    };
+    auto patchHeaderByte = [&](std::size_t at, char value) {
+        writeStore();
+        std::string bytes = ReadBytes(file_);
+        ASSERT_GT(bytes.size(), at);
+        bytes[at] = value;
+        WriteBytes(file_, bytes);
+    };
+    // A table whose schema is rewritten after its rows were written, as a
+    // damaged file can leave it; a quick check passes both.
+    auto rewrittenTable = [&](const std::string& created, const std::vector<std::string>& rows) {
+        std::vector<std::string> sql{created};
+        sql.insert(sql.end(), rows.begin(), rows.end());
+        sql.push_back("PRAGMA writable_schema=ON");
+        sql.push_back("UPDATE sqlite_master SET sql='" + storeTable + "' WHERE name='prefs'");
+        RunSql(file_, sql);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+        std::vector<std::string> carried;  // keys read back; gold 250, name "Ana", speed 1.5, or the key's number
+    } cases[] = {
+        {"one bad header byte (a schema format of 9)", [&] { patchHeaderByte(47, 9); }, "unsupported file format", {}},
+        {"a file that opens read-only (a write format of 3)", [&] { patchHeaderByte(18, 3); }, "read-only",
+         {"gold", "name", "speed"}},
+        {"a prefs table of another shape",
+         [&] { RunSql(file_, {"CREATE TABLE prefs(a, b)", "INSERT INTO prefs VALUES(1, 2)"}); },
+         "the \"prefs\" table has the columns (a,b)", {}},
+        {"prefs is a view",
+         [&] {
+             RunSql(file_, {"CREATE TABLE t(key, kind, value)", "INSERT INTO t VALUES('gold', 1, 250)",
+                            "INSERT INTO t VALUES('name', 3, 'Ana')", "CREATE VIEW prefs AS SELECT * FROM t"});
+         },
+         "\"prefs\" is a view", {"gold", "name"}},
+        {"rows out of key order",
+         [&] {
+             rewrittenTable(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY DESC NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                 {"INSERT INTO prefs VALUES('k1', 1, 1)", "INSERT INTO prefs VALUES('k2', 1, 2)",
+                  "INSERT INTO prefs VALUES('k3', 1, 3)"});
+         },
+         "integrity check", {"k1", "k2", "k3"}},
+        {"NULL in a NOT NULL column",
+         [&] {
+             rewrittenTable("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value) WITHOUT ROWID",
+                            {"INSERT INTO prefs VALUES('k1', 1, 1)", "INSERT INTO prefs VALUES('k2', NULL, 2)"});
+         },
+         "integrity check: NULL value in prefs.kind", {"k1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        c.make();
+        const std::string damagedBytes = ReadBytes(file_);
+
+        LogCapture log;
+        PlayerPrefs::Open(file_.string());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_TRUE(log.Contains("is damaged")) << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Lines()[0].text;
+        const auto copies = DamagedCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_TRUE(ReadBytes(copies[0]) == damagedBytes);  // kept as it was found
+
+        std::vector<std::string> keys = PlayerPrefs::Keys();
+        EXPECT_EQ(keys, [&] {
+            std::vector<std::string> sorted = c.carried;
+            std::sort(sorted.begin(), sorted.end());
+            return sorted;
+        }());
+        for (const std::string& key : c.carried) {
+            if (key == "gold") {
+                EXPECT_EQ(PlayerPrefs::GetInt(key), 250);
+            } else if (key == "name") {
+                EXPECT_EQ(PlayerPrefs::GetString(key), "Ana");
+            } else if (key == "speed") {
+                EXPECT_EQ(PlayerPrefs::GetFloat(key), 1.5f);
+            } else {
+                EXPECT_EQ(PlayerPrefs::GetInt(key), key[1] - '0');
+            }
+        }
+        EXPECT_TRUE(log.Contains(c.carried.empty() ? "started an empty store"
+                                                    : "with the " + std::to_string(c.carried.size()) +
+                                                          (c.carried.size() == 1 ? " value" : " values") +
+                                                          " it still held"))
+            << log.Lines()[0].text;
+
+        // The new file is the store from now on: a write survives reopening.
+        PlayerPrefs::SetInt("after", 7);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("after"), 7);
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
+// Another instance of the game in the middle of a write holds the file's
+// write lock: the file is busy, not damaged, and is kept where it is.
+TEST_F(PlayerPrefsTest, AFileAnotherInstanceIsWritingIsNotDamage) {
+    PlayerPrefs::SetInt("gold", 250);
+    PlayerPrefs::Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture log;
+    PlayerPrefs::Open(file_.string());
+    EXPECT_FALSE(log.Contains("is damaged"));
+    EXPECT_TRUE(DamagedCopies().empty());
+    EXPECT_TRUE(fs::exists(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 250);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST_F(PlayerPrefsTest, UnusableLocationFallsBackToMemory) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,49 @@ TEST(RopePathBlueprintTest, TooShortPathsAndBadSettingsGiveNoParticles) {
     EXPECT_EQ(thin.particleCount(), 0);
     Log::RemoveSink(sink);
     EXPECT_EQ(lines.size(), 2u);
+}
+
+// A control point or tangent that is not finite, or so far away that the
+// path would lay more particles than a blueprint may, gives no particles
+// (at once, without the memory such a path would take).
+TEST(RopePathBlueprintTest, NonFiniteOrFarPathsGiveNoParticles) {
+    const struct {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 outTangent;
+    } cases[] = {
+        {"NaN position", {0.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f}, {}},
+        {"infinite position", {std::numeric_limits<float>::infinity(), 0.0f, 0.0f}, {}},
+        {"far position", {0.0f, 0.0f, 1e8f}, {}},
+        {"far tangent", {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1e8f}},
+        {"huge position", {0.0f, 0.0f, 1e30f}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        RopePathBlueprint bp = BoardPath();
+        RopeControlPoint far = bp.controlPoints()[2];
+        far.position = c.position;
+        far.outTangent = c.outTangent;
+        RopePathBlueprint path;
+        path.thickness = bp.thickness;
+        path.resolution = bp.resolution;
+        for (std::size_t n = 0; n < bp.controlPoints().size(); ++n)
+            path.AddControlPoint(n == 2 ? far : bp.controlPoints()[n]);
+        EXPECT_FALSE(path.Generate());
+        EXPECT_EQ(path.particleCount(), 0);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+    // Just inside the bound: a straight path of about kMaxParticles particles.
+    RopePathBlueprint straight;
+    straight.thickness = 0.1f;
+    straight.resolution = 1.0f;
+    RopeControlPoint a, b;
+    b.position = {0.2f * (RopePathBlueprint::kMaxParticles - 10), 0.0f, 0.0f};
+    straight.AddControlPoint(a);
+    straight.AddControlPoint(b);
+    EXPECT_TRUE(straight.Generate());
+    EXPECT_LE(straight.particleCount(), RopePathBlueprint::kMaxParticles);
 }
 
 } // namespace

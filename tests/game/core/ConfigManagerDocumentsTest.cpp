@@ -222,7 +222,9 @@ TEST_F(ConfigManagerTest, AMalformedRemoteDocumentKeepsThePreviousDocumentAndFil
         remote.set(config, remote.good);
         const std::string saved = Slurp(remote.file);
         ASSERT_FALSE(saved.empty());
-        for (const char* bad : {"{\"version\": ", "[1, 2]", "\"text\""}) {
+        const std::string nested = "{\"version\": " + std::string(70000, '[') + std::string(70000, ']') + "}";
+        for (const std::string& bad : {std::string("{\"version\": "), std::string("[1, 2]"), std::string("\"text\""),
+                                       std::string("{\"version\": 1e400}"), nested}) {
             LogCapture log;
             EXPECT_NO_THROW(remote.set(config, bad));
             EXPECT_EQ(Problems(log), 1) << bad;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,9 @@ TEST_F(SaveLoadUtilTest, UnusableFilesLoadAsNullAndAreKeptAside) {
         {"plain, not an object", "[1,2,3]", TypeSave::None, {"does not hold a valid record", "kept a copy"}},
         {"plain, not UTF-8", "{\"name\":\"\xFF\xFE\"}", TypeSave::None,
          {"does not hold a valid record", "kept a copy"}},
+        {"plain, a member nested 70,000 deep",
+         R"({"name":"Knot","extra":)" + std::string(70000, '[') + std::string(70000, ']') + "}", TypeSave::None,
+         {"does not hold a valid record (the JSON nests deeper than 64 levels)", "kept a copy"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,36 +292,48 @@ TEST_F(SaveLoadUtilTest, ByteFilesAreAlwaysEnciphered) {
     EXPECT_FALSE(SaveLoadUtil::SaveFile(bytes, "", false).has_value());
 }
 
-TEST(SaveFiles, IdsInFileNamesAreLimitedToSafeCharacters) {
+TEST(SaveFiles, IdsInFileNamesAreLimitedToSafeCharactersAndNeverShareAFile) {
+    const std::string longSafe(300, 'e');
     const struct {
-        const char* id;
-        const char* expected; // empty: check the form only
+        std::string id;
+        std::string expected;
     } cases[] = {
-        {"race_2024-w12", "race_2024-w12"},
+        {"race_2024-w12", "race_2024-w12"},  // safe ids keep their names
         {"ABCdef0189", "ABCdef0189"},
         {"", ""},
-        {"../../etc/passwd", nullptr},
-        {"a/b", nullptr},
         {"a_b", "a_b"},
-        {"caf\xC3\xA9 event", nullptr},
-        {"x\\..\\y", nullptr},
+        {"a_-1224a8e9", "a_-1224a8e9"},
+        {"a?", "a%3F"},
+        {"a/b", "a%2Fb"},
+        {"a.b", "a%2Eb"},
+        {"../../etc/passwd", "%2E%2E%2F%2E%2E%2Fetc%2Fpasswd"},
+        {"x\\..\\y", "x%5C%2E%2E%5Cy"},
+        {"caf\xC3\xA9 event", "caf%C3%A9%20event"},
+        {"100%", "100%25"},
+        {longSafe, "%%"},  // too long for a file name: hashed
+        {std::string(70, '/'), "%%"},
     };
+    std::set<std::string> files;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         const std::string safe = SaveFiles::SafeFileId(c.id);
-        if (c.expected) {
+        if (c.expected == "%%") {
+            EXPECT_EQ(safe.size(), 66u);
+            EXPECT_TRUE(safe.starts_with("%%"));
+        } else {
             EXPECT_EQ(safe, c.expected);
-            continue;
         }
-        EXPECT_EQ(safe.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_"),
+        EXPECT_EQ(safe.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_%"),
                   std::string::npos);
-        EXPECT_EQ(safe, SaveFiles::SafeFileId(c.id)); // the same id always gives the same file
+        EXPECT_LE(safe.size(), SaveFiles::kMaxEscapedIdLength);
+        EXPECT_EQ(safe, SaveFiles::SafeFileId(c.id));  // the same id always gives the same file
+        files.insert(safe);
     }
-    // Ids that differ only in replaced characters keep their own files.
-    EXPECT_NE(SaveFiles::SafeFileId("a/b"), SaveFiles::SafeFileId("a_b"));
-    EXPECT_NE(SaveFiles::SafeFileId("a/b"), SaveFiles::SafeFileId("a.b"));
-    const std::string longId(300, 'e');
-    EXPECT_EQ(SaveFiles::SafeFileId(longId).size(), SaveFiles::kMaxFileIdLength + 9);
+    EXPECT_EQ(files.size(), std::size(cases));  // no two ids share a file
+    // The collision of the old names: an unsafe id against the safe id its
+    // replacement-and-hash name was.
+    EXPECT_NE(SaveFiles::SafeFileId("a?"), SaveFiles::SafeFileId("a_-1224a8e9"));
+    EXPECT_NE(SaveFiles::SafeFileId(longSafe), SaveFiles::SafeFileId(longSafe + "e"));
 
     EXPECT_EQ(SaveFiles::EventUserFile("race7"), "event_user_race7");
     EXPECT_EQ(SaveFiles::DataEventUserFile("race7"), "daetaevsfentuasaer_race7.ab");

@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
+#include "level_data/LevelFile.h"
 #include "level_data/LevelRemoteManager.h"
 #include "sdk/GameRes.h"
 #include "tests/support/LevelWorld.h"
@@ -249,6 +250,27 @@ TEST_F(LevelLoaderTest, BadBundleContentFallsBackToBuiltInFiles) {
     LoadRemote("b1");
     engine_.RunFrames(3);
     EXPECT_EQ(TimeLimit(X::GetConfigLevel(4)), 907);
+}
+
+TEST_F(LevelLoaderTest, BundleLevelPastTheBoardLimitsFallsBackToTheBuiltInFile) {
+    // Two hundred copies of one rope: far past the ropes a level may have.
+    DB_Level stacked = Marked(807);
+    for (int i = 0; i < 200; ++i) {
+        DB_ParticleWrapper* path = stacked.add_ropesdata()->add_listparticles();
+        path->add_particles()->mutable_position()->set_x(-1.0f);
+        path->add_particles()->mutable_position()->set_x(1.0f);
+    }
+    std::filesystem::create_directories(remote() / "b1");
+    ASSERT_TRUE(LevelFile::Save(stacked, (remote() / "b1" / "Level 7.bytes").string()));
+    LoadRemote("b1");
+
+    engine::LogCapture log;
+    std::string bundle;
+    EXPECT_EQ(Load(4, &bundle), 907);
+    EXPECT_EQ(bundle, "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("file 7 of bundle \"b1\" is refused (it has 200 ropes"));
+    EXPECT_TRUE(log.Contains("the built-in file is played"));
 }
 
 TEST_F(LevelLoaderTest, ServerLevelStoreReadsThePersistentFolder) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <glm/vec4.hpp>
 
 #include "board/building/CameraManager.h"
+#include "board/building/LevelLimits.h"
 #include "board/building/PinPoint.h"
 #include "board/building/PoolManager.h"
 #include "board/ropes/AbsRope.h"
@@ -134,6 +136,11 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     AbsLevelController* controller = levelController.get();
     if (!controller) {
         engine::Log::Error("LevelGenerate: no level controller to build the board for");
+        done();
+        co_return;
+    }
+    if (const std::optional<std::string> refusal = LevelLimits::Apply(levelData)) {
+        engine::Log::Error("LevelGenerate: the level is refused (" + *refusal + "); no board is built");
         done();
         co_return;
     }

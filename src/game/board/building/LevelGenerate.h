@@ -11,6 +11,9 @@
 // carries (locked and hidden holes, key ropes, grass seeds, knot pin groups)
 // is checked against the list it names; an index outside it is skipped with
 // one log line. A column that stands on no hole is placed and hides nothing.
+// Before anything is built the level is held to LevelLimits: what lies off
+// the board is skipped, and a level past the limits is refused with one
+// line; then no board is built and the completion action is called at once.
 
 #include <functional>
 #include <memory>

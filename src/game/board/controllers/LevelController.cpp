@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/building/CameraManager.h"
+#include "board/building/LevelLimits.h"
 #include "board/controllers/FPSController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
@@ -177,6 +178,10 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     levelData = DataLevelExtractor::LoadLevel(level, bundle);
     if (!levelData) {
         engine::Log::Error("LevelController: level " + std::to_string(level) + " has no level file; an empty board is played");
+        levelData = std::make_shared<DB_Level>();
+    } else if (const std::optional<std::string> refusal = LevelLimits::Apply(*levelData)) {
+        engine::Log::Error("LevelController: level " + std::to_string(level) + " is refused (" + *refusal +
+                           "); an empty board is played");
         levelData = std::make_shared<DB_Level>();
     }
     levelConfig = DataLevelExtractor::GetConfigLevel(level);

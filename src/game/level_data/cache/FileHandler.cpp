@@ -15,7 +15,7 @@ bool FileHandler::writeBytes(const std::string& path, const std::vector<std::uin
 
 std::vector<std::uint8_t> FileHandler::readBytes(const std::string& path) {
     engine::Log::Info("travok: readBytes path=" + path);
-    return engine::ReadFile(path).value_or(std::vector<std::uint8_t>{});
+    return engine::ReadFile(path, kMaxFileBytes).value_or(std::vector<std::uint8_t>{});
 }
 
 bool FileHandler::isExist(const std::string& path) {

@@ -159,7 +159,7 @@ void ImageLoader::loadImageFB(const std::string& fbId, SpriteAction s, int w, in
 engine::Task<std::shared_ptr<Texture2D>> ImageLoader::readTextureFile(std::string file) {
     engine::NextFrame next;
     co_await next;
-    std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(file);
+    std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(file, FileHandler::kMaxFileBytes);
     if (!bytes) co_return nullptr;
     co_return Texture2D::FromImageFile(*bytes, "file://" + file);
 }
@@ -233,7 +233,8 @@ void ImageLoader::LoadSprite(const std::string& name, int width, int height, Spr
     if (!FileHandler::isExist(file)) return;
     auto texture = std::make_shared<Texture2D>(width, height);
     texture->name = name;
-    if (std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(file)) texture->LoadImage(*bytes);
+    if (std::optional<std::vector<std::uint8_t>> bytes = engine::ReadFile(file, FileHandler::kMaxFileBytes))
+        texture->LoadImage(*bytes);
     if (action) action(CreateSprite(texture));
 }
 

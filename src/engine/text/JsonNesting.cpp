@@ -1,0 +1,42 @@
+#include "engine/text/JsonNesting.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+bool JsonNestingWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;  // the escaped character, whatever it is
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"': inString = true; break;
+        case '[':
+        case '{':
+            if (++depth > maxDepth) return false;
+            break;
+        case ']':
+        case '}':
+            if (depth > 0) --depth;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+void CheckJsonNesting(std::string_view text) {
+    if (!JsonNestingWithin(text))
+        throw std::length_error("the JSON nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+}
+
+} // namespace engine

@@ -4,7 +4,7 @@
 // the caches of the last device's preferences. Tests that run a whole game
 // call this after unloading it, so the next test starts as a fresh launch.
 
-#include "board/controllers/LevelController.h"
+#include "board/controllers/ILevelScreens.h"
 #include "core/DataManager.h"
 #include "core/MutilLanguage.h"
 #include "economy/HeartManager.h"
@@ -20,7 +20,7 @@
 
 inline void ResetGameStatics() {
     engine::Prefabs::Clear();
-    Vornic::LevelController::hooks = {};
+    Vornic::ILevelScreens::Install(nullptr);
     GameFlowLinks::Clear();
     ShowPopupLinks::Clear();
     ShowPopupController::Reset();

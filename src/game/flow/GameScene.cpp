@@ -11,6 +11,7 @@
 #include "board/building/PinPoint.h"
 #include "board/building/PoolManager.h"
 #include "board/building/PoolPinPoint.h"
+#include "board/controllers/ILevelScreens.h"
 #include "board/controllers/LevelController.h"
 #include "board/controllers/LevelHandleFreeRope.h"
 #include "board/controllers/LevelHandleSelect.h"
@@ -36,6 +37,7 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
+#include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
@@ -201,12 +203,14 @@ GameScene::Game GameScene::BuildGame() {
     engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false);
 
-    // The flow around a level: the menu popups one after another, the win
-    // screen, the revive offers and the ads.
+    // The flow around a level: the level screens the controller and the win
+    // screen ask, the menu popups one after another, the revive offers and
+    // the ads.
+    static LevelScreens levelScreens;
+    Vornic::ILevelScreens::Install(&levelScreens);
     ShowPopupController::InstallHooks();
-    UIIngameScreen::InstallHooks();
     UIWinScreen::InstallHooks();
-    UIRevivePopup::InstallHooks();
+    UIRevivePopup::RegisterTemplates();
     AdsHelperWrapper::InstallHooks();
     DailyChallengeManager::InstallHooks();
     ModePVPChallengeManager::InstallHooks();

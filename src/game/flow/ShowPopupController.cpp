@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "ads/AdsHelper.h"
-#include "board/controllers/LevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/EFeature.h"
@@ -410,8 +409,6 @@ void ShowPopupController::InstallHooks() {
     GameFlowLinks::popupOnNewDay = OnNewDay;
     GameFlowLinks::popupOnOpenGame = OnOpenGame;
     GameFlowLinks::popupClearQueue = ClearQueue;
-    Vornic::LevelController::hooks.ShowPopupOnWinGame = ShowPopupOnWinGame;
-    Vornic::LevelController::hooks.OnLose = OnLose;
 }
 
 void ShowPopupController::UninstallHooks() {
@@ -419,8 +416,6 @@ void ShowPopupController::UninstallHooks() {
     GameFlowLinks::popupOnNewDay = {};
     GameFlowLinks::popupOnOpenGame = {};
     GameFlowLinks::popupClearQueue = {};
-    Vornic::LevelController::hooks.ShowPopupOnWinGame = {};
-    Vornic::LevelController::hooks.OnLose = {};
 }
 
 void ShowPopupController::Reset() {

@@ -410,16 +410,24 @@ TEST_F(LevelControllerWorld, KnotsMayBePickedOnlyWhileTheBoardIsLiveAndFree) {
     controller->IsBlockAction = true;
     EXPECT_FALSE(controller->CanHandleSelect());
     controller->IsBlockAction = false;
-    LevelController::hooks.IsUsingScissorOrHammer = [] { return true; };
+    screens_.usingScissorOrHammer = true;
     EXPECT_FALSE(controller->CanHandleSelect());
-    LevelController::hooks.IsUsingScissorOrHammer = nullptr;
+    screens_.usingScissorOrHammer = false;
     controller->ropeSolver->set_simulate(false);
     EXPECT_FALSE(controller->CanHandleSelect());
 }
 
 TEST_F(LevelControllerWorld, WithoutScreensTheFinishGoesOnAtOnce) {
-    LevelController::hooks = {};
-    LevelController::hooks.Play = [this](const std::string& state) { plays.push_back(state); };
+    // The play flow alone records; everything else is the game without screens.
+    class PlayOnly final : public Vornic::NullLevelScreens {
+    public:
+        explicit PlayOnly(std::vector<std::string>& plays) : plays_(plays) {}
+        void Play(const std::string& statePlay) override { plays_.push_back(statePlay); }
+
+    private:
+        std::vector<std::string>& plays_;
+    } playOnly(plays);
+    Vornic::ILevelScreens::Install(&playOnly);
     LoadBuilt();
     EXPECT_FALSE(controller->CanHandleSelect());
     controller->OnFinishLevel(false, "out_of_time", 0.0f, ELoseBy::TIME);

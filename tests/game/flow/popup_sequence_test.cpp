@@ -19,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_screens/LevelScreens.h"
 #include "level_data/DataLevelChallenge.h"
 #include "meta/BattlePassManager.h"
 #include "sdk/GameRes.h"
@@ -91,7 +92,6 @@ protected:
         Links::Clear();
         GameFlowLinks::Clear();
         C::Reset();
-        Vornic::LevelController::hooks = {};
         LevelWorld::TearDown();
     }
 
@@ -472,8 +472,9 @@ TEST_F(PopupSequenceTest, TheWinSequenceShowsTheChallengeGiftBeforeTheWinScreen)
     Links::showWinScreen = [this] { Open("WinScreen", {}); };
     C::InstallHooks();
 
+    // The game's level screens hand a classic win to the sequence.
     GameManager::StateLevelChallenge = 1;
-    Vornic::LevelController::hooks.ShowPopupOnWinGame();
+    LevelScreens().ShowPopupOnWinGame();
     EXPECT_EQ(opened, (std::vector<std::string>{"GiftLevelChallenge"}));
     CloseTop();
     EXPECT_EQ(opened, (std::vector<std::string>{"GiftLevelChallenge", "WinScreen"}));
@@ -494,8 +495,7 @@ TEST_F(PopupSequenceTest, TheWinSequenceShowsTheChallengeGiftBeforeTheWinScreen)
 TEST_F(PopupSequenceTest, ALossOrALongRetryOffersTheBoosterPacks) {
     int offers = 0;
     Links::activeBoosterPack = [&] { ++offers; };
-    C::InstallHooks();
-    Vornic::LevelController::hooks.OnLose();
+    LevelScreens().OnLose();
     EXPECT_EQ(offers, 1);
 
     GameManager::CurrentStageLevel = 0;
@@ -522,11 +522,9 @@ TEST_F(PopupSequenceTest, TheHooksAreSetAndClearedInOnePlace) {
     C::InstallHooks();
     EXPECT_TRUE(GameFlowLinks::popupOnBackToMenu && GameFlowLinks::popupOnNewDay && GameFlowLinks::popupOnOpenGame &&
                 GameFlowLinks::popupClearQueue);
-    EXPECT_TRUE(Vornic::LevelController::hooks.ShowPopupOnWinGame && Vornic::LevelController::hooks.OnLose);
     C::UninstallHooks();
     EXPECT_FALSE(GameFlowLinks::popupOnBackToMenu || GameFlowLinks::popupOnNewDay || GameFlowLinks::popupOnOpenGame ||
                  GameFlowLinks::popupClearQueue);
-    EXPECT_FALSE(Vornic::LevelController::hooks.ShowPopupOnWinGame || Vornic::LevelController::hooks.OnLose);
 }
 
 TEST_F(PopupSequenceTest, PreferenceDefaults) {

@@ -185,10 +185,6 @@ public:
 
     // The in-level screen now showing, or null.
     static UIIngameScreen* Current();
-    // Routes the classic level controller's screen hooks to the in-level
-    // screen, and takes them away again.
-    static void InstallHooks();
-    static void UninstallHooks();
 
     // The screen's template, registered under the screen's class name.
     static engine::Prefab Template();

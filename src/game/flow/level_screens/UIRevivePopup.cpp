@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/controllers/AbsLevelController.h"
-#include "board/controllers/LevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
@@ -323,18 +322,16 @@ void RegisterTemplate(engine::Prefab prefab) {
 
 } // namespace
 
-void UIRevivePopup::InstallHooks() {
+void UIRevivePopup::RegisterTemplates() {
     RegisterTemplate(UIRevivePopup::Template());
     RegisterTemplate(UIRevivePopupByBomb::Template());
     RegisterTemplate(UIRevivePopupByGrass::Template());
-    Vornic::LevelController::hooks.ShowRevivePopup = [](ELoseBy cause,
-                                                        std::function<void(bool, float)> result) {
-        switch (cause) {
-        case ELoseBy::BOMB: OpenRevive<UIRevivePopupByBomb>(std::move(result)); break;
-        case ELoseBy::GRASS: OpenRevive<UIRevivePopupByGrass>(std::move(result)); break;
-        default: OpenRevive<UIRevivePopup>(std::move(result)); break;
-        }
-    };
 }
 
-void UIRevivePopup::UninstallHooks() { Vornic::LevelController::hooks.ShowRevivePopup = {}; }
+void UIRevivePopup::ShowRevive(ELoseBy cause, std::function<void(bool revived, float seconds)> result) {
+    switch (cause) {
+    case ELoseBy::BOMB: OpenRevive<UIRevivePopupByBomb>(std::move(result)); break;
+    case ELoseBy::GRASS: OpenRevive<UIRevivePopupByGrass>(std::move(result)); break;
+    default: OpenRevive<UIRevivePopup>(std::move(result)); break;
+    }
+}

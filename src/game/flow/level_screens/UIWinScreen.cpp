@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/controllers/LevelController.h"
+#include "board/controllers/ILevelScreens.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/audio/AudioManager.h"
@@ -159,16 +159,10 @@ void UIWinScreen::NextStep() {
             self->isShowAds = true;
         }
         if (ConfigManager::Instance()->IsBackToMenu(GameManager::CurrentLevel)) {
-            if (Vornic::LevelController::hooks.BackToMenu)
-                Vornic::LevelController::hooks.BackToMenu({});
-            else
-                GameManager::Instance()->BackToMenu(true, -1);
+            Vornic::ILevelScreens::Current().BackToMenu({});
             return;
         }
-        if (Vornic::LevelController::hooks.Play)
-            Vornic::LevelController::hooks.Play("next_level");
-        else
-            GameManager::Instance()->Play("next_level");
+        Vornic::ILevelScreens::Current().Play("next_level");
         // No fly-in between levels: the counters show the true balance again.
         ReleaseCacheCoin();
     };

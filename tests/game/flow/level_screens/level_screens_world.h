@@ -1,7 +1,8 @@
 #pragma once
-// A classic level controller (with the recording hooks of the controller
-// tests) beside a 1080 x 1920 interface with the UI manager, the win screen
-// and the three revive popups registered and loaded, and ads whose outcome
+// A classic level controller (with the recording level screens of the
+// controller tests, whose revive offers open the real popups) beside a
+// 1080 x 1920 interface with the UI manager, the win screen and the three
+// revive popups registered and loaded, and ads whose outcome
 // the test scripts: a rewarded ad either answers at once, is held for the
 // test to answer, or is not available; an interstitial is recorded and
 // closes at once.
@@ -65,7 +66,8 @@ protected:
         manager_->Initialize();
 
         UIWinScreen::InstallHooks();
-        UIRevivePopup::InstallHooks();
+        UIRevivePopup::RegisterTemplates();
+        Vornic::ILevelScreens::Install(&popupScreens_);
         manager_->PreloadHandleScreen({"UIWinScreen"});
         manager_->PreloadHandlePopup({"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"});
         engine_.Step(kDt);
@@ -88,21 +90,10 @@ protected:
             if (closed) closed();
             return true;
         };
-        auto& h = Vornic::LevelController::hooks;
-        h.Play = [this](const std::string& state) {
-            plays.push_back(state);
-            flow.push_back("play:" + state);
-        };
-        h.BackToMenu = [this](std::function<void()> done) {
-            ++backToMenus;
-            flow.push_back("menu");
-            if (done) done();
-        };
     }
 
     void TearDown() override {
         UIWinScreen::UninstallHooks();
-        UIRevivePopup::UninstallHooks();
         UIRevivePopup::openGoldMiniShop = {};
         LevelScreenAds::showGiftOverride = {};
         LevelScreenAds::showFullOverride = {};
@@ -147,6 +138,28 @@ protected:
         auto* text = Find<engine::Text>(under, name);
         return text ? text->text() : std::string("<none>");
     }
+
+    // The controller's screens with the real revive popups; the play flow
+    // also notes its steps among the interstitials.
+    class PopupScreens : public RecordingScreens {
+    public:
+        explicit PopupScreens(LevelScreensWorld& world) : RecordingScreens(world), world_(world) {}
+        void ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)> result) override {
+            UIRevivePopup::ShowRevive(cause, std::move(result));
+        }
+        void Play(const std::string& statePlay) override {
+            RecordingScreens::Play(statePlay);
+            world_.flow.push_back("play:" + statePlay);
+        }
+        void BackToMenu(std::function<void()> done) override {
+            world_.flow.push_back("menu");
+            RecordingScreens::BackToMenu(std::move(done));
+        }
+
+    private:
+        LevelScreensWorld& world_;
+    };
+    PopupScreens popupScreens_{*this};
 
     engine::ui::Node root_ = engine::ui::Node::Of(nullptr);
     engine::ui::Node screenHolder_ = engine::ui::Node::Of(nullptr);

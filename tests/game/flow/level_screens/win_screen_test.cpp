@@ -203,6 +203,13 @@ TEST_F(WinScreenTest, GoldHeldBackByAnEarlierWinIsReplacedNotAdded) {
 }
 
 TEST_F(WinScreenTest, AClassicWinReachesTheScreenThroughTheWinSequence) {
+    // The win goes to the game's popup sequence.
+    class WinSequenceScreens final : public PopupScreens {
+    public:
+        using PopupScreens::PopupScreens;
+        void ShowPopupOnWinGame() override { ShowPopupController::ShowPopupOnWinGame(); }
+    } screens(*this);
+    Vornic::ILevelScreens::Install(&screens);
     ShowPopupController::InstallHooks();
     LoadBuilt();
     for (auto* rope : generate->made) rope->active = false;
@@ -216,6 +223,7 @@ TEST_F(WinScreenTest, AClassicWinReachesTheScreenThroughTheWinSequence) {
     Tap(screen->gameObject(), "BtnContinue");
     Frames(10);
     EXPECT_EQ(flow, (std::vector<std::string>{"full:win_game", "play:next_level"}));
+    Vornic::ILevelScreens::Install(&popupScreens_);
 }
 
 } // namespace

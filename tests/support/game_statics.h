@@ -10,6 +10,7 @@
 #include "economy/HeartManager.h"
 #include "economy/RewardReceivedHub.h"
 #include "engine/assets/Prefab.h"
+#include "events/EventGoldenManager.h"
 #include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
@@ -17,6 +18,7 @@
 #include "flow/SplashLoadingCtr.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "sdk/GameRes.h"
+#include "shop/AbsIAPManager.h"
 
 inline void ResetGameStatics() {
     engine::Prefabs::Clear();
@@ -24,6 +26,8 @@ inline void ResetGameStatics() {
     GameFlowLinks::Clear();
     ShowPopupLinks::Clear();
     ShowPopupController::Reset();
+    EventGoldenManager::ActionVisual = {};
+    AbsIAPManager::OnCloseAllPopup = {};
     SplashLoadingCtr::WaitUIState = false;
     SplashLoadingCtr::WaitMainState = false;
     GameManager::SwitchGameState(EGameState::NONE);

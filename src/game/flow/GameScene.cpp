@@ -36,16 +36,12 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
-#include "flow/ShowPopupController.h"
 #include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
-#include "ads/AdsHelperWrapper.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/boosters/Shuffle.h"
-#include "modes/DailyChallengeManager.h"
-#include "modes/ModePVPChallengeManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/UIManager.h"
 
@@ -203,17 +199,12 @@ GameScene::Game GameScene::BuildGame() {
     engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false);
 
-    // The flow around a level: the level screens the controller and the win
-    // screen ask, the menu popups one after another, the revive offers and
-    // the ads.
+    // The level screens the classic controller and the win screen ask, with
+    // the templates of the win screen and the revive popups.
     static LevelScreens levelScreens;
     Vornic::ILevelScreens::Install(&levelScreens);
-    ShowPopupController::InstallHooks();
-    UIWinScreen::InstallHooks();
+    UIWinScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
-    AdsHelperWrapper::InstallHooks();
-    DailyChallengeManager::InstallHooks();
-    ModePVPChallengeManager::InstallHooks();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());

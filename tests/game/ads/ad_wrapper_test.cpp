@@ -17,7 +17,6 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
-#include "flow/GameFlowLinks.h"
 #include "platform/android/AndroidSimulation.h"
 #include "sdk/GameRes.h"
 #include "ui/NotifyPanel.h"
@@ -39,7 +38,6 @@ protected:
     void SetUp() override {
         AdsFixture::SetUp();
         AdsHelperWrapper::ResetState();
-        GameFlowLinks::Clear();
         engine::Screen::Reset();
         savedTexts_ = MutilLanguage::Instance().dicStringCurr;
         MutilLanguage::Instance().dicStringCurr["des_no_ads_ave"] = "No ads available!";
@@ -61,7 +59,6 @@ protected:
     }
     void TearDown() override {
         IAdsFacade::Install(nullptr);
-        GameFlowLinks::Clear();
         AdsHelperWrapper::ResetState();
         engine::Screen::Reset();
         MutilLanguage::Instance().dicStringCurr = savedTexts_;
@@ -303,18 +300,13 @@ TEST_F(AdWrapperTest, BannerState) {
 }
 
 TEST_F(AdWrapperTest, LevelStartPreloadsTheDefaultPlacements) {
-    EXPECT_FALSE(GameFlowLinks::adsPreloadForLevel);
-    AdsHelperWrapper::InstallHooks();
-    ASSERT_TRUE(GameFlowLinks::adsPreloadForLevel);
-    GameFlowLinks::adsPreloadForLevel(12);
+    AdsHelperWrapper::PreloadForLevel(12);
     ASSERT_EQ(ads.fullLoads.size(), 1u);
     EXPECT_EQ(ads.fullLoads[0].placement, "full_default");
     EXPECT_EQ(ads.fullLoads[0].level, 12);
     ASSERT_EQ(ads.giftLoads.size(), 1u);
     EXPECT_EQ(ads.giftLoads[0].placement, "gift_default");
     EXPECT_EQ(ads.giftLoads[0].level, 12);
-    AdsHelperWrapper::UninstallHooks();
-    EXPECT_FALSE(GameFlowLinks::adsPreloadForLevel);
 }
 
 TEST_F(AdWrapperTest, SimulatedNetworkAnswersPreloadsAndWaitsItsDelay) {

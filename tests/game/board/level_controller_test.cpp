@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/rope/RopeStepper.h"
+#include "meta/BattlePassManager.h"
 #include "shop/AbsIAPManager.h"
 
 using Vornic::AbsLevelController;
@@ -23,7 +24,11 @@ public:
     int activations = 0;
     std::vector<std::pair<master::PackType, std::string>> shown;
     void ActivePack() override { ++activations; }
+    void ActivePack(master::PackType) override {}
+    bool IsActive(master::PackType) override { return false; }
+    int GetNumOfPurchase(master::PackType) override { return 0; }
     void ShowPopupPromo(master::PackType type, const std::string& where, bool) override { shown.emplace_back(type, where); }
+    void ShowPromo(const std::string&, bool) override {}
 };
 
 void GiveBooster(EBoosterType type, int count) {
@@ -213,6 +218,8 @@ TEST_F(LevelControllerWorld, AReviveAfterTheLastRopeLeftDuringThePopupEndsAsAWin
 TEST_F(LevelControllerWorld, PullingTheLastRopeWinsOnceWithItsBookkeeping) {
     LoadBuilt();
     RecordingPacks* packs = GameManager::Instance()->gameObject()->AddComponent<RecordingPacks>();
+    BattlePassManager* battlePass = GameManager::Instance()->gameObject()->AddComponent<BattlePassManager>();
+    GameManager::CurrentPointBattlePass = 15;
     GameManager::CurrentLevel = 1;
     int wins = 0;
     auto token = LevelController::OnWinLevelDifficult.Subscribe([&](int) { ++wins; });
@@ -232,6 +239,9 @@ TEST_F(LevelControllerWorld, PullingTheLastRopeWinsOnceWithItsBookkeeping) {
     EXPECT_EQ(DataManager::Level(), levelBefore + 1);
     EXPECT_FALSE(GameManager::IsInGame);
     EXPECT_EQ(packs->activations, 1);
+    // The battle-pass points of this play go to the pass.
+    EXPECT_EQ(battlePass->Progress(), 15);
+    GameManager::CurrentPointBattlePass = 0;
     ASSERT_EQ(Events("level_end"), 1);
     const auto& end = *Last("level_end");
     EXPECT_EQ(end["result"], "win");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/SimulatedAdsFacade.h"
 #include "board/controllers/AbsLevelController.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
@@ -34,8 +35,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameFlowLinks.h"
+#include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/ShowPopupController.h"
 #include "flow/SplashLoadingCtr.h"
 #include "ui/MenuTabPanel.h"
 #include "platform/android/AndroidSimulation.h"
@@ -128,13 +131,13 @@ protected:
         newDay_ = {GameEvent::OnNewDay, [this] { ++newDays; }};
         startGame_ = {GameEvent::OnStartGame, [this] { ++startGames; }};
         GameFlowLinks::checkTutorial = [] { gfw::Note("CheckTutorial"); };
-        GameFlowLinks::popupOnBackToMenu = [](StateBackToMenu state) {
-            gfw::Note("PopupSequence " + std::string(engine::EnumName(state)));
+        // The menu popup sequence shows itself at its golden-event step (its
+        // first step that waits: the gold fly-in goes on at once) and stops
+        // there.
+        EventGoldenManager::ActionVisual = [](int state, std::function<void()>) {
+            gfw::Note("GoldenVisual " + std::to_string(state));
         };
-        GameFlowLinks::popupOnNewDay = [] { gfw::Note("PopupNewDay"); };
-        GameFlowLinks::popupOnOpenGame = [] { gfw::Note("PopupOpenGame"); };
-        GameFlowLinks::popupClearQueue = [] { gfw::Note("PopupClearQueue"); };
-        GameFlowLinks::adsPreloadForLevel = [](int level) { gfw::Note("AdsPreload " + std::to_string(level)); };
+        zentrik::sdk::IAdsFacade::Install(&ads);
 
         engine::Prefabs::Register({kMainScreenTemplate, [](engine::Transform* parent) {
                                        engine::ui::Node node(parent, "MainScreenUI");
@@ -156,6 +159,7 @@ protected:
         engine_.sceneManager().UnloadAll();
         for (const char* file : {"data_user.ssv", "user_profile.ssv"}) master::SaveLoadUtil::DeleteFile(file);
         engine::Prefabs::Clear();
+        zentrik::sdk::IAdsFacade::Install(nullptr);
         ResetStatics();
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(root_);
@@ -168,6 +172,8 @@ protected:
         DataManager::userDicDataPref.clear();
         DataManager::CountBuyBooster.clear();
         GameFlowLinks::Clear();
+        ShowPopupController::Reset();
+        EventGoldenManager::ActionVisual = {};
         zentrik::sdk::AdsProcessCB::ClearQueue();
         SplashLoadingCtr::WaitUIState = false;
         SplashLoadingCtr::WaitMainState = false;
@@ -255,6 +261,8 @@ protected:
     engine::ManualClock clock;
     engine::ScopedClock installed{clock};
     platform::android::AndroidSimulation device;
+    // The ad network: the level's preloads are recorded here.
+    zentrik::sdk::SimulatedAdsFacade ads;
     engine::Engine engine_;
     DataManager* data_ = nullptr;
     engine::Ref<UIManager> ui_;

@@ -27,6 +27,7 @@
 #include "events/EventRaceManager2.h"
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
+#include "meta/BattlePassManager.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 #include "mechanics/tutorials/UITutorial.h"
@@ -496,7 +497,8 @@ void LevelController::Win(const std::string& loseBy) {
     GameManager::IsInGame = false;
     IsStarted = false;
     if (HeartManager::IsActiveHeart() && GameManager::CacheAddHeart) data->AddHeart(1, "win_level", false, 0, false, "win_level");
-    // Battle-pass points of this play go to the pass once the pass keeps progress.
+    if (auto* battlePass = Manager<BattlePassManager>())
+        battlePass->AddProgress(static_cast<std::int16_t>(GameManager::CurrentPointBattlePass));
     DataManager::IncreaseLevel();
     if (auto* golden = Manager<EventGoldenManager>()) golden->AddQueue(1);
     AudioManager::Instance()->PlayOneShot(std::string_view(SFX_Complete));

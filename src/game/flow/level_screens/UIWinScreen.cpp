@@ -14,7 +14,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/level_screens/LevelScreenAds.h"
 #include "level_data/DataLevelExtractor.h"
 #include "ui/UIManager.h"
@@ -173,8 +172,7 @@ void UIWinScreen::NextStep() {
 }
 
 void UIWinScreen::visualFlyGold(std::function<void()> done) {
-    // The coins' flight to the top counter comes with the reward hub's fly-in;
-    // until then the held-back gold is released at once.
+    // No coins fly: the held-back gold is released to the counters at once.
     ReleaseCacheCoin();
     if (done) done();
 }
@@ -221,20 +219,6 @@ engine::Prefab UIWinScreen::Template() {
                           }};
 }
 
-void UIWinScreen::InstallHooks() {
+void UIWinScreen::RegisterTemplate() {
     if (!engine::Prefabs::Find(StaticTypeName())) engine::Prefabs::Register(Template());
-    ShowPopupLinks::visualFlyGold = visualFlyGold;
-    ShowPopupLinks::showWinScreen = [] {
-        UIWinScreen* screen = UIManager::Instance()->ShowScreen<UIWinScreen>();
-        if (!screen) {
-            engine::Log::Warning("UIWinScreen: the win screen is not loaded");
-            return;
-        }
-        screen->VisualBattlePass(1.0f);
-    };
-}
-
-void UIWinScreen::UninstallHooks() {
-    ShowPopupLinks::visualFlyGold = {};
-    ShowPopupLinks::showWinScreen = {};
 }

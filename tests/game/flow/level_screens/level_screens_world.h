@@ -65,7 +65,7 @@ protected:
             manager_->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
         manager_->Initialize();
 
-        UIWinScreen::InstallHooks();
+        UIWinScreen::RegisterTemplate();
         UIRevivePopup::RegisterTemplates();
         Vornic::ILevelScreens::Install(&popupScreens_);
         manager_->PreloadHandleScreen({"UIWinScreen"});
@@ -93,7 +93,6 @@ protected:
     }
 
     void TearDown() override {
-        UIWinScreen::UninstallHooks();
         UIRevivePopup::openGoldMiniShop = {};
         LevelScreenAds::showGiftOverride = {};
         LevelScreenAds::showFullOverride = {};

@@ -23,12 +23,10 @@ protected:
 
     // The win sequence shows the screen; its buttons are live at once.
     UIWinScreen* OpenWin() {
-        ASSERT_WIN_LINK();
-        ShowPopupLinks::showWinScreen();
+        ShowPopupController::ShowPopupOnWinGame();
         Frames(2);
         return manager_->GetScreen<UIWinScreen>();
     }
-    static void ASSERT_WIN_LINK() { ASSERT_TRUE(ShowPopupLinks::showWinScreen); }
 };
 
 TEST_F(WinScreenTest, ContinueGrantsTheGoldOfTheLevelsDifficulty) {
@@ -162,13 +160,12 @@ TEST_F(WinScreenTest, TheInterstitialRunsFirstThenTheNextLevelOrTheMenu) {
     }
     // Back at the menu the gold is still held back for the fly-in.
     EXPECT_EQ(UIWinScreen::cacheCoinGet, 30);
-    ASSERT_TRUE(ShowPopupLinks::visualFlyGold);
     int done = 0;
-    ShowPopupLinks::visualFlyGold([&] { ++done; });
+    UIWinScreen::visualFlyGold([&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(UIWinScreen::cacheCoinGet, 0);
     EXPECT_EQ(RewardReceivedHub::GetCacheValue(RES_type::GOLD), 0);
-    ShowPopupLinks::visualFlyGold([&] { ++done; });
+    UIWinScreen::visualFlyGold([&] { ++done; });
     EXPECT_EQ(done, 2);
 }
 
@@ -210,13 +207,11 @@ TEST_F(WinScreenTest, AClassicWinReachesTheScreenThroughTheWinSequence) {
         void ShowPopupOnWinGame() override { ShowPopupController::ShowPopupOnWinGame(); }
     } screens(*this);
     Vornic::ILevelScreens::Install(&screens);
-    ShowPopupController::InstallHooks();
     LoadBuilt();
     for (auto* rope : generate->made) rope->active = false;
     controller->OnFinishLevel(true, "win", 0.0f, ELoseBy::TIME);
     Frames(2);
     UIWinScreen* screen = manager_->GetScreen<UIWinScreen>();
-    ShowPopupController::UninstallHooks();
     ShowPopupController::ClearQueue();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(manager_->CurrentScreen.get(), screen);

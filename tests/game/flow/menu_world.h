@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "core/MutilLanguage.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameFlowLinks.h"
+#include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/SplashLoadingCtr.h"
 #include "flow/StartPanel.h"
@@ -45,7 +48,9 @@ protected:
         engine::Prefabs::Clear();
         SplashLoadingCtr::WaitUIState = true;
         MutilLanguage::Instance().dicStringCurr = {{"_level_x", "Level{0}"}};
-        StartPanel::playLevel = [this](const std::string& state) { plays.push_back(state); };
+        // Every level start of the game manager is a play, with its play type.
+        startLevel_ = {GameEvent::OnStartLevel,
+                       [this](int, int, EGameMode) { plays.push_back(GameManager::StatePlay); }};
         StartPanel::offerLevelChallenge = nullptr;
         GameFlowLinks::Clear();
         GameFlowLinks::checkTutorial = [this] { ++tutorialChecks; };
@@ -72,7 +77,13 @@ protected:
         engine::Object::DestroyImmediate(root_.go());
         engine_.Step();
         engine::Prefabs::Clear();
-        StartPanel::playLevel = nullptr;
+        startLevel_.Reset();
+        // A play started the game manager made on demand; it goes with the test.
+        if (GameManager* game = engine::FindObjectOfType<GameManager>(true))
+            engine::Object::DestroyImmediate(game->gameObject());
+        GameManager::SwitchGameState(EGameState::NONE);
+        GameManager::IsInGame = false;
+        GameManager::CurrentMode = EGameMode::Classic;
         StartPanel::offerLevelChallenge = nullptr;
         GameFlowLinks::Clear();
         MutilLanguage::Instance().dicStringCurr.clear();
@@ -134,5 +145,6 @@ protected:
     UIManager* manager_ = nullptr;
     MainScreenUI* menu = nullptr;
     std::vector<std::string> plays;
+    engine::ScopedSubscription<int, int, EGameMode> startLevel_;
     int tutorialChecks = 0;
 };

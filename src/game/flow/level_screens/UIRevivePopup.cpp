@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsHelperWrapper.h"
 #include "board/controllers/AbsLevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
-#include "flow/level_screens/LevelScreenAds.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
 #include "ui/TicketMiniShop.h"
@@ -189,7 +189,7 @@ void UIRevivePopup::ReviveByAds() {
     if (DataManager::CountAdsRewardLose() >= ConfigManager::Instance()->GetCountAdsRewardLose()) return;
     const int seconds = SecondsByAds(DataManager::NumberOutTimeLevel);
     engine::Ref<UIRevivePopup> self(this);
-    LevelScreenAds::ShowGift(
+    AdsHelperWrapper::ShowGift(
         kPlacementAds,
         [self, seconds](AD_State state) {
             UIRevivePopup* popup = self.get();
@@ -223,7 +223,7 @@ void UIRevivePopup::GiveUp() {
     if (GameManager::StateLevelChallenge == 1) DataManager::Instance()->SkipLevelChallenge();
     CallBack report = std::move(callBack);
     callBack = {};
-    LevelScreenAds::ShowFull(
+    AdsHelperWrapper::ShowFull(
         kPlacementLose,
         [report] {
             if (report) report(false, 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsHelperWrapper.h"
 #include "board/controllers/ILevelScreens.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
@@ -14,7 +15,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
-#include "flow/level_screens/LevelScreenAds.h"
 #include "level_data/DataLevelExtractor.h"
 #include "ui/UIManager.h"
 
@@ -125,7 +125,7 @@ void UIWinScreen::BonusReward() {
     if (BarController* bar = barController.get()) bar->isStop = true;
     if (DataManager::CountAdsRewardWin() >= ConfigManager::Instance()->GetCountAdsRewardWin()) return;
     engine::Ref<UIWinScreen> self(this);
-    const int result = LevelScreenAds::ShowGift(
+    const int result = AdsHelperWrapper::ShowGift(
         kPlacementX2,
         [self](AD_State state) {
             if (self) self->OnGiftResult(state);
@@ -167,7 +167,7 @@ void UIWinScreen::NextStep() {
     };
     engine::Engine::Current().DelayedCall(
         kNextStepDelay,
-        [afterAd] { LevelScreenAds::ShowFull(kPlacementFull, afterAd, GameManager::CurrentLevel, [] {}); }, false,
+        [afterAd] { AdsHelperWrapper::ShowFull(kPlacementFull, afterAd, GameManager::CurrentLevel, [] {}); }, false,
         engine::Ref<engine::Object>(this));
 }
 

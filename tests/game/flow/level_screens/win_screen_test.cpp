@@ -103,7 +103,8 @@ TEST_F(WinScreenTest, TheRewardedAdPaysTheMultiplierUnderTheArrowOnlyWhenGranted
     EXPECT_FALSE(Shown(screen->gameObject(), "BtnReward"));
     EXPECT_EQ(gifts.back(), "win_game_x2");
     Frames(10);
-    EXPECT_EQ(flow, (std::vector<std::string>{"full:win_game", "play:next_level"}));
+    // Right after a granted reward the ad wrapper shows no interstitial.
+    EXPECT_EQ(flow, (std::vector<std::string>{"play:next_level"}));
 }
 
 TEST_F(WinScreenTest, TheAmountUnderTheArrowFollowsTheSegmentOfTheBar) {
@@ -170,20 +171,14 @@ TEST_F(WinScreenTest, TheInterstitialRunsFirstThenTheNextLevelOrTheMenu) {
 }
 
 TEST_F(WinScreenTest, TheNextStepWaitsForTheInterstitialToCloseAndRunsOnce) {
-    std::vector<std::function<void()>> closes;
-    LevelScreenAds::showFullOverride = [&](const std::string& location, std::function<void()> closed, int,
-                                           std::function<void()>) {
-        fulls.push_back(location);
-        closes.push_back(std::move(closed));
-        return true;
-    };
+    holdFulls = true;
     UIWinScreen* screen = OpenWin();
     Tap(screen->gameObject(), "BtnContinue");
     Frames(10);
-    ASSERT_EQ(closes.size(), 1u);
+    ASSERT_EQ(heldFulls.size(), 1u);
     EXPECT_TRUE(plays.empty());
-    closes[0]();
-    closes[0]();
+    heldFulls[0]();
+    heldFulls[0]();
     EXPECT_EQ(plays, std::vector<std::string>{"next_level"});
 }
 

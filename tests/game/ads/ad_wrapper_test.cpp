@@ -331,8 +331,8 @@ TEST_F(AdWrapperTest, RequestsGoToTheInstalledThenTheLiveThenTheBuiltInFacade) {
     IAdsFacade::Install(nullptr);
     EXPECT_EQ(&IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
 
-    // The live facade has no network yet: nothing shows, the player is told,
-    // and an interstitial closes at once.
+    // The live facade's networks show nothing: the player is told, and an
+    // interstitial closes at once.
     AdsHelper* facade = MakeFacade([this](AdsHelper& f) { f.adsFb = MakeAdapter("fb"); });
     EXPECT_EQ(&IAdsFacade::Current(), facade);
     std::vector<AD_State> got;

@@ -311,8 +311,7 @@ void LevelController::OnBoardBuilt() {
 }
 
 bool LevelController::IsHaveMechanicKnotErrorShuffe() const {
-    // Geometry ropes whose knots forbid the flip board are not part of this
-    // game's board yet; a rolling door in motion is the one case that blocks it.
+    // A rolling door in motion blocks the flip board.
     return ingameScreen && Screens().isRolling();
 }
 

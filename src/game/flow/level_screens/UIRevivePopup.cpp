@@ -213,8 +213,7 @@ void UIRevivePopup::Close() {
             return;
         }
     }
-    // No streak is at stake in this game yet, so there is no streak warning
-    // to show first: giving up goes on at once.
+    // Giving up goes on at once.
     GiveUp();
     Hide();
 }

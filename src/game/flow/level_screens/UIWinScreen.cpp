@@ -97,8 +97,8 @@ void UIWinScreen::SetButtonState(bool active, bool /*animate*/) {
 }
 
 void UIWinScreen::VisualBattlePass(float /*delay*/) {
-    // The battle pass's win visual is not part of the game yet; the buttons
-    // were shown when the screen opened.
+    // No battle-pass bar is drawn; the buttons were shown when the screen
+    // opened.
 }
 
 void UIWinScreen::HoldBack(int amount) {

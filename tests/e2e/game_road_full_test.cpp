@@ -39,7 +39,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
-#include "flow/GameFlowLinks.h"
+#include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "flow/MainScreenUI.h"
@@ -159,23 +159,17 @@ protected:
         Launch();
     }
 
-    // The menu's popup sequence, step by step: the pack step (which tells
-    // the pack buttons through the "active_pack" channel), the gold fly-in,
-    // the golden-event visual and the journey. The fly-in is the win
-    // screen's own; the other steps belong to features still to come, and
-    // the watchers answer as their absence does.
+    // The menu's popup sequence, step by step, with the gold the last win
+    // screen still holds back at each: the pack step (which tells the pack
+    // buttons through the "active_pack" channel while the sequence is built),
+    // the win screen's gold fly-in (which releases that gold), the
+    // golden-event visual and the journey. The watchers of the golden visual
+    // and of the journey answer as a game without those features does.
     void WatchPopupSequence() {
         steps_.clear();
-        auto fly = ShowPopupLinks::visualFlyGold;
-        ShowPopupLinks::visualFlyGold = [this, fly](std::function<void()> done) {
-            steps_.push_back("fly_gold:" + std::to_string(UIWinScreen::cacheCoinGet));
-            if (fly)
-                fly(std::move(done));
-            else if (done)
-                done();
-        };
-        GameFlowLinks::goldenEventVisual = [this](int state, std::function<void()> done) {
-            steps_.push_back("golden:" + std::to_string(state));
+        auto held = [] { return ":held=" + std::to_string(UIWinScreen::cacheCoinGet); };
+        EventGoldenManager::ActionVisual = [this, held](int state, std::function<void()> done) {
+            steps_.push_back("golden:" + std::to_string(state) + held());
             if (done) done();
         };
         ShowPopupLinks::journeyHasRewardToClaim = [this] {
@@ -184,12 +178,12 @@ protected:
         };
         auto channel = master::Observer::GetObservable(master::ObserverName::active_pack);
         bool first = true;
-        const engine::EventToken token = channel.Subscribe([this, first](const master::ObserverValue&) mutable {
+        const engine::EventToken token = channel.Subscribe([this, first, held](const master::ObserverValue&) mutable {
             if (first) {
                 first = false;
                 return;
             }
-            steps_.push_back("packs");
+            steps_.push_back("packs" + held());
         });
         activePackToken_ = std::shared_ptr<void>(nullptr, [token](void*) {
             master::Observer::GetObservable(master::ObserverName::active_pack).Unsubscribe(token);
@@ -319,8 +313,8 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     Vornic::LevelController* controller = game_.board.controller;
     constexpr int kGold1 = kStartGold + kWinGold;
     constexpr int kGold2 = kStartGold + 2 * kWinGold;
-    const std::vector<std::string> sequenceAfterWin{"packs", "fly_gold:30", "golden:1", "journey"};
-    const std::vector<std::string> sequenceAtStartUp{"packs", "fly_gold:0", "golden:0", "journey"};
+    const std::vector<std::string> sequenceAfterWin{"packs:held=30", "golden:1:held=0", "journey"};
+    const std::vector<std::string> sequenceAtStartUp{"packs:held=0", "golden:0:held=0", "journey"};
 
     // --- The splash hands over and a new player goes straight into level 1;
     // a heart pays for it. The start-up popup sequence runs once, in the level.
@@ -424,7 +418,7 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
         EXPECT_EQ(Interstitials(), interstitials);
         ExpectHomeTab(*menu, 3);
         ExpectPlayer({3, kGold2, 0, 2, 3, 0, losses, losses - 1}, "menu after the lost level 3");
-        EXPECT_EQ(steps_, (std::vector<std::string>{"packs", "fly_gold:0", "golden:1", "journey"}));
+        EXPECT_EQ(steps_, (std::vector<std::string>{"packs:held=0", "golden:1:held=0", "journey"}));
         EXPECT_TRUE(ShowPopupController::listAction.empty());
     }
 

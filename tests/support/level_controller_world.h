@@ -1,8 +1,8 @@
 #pragma once
 // A classic level controller with recording stand-ins for its five parts, in
 // the sandbox (the persistent folder with its preferences, the shipped level
-// tables), an analytics log that keeps every record, and hooks that record what the
-// controller asks of the screens and the play flow.
+// tables), an analytics log that keeps every record, and level screens that
+// record what the controller asks of the screens and the play flow.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "board/controllers/AbsLevelHandleShuffle.h"
 #include "board/controllers/AbsLevelHandleTimer.h"
 #include "board/controllers/LevelController.h"
+#include "board/controllers/NullLevelScreens.h"
 #include "board/ropes/AbsRope.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSettings.h"
@@ -168,7 +169,7 @@ protected:
         log_ = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
         log_->logEvents.push_back(std::make_unique<lcw::RecordingLog>(records));
 
-        RecordHooks();
+        Vornic::ILevelScreens::Install(&screens_);
 
         engine::GameObject* go = engine::GameObject::Create("LevelController");
         select = go->AddComponent<lcw::FakeSelect>();
@@ -187,44 +188,50 @@ protected:
     void TearDown() override {
         Vornic::LevelController::OnLoseLevel.Unsubscribe(tokens_[0]);
         Vornic::LevelController::OnLoadLevel.Unsubscribe(tokens_[1]);
+        Vornic::ILevelScreens::Install(nullptr);
     }
 
-    // Every hook records; the screens finish their animations at once.
-    void RecordHooks() {
-        auto& h = Vornic::LevelController::hooks;
-        h.ShowIngameScreen = [] { return true; };
-        h.AnimationFadeIn = [](std::function<void()> done) {
+    // Every call records; the screens finish their animations at once, the
+    // revive popup waits for the test's answer.
+    class RecordingScreens : public Vornic::NullLevelScreens {
+    public:
+        explicit RecordingScreens(LevelControllerWorld& world) : w(world) {}
+        // What ShowIngameScreen and IsUsingScissorOrHammer answer.
+        bool hasIngameScreen = true;
+        bool usingScissorOrHammer = false;
+
+        bool ShowIngameScreen() override { return hasIngameScreen; }
+        void AnimationFadeOut(std::function<void()> done) override {
+            ++w.fadeOuts;
+            done();
+        }
+        void UpdateLevelTime(float time, bool, bool) override { w.shownTime = time; }
+        void AnimBonusTime(float, int x, bool, float, int, std::function<void()> done) override {
+            w.animatedBonus.push_back(x);
+            done();
+        }
+        void ShowNotiBonusTime(int, std::function<void()> done) override {
+            ++w.notices;
+            done();
+        }
+        void HighlightBooster(EBoosterType type, bool on) override {
+            if (on) w.lit.push_back(type);
+        }
+        bool IsUsingScissorOrHammer() override { return usingScissorOrHammer; }
+        void ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)> result) override {
+            w.revivePopups.push_back(cause);
+            w.reviveResult = std::move(result);
+        }
+        void ShowPopupOnWinGame() override { ++w.winSequences; }
+        void Play(const std::string& statePlay) override { w.plays.push_back(statePlay); }
+        void BackToMenu(std::function<void()> done) override {
+            ++w.backToMenus;
             if (done) done();
-        };
-        h.AnimationFadeOut = [this](std::function<void()> done) {
-            ++fadeOuts;
-            done();
-        };
-        h.UpdateLevelTime = [this](float time, bool, bool) { shownTime = time; };
-        h.SetDifficulty = [](int, std::function<void()> done) { done(); };
-        h.AnimBonusTime = [this](float, int x, bool, float, int, std::function<void()> done) {
-            animatedBonus.push_back(x);
-            done();
-        };
-        h.ShowNotiBonusTime = [this](int, std::function<void()> done) {
-            ++notices;
-            done();
-        };
-        h.HighlightBooster = [this](EBoosterType type, bool on) {
-            if (on) lit.push_back(type);
-        };
-        h.ShowRevivePopup = [this](ELoseBy cause, std::function<void(bool, float)> result) {
-            revivePopups.push_back(cause);
-            reviveResult = std::move(result);
-        };
-        h.ShowPopupOnWinGame = [this] { ++winSequences; };
-        h.Play = [this](const std::string& statePlay) { plays.push_back(statePlay); };
-        h.LoadLevelRemote = [](bool) {};
-        h.BackToMenu = [this](std::function<void()> done) {
-            ++backToMenus;
-            done();
-        };
-    }
+        }
+
+    protected:
+        LevelControllerWorld& w;
+    };
 
     // Loads level 2 of the shipped tables and finishes its build.
     void LoadBuilt(int level = 2) {
@@ -258,6 +265,7 @@ protected:
         return track && track->isPlaying();
     }
 
+    RecordingScreens screens_{*this};
     zentrik::sdk::LogEventManager* log_ = nullptr;
     std::vector<zentrik::sdk::ObjectLog> records;
     std::vector<engine::EventToken> tokens_;

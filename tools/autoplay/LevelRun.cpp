@@ -1,5 +1,6 @@
 #include "tools/autoplay/LevelRun.h"
 
+#include "board/controllers/ILevelScreens.h"
 #include "board/controllers/LevelController.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
@@ -10,30 +11,23 @@
 namespace autoplay {
 
 LevelRun::LevelRun(engine::Engine& engine, GameScene::Board& board) : engine_(engine), board_(board) {
-    auto& hooks = Vornic::LevelController::hooks;
-    hooks = {};
-    // The board runs without the in-level screen and without the flow
-    // around it: a loss is the end of the run.
-    hooks.ShowIngameScreen = [] { return true; };
-    hooks.ShowRevivePopup = [this](ELoseBy cause, std::function<void(bool, float)> result) {
-        ++reviveOffers;
-        std::optional<float> seconds = reviveAnswer ? reviveAnswer(cause) : std::nullopt;
-        if (seconds) {
-            result(true, *seconds);
-        } else {
-            lost_ = true;
-            result(false, 0.0f);
-        }
-    };
-    hooks.OnLose = [this] { lost_ = true; };
-    hooks.Play = [](const std::string&) {};
-    hooks.BackToMenu = [](std::function<void()> done) {
-        if (done) done();
-    };
-    hooks.LoadLevelRemote = [](bool) {};
+    Vornic::ILevelScreens::Install(&screens_);
 }
 
-LevelRun::~LevelRun() { Vornic::LevelController::hooks = {}; }
+LevelRun::~LevelRun() {
+    if (Vornic::ILevelScreens::Installed() == &screens_) Vornic::ILevelScreens::Install(nullptr);
+}
+
+void LevelRun::Screens::ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)> result) {
+    ++run_.reviveOffers;
+    std::optional<float> seconds = run_.reviveAnswer ? run_.reviveAnswer(cause) : std::nullopt;
+    if (seconds) {
+        result(true, *seconds);
+    } else {
+        run_.lost_ = true;
+        result(false, 0.0f);
+    }
+}
 
 bool LevelRun::Start(int level) {
     lost_ = false;

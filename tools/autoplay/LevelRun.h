@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "board/controllers/AbsLevelController.h"
+#include "board/controllers/NullLevelScreens.h"
 #include "flow/GameScene.h"
 #include "tools/autoplay/AutoPlayer.h"
 
@@ -44,8 +45,23 @@ public:
     AutoPlayer::Hooks Hooks();
 
 private:
+    // The board runs without the in-level screen and without the flow
+    // around it: the controller acts as if its screen were shown, and a
+    // loss is the end of the run.
+    class Screens final : public Vornic::NullLevelScreens {
+    public:
+        explicit Screens(LevelRun& run) : run_(run) {}
+        bool ShowIngameScreen() override { return true; }
+        void ShowRevivePopup(ELoseBy cause, std::function<void(bool revived, float seconds)> result) override;
+        void OnLose() override { run_.lost_ = true; }
+
+    private:
+        LevelRun& run_;
+    };
+
     engine::Engine& engine_;
     GameScene::Board& board_;
+    Screens screens_{*this};
     bool lost_ = false;
 };
 

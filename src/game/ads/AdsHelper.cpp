@@ -262,8 +262,8 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
     levelCurr4Full_ = level;
     statusAds2 = 0;
 
-    // No network adapter is wired up yet, so no network can take the show:
-    // the request ends without an ad, as when every network is empty.
+    // No network adapter takes the show: the request ends without an ad, as
+    // when every network is empty.
     engine::Log::Debug(engine::Format("travok: ads full {0} not shown: no network ready (image list {1}, second {2}, "
                                       "wait {3}, hide close {4})",
                                       placement, typeShowImg, isAllowShow2, isWaitAd, isHideBtClose));
@@ -277,8 +277,8 @@ void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int leve
     if (!isinitCall) return;
     placement = WithPrefix(std::move(placement), "full_");
     const bool refused = isRemoveAds(0) || isNoAdsTime() || isDisableAds(1);
-    // No network adapter is wired up yet: a preload that passes the rules
-    // finds no network to load from, as when every network fails.
+    // A preload that passes the rules finds no network adapter to load from,
+    // as when every network fails.
     engine::Log::Debug(engine::Format("travok: ads full load {0} failed: {1} (splash {2}, level {3}, image {4}, "
                                       "every-Nth {5})",
                                       placement, refused ? "ads removed or off" : "no network ready", isSplash, level,
@@ -307,7 +307,7 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
         setIsAdsShowing(false);
     }
     FIRhelper::logEvent("show_ads_reward_call");
-    // No network adapter is wired up yet, so no network can take the show.
+    // No network adapter takes the show.
     engine::Log::Debug(engine::Format("travok: ads gift {0} not shown: no network ready (level {1}, wait {2}, "
                                       "second {3}, hide close {4}, close on click {5})",
                                       placement, lv, isShowWait, isAllowShow2, isHideBtClose,
@@ -385,8 +385,8 @@ void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Op
     }
     isWaitShowBanner = false;
     statusShowBannerAfterCloseNtCl = 0;
-    // The banner networks are not wired up yet: the request stays remembered
-    // and nothing is put on screen.
+    // No banner network takes the request: it stays remembered and nothing
+    // is put on screen.
     engine::Log::Debug("travok: ads bn " + placement + " not shown: no banner network ready");
 }
 

@@ -5,9 +5,9 @@
 // appear at all (remove-ads purchases, timed removal, no-ads windows, the
 // format mask, daily caps, gaps) before it hands a request to the networks.
 //
-// So far no network adapter is wired up, so no ad can be put on screen: the
-// rules refuse or let a request through, and a request that gets through
-// finds nothing to show. Main thread only.
+// No network adapter puts an ad on screen: the rules refuse or let a
+// request through, and a request that gets through finds nothing to show.
+// Main thread only.
 
 #include <cstdint>
 #include <string>

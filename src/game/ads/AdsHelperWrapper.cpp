@@ -13,7 +13,6 @@
 #include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
-#include "flow/GameFlowLinks.h"
 #include "sdk/GameHelper.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/UIManager.h"
@@ -165,10 +164,6 @@ void AdsHelperWrapper::PreloadForLevel(int level) {
     facade.loadFull4ThisTurn(kPreloadFull, false, level, 0, true, nullptr);
     facade.loadGift4ThisTurn(kPreloadGift, level, nullptr);
 }
-
-void AdsHelperWrapper::InstallHooks() { GameFlowLinks::adsPreloadForLevel = [](int level) { PreloadForLevel(level); }; }
-
-void AdsHelperWrapper::UninstallHooks() { GameFlowLinks::adsPreloadForLevel = {}; }
 
 void AdsHelperWrapper::ResetState() {
     lastTimeShowGift = kNoGiftYet;

@@ -73,10 +73,6 @@ public:
     // ("gift_default") for the level.
     static void PreloadForLevel(int level);
 
-    // Sets the game-flow link of the level-start preloads / clears it.
-    static void InstallHooks();
-    static void UninstallHooks();
-
     // The class-wide state as at start-up (tests).
     static void ResetState();
 };

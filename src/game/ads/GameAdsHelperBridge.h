@@ -1,7 +1,7 @@
 #pragma once
 // The scene object "GameAdsHelperBridge" that the Android plugin sends its
-// named messages to. So far it carries the consent result event and the
-// notice that the consent form will not be shown.
+// named messages to. It carries the consent result event and the notice
+// that the consent form will not be shown.
 
 #include <string>
 

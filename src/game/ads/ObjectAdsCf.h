@@ -1,8 +1,8 @@
 #pragma once
 // The ad configuration: the tunable rules of the ad layer, loaded from the
 // preference store with built-in defaults, written back when a configuration
-// is applied. So far it holds the format mask, the app-open gate, the banner
-// start gates and the interstitial rules (daily cap, start gates, gaps,
+// is applied. It holds the format mask, the app-open gate, the banner start
+// gates and the interstitial rules (daily cap, start gates, gaps,
 // every-N intervals, the lose step, the active-day overrides and the
 // rewarded-as-interstitial rule).
 

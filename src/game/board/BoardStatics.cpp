@@ -4,6 +4,7 @@
 #include "board/controllers/AbsLevelController.h"
 #include "board/controllers/AbsLevelGenerate.h"
 #include "board/controllers/FPSController.h"
+#include "board/controllers/ILevelScreens.h"
 #include "board/controllers/LevelController.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
@@ -19,7 +20,7 @@ void ResetBoardStatics() {
     AbsLevelController::ReviveTime.Clear();
     AbsLevelController::cutRopeAction.Clear();
 
-    LevelController::hooks = {};
+    ILevelScreens::Install(nullptr);
     LevelController::OnWinLevelDifficult.Clear();
     LevelController::OnLoadLevel.Clear();
     LevelController::OnLoseLevel.Clear();

@@ -99,7 +99,7 @@ public:
     engine::AddressablesHandle HandlePinFreeze;
     engine::AddressablesHandle HandleRopeFreeze;
     // Loaded skin and background sprites by item id (nothing loads into
-    // them yet, so those items show no icon).
+    // them, so those items show no icon).
     std::map<int, engine::AddressablesHandle> handlesSpriteBackground;
     std::map<int, engine::AddressablesHandle> handlesSpritePin;
     std::map<int, engine::AddressablesHandle> handlesSpriteRope;

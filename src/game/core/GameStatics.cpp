@@ -15,6 +15,7 @@ void ResetGameStatics() {
     ResetEventsStatics();
     ResetMetaStatics();
     ResetModesStatics();
+    ResetShopStatics();
     ResetOnlineStatics();
     ResetSdkStatics();
     ResetAdsStatics();

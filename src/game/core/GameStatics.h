@@ -21,6 +21,7 @@ void ResetEconomyStatics();
 void ResetEventsStatics();
 void ResetMetaStatics();
 void ResetModesStatics();
+void ResetShopStatics();
 void ResetOnlineStatics();
 void ResetSdkStatics();
 void ResetAdsStatics();

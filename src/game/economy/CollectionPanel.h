@@ -1,9 +1,9 @@
 #pragma once
 // The skins shop tab of the main menu: the rope, pin and background skin
 // lists and the detail area of the selected skin with its price, its buy
-// button and its use button. So far the tab shows a skin in the detail area
-// and keeps the lists' equipped marks and locks up to date; buying,
-// equipping and the pager come with the skins shop.
+// button and its use button. The tab shows a skin in the detail area and
+// keeps the lists' equipped marks and locks up to date; it does not buy or
+// equip a skin, and has no pager.
 
 #include <memory>
 #include <vector>

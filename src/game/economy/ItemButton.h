@@ -1,8 +1,8 @@
 #pragma once
 // One skin cell of the skins shop tab: the skin's price button while it is
-// not owned, its lock, its selection frame and its equipped mark. So far the
-// cell shows its state and takes part in the tab's selection; its set-up from
-// an item and its purchase clicks come with the skins shop.
+// not owned, its lock, its selection frame and its equipped mark. The cell
+// shows its state and takes part in the tab's selection; it is not set up
+// from an item and takes no purchase clicks.
 
 #include <array>
 #include <map>

@@ -1,5 +1,5 @@
 #pragma once
-// The place that shows the player what was granted. So far it keeps the two
+// The place that shows the player what was granted. It keeps the two
 // class-wide tables that on-screen counters rely on, usable before any hub
 // exists:
 //   - the register of counters (IResourceTarget) that reward icons fly to,

@@ -1,9 +1,8 @@
 #pragma once
 // A race event: the player races generated opponents to finish a number of
-// levels first. So far it holds the player's join time and finish state,
-// which decide whether a won level counts; joining and the race's progress
-// come with the race itself, so until the player can join, a won level
-// changes nothing.
+// levels first. It holds the player's join time and finish state, which
+// decide whether a won level counts. Nothing here joins the race or moves
+// it on, so a won level changes nothing.
 //
 // Main thread only.
 

@@ -1,6 +1,10 @@
 // The events' statics at a fresh launch's values.
 
 #include "core/GameStatics.h"
+#include "events/EventGoldenManager.h"
 #include "events/JourneyManager.h"
 
-void ResetEventsStatics() { EventJourney::JourneyManager::OnLoadDoneAddress.Clear(); }
+void ResetEventsStatics() {
+    EventJourney::JourneyManager::OnLoadDoneAddress.Clear();
+    EventGoldenManager::ActionVisual = {};
+}

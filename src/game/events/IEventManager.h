@@ -1,9 +1,11 @@
 #pragma once
-// The contract of a timed event that the event controller drives. So far it
-// holds what the asset loader asks of every event: its identifier, whether it
-// keeps its popups created between levels, the label of its downloadable
-// assets and the popups to create ahead of use.
+// The contract of a timed event that the event controller drives: whether it
+// runs and the player joined it, starting it for the player, its join popup,
+// its identifier, and what the asset loader asks of it (whether it keeps its
+// popups created between levels, the label of its downloadable assets and
+// the popups to create ahead of use). Members in slot order.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,19 @@ class IEventManager {
 public:
     virtual ~IEventManager() = default;
 
+    // The event is unlocked and the player's current occurrence runs.
+    virtual bool IsEventActive() = 0;
+    // The player already joined (or there is nothing to join); a joined
+    // event gets no join popup.
+    virtual bool HasPlayerJoinedEvent() = 0;
+    // The event may start for the player now.
+    virtual bool CanActiveEvent() = 0;
+    // Starts the event for the player.
+    virtual void ActiveEvent() = 0;
+    // Opens the join popup; onClose must run exactly once when it closes.
+    virtual void ShowPopupJoin(std::function<void()> onClose) = 0;
+    // The event has a join popup at all.
+    virtual bool HasPopupJoinEvent() = 0;
     // The kind this manager currently represents; its name forms the
     // "has_download_assets" preference key.
     virtual EEventConfig GetEventName() = 0;

@@ -8,7 +8,6 @@
 #include "flow/ShowPopupLinks.h"
 #include "flow/SplashLoadingCtr.h"
 #include "flow/StartPanel.h"
-#include "flow/level_screens/LevelScreenAds.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "flow/menu_widgets/CollectionButton.h"
@@ -57,10 +56,7 @@ void ResetFlowStatics() {
     CollectionButton::timeAnim = 0.2f;
     CollectionButton::currentSelect = {};
     UIWinScreen::cacheCoinGet = 0;
-    LevelScreenAds::showGiftOverride = {};
-    LevelScreenAds::showFullOverride = {};
     UIRevivePopup::openGoldMiniShop = {};
-    StartPanel::playLevel = {};
     StartPanel::offerLevelChallenge = {};
 
     GameFlowLinks::Clear();

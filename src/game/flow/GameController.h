@@ -16,8 +16,9 @@ public:
     // the cached popups of the events whose assets are in.
     static void Preload();
 
-    // Plays the golden event's collected-items visual for the state (1 after
-    // a level, 0 at the start of the game) and then runs onDone; without a
-    // visual onDone runs at once, within this call.
+    // Plays the golden event's collected-items visual (EventGoldenManager::
+    // ActionVisual) for the state (1 after a level, 0 at the start of the
+    // game) and then runs onDone; without a visual onDone runs at once,
+    // within this call.
     static void OnVisualEventGolden(int state, std::function<void()> onDone);
 };

@@ -24,9 +24,12 @@
 #include "flow/GameController.h"
 #include "flow/GameFlowLinks.h"
 #include "flow/MainScreenUI.h"
+#include "flow/ShowPopupController.h"
 #include "flow/SplashLoadingCtr.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelRemoteManager.h"
+#include "meta/BattlePassManager.h"
+#include "modes/DailyChallengeManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/SDKManager.h"
 #include "sdk/SdkUtil.h"
@@ -196,8 +199,8 @@ engine::Routine GameManager::LoadMenu(bool withBackgrounds) {
 }
 
 void GameManager::onLoadingDone() {
-    if (isNewDay && GameFlowLinks::popupOnNewDay) GameFlowLinks::popupOnNewDay();
-    if (GameFlowLinks::popupOnOpenGame) GameFlowLinks::popupOnOpenGame();
+    if (isNewDay) ShowPopupController::OnNewDay();
+    ShowPopupController::OnOpenGame();
 }
 
 void GameManager::LoadLevelRemote(bool isStartGame) {
@@ -235,7 +238,7 @@ void GameManager::OnStartLevel(int, int, EGameMode) {
     manager->PreloadHandlePopupInScreen(EScreenName::Ingame);
     manager->SetBlockUI(false);
     // No queued popup survives into a level.
-    if (GameFlowLinks::popupClearQueue) GameFlowLinks::popupClearQueue();
+    ShowPopupController::ClearQueue();
 }
 
 void GameManager::LoadHandleOnMain(bool isRelase) {
@@ -344,7 +347,8 @@ void GameManager::Play(const std::string& statePlay) {
     setStartLevel();
     TrailSkin();
     refreshCountAction();
-    IsActiveBattlePass = GameFlowLinks::battlePassIsActive ? GameFlowLinks::battlePassIsActive() : false;
+    BattlePassManager* battlePass = GetManagerComponent<BattlePassManager>();
+    IsActiveBattlePass = battlePass && battlePass->IsActiveBattlePass();
     if (GameFlowLinks::checkTutorial) GameFlowLinks::checkTutorial();
     setLevelController(classicLevelController.get());
     CurrentDifficultLevel = GetDiffLevelCurrent();
@@ -368,9 +372,7 @@ void GameManager::Play(const std::string& statePlay) {
     }
     if (zentrik::sdk::AdsProcessCB::Exists()) {
         zentrik::sdk::AdsProcessCB::Instance().Enqueue(
-            [level] {
-                if (GameFlowLinks::adsPreloadForLevel) GameFlowLinks::adsPreloadForLevel(level);
-            },
+            [level] { AdsHelperWrapper::PreloadForLevel(level); },
             kAdPreloadDelay);
     }
     AdsHelperWrapper::SetBannerShowState(true, "level_enter");
@@ -459,7 +461,7 @@ void GameManager::PlayDailyChallenge(int day, const std::string& state) {
     CurrentMode = EGameMode::DailyChallenge;
     CurrentPinId = 0;
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, EGameMode::DailyChallenge);
-    if (GameFlowLinks::dailyChallengeSetDay) GameFlowLinks::dailyChallengeSetDay(day);
+    DailyChallengeManager::currentDayPlay = day;
     StatePlay = state;
     engine::Ref<GameManager> self(this);
     ui()->Transition(
@@ -555,7 +557,7 @@ engine::Routine GameManager::BackToMenuRoutine(bool hasLoading, int swipPanel) {
         engine::WaitUntil uncovered([faded] { return *faded; });
         if (!*faded) co_await uncovered;
         if (!self) co_return;
-        if (GameFlowLinks::popupOnBackToMenu) GameFlowLinks::popupOnBackToMenu(StateBackToMenu::QuitGame);
+        ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
     } else {
         engine::Routine loaded = LoadMenu(false);
         co_await loaded;
@@ -572,7 +574,7 @@ engine::Routine GameManager::BackToMenuRoutine(bool hasLoading, int swipPanel) {
 void GameManager::backMenu(int swipPanel, bool isShowPopup) {
     MainScreenUI* menu = ui()->ShowScreen<MainScreenUI>();
     if (menu && swipPanel >= 0) menu->SwipePanel(swipPanel);
-    if (isShowPopup && GameFlowLinks::popupOnBackToMenu) GameFlowLinks::popupOnBackToMenu(StateBackToMenu::QuitGame);
+    if (isShowPopup) ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
 }
 
 // --- feature managers ------------------------------------------------------------

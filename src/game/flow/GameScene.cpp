@@ -11,6 +11,7 @@
 #include "board/building/PinPoint.h"
 #include "board/building/PoolManager.h"
 #include "board/building/PoolPinPoint.h"
+#include "board/controllers/ILevelScreens.h"
 #include "board/controllers/LevelController.h"
 #include "board/controllers/LevelHandleFreeRope.h"
 #include "board/controllers/LevelHandleSelect.h"
@@ -35,15 +36,12 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
-#include "flow/ShowPopupController.h"
+#include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
-#include "ads/AdsHelperWrapper.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/boosters/Shuffle.h"
-#include "modes/DailyChallengeManager.h"
-#include "modes/ModePVPChallengeManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/UIManager.h"
 
@@ -201,15 +199,12 @@ GameScene::Game GameScene::BuildGame() {
     engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false);
 
-    // The flow around a level: the menu popups one after another, the win
-    // screen, the revive offers and the ads.
-    ShowPopupController::InstallHooks();
-    UIIngameScreen::InstallHooks();
-    UIWinScreen::InstallHooks();
-    UIRevivePopup::InstallHooks();
-    AdsHelperWrapper::InstallHooks();
-    DailyChallengeManager::InstallHooks();
-    ModePVPChallengeManager::InstallHooks();
+    // The level screens the classic controller and the win screen ask, with
+    // the templates of the win screen and the revive popups.
+    static LevelScreens levelScreens;
+    Vornic::ILevelScreens::Install(&levelScreens);
+    UIWinScreen::RegisterTemplate();
+    UIRevivePopup::RegisterTemplates();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "ads/AdsHelper.h"
-#include "board/controllers/LevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/EFeature.h"
@@ -15,15 +14,18 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "events/EventController.h"
 #include "events/SpecialEventManager.h"
 #include "events/SpecialEventType.h"
 #include "flow/GameController.h"
-#include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_screens/UIWinScreen.h"
 #include "level_data/DataLevelExtractor.h"
 #include "meta/BattlePassManager.h"
+#include "modes/DailyChallengeManager.h"
+#include "modes/ModePVPChallengeManager.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
 #include "ui/UIManager.h"
@@ -59,8 +61,14 @@ T* Manager() {
 
 AbsIAPManager* PackManager() { return Manager<AbsIAPManager>(); }
 
-bool PackIsActive(PackType type) { return Links::packIsActive && Links::packIsActive(type); }
-int PackNumOfPurchase(PackType type) { return Links::packGetNumOfPurchase ? Links::packGetNumOfPurchase(type) : 0; }
+bool PackIsActive(PackType type) {
+    AbsIAPManager* packs = PackManager();
+    return packs && packs->IsActive(type);
+}
+int PackNumOfPurchase(PackType type) {
+    AbsIAPManager* packs = PackManager();
+    return packs ? packs->GetNumOfPurchase(type) : 0;
+}
 
 void PutOnWaitingList(PackType type, const std::string& where) {
     if (AbsIAPManager* packs = PackManager()) packs->ShowPopupPromo(type, where, true);
@@ -84,17 +92,16 @@ std::optional<int> ParseWholeInt(std::string_view entry) {
 
 // The seasonal test of the battle pass: the season runs, is switched on,
 // the pass is not already this season's and the season was not played.
-bool SeasonDue(const std::function<bool()>& isTime, bool isActive, SpecialEventType season,
-               const BattlePassManager& battlePass, int eventId) {
-    if (!isTime || !isTime() || !isActive) return false;
+bool SeasonDue(bool isTime, bool isActive, SpecialEventType season, const BattlePassManager& battlePass,
+               int eventId) {
+    if (!isTime || !isActive) return false;
     if (battlePass.currentEvent() == season) return false;
-    return !(Links::isEventPlayed && Links::isEventPlayed(eventId));
+    return !Vornic::SpecialEventManager::IsEventPlayed(eventId);
 }
 
-void RestartBattlePass() {
-    if (Links::battlePassTimeActive && Links::battlePassTimeActive() > 0 && Links::battlePassClose)
-        Links::battlePassClose();
-    if (Links::battlePassActive) Links::battlePassActive();
+void RestartBattlePass(BattlePassManager& battlePass) {
+    if (battlePass.TimeActive() > 0) battlePass.CloseBattlePass();
+    battlePass.ActiveBattlePass();
 }
 
 } // namespace
@@ -152,30 +159,22 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
     ConfigManager* config = ConfigManager::Instance();
 
     // A newly unlocked daily challenge shows only its introduction.
-    if (Links::dailyChallengeStatus && Links::setDailyChallengeStatus) {
-        const int unlock = config->GetLevelUnLockFeature(EFeature::DailyChallenge);
-        if (unlock >= 1 && Links::dailyChallengeStatus() == 0 && level >= unlock) {
-            Links::setDailyChallengeStatus(1);
-            if (Links::showDailyChallengeUnlock) Links::showDailyChallengeUnlock();
-            return;
-        }
+    const int dailyUnlock = config->GetLevelUnLockFeature(EFeature::DailyChallenge);
+    if (dailyUnlock >= 1 && DailyChallengeManager::Status() == DailyChallengeManager::kStatusNotIntroduced &&
+        level >= dailyUnlock) {
+        DailyChallengeManager::Status(DailyChallengeManager::kStatusUnlockShown);
+        if (Links::showDailyChallengeUnlock) Links::showDailyChallengeUnlock();
+        return;
     }
     // So does a newly unlocked PvP challenge.
-    if (Links::pvpChallengeCountPlayTutorial) {
-        const int unlock = config->GetLevelUnLockFeature(EFeature::PVPChallenge);
-        if (unlock >= 1 && Links::pvpChallengeCountPlayTutorial() == 0 && level >= unlock) {
-            if (Links::pvpChallengeSetUpNotify) Links::pvpChallengeSetUpNotify();
-            if (Links::showPVPChallengeModeUnlock) Links::showPVPChallengeModeUnlock();
-            return;
-        }
+    const int pvpUnlock = config->GetLevelUnLockFeature(EFeature::PVPChallenge);
+    if (pvpUnlock >= 1 && ModePVPChallengeManager::CountUserPlayModePVPChallengeTutorial() == 0 && level >= pvpUnlock) {
+        if (Links::pvpChallengeSetUpNotify) Links::pvpChallengeSetUpNotify();
+        if (Links::showPVPChallengeModeUnlock) Links::showPVPChallengeModeUnlock();
+        return;
     }
 
-    listAction.push_back([] {
-        if (Links::visualFlyGold)
-            Links::visualFlyGold(showAction);
-        else
-            showAction();
-    });
+    listAction.push_back([] { UIWinScreen::visualFlyGold(showAction); });
     const int goldenState = state != StateBackToMenu::StartGame ? 1 : 0;
     listAction.push_back([goldenState] {
         GameController::OnVisualEventGolden(goldenState, [] {
@@ -193,10 +192,12 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
             if (Links::showNotificationLevelChallenge) Links::showNotificationLevelChallenge();
         });
     } else {
-        if (Links::hasPopupSuggestedEvent && Links::hasPopupSuggestedEvent()) {
-            listAction.push_back([] {
-                if (Links::showPopupSuggestedEvent)
-                    Links::showPopupSuggestedEvent(showAction);
+        EventController* events = engine::FindObjectOfType<EventController>();
+        if (events && events->HasPopupSuggestedEvent()) {
+            engine::Ref<EventController> suggested(events);
+            listAction.push_back([suggested] {
+                if (suggested)
+                    suggested->ShowPopupSuggestedEvent(showAction);
                 else
                     showAction();
             });
@@ -214,20 +215,21 @@ void ShowPopupController::activeBattlePass() {
     const int level = DataManager::Level();
     const int unlock = config->GetLevelUnLockFeature(EFeature::BattlePass);
 
-    const bool halloween = SeasonDue(Links::isHalloweenTime, seasons->IsHalloweenActive(), SpecialEventType::Halloween,
-                                     *battlePass, config->GetDataHalloweenEventConfig().ID);
-    const bool noel = !halloween && SeasonDue(Links::isNoelTime, seasons->IsNoelActive(), SpecialEventType::Noel,
+    const bool halloween = SeasonDue(seasons->IsHalloweenTime(), seasons->IsHalloweenActive(),
+                                     SpecialEventType::Halloween, *battlePass,
+                                     config->GetDataHalloweenEventConfig().ID);
+    const bool noel = !halloween && SeasonDue(seasons->IsNoelTime(), seasons->IsNoelActive(), SpecialEventType::Noel,
                                               *battlePass, config->GetDataNoelEventConfig().ID);
     if (halloween || noel) {
-        if (level >= unlock && Links::battlePassCanActiveImmediate && Links::battlePassCanActiveImmediate()) {
-            RestartBattlePass();
+        if (level >= unlock && battlePass->CanActiveBattlePassImmediate()) {
+            RestartBattlePass(*battlePass);
             listAction.push_back([] {
                 if (Links::showPopupJoinBattlePass) Links::showPopupJoinBattlePass(showAction);
             });
         }
         return;
     }
-    if (level >= unlock && Links::battlePassCanActive && Links::battlePassCanActive()) RestartBattlePass();
+    if (level >= unlock && battlePass->CanActiveBattlePass()) RestartBattlePass(*battlePass);
 }
 
 void ShowPopupController::ClaimRewardJourney() {
@@ -252,7 +254,7 @@ void ShowPopupController::ShowAvailablePopup(int /*position*/, std::function<voi
     ConfigManager* config = ConfigManager::Instance();
     AbsIAPManager* packs = PackManager();
 
-    if (Links::packActivePack) Links::packActivePack(PackType::StarterPack);
+    if (packs) packs->ActivePack(PackType::StarterPack);
     if (level < config->GetLevelStartShowPack()) {
         if (packs) packs->ActivePack();
         master::Observer::Notify(master::ObserverName::active_pack, 0, true);
@@ -303,10 +305,13 @@ void ShowPopupController::ShowAvailablePopup(int /*position*/, std::function<voi
         CountShowPackIAP(CountShowPackIAP() + 1);
         LastLevelShowPackIAP(level);
         listAction.push_back([where] {
-            if (Links::packShowPromo)
-                Links::packShowPromo(where, showAction);
-            else
+            AbsIAPManager* manager = PackManager();
+            if (!manager) {
                 showAction();
+                return;
+            }
+            AbsIAPManager::OnCloseAllPopup = showAction;
+            manager->ShowPromo(where, true);
         });
     } else {
         CountShowPackIAP(LastLevelShowPackIAP() == level ? CountShowPackIAP() + 1 : 0);
@@ -377,7 +382,12 @@ void ShowPopupController::ShowPopupOnWinGame() {
         listAction.push_back([] { Links::showReceiveGiftLevelChallenge(showAction); });
     // The win screen does not continue the queue.
     listAction.push_back([] {
-        if (Links::showWinScreen) Links::showWinScreen();
+        UIWinScreen* screen = UIManager::Instance()->ShowScreen<UIWinScreen>();
+        if (!screen) {
+            engine::Log::Warning("ShowPopupController: the win screen is not loaded");
+            return;
+        }
+        screen->VisualBattlePass(1.0f);
     });
     showAction();
 }
@@ -402,26 +412,6 @@ void ShowPopupController::OnStartLevel(std::function<void()> onDone) {
 void ShowPopupController::OnBackToMenu(std::function<void()> /*onDone*/) {}
 
 void ShowPopupController::OnNext() {}
-
-// --- Wiring ------------------------------------------------------------------------------
-
-void ShowPopupController::InstallHooks() {
-    GameFlowLinks::popupOnBackToMenu = [](StateBackToMenu state) { OnBackToMenu(state); };
-    GameFlowLinks::popupOnNewDay = OnNewDay;
-    GameFlowLinks::popupOnOpenGame = OnOpenGame;
-    GameFlowLinks::popupClearQueue = ClearQueue;
-    Vornic::LevelController::hooks.ShowPopupOnWinGame = ShowPopupOnWinGame;
-    Vornic::LevelController::hooks.OnLose = OnLose;
-}
-
-void ShowPopupController::UninstallHooks() {
-    GameFlowLinks::popupOnBackToMenu = {};
-    GameFlowLinks::popupOnNewDay = {};
-    GameFlowLinks::popupOnOpenGame = {};
-    GameFlowLinks::popupClearQueue = {};
-    Vornic::LevelController::hooks.ShowPopupOnWinGame = {};
-    Vornic::LevelController::hooks.OnLose = {};
-}
 
 void ShowPopupController::Reset() {
     listAction.clear();

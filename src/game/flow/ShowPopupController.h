@@ -114,10 +114,6 @@ public:
     // multiple of F; with F of 0 or less it is set to 0.
     static int AdvanceCount(int count, int value, int frequency);
 
-    // Sets the game flow's popup hooks and the classic controller's win and
-    // loss hooks to this sequence; UninstallHooks clears them.
-    static void InstallHooks();
-    static void UninstallHooks();
     // Back to the state of a new launch (tests).
     static void Reset();
 

@@ -60,13 +60,7 @@ void StartPanel::PlayButton() {
     Play("play");
 }
 
-void StartPanel::Play(const std::string& statePlay) {
-    if (playLevel) {
-        playLevel(statePlay);
-        return;
-    }
-    GameManager::Instance()->Play(statePlay);
-}
+void StartPanel::Play(const std::string& statePlay) { GameManager::Instance()->Play(statePlay); }
 
 void StartPanel::Stasgee() { GameManager::Instance()->PlayStage(1); }
 

@@ -23,9 +23,6 @@ class PlayButton;
 class StartPanel : public MenuTabPanel {
     COMPONENT(, StartPanel)
 public:
-    // Where the play button's start goes instead of the game manager's Play
-    // while set (tests watch the play through it).
-    static inline std::function<void(const std::string& statePlay)> playLevel;
     // Offers the level challenge before the level: the challenge start popup
     // (UIStartLevelChallenge) with the play action and the challenge row.
     static inline std::function<void(std::function<void()> play, const Vornic::DB_LevelChallenge& challenge)>

@@ -236,8 +236,8 @@ public:
                                                                            const std::vector<std::int32_t>& periodTime);
 
 private:
-    // Step 4 of the classic reader: the file of its type folder, else of
-    // "LevelDefault".
+    // The classic reader's built-in file: the one of its type folder, else
+    // of "LevelDefault".
     static std::shared_ptr<DB_Level> LoadFromTypeFolder(int levelUse, int levelType);
     static std::string ServerLevelFolder();
     static float PlayerPeriod();

@@ -1,6 +1,36 @@
 #include "meta/BattlePassManager.h"
 
+#include <string>
+
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "core/Observer.h"
+#include "core/SaveFiles.h"
+#include "core/SaveLoadUtil.h"
+#include "core/ZkTime.h"
+#include "engine/core/Find.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "events/SpecialEventManager.h"
+#include "sdk/SdkUtil.h"
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86'400;
+
+std::int64_t Now() {
+    if (gametime::ZkTime* clock = engine::FindObjectOfType<gametime::ZkTime>()) return clock->GetUtcTime();
+    return zentrik::sdk::SdkUtil::CurrentTimeMilis();
+}
+
+} // namespace
+
+void BattlePassManager::Awake() {
+    using master::SaveLoadUtil;
+    std::shared_ptr<DataBattlePass> loaded =
+        SaveLoadUtil::LoadData<DataBattlePass>(master::SaveFiles::kBattlePass, false, master::TypeSave::Encryption);
+    data = loaded ? *loaded : DataBattlePass{};
+    LastProgress = data.progress;
+}
 
 SpecialEventType BattlePassManager::currentEvent() const {
     return static_cast<SpecialEventType>(
@@ -9,4 +39,90 @@ SpecialEventType BattlePassManager::currentEvent() const {
 
 void BattlePassManager::currentEvent(SpecialEventType value) {
     engine::PlayerPrefs::SetInt(kKeyCurrentEvent, static_cast<int>(value));
+}
+
+std::int64_t BattlePassManager::lastTimeActiveBattlePass() {
+    const std::string text = engine::PlayerPrefs::GetString(kKeyLastTimeActive, "0");
+    try {
+        return std::stoll(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void BattlePassManager::lastTimeActiveBattlePass(std::int64_t value) {
+    engine::PlayerPrefs::SetString(kKeyLastTimeActive, std::to_string(value));
+}
+
+DB_BattlePass BattlePassManager::GetDBBattlePass() const {
+    ConfigManager* config = ConfigManager::Instance();
+    DB_BattlePass pass = config->GetDbBattlePass();
+    switch (currentEvent()) {
+    case SpecialEventType::Halloween: pass.TimeActive(config->GetDataHalloweenEventConfig().timeActive); break;
+    case SpecialEventType::Noel: pass.TimeActive(config->GetDataNoelEventConfig().timeActive); break;
+    default: break;
+    }
+    return pass;
+}
+
+bool BattlePassManager::GateOpen() const {
+    const std::int32_t gate = ConfigManager::CF_LevelActiveBattlePass();
+    return gate > 0 && DataManager::Level() >= gate;
+}
+
+bool BattlePassManager::IsActiveBattlePass() const {
+    if (!GateOpen() || data.timeActive <= 0) return false;
+    const std::int64_t now = Now();
+    return data.timeActive <= now && now < data.timeActive + GetDBBattlePass().TimeActive() * 1000;
+}
+
+void BattlePassManager::ActiveBattlePass() {
+    if (IsActiveBattlePass()) return;
+    ConfigManager* config = ConfigManager::Instance();
+    Vornic::SpecialEventManager* seasons = Vornic::SpecialEventManager::Instance();
+    const int halloween = config->GetDataHalloweenEventConfig().ID;
+    const int noel = config->GetDataNoelEventConfig().ID;
+    using Seasons = Vornic::SpecialEventManager;
+    if (seasons->IsHalloweenTime() && seasons->IsHalloweenActive() && !Seasons::IsEventPlayed(halloween)) {
+        currentEvent(SpecialEventType::Halloween);
+        Seasons::SaveEventPlayed(halloween);
+    } else if (seasons->IsNoelTime() && seasons->IsNoelActive() && !Seasons::IsEventPlayed(noel)) {
+        currentEvent(SpecialEventType::Noel);
+        Seasons::SaveEventPlayed(noel);
+    } else {
+        currentEvent(SpecialEventType::None);
+    }
+    const std::int64_t now = Now();
+    data.timeActive = now;
+    Save();
+    lastTimeActiveBattlePass(now);
+    master::Observer::Notify(master::ObserverName::active_battlepass, true, true);
+}
+
+void BattlePassManager::CloseBattlePass() {
+    data = DataBattlePass{};
+    Save();
+}
+
+bool BattlePassManager::CanActiveBattlePass() const {
+    const std::int64_t last = lastTimeActiveBattlePass();
+    if (last == 0) return true;
+    if (!GateOpen() || IsActiveBattlePass()) return false;
+    const std::int64_t days = Now() / gametime::ZkTime::kMsPerDay - last / gametime::ZkTime::kMsPerDay;
+    return days >= GetDBBattlePass().TimeActive() / kSecondsPerDay + dayLoopActiveBattlePass;
+}
+
+bool BattlePassManager::CanActiveBattlePassImmediate() const {
+    if (lastTimeActiveBattlePass() == 0) return true;
+    return GateOpen() && !IsActiveBattlePass();
+}
+
+void BattlePassManager::AddProgress(std::int16_t points) {
+    LastProgress = data.progress;
+    data.progress += points;
+    Save();
+}
+
+void BattlePassManager::Save() const {
+    master::SaveLoadUtil::SaveData(data, master::SaveFiles::kBattlePass, false, master::TypeSave::Encryption);
 }

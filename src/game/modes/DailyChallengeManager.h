@@ -1,8 +1,8 @@
 #pragma once
 // The daily challenge's manager, a child of the game manager found through
-// its registry under this type's name. So far it keeps what the game flow
-// reads and sets of the mode: the introduction state (kept in the
-// preferences) and the day of the daily level started last.
+// its registry under this type's name. It keeps what the game flow reads and
+// sets of the mode: the introduction state (kept in the preferences) and the
+// day of the daily level started last.
 //
 // Main thread only.
 
@@ -25,9 +25,4 @@ public:
 
     // The day of the daily level started last.
     static inline int currentDayPlay = 0;
-
-    // Lets the menu popup sequence read and set the introduction state and
-    // the game manager set the day played; Uninstall takes them out again.
-    static void InstallHooks();
-    static void UninstallHooks();
 };

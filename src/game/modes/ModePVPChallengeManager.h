@@ -1,7 +1,7 @@
 #pragma once
-// The PvP challenge's scene singleton. So far it keeps what the menu flow
-// reads of the mode: whether the player has ever started a challenge search
-// (kept in the preferences), which decides when the mode is introduced.
+// The PvP challenge's scene singleton. It keeps what the menu flow reads of
+// the mode: whether the player has ever started a challenge search (kept in
+// the preferences), which decides when the mode is introduced.
 //
 // Main thread only.
 
@@ -17,9 +17,4 @@ public:
     // 0 until the player first starts a challenge search, then 1.
     static int CountUserPlayModePVPChallengeTutorial();
     static void CountUserPlayModePVPChallengeTutorial(int value);
-
-    // Lets the menu popup sequence read the first-search counter; Uninstall
-    // takes it out again.
-    static void InstallHooks();
-    static void UninstallHooks();
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The hub of the game's server requests. So far: sending the player's
-// summary to the ranking server after a won level.
+// The hub of the game's server requests: sending the player's summary to
+// the ranking server after a won level.
 //
 // Main thread only.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The ranking server's requests. So far: the update of the player's summary.
+// The ranking server's requests: the update of the player's summary.
 //
 // Main thread only; answers arrive on the main thread.
 

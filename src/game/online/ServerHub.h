@@ -1,6 +1,6 @@
 #pragma once
-// The scene singleton of the online services. For now it offers the
-// explicit connectivity check that downloads run before they start.
+// The scene singleton of the online services. It offers the explicit
+// connectivity check that downloads run before they start.
 //
 // Main thread only; the check's request may run on a worker of its probe.
 

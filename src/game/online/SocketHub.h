@@ -1,6 +1,6 @@
 #pragma once
-// The client of the real-time game server. For now it carries only the
-// logged-in flag that the rest of the game listens to.
+// The client of the real-time game server. It carries the logged-in flag
+// that the rest of the game listens to.
 //
 // Main thread only.
 

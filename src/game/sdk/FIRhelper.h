@@ -1,9 +1,9 @@
 #pragma once
 // The SDK layer's component over the analytics, push-messaging and
 // remote-configuration client. It sits on an object of the first scene and
-// lives for the whole process. So far it carries the analytics road every
-// SDK-side event takes (logEvent, with its wait queue while the client is
-// not ready) and the country tier that picks the daily ad-revenue threshold.
+// lives for the whole process. It carries the analytics road every SDK-side
+// event takes (logEvent, with its wait queue while the client is not ready)
+// and the country tier that picks the daily ad-revenue threshold.
 //
 // Main thread only.
 

@@ -135,3 +135,10 @@ void LogEvent::LogResource(ReasonItem reason, std::string_view position, std::sp
     params.Set("position", std::string(position));
     manager->LogEvent(eventName, params);
 }
+
+void LogEvent::EventFirstShow(const std::string& evName, EventPlacement placement) {
+    platform::services::AnalyticsParams params;
+    params.Set("event_name", evName);
+    params.Set("placement", static_cast<int>(placement));
+    Send("event_first_show", params);
+}

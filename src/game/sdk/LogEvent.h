@@ -25,6 +25,14 @@ public:
         watch_ads = 4,
     };
 
+    // Where a timed event's window was opened: the "placement" of the event records.
+    enum class EventPlacement : std::int32_t {
+        home = 0,
+        home_icon = 1,
+        home_popup = 2,
+        end_level_icon = 3,
+    };
+
     // A resource change: "resource_earn" when the first line's amount is
     // above 0, else "resource_sink", with the lines' kinds, names and
     // amounts as texts, the reason's name and the position. Nothing for an
@@ -51,6 +59,8 @@ public:
     static void LogLevelExit(int level, const std::string& play_type, int play_index, int lose_index,
                              int exit_index, float play_duration, int total_items, int cleared_items,
                              const std::string& level_sequence);
+    // A timed event became active for the first time: "event_first_show".
+    static void EventFirstShow(const std::string& evName, EventPlacement placement);
 };
 
 ENUM_NAMES(LogEvent::ReasonItem,

@@ -1,7 +1,7 @@
 #pragma once
-// The game's in-app purchase service. So far it restores the player's
-// earlier purchases and opens the privacy-policy page; the first instance
-// created is the live one.
+// The game's in-app purchase service. It restores the player's earlier
+// purchases and opens the privacy-policy page; the first instance created
+// is the live one.
 //
 // Main thread only.
 
@@ -27,7 +27,7 @@ public:
     // Opens the privacy-policy page in the browser.
     void onclickPolicy();
     // The display price of a catalogue id: empty text for an id the store
-    // catalogue does not list. No catalogue is read yet, so every id is
+    // catalogue does not list. No catalogue is read, so every id is
     // unlisted.
     std::string getPrice(const std::string& skuid) const;
 

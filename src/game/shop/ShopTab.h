@@ -1,6 +1,6 @@
 #pragma once
-// The shop's list of pack cards. So far it carries the action a caller hands
-// it (the gold mini shop's opener) to run with the goods of a completed
+// The shop's list of pack cards. It carries the action a caller hands it
+// (the gold mini shop's opener) to run with the goods of a completed
 // purchase.
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-// One row of a ranking list: level, name, avatar and place. The row shows
-// nothing of a player yet: SetInfo leaves it as built.
+// One row of a ranking list: level, name, avatar and place. SetInfo leaves
+// the row as its template built it.
 
 #include <vector>
 

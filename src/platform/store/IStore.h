@@ -1,7 +1,7 @@
 #pragma once
-// The phone's in-app purchase service, as the game's store service uses it.
-// So far it restores the player's earlier transactions; the answer comes
-// through the given callback (success, error text), on the main thread.
+// The phone's in-app purchase service, as the game's store service uses it:
+// it restores the player's earlier transactions; the answer comes through
+// the given callback (success, error text), on the main thread.
 // The game reaches the installed store through Current(); tests install a
 // SimulatedStore of their own (or read the built-in one).
 

@@ -17,7 +17,6 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
-#include "flow/GameFlowLinks.h"
 #include "platform/android/AndroidSimulation.h"
 #include "sdk/GameRes.h"
 #include "ui/NotifyPanel.h"
@@ -292,18 +291,13 @@ TEST_F(AdWrapperTest, BannerState) {
 }
 
 TEST_F(AdWrapperTest, LevelStartPreloadsTheDefaultPlacements) {
-    EXPECT_FALSE(GameFlowLinks::adsPreloadForLevel);
-    AdsHelperWrapper::InstallHooks();
-    ASSERT_TRUE(GameFlowLinks::adsPreloadForLevel);
-    GameFlowLinks::adsPreloadForLevel(12);
+    AdsHelperWrapper::PreloadForLevel(12);
     ASSERT_EQ(ads.fullLoads.size(), 1u);
     EXPECT_EQ(ads.fullLoads[0].placement, "full_default");
     EXPECT_EQ(ads.fullLoads[0].level, 12);
     ASSERT_EQ(ads.giftLoads.size(), 1u);
     EXPECT_EQ(ads.giftLoads[0].placement, "gift_default");
     EXPECT_EQ(ads.giftLoads[0].level, 12);
-    AdsHelperWrapper::UninstallHooks();
-    EXPECT_FALSE(GameFlowLinks::adsPreloadForLevel);
 }
 
 TEST_F(AdWrapperTest, SimulatedNetworkAnswersPreloadsAndWaitsItsDelay) {
@@ -328,8 +322,8 @@ TEST_F(AdWrapperTest, RequestsGoToTheInstalledThenTheLiveThenTheBuiltInFacade) {
     IAdsFacade::Install(nullptr);
     EXPECT_EQ(&IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
 
-    // The live facade has no network yet: nothing shows, the player is told,
-    // and an interstitial closes at once.
+    // The live facade's networks show nothing: the player is told, and an
+    // interstitial closes at once.
     AdsHelper* facade = MakeFacade([this](AdsHelper& f) { f.adsFb = MakeAdapter("fb"); });
     EXPECT_EQ(&IAdsFacade::Current(), facade);
     std::vector<AD_State> got;

@@ -3,6 +3,7 @@
 #include "tests/game/board/level_generate_world.h"
 
 #include "board/controllers/LevelController.h"
+#include "board/controllers/NullLevelScreens.h"
 #include "board/controllers/LevelHandleTimer.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelFile.h"
@@ -13,7 +14,7 @@ class LevelControllerShippedTest : public LevelGenerateWorld {
 protected:
     void SetUp() override {
         LevelGenerateWorld::SetUp();
-        Vornic::LevelController::hooks.ShowIngameScreen = [] { return true; };
+        Vornic::ILevelScreens::Install(&screens_);
 
         engine::GameObject* go = engine::GameObject::Create("ClassicLevelController");
         classic_ = go->AddComponent<Vornic::LevelController>();
@@ -22,6 +23,22 @@ protected:
         timer_ = go->AddComponent<Vornic::LevelHandleTimer>();
         classic_->Initialize();
     }
+
+    void TearDown() override {
+        Vornic::ILevelScreens::Install(nullptr);
+        LevelGenerateWorld::TearDown();
+    }
+
+    // The board as the game plays it behind a shown in-level screen; the
+    // revive offer of a loss is recorded and left open.
+    class Screens final : public Vornic::NullLevelScreens {
+    public:
+        std::vector<ELoseBy> revivePopups;
+        bool ShowIngameScreen() override { return true; }
+        void ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)>) override {
+            revivePopups.push_back(cause);
+        }
+    } screens_;
 
     Vornic::LevelController* classic_ = nullptr;
     Vornic::LevelGenerate* realBuilder_ = nullptr;
@@ -68,10 +85,6 @@ TEST_F(LevelControllerShippedTest, LevelTwoBuildsWithItsRopesTimeLimitAndSimulat
 TEST_F(LevelControllerShippedTest, TheRunningClockEndsTheBuiltLevelOutOfTimeOnce) {
     GameManager::CurrentLevel = 2;
     GameManager::GameState = EGameState::RUNNING;
-    std::vector<ELoseBy> popups;
-    Vornic::LevelController::hooks.ShowRevivePopup = [&popups](ELoseBy cause, std::function<void(bool, float)>) {
-        popups.push_back(cause);
-    };
     int built = 0;
     classic_->LoadLevel(2, [&built] { ++built; });
     ASSERT_TRUE(engine_.RunUntil([&built] { return built > 0; }, 600, kFrame));
@@ -81,7 +94,7 @@ TEST_F(LevelControllerShippedTest, TheRunningClockEndsTheBuiltLevelOutOfTimeOnce
     Frames(60);
     GameManager::GameState = EGameState::NONE;
     EXPECT_TRUE(classic_->isEnded);
-    EXPECT_EQ(popups, std::vector<ELoseBy>{ELoseBy::TIME});
+    EXPECT_EQ(screens_.revivePopups, std::vector<ELoseBy>{ELoseBy::TIME});
     EXPECT_FLOAT_EQ(classic_->LevelTimer, 0.0f);
 }
 

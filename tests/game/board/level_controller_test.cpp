@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/rope/RopeStepper.h"
+#include "meta/BattlePassManager.h"
 #include "shop/AbsIAPManager.h"
 
 using Vornic::AbsLevelController;
@@ -23,7 +24,11 @@ public:
     int activations = 0;
     std::vector<std::pair<master::PackType, std::string>> shown;
     void ActivePack() override { ++activations; }
+    void ActivePack(master::PackType) override {}
+    bool IsActive(master::PackType) override { return false; }
+    int GetNumOfPurchase(master::PackType) override { return 0; }
     void ShowPopupPromo(master::PackType type, const std::string& where, bool) override { shown.emplace_back(type, where); }
+    void ShowPromo(const std::string&, bool) override {}
 };
 
 void GiveBooster(EBoosterType type, int count) {
@@ -213,6 +218,8 @@ TEST_F(LevelControllerWorld, AReviveAfterTheLastRopeLeftDuringThePopupEndsAsAWin
 TEST_F(LevelControllerWorld, PullingTheLastRopeWinsOnceWithItsBookkeeping) {
     LoadBuilt();
     RecordingPacks* packs = GameManager::Instance()->gameObject()->AddComponent<RecordingPacks>();
+    BattlePassManager* battlePass = GameManager::Instance()->gameObject()->AddComponent<BattlePassManager>();
+    GameManager::CurrentPointBattlePass = 15;
     GameManager::CurrentLevel = 1;
     int wins = 0;
     auto token = LevelController::OnWinLevelDifficult.Subscribe([&](int) { ++wins; });
@@ -232,6 +239,9 @@ TEST_F(LevelControllerWorld, PullingTheLastRopeWinsOnceWithItsBookkeeping) {
     EXPECT_EQ(DataManager::Level(), levelBefore + 1);
     EXPECT_FALSE(GameManager::IsInGame);
     EXPECT_EQ(packs->activations, 1);
+    // The battle-pass points of this play go to the pass.
+    EXPECT_EQ(battlePass->Progress(), 15);
+    GameManager::CurrentPointBattlePass = 0;
     ASSERT_EQ(Events("level_end"), 1);
     const auto& end = *Last("level_end");
     EXPECT_EQ(end["result"], "win");
@@ -410,16 +420,24 @@ TEST_F(LevelControllerWorld, KnotsMayBePickedOnlyWhileTheBoardIsLiveAndFree) {
     controller->IsBlockAction = true;
     EXPECT_FALSE(controller->CanHandleSelect());
     controller->IsBlockAction = false;
-    LevelController::hooks.IsUsingScissorOrHammer = [] { return true; };
+    screens_.usingScissorOrHammer = true;
     EXPECT_FALSE(controller->CanHandleSelect());
-    LevelController::hooks.IsUsingScissorOrHammer = nullptr;
+    screens_.usingScissorOrHammer = false;
     controller->ropeSolver->set_simulate(false);
     EXPECT_FALSE(controller->CanHandleSelect());
 }
 
 TEST_F(LevelControllerWorld, WithoutScreensTheFinishGoesOnAtOnce) {
-    LevelController::hooks = {};
-    LevelController::hooks.Play = [this](const std::string& state) { plays.push_back(state); };
+    // The play flow alone records; everything else is the game without screens.
+    class PlayOnly final : public Vornic::NullLevelScreens {
+    public:
+        explicit PlayOnly(std::vector<std::string>& plays) : plays_(plays) {}
+        void Play(const std::string& statePlay) override { plays_.push_back(statePlay); }
+
+    private:
+        std::vector<std::string>& plays_;
+    } playOnly(plays);
+    Vornic::ILevelScreens::Install(&playOnly);
     LoadBuilt();
     EXPECT_FALSE(controller->CanHandleSelect());
     controller->OnFinishLevel(false, "out_of_time", 0.0f, ELoseBy::TIME);

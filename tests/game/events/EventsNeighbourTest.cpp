@@ -1,9 +1,15 @@
-// The seasonal switches and the list of driven event managers.
+// The seasonal switches and windows with the played seasons, the list of
+// driven event managers, their activation and the queue of their join
+// popups.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ConfigManager.h"
@@ -13,6 +19,13 @@
 #include "events/IEventManager.h"
 #include "events/SpecialEventManager.h"
 #include "tests/support/Sandbox.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Clock.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "sdk/ILogEvent.h"
+#include "sdk/LogEventManager.h"
+#include "sdk/ObjectLog.h"
 
 namespace {
 
@@ -21,6 +34,12 @@ class EventsTest : public SandboxTest {};
 class FakeEvent : public engine::Component, public EventGame::IEventManager {
     COMPONENT(, FakeEvent)
 public:
+    bool IsEventActive() override { return false; }
+    bool HasPlayerJoinedEvent() override { return false; }
+    bool CanActiveEvent() override { return false; }
+    void ActiveEvent() override {}
+    void ShowPopupJoin(std::function<void()> onClose) override { onClose(); }
+    bool HasPopupJoinEvent() override { return false; }
     EEventConfig GetEventName() override { return EEventConfig{}; }
     std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
     std::vector<std::string> GetPopupsCache() override { return {}; }
@@ -58,4 +77,201 @@ TEST_F(EventsTest, ControllerCollectsActiveManagersBeneathItInSceneOrder) {
     auto* controller = hub->AddComponent<EventController>();
     EXPECT_EQ(controller->EventManagers(), (std::vector<EventGame::IEventManager*>{a, b}));
     engine::Object::DestroyImmediate(hub);
+}
+
+TEST_F(EventsTest, ASeasonRunsStrictlyInsideItsWindow) {
+    clock.Set(1'000'000);
+    ConfigManager* config = ConfigManager::Instance();
+    EventHalloweenConfig halloween;
+    halloween.active = 1;
+    halloween.startTime = 1'000'000;
+    halloween.endTime = 2'000'000;
+    EventNoelConfig noel;
+    noel.active = 0;
+    noel.startTime = 0;
+    noel.endTime = 3'000'000;
+    config->specialEventConfig.eventHalloweenConfig = halloween;
+    config->specialEventConfig.eventNoelConfig = noel;
+    auto* seasons = engine::GameObject::Create("Seasons")->AddComponent<Vornic::SpecialEventManager>();
+    for (const auto& [now, inside] : std::vector<std::pair<std::int64_t, bool>>{
+             {1'000'000, false}, {1'000'001, true}, {1'999'999, true}, {2'000'000, false}}) {
+        clock.Set(now);
+        EXPECT_EQ(seasons->IsHalloweenTime(), inside) << now;
+        EXPECT_EQ(seasons->isEventActive(), inside) << now;
+    }
+    // Christmas is in its window but switched off.
+    EXPECT_TRUE(seasons->IsNoelTime());
+    EXPECT_FALSE(seasons->isEventActive());
+    engine::Object::DestroyImmediate(config->gameObject());
+}
+
+TEST_F(EventsTest, ThePlayedSeasonsAreACommaListThatOnlyGrows) {
+    using Seasons = Vornic::SpecialEventManager;
+    EXPECT_FALSE(Seasons::IsEventPlayed(7));
+    for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{7, "7"}, {9, "7,9"}, {7, "7,9"}}) {
+        Seasons::SaveEventPlayed(id);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("list_event_played"), text);
+    }
+    EXPECT_TRUE(Seasons::IsEventPlayed(9));
+    EXPECT_FALSE(Seasons::IsEventPlayed(8));
+
+    // A list that does not read as ids reads as empty and is replaced by the next save.
+    engine::PlayerPrefs::SetString("list_event_played", "7,,9");
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(Seasons::IsEventPlayed(7));
+        EXPECT_TRUE(log.Contains("correct format list event"));
+    }
+    engine::LogCapture quiet;
+    Seasons::SaveEventPlayed(12);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("list_event_played"), "12");
+}
+
+namespace {
+
+// A timed event whose state the test sets; its join popup waits for the
+// test to close it.
+class ScriptedEvent : public engine::Component, public EventGame::IEventManager {
+    COMPONENT(, ScriptedEvent)
+public:
+    EEventConfig kind = EEventConfig::Event_Golden;
+    bool canStart = false;
+    bool active = false;
+    bool joined = false;
+    bool hasPopup = true;
+    int starts = 0;
+    std::vector<std::string>* opened = nullptr;
+    std::vector<std::function<void()>>* pending = nullptr;
+
+    bool IsEventActive() override { return active; }
+    bool HasPlayerJoinedEvent() override { return joined; }
+    bool CanActiveEvent() override { return canStart; }
+    void ActiveEvent() override {
+        ++starts;
+        active = true;
+    }
+    void ShowPopupJoin(std::function<void()> onClose) override {
+        opened->push_back(engine::EnumToString(kind));
+        pending->push_back(std::move(onClose));
+    }
+    bool HasPopupJoinEvent() override { return hasPopup; }
+    EEventConfig GetEventName() override { return kind; }
+    std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
+    std::vector<std::string> GetPopupsCache() override { return {}; }
+    bool IsCachePopup() override { return false; }
+};
+
+// Keeps every analytics record.
+class RecordingLog final : public zentrik::sdk::ILogEvent {
+public:
+    explicit RecordingLog(std::vector<zentrik::sdk::ObjectLog>& records) : records_(records) {}
+    bool EnableLog() const override { return true; }
+    void Initialized() override {}
+    void AddLogCache(const zentrik::sdk::ObjectLog& log) override { records_.push_back(log); }
+    void LogData() override {}
+
+private:
+    std::vector<zentrik::sdk::ObjectLog>& records_;
+};
+
+class EventQueueTest : public EventsTest {
+protected:
+    // A controller over events of these kinds, in this order.
+    EventController* Controller(const std::vector<EEventConfig>& kinds) {
+        hub_ = engine::GameObject::Create("Events");
+        for (EEventConfig kind : kinds) {
+            auto* event = engine::GameObject::Create("Event", hub_->transform())->AddComponent<ScriptedEvent>();
+            event->kind = kind;
+            event->opened = &opened;
+            event->pending = &pending;
+            events.push_back(event);
+        }
+        return hub_->AddComponent<EventController>();
+    }
+    void TearDown() override {
+        if (hub_) engine::Object::DestroyImmediate(hub_);
+        EventsTest::TearDown();
+    }
+
+    engine::GameObject* hub_ = nullptr;
+    std::vector<ScriptedEvent*> events;
+    std::vector<std::string> opened;
+    std::vector<std::function<void()>> pending;
+};
+
+} // namespace
+
+TEST_F(EventQueueTest, WithoutEventsThereIsNothingToStartOrSuggest) {
+    EventController* controller = Controller({});
+    controller->CheckActiveEvent();
+    EXPECT_FALSE(controller->HasPopupSuggestedEvent());
+    int done = 0;
+    controller->ShowPopupSuggestedEvent([&] { ++done; });
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(EventQueueTest, AnEventStartsWhenItMayAndItsFirstStartIsReportedOnce) {
+    std::vector<zentrik::sdk::ObjectLog> records;
+    auto* log = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
+    log->logEvents.push_back(std::make_unique<RecordingLog>(records));
+    EventController* controller = Controller({EEventConfig::Event_Golden, EEventConfig::Event_Golden_2});
+    events[1]->canStart = true;
+    EventController::ShowCount(EEventConfig::Event_Golden_2, 4);
+
+    controller->CheckActiveEvent();
+    EXPECT_EQ(events[0]->starts, 0);
+    EXPECT_EQ(events[1]->starts, 1);
+    // Its join-popup record starts again.
+    EXPECT_EQ(EventController::ShowCount(EEventConfig::Event_Golden_2), 0);
+    EXPECT_EQ(EventController::LastLevelShow(EEventConfig::Event_Golden_2), 0);
+    EXPECT_EQ(EventController::ActiveCount(EEventConfig::Event_Golden_2), 1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].log["eventName"], "event_first_show");
+    EXPECT_EQ(records[0].log["eventData"]["event_name"], "Event_Golden_2");
+    EXPECT_EQ(records[0].log["eventData"]["placement"], 0);
+
+    controller->CheckActiveEvent();
+    EXPECT_EQ(events[1]->starts, 2);
+    EXPECT_EQ(EventController::ActiveCount(EEventConfig::Event_Golden_2), 2);
+    EXPECT_EQ(records.size(), 1u);
+    engine::Object::DestroyImmediate(log->gameObject());
+}
+
+TEST_F(EventQueueTest, OnlyRunningUnjoinedEventsWithAJoinPopupNotYetShownAreSuggested) {
+    EventController* controller = Controller({EEventConfig::Event_Golden, EEventConfig::Event_Golden_2,
+                                              EEventConfig::Event_Sky_Race, EEventConfig::Event_Pinata});
+    events[0]->active = true;
+    events[1]->active = true;
+    events[1]->joined = true;
+    events[2]->active = true;
+    events[2]->hasPopup = false;
+    events[3]->active = false;
+    EXPECT_TRUE(controller->HasPopupSuggestedEvent());
+    int done = 0;
+    controller->ShowPopupSuggestedEvent([&] { ++done; });
+    EXPECT_EQ(opened, std::vector<std::string>{"Event_Golden"});
+    EXPECT_EQ(done, 0);
+    pending.back()();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(EventController::ShowCount(EEventConfig::Event_Golden), 1);
+
+    // Shown once: not suggested again until the event starts anew.
+    EXPECT_FALSE(controller->HasPopupSuggestedEvent());
+}
+
+TEST_F(EventQueueTest, APassShowsAtMostTwoJoinPopupsOneAfterAnother) {
+    EventController* controller =
+        Controller({EEventConfig::Event_Golden, EEventConfig::Event_Golden_2, EEventConfig::Event_Sky_Race});
+    for (ScriptedEvent* event : events) event->active = true;
+    ASSERT_TRUE(controller->HasPopupSuggestedEvent());
+    int done = 0;
+    controller->ShowPopupSuggestedEvent([&] { ++done; });
+    EXPECT_EQ(opened, std::vector<std::string>{"Event_Golden"});
+    pending.back()();
+    EXPECT_EQ(opened, (std::vector<std::string>{"Event_Golden", "Event_Golden_2"}));
+    EXPECT_EQ(done, 0);
+    pending.back()();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(EventController::ShowCount(EEventConfig::Event_Sky_Race), 0);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/SimulatedAdsFacade.h"
 #include "board/controllers/AbsLevelController.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
@@ -30,8 +31,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameFlowLinks.h"
+#include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/ShowPopupController.h"
 #include "flow/SplashLoadingCtr.h"
 #include "tests/support/Sandbox.h"
 #include "ui/MenuTabPanel.h"
@@ -117,13 +120,13 @@ protected:
         newDay_ = {GameEvent::OnNewDay, [this] { ++newDays; }};
         startGame_ = {GameEvent::OnStartGame, [this] { ++startGames; }};
         GameFlowLinks::checkTutorial = [] { gfw::Note("CheckTutorial"); };
-        GameFlowLinks::popupOnBackToMenu = [](StateBackToMenu state) {
-            gfw::Note("PopupSequence " + std::string(engine::EnumName(state)));
+        // The menu popup sequence shows itself at its golden-event step (its
+        // first step that waits: the gold fly-in goes on at once) and stops
+        // there.
+        EventGoldenManager::ActionVisual = [](int state, std::function<void()>) {
+            gfw::Note("GoldenVisual " + std::to_string(state));
         };
-        GameFlowLinks::popupOnNewDay = [] { gfw::Note("PopupNewDay"); };
-        GameFlowLinks::popupOnOpenGame = [] { gfw::Note("PopupOpenGame"); };
-        GameFlowLinks::popupClearQueue = [] { gfw::Note("PopupClearQueue"); };
-        GameFlowLinks::adsPreloadForLevel = [](int level) { gfw::Note("AdsPreload " + std::to_string(level)); };
+        zentrik::sdk::IAdsFacade::Install(&ads);
 
         engine::Prefabs::Register({kMainScreenTemplate, [](engine::Transform* parent) {
                                        engine::ui::Node node(parent, "MainScreenUI");
@@ -143,6 +146,7 @@ protected:
         if (game) engine::Object::DestroyImmediate(game->gameObject());
         if (data_) engine::Object::DestroyImmediate(data_->gameObject());
         engine_.sceneManager().UnloadAll();
+        zentrik::sdk::IAdsFacade::Install(nullptr);
     }
 
     // The data manager of this launch (with its server-record child).
@@ -213,6 +217,8 @@ protected:
 
     static constexpr float kDt = 1.0f / 60.0f;
 
+    // The ad network: the level's preloads are recorded here.
+    zentrik::sdk::SimulatedAdsFacade ads;
     DataManager* data_ = nullptr;
     engine::Ref<UIManager> ui_;
     engine::Ref<GameManager> game;

@@ -40,7 +40,7 @@ TEST_F(GameManagerFlowTest, ANewPlayerGoesStraightIntoLevelOneBehindTheSplash) {
     Frames(3);
 
     EXPECT_FALSE(SplashLoadingCtr::WaitUIState);
-    EXPECT_EQ(Journal(), (Calls{"Deactive", "Initialize", "OnStartLevel 1 Classic", "PopupClearQueue", "CheckTutorial",
+    EXPECT_EQ(Journal(), (Calls{"Deactive", "Initialize", "OnStartLevel 1 Classic", "CheckTutorial",
                                 "LoadLevel 1 RUNNING", "StartLevelFirst"}));
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
     EXPECT_EQ(GameManager::StatePlay, "play");
@@ -64,9 +64,11 @@ TEST_F(GameManagerFlowTest, AReturningPlayerGetsTheMenuAndTheSplashWaitsForIt) {
     EXPECT_EQ(game->levelController.get(), controller.get());
     Journal().clear();
 
-    // The start-up done signal of the SDK layer runs one start-up sequence.
+    // The start-up done signal of the SDK layer runs one start-up sequence,
+    // the new day's.
     zentrik::sdk::SDKManager::CBFinishShowLanAge.Raise(0);
-    EXPECT_EQ(Journal(), (Calls{"PopupNewDay", "PopupOpenGame"}));
+    EXPECT_EQ(Journal(), (Calls{"GoldenVisual 0"}));
+    EXPECT_TRUE(ShowPopupController::isShowNewDay);
 }
 
 TEST_F(GameManagerFlowTest, TheFirstDayGrantsTheStartGoldOnceAndASecondLaunchThatDayOnlyCounts) {
@@ -95,7 +97,8 @@ TEST_F(GameManagerFlowTest, TheFirstDayGrantsTheStartGoldOnceAndASecondLaunchTha
     EXPECT_EQ(startGames, 2);
     Journal().clear();
     zentrik::sdk::SDKManager::CBFinishShowLanAge.Raise(0);
-    EXPECT_EQ(Journal(), (Calls{"PopupOpenGame"}));
+    EXPECT_EQ(Journal(), (Calls{"GoldenVisual 0"}));
+    EXPECT_FALSE(ShowPopupController::isShowNewDay);
 }
 
 TEST_F(GameManagerFlowTest, PlayRunsItsStepsInOrderAndStartsTheLevelOnceItIsBuilt) {
@@ -106,10 +109,13 @@ TEST_F(GameManagerFlowTest, PlayRunsItsStepsInOrderAndStartsTheLevelOnceItIsBuil
     Vornic::AbsRope::MAX_LENGTH = 8.0f;
     DataManager::NumberOutTimeLevel = 2;
     controller->holdLoad = true;
+    // Whatever the popup queue still held is dropped at the level start.
+    ShowPopupController::listAction.push_back([] { gfw::Note("stale popup"); });
 
     game->Play("next_level");
-    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "PopupClearQueue", "CheckTutorial", "Deactive",
-                                "Initialize", "LoadLevel 15 RUNNING"}));
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "CheckTutorial", "Deactive", "Initialize",
+                                "LoadLevel 15 RUNNING"}));
+    EXPECT_TRUE(ShowPopupController::listAction.empty());
     EXPECT_EQ(GameManager::StatePlay, "next_level");
     EXPECT_EQ(GameManager::CurrentLevel, 15);
     EXPECT_EQ(GameManager::CurrentDifficultLevel, 1);
@@ -133,19 +139,26 @@ TEST_F(GameManagerFlowTest, PlayRunsItsStepsInOrderAndStartsTheLevelOnceItIsBuil
 
     // The ads of the level are preloaded 2.5 s after the play.
     Journal().clear();
+    ads.fullLoads.clear();
+    ads.giftLoads.clear();
     clock.Advance(2400);
     Frames(1);
-    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(ads.fullLoads.empty());
     clock.Advance(200);
     Frames(1);
-    EXPECT_EQ(Journal(), (Calls{"AdsPreload 15"}));
+    EXPECT_TRUE(Journal().empty());
+    ASSERT_EQ(ads.fullLoads.size(), 1u);
+    EXPECT_EQ(ads.fullLoads[0].placement, "full_default");
+    EXPECT_EQ(ads.fullLoads[0].level, 15);
+    ASSERT_EQ(ads.giftLoads.size(), 1u);
+    EXPECT_EQ(ads.giftLoads[0].placement, "gift_default");
 
     // A replay right away switches to the same controller again.
     Journal().clear();
     controller->holdLoad = false;
     game->Play("replay");
-    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "PopupClearQueue", "CheckTutorial", "Deactive",
-                                "Initialize", "LoadLevel 15 RUNNING", "StartLevel"}));
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "CheckTutorial", "Deactive", "Initialize",
+                                "LoadLevel 15 RUNNING", "StartLevel"}));
 }
 
 TEST_F(GameManagerFlowTest, DifficultyFollowsTheLevelNumber) {
@@ -218,7 +231,7 @@ TEST_F(GameManagerFlowTest, ASecondReturnToTheMenuJoinsTheFirst) {
     Frames(10);
 
     EXPECT_EQ(MenuJournal(),
-              (Calls{"Deactive", "Page 2", "PopupSequence QuitGame", "first done", "second done", "OnDoneBackMenu"}));
+              (Calls{"Deactive", "Page 2", "GoldenVisual 1", "first done", "second done", "OnDoneBackMenu"}));
     EXPECT_EQ(doneCount, 2);
     EXPECT_FALSE(game->IsBackingToMenu());
     EXPECT_EQ(GameManager::GameState, EGameState::NONE);
@@ -232,7 +245,7 @@ TEST_F(GameManagerFlowTest, ASecondReturnToTheMenuJoinsTheFirst) {
     Journal().clear();
     game->BackToMenu(false, 3, [] { gfw::Note("third done"); });
     Frames(3);
-    EXPECT_EQ(MenuJournal(), (Calls{"Page 2", "Page 3", "PopupSequence QuitGame", "third done", "OnDoneBackMenu"}));
+    EXPECT_EQ(MenuJournal(), (Calls{"Page 2", "Page 3", "GoldenVisual 1", "third done", "OnDoneBackMenu"}));
 }
 
 TEST_F(GameManagerFlowTest, PauseAndResumeSwitchTheGameState) {
@@ -277,8 +290,7 @@ TEST_F(GameManagerFlowTest, ThePvPChallengeRaisesTheClassicLevelThenPlaysItsOwnL
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->transform()->parent(), game->transform());
     EXPECT_EQ(game->levelController.get(), made);
-    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvPChallenge", "PopupClearQueue", "Deactive", "Initialize",
-                                "LoadLevel 40 RUNNING"}));
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvPChallenge", "Deactive", "Initialize", "LoadLevel 40 RUNNING"}));
     EXPECT_EQ(GameManager::CurrentLevel, 40);
     EXPECT_EQ(GameManager::CurrentMode, EGameMode::PvPChallenge);
     EXPECT_FALSE(GameManager::IsActiveBattlePass);
@@ -316,8 +328,7 @@ TEST_F(GameManagerFlowTest, ThePvPRaceStartsThroughItsMatchingPopupAndTakesNoHea
                                }});
     Journal().clear();
     game->PlayPvP("play");
-    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvP", "PopupClearQueue", "Matching", "Deactive", "Initialize",
-                                "LoadLevel 0 NONE"}));
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvP", "Matching", "Deactive", "Initialize", "LoadLevel 0 NONE"}));
     EXPECT_NE(game->levelController.get(), controller.get());
     ASSERT_TRUE(matched);
     Journal().clear();
@@ -328,14 +339,14 @@ TEST_F(GameManagerFlowTest, ThePvPRaceStartsThroughItsMatchingPopupAndTakesNoHea
 }
 
 TEST(GameControllerTest, TheGoldenVisualStepWithoutAVisualMovesOnAtOnce) {
-    GameFlowLinks::Clear();
+    EventGoldenManager::ActionVisual = {};
     int done = 0;
     GameController::OnVisualEventGolden(1, [&] { ++done; });
     EXPECT_EQ(done, 1);
 
     std::vector<int> states;
     std::function<void()> held;
-    GameFlowLinks::goldenEventVisual = [&](int state, std::function<void()> onDone) {
+    EventGoldenManager::ActionVisual = [&](int state, std::function<void()> onDone) {
         states.push_back(state);
         held = std::move(onDone);
     };
@@ -344,7 +355,7 @@ TEST(GameControllerTest, TheGoldenVisualStepWithoutAVisualMovesOnAtOnce) {
     EXPECT_EQ(done, 1);
     held();
     EXPECT_EQ(done, 2);
-    GameFlowLinks::Clear();
+    EventGoldenManager::ActionVisual = {};
 }
 
 } // namespace

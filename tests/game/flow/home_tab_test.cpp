@@ -109,10 +109,9 @@ TEST_F(HomeTabTest, ATapOnPlayStartsTheLevelOnce) {
     EXPECT_EQ(GameManager::StateLevelChallenge, 0);
 }
 
-TEST_F(HomeTabTest, UnwatchedThePlayGoesToTheGameManager) {
+TEST_F(HomeTabTest, ThePlayGoesToTheGameManager) {
     SetPlayerLevel(20);
     ASSERT_NE(OpenMenu(), nullptr);
-    StartPanel::playLevel = nullptr;
     GameManager::StatePlay = "replay";
     GameManager::CurrentMode = EGameMode::PvP;
     engine::LogCapture log;

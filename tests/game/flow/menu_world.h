@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameEvent.h"
 #include "core/MutilLanguage.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameFlowLinks.h"
+#include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/SplashLoadingCtr.h"
 #include "flow/StartPanel.h"
@@ -43,7 +46,9 @@ protected:
         engine::SetTextMetric(nullptr);
         SplashLoadingCtr::WaitUIState = true;
         MutilLanguage::Instance().dicStringCurr = {{"_level_x", "Level{0}"}};
-        StartPanel::playLevel = [this](const std::string& state) { plays.push_back(state); };
+        // Every level start of the game manager is a play, with its play type.
+        startLevel_ = {GameEvent::OnStartLevel,
+                       [this](int, int, EGameMode) { plays.push_back(GameManager::StatePlay); }};
         GameFlowLinks::checkTutorial = [this] { ++tutorialChecks; };
         engine::Prefabs::Register(MainScreenUI::Template());
 
@@ -67,6 +72,10 @@ protected:
         engine::Object::DestroyImmediate(manager_->gameObject());
         engine::Object::DestroyImmediate(root_.go());
         engine_.Step();
+        startLevel_.Reset();
+        // A play started the game manager made on demand; it goes with the test.
+        if (GameManager* game = engine::FindObjectOfType<GameManager>(true))
+            engine::Object::DestroyImmediate(game->gameObject());
         LevelWorld::TearDown();
     }
 
@@ -125,5 +134,6 @@ protected:
     UIManager* manager_ = nullptr;
     MainScreenUI* menu = nullptr;
     std::vector<std::string> plays;
+    engine::ScopedSubscription<int, int, EGameMode> startLevel_;
     int tutorialChecks = 0;
 };

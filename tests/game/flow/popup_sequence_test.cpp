@@ -1,26 +1,40 @@
 // The popup sequence: the popups of an arrival at the menu and of a win run
 // one after another, each when the previous one has closed; the start-up
-// hooks run the menu sequence once; the offer packs are paced by their
+// steps run the menu sequence once; the offer packs are paced by their
 // counters; the queue is dropped by a new sequence and by a level start.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "board/controllers/LevelController.h"
 #include "core/ConfigManager.h"
+#include "core/RES_type.h"
+#include "economy/RewardReceivedHub.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Prefab.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "events/EventController.h"
+#include "events/EventGoldenManager.h"
+#include "events/IEventManager.h"
+#include "events/SpecialEventManager.h"
 #include "core/Observer.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_screens/LevelScreens.h"
+#include "flow/level_screens/UIWinScreen.h"
 #include "level_data/DataLevelChallenge.h"
 #include "meta/BattlePassManager.h"
+#include "modes/DailyChallengeManager.h"
+#include "modes/ModePVPChallengeManager.h"
 #include "sdk/GameRes.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
@@ -33,17 +47,55 @@ using Links = ShowPopupLinks;
 
 namespace {
 
-// The pack manager under the game manager: records the offers put on its
-// waiting list.
+// The pack manager under the game manager: the live offers are the test's,
+// it records the windows started and the offers put on its waiting list, and
+// shows the waiting offers as one popup whose close ends the showing.
 class WaitingListPacks : public AbsIAPManager {
     COMPONENT(, WaitingListPacks)
 public:
     int activations = 0;
+    std::vector<PackType> started;
+    std::vector<PackType> live;
+    std::vector<PackType> bought;
     std::vector<std::string> waiting;
+    std::function<void(const std::string& name, std::function<void()> onClose)> open;
+
     void ActivePack() override { ++activations; }
+    void ActivePack(PackType type) override { started.push_back(type); }
+    bool IsActive(PackType type) override { return std::find(live.begin(), live.end(), type) != live.end(); }
+    int GetNumOfPurchase(PackType type) override {
+        return static_cast<int>(std::count(bought.begin(), bought.end(), type));
+    }
     void ShowPopupPromo(PackType type, const std::string& where, bool isWait) override {
         waiting.push_back(std::string(engine::EnumName(type)) + " " + where + (isWait ? " wait" : ""));
     }
+    void ShowPromo(const std::string& where, bool) override {
+        open("Promo " + where, [] {
+            std::function<void()> closed = std::move(OnCloseAllPopup);
+            OnCloseAllPopup = nullptr;
+            if (closed) closed();
+        });
+    }
+};
+
+// A timed event under the event controller whose join popup is due while
+// the test says so.
+class SuggestedEvent : public engine::Component, public EventGame::IEventManager {
+    COMPONENT(, SuggestedEvent)
+public:
+    bool due = false;
+    std::function<void(const std::string& name, std::function<void()> onClose)> open;
+
+    bool IsEventActive() override { return due; }
+    bool HasPlayerJoinedEvent() override { return false; }
+    bool CanActiveEvent() override { return false; }
+    void ActiveEvent() override {}
+    void ShowPopupJoin(std::function<void()> onClose) override { open("SuggestedEvent", std::move(onClose)); }
+    bool HasPopupJoinEvent() override { return true; }
+    EEventConfig GetEventName() override { return EEventConfig::Event_Golden; }
+    std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
+    std::vector<std::string> GetPopupsCache() override { return {}; }
+    bool IsCachePopup() override { return false; }
 };
 
 class PopupSequenceTest : public LevelWorld {
@@ -56,24 +108,22 @@ protected:
         engine::GameObject* packsObject = engine::GameObject::Create("IAPManager");
         packsObject->transform()->SetParent(root->transform());
         packs = packsObject->AddComponent<WaitingListPacks>();
+        packs->open = [this](const std::string& name, std::function<void()> onClose) {
+            Open(name, std::move(onClose));
+        };
         engine::GameObject* passObject = engine::GameObject::Create("BattlePassManager");
         passObject->transform()->SetParent(root->transform());
-        passObject->AddComponent<BattlePassManager>();
+        battlePass = passObject->AddComponent<BattlePassManager>();
+        engine::GameObject* eventsObject = engine::GameObject::Create("EventController");
+        engine::GameObject* eventObject = engine::GameObject::Create("SuggestedEvent", eventsObject->transform());
+        suggested = eventObject->AddComponent<SuggestedEvent>();
+        suggested->open = packs->open;
+        events_ = eventsObject->AddComponent<EventController>();
 
-        // Every popup of the sequence is one that the test closes by hand.
-        Links::visualFlyGold = Opener("FlyGold");
-        GameFlowLinks::goldenEventVisual = [this](int state, std::function<void()> onDone) {
+        // Every popup of the sequence is one that the test closes by hand; the
+        // gold fly-in of the win screen goes on at once.
+        EventGoldenManager::ActionVisual = [this](int state, std::function<void()> onDone) {
             Open("Golden " + std::to_string(state), std::move(onDone));
-        };
-        Links::hasPopupSuggestedEvent = [this] { return suggestedEvent; };
-        Links::showPopupSuggestedEvent = Opener("SuggestedEvent");
-        Links::packIsActive = [this](PackType type) {
-            for (PackType live : livePacks)
-                if (live == type) return true;
-            return false;
-        };
-        Links::packShowPromo = [this](const std::string& where, std::function<void()> onCloseAll) {
-            Open("Promo " + where, std::move(onCloseAll));
         };
         endSubscription_ = master::Observer::GetObservable(master::ObserverName::active_pack)
                                .Subscribe([this](const master::ObserverValue&) { ++activePackNotices; });
@@ -83,6 +133,7 @@ protected:
     void TearDown() override {
         master::Observer::getReactiveProperty(master::ObserverName::active_pack).Unsubscribe(endSubscription_);
         if (game_) engine::Object::DestroyImmediate(game_->gameObject());
+        if (events_) engine::Object::DestroyImmediate(events_->gameObject());
         LevelWorld::TearDown();
     }
 
@@ -110,29 +161,37 @@ protected:
         }
     }
 
+    // The offers live now, and whether the suggested event's join popup is due.
+    void Live(std::vector<PackType> types) { packs->live = std::move(types); }
+    void SuggestEvent(bool due) { suggested->due = due; }
+
     engine::Ref<GameManager> game_;
+    engine::Ref<EventController> events_;
     WaitingListPacks* packs = nullptr;
+    BattlePassManager* battlePass = nullptr;
+    SuggestedEvent* suggested = nullptr;
     std::vector<std::string> opened;
     std::vector<std::function<void()>> pending;
-    std::vector<PackType> livePacks;
-    bool suggestedEvent = false;
     int activePackNotices = 0;
     engine::EventToken endSubscription_{};
 };
 
 TEST_F(PopupSequenceTest, AReturnFromALevelShowsEachPopupOnlyAfterThePreviousClosed) {
     Level(12);
-    suggestedEvent = true;
-    livePacks = {PackType::StarterPack};
+    SuggestEvent(true);
+    Live({PackType::StarterPack});
+    // The gold of the last win screen, held back for the fly-in.
+    UIWinScreen::cacheCoinGet = 30;
+    RewardReceivedHub::AddCacheValue(zentrik::sdk::RES_type::GOLD, 30);
     C::OnBackToMenu(StateBackToMenu::QuitGame);
-    ASSERT_EQ(opened, (std::vector<std::string>{"FlyGold"}));
+    EXPECT_EQ(UIWinScreen::cacheCoinGet, 0);
+    EXPECT_EQ(RewardReceivedHub::GetCacheValue(zentrik::sdk::RES_type::GOLD), 0);
+    ASSERT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
 
     // Nothing moves on while the popup stays open.
     for (int i = 0; i < 30; ++i) engine_.Step(1.0f / 60.0f);
     EXPECT_EQ(opened.size(), 1u);
 
-    CloseTop();
-    EXPECT_EQ(opened.back(), "Golden 1");
     CloseTop();
     EXPECT_EQ(opened.back(), "SuggestedEvent");
     // The starter offer was put on the waiting list when the sequence was built.
@@ -142,13 +201,18 @@ TEST_F(PopupSequenceTest, AReturnFromALevelShowsEachPopupOnlyAfterThePreviousClo
     CloseTop();
     EXPECT_TRUE(pending.empty());
     EXPECT_TRUE(C::listAction.empty());
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold", "Golden 1", "SuggestedEvent", "Promo game_enter"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1", "SuggestedEvent", "Promo game_enter"}));
+    // The join popup was shown once: the next pass does not offer it again.
+    EXPECT_EQ(EventController::ShowCount(EEventConfig::Event_Golden), 1);
+    EXPECT_EQ(EventController::LastLevelShow(EEventConfig::Event_Golden), 12);
 
-    // The start of the game passes state 0 to the golden visual.
+    // The start of the game passes state 0 to the golden visual; the join
+    // popup already shown and the offer pass just made at this level are
+    // not repeated.
     opened.clear();
     C::OnBackToMenu(StateBackToMenu::StartGame);
     CloseAll();
-    EXPECT_EQ(opened.at(1), "Golden 0");
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 0"}));
 }
 
 TEST_F(PopupSequenceTest, TheSeasonalBattlePassJoinPopupComesFirst) {
@@ -156,54 +220,58 @@ TEST_F(PopupSequenceTest, TheSeasonalBattlePassJoinPopupComesFirst) {
     ConfigManager::Instance()->specialEventConfig.eventHalloweenConfig.emplace();
     ConfigManager::Instance()->specialEventConfig.eventHalloweenConfig->active = 1;
     ConfigManager::Instance()->specialEventConfig.eventHalloweenConfig->ID = 7;
-    std::vector<std::string> passCalls;
-    std::int64_t running = 5;
-    Links::isHalloweenTime = [] { return true; };
-    Links::isEventPlayed = [&](int id) {
-        passCalls.push_back("played? " + std::to_string(id));
-        return false;
-    };
-    Links::battlePassCanActiveImmediate = [] { return true; };
-    Links::battlePassTimeActive = [&] { return running; };
-    Links::battlePassClose = [&] { passCalls.push_back("close"); };
-    Links::battlePassActive = [&] { passCalls.push_back("active"); };
+    // Halloween runs now; Christmas is switched off.
+    ConfigManager::Instance()->specialEventConfig.eventHalloweenConfig->startTime = 0;
+    ConfigManager::Instance()->specialEventConfig.eventHalloweenConfig->endTime = std::int64_t{1} << 50;
+    ConfigManager::Instance()->specialEventConfig.eventNoelConfig.emplace();
+    ConfigManager::Instance()->specialEventConfig.eventNoelConfig->active = 0;
+    // A pass runs with progress; it is closed for the seasonal one.
+    battlePass->data.timeActive = 5;
+    battlePass->data.progress = 40;
+    BattlePassManager::lastTimeActiveBattlePass(5);
+    ConfigManager::CF_LevelActiveBattlePass(1);
+    int activations = 0;
+    const engine::EventToken token = master::Observer::GetObservable(master::ObserverName::active_battlepass)
+                                         .Subscribe([&](const master::ObserverValue&) { ++activations; });
+    activations = 0;
     Links::showPopupJoinBattlePass = Opener("JoinBattlePass");
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_EQ(passCalls, (std::vector<std::string>{"played? 7", "close", "active"}));
+    EXPECT_EQ(battlePass->Progress(), 0);
+    EXPECT_GT(battlePass->TimeActive(), 5);
+    EXPECT_EQ(battlePass->currentEvent(), SpecialEventType::Halloween);
+    EXPECT_TRUE(Vornic::SpecialEventManager::IsEventPlayed(7));
+    EXPECT_EQ(activations, 1);
     CloseAll();
-    EXPECT_EQ(opened, (std::vector<std::string>{"JoinBattlePass", "FlyGold", "Golden 1"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"JoinBattlePass", "Golden 1"}));
 
     // The season already played: no popup; outside a season the pass is
-    // (re)activated without one when it may be.
+    // (re)activated without one when it may be (here: none was ever started).
     opened.clear();
-    passCalls.clear();
-    Links::isEventPlayed = [](int) { return true; };
-    Links::battlePassCanActive = [] { return true; };
-    running = 0;
+    battlePass->currentEvent(SpecialEventType::None);
+    battlePass->data = DataBattlePass{};
+    BattlePassManager::lastTimeActiveBattlePass(0);
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     CloseAll();
-    EXPECT_EQ(passCalls, (std::vector<std::string>{"active"}));
-    EXPECT_EQ(opened.front(), "FlyGold");
+    EXPECT_EQ(activations, 2);
+    EXPECT_GT(battlePass->TimeActive(), 0);
+    EXPECT_EQ(battlePass->currentEvent(), SpecialEventType::None);
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
+    master::Observer::GetObservable(master::ObserverName::active_battlepass).Unsubscribe(token);
 }
 
 TEST_F(PopupSequenceTest, ANewlyUnlockedChallengeShowsOnlyItsIntroduction) {
     Level(10);
     ConfigManager::CF_LevelUnlockDailyChallenge(10);
     ConfigManager::CF_LevelUnlockModePVPChallenge(10);
-    int status = 0;
-    int pvpPlays = 0;
     std::vector<std::string> calls;
-    Links::dailyChallengeStatus = [&] { return status; };
-    Links::setDailyChallengeStatus = [&](int value) { status = value; };
     Links::showDailyChallengeUnlock = [&] { calls.push_back("DailyUnlock"); };
-    Links::pvpChallengeCountPlayTutorial = [&] { return pvpPlays; };
     Links::pvpChallengeSetUpNotify = [&] { calls.push_back("SetUpNotify"); };
     Links::showPVPChallengeModeUnlock = [&] { calls.push_back("PvPUnlock"); };
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     EXPECT_EQ(calls, (std::vector<std::string>{"DailyUnlock"}));
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(DailyChallengeManager::Status(), DailyChallengeManager::kStatusUnlockShown);
     EXPECT_TRUE(opened.empty());
 
     // Next return: the PvP challenge's turn.
@@ -214,10 +282,10 @@ TEST_F(PopupSequenceTest, ANewlyUnlockedChallengeShowsOnlyItsIntroduction) {
 
     // Both introduced: the usual sequence.
     calls.clear();
-    pvpPlays = 1;
+    ModePVPChallengeManager::CountUserPlayModePVPChallengeTutorial(1);
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
 }
 
 TEST_F(PopupSequenceTest, ALevelChallengeLevelEndsWithTheNoticeOnlyOnAReturnFromALevel) {
@@ -226,13 +294,13 @@ TEST_F(PopupSequenceTest, ALevelChallengeLevelEndsWithTheNoticeOnlyOnAReturnFrom
     scores.AddPoint(3.0f, 4.0f);
     X::PlayerLevelChallenge = &scores;
     Level(25);
-    suggestedEvent = true;
-    livePacks = {PackType::StarterPack};
+    SuggestEvent(true);
+    Live({PackType::StarterPack});
     Links::showNotificationLevelChallenge = [this] { Open("NoticeLevelChallenge", {}); };
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     CloseAll();
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold", "Golden 1", "NoticeLevelChallenge"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1", "NoticeLevelChallenge"}));
     EXPECT_TRUE(packs->waiting.empty());
     EXPECT_EQ(GameManager::StateLevelChallenge, 1);
 
@@ -240,32 +308,30 @@ TEST_F(PopupSequenceTest, ALevelChallengeLevelEndsWithTheNoticeOnlyOnAReturnFrom
     opened.clear();
     C::OnBackToMenu(StateBackToMenu::StartGame);
     CloseAll();
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold", "Golden 0", "SuggestedEvent", "Promo game_enter"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 0", "SuggestedEvent", "Promo game_enter"}));
     X::PlayerLevelChallenge = nullptr;
 }
 
 TEST_F(PopupSequenceTest, BelowThePackStartLevelNoOfferIsQueuedAndTheRestRuns) {
     Level(7);
     ConfigManager::Instance()->packConfig.levelStartShowPack = 8;
-    livePacks = {PackType::StarterPack, PackType::RemoveAdsFull};
-    std::vector<PackType> started;
-    Links::packActivePack = [&](PackType type) { started.push_back(type); };
+    Live({PackType::StarterPack, PackType::RemoveAdsFull});
     activePackNotices = 0;
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     CloseAll();
-    EXPECT_EQ(started, (std::vector<PackType>{PackType::StarterPack}));
+    EXPECT_EQ(packs->started, (std::vector<PackType>{PackType::StarterPack}));
     EXPECT_EQ(packs->activations, 1);
     EXPECT_EQ(activePackNotices, 1);
     EXPECT_TRUE(packs->waiting.empty());
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold", "Golden 1"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
     EXPECT_EQ(C::CountShowPack(PackType::SpecialPack), 0);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(C::kKeyCountShowPackIAP));
 }
 
 TEST_F(PopupSequenceTest, TheRemoveAdsOfferIsPacedByLevelAndAlternatesAtOneLevel) {
     Level(6);
-    livePacks = {PackType::RemoveAdsFull24h, PackType::RemoveAdsFull};
+    Live({PackType::RemoveAdsFull24h, PackType::RemoveAdsFull});
     bool done = false;
 
     C::ShowAvailablePopup(0, [&] { done = true; }, true, 1, 1, true);
@@ -298,7 +364,7 @@ TEST_F(PopupSequenceTest, TheRemoveAdsOfferIsPacedByLevelAndAlternatesAtOneLevel
     // level that is not in the list nothing is queued and the count is reset.
     packs->waiting.clear();
     Level(11);
-    Links::packGetNumOfPurchase = [](PackType type) { return type == PackType::RemoveAdsFull24h ? 1 : 0; };
+    packs->bought = {PackType::RemoveAdsFull24h};
     C::ShowAvailablePopup(0, {}, true, 1, 1, true);
     EXPECT_EQ(packs->waiting, (std::vector<std::string>{"RemoveAdsFull game_enter wait"}));
     CloseTop();
@@ -311,7 +377,7 @@ TEST_F(PopupSequenceTest, TheRemoveAdsOfferIsPacedByLevelAndAlternatesAtOneLevel
 
 TEST_F(PopupSequenceTest, OffersWaitingOrRemovedAdsQueueNothing) {
     Level(6);
-    livePacks = {PackType::RemoveAdsFull24h, PackType::RemoveAdsFull, PackType::StarterPack};
+    Live({PackType::RemoveAdsFull24h, PackType::RemoveAdsFull, PackType::StarterPack});
     Links::packHasWaitingPromo = [] { return true; };
     C::ShowAvailablePopup(0, {}, true, 1, 1, true);
     EXPECT_TRUE(packs->waiting.empty());
@@ -322,7 +388,7 @@ TEST_F(PopupSequenceTest, OffersWaitingOrRemovedAdsQueueNothing) {
 
 TEST_F(PopupSequenceTest, AMultipleOfFiveSeesNoRemoveAdsOfferButTheStarterOne) {
     Level(20);
-    livePacks = {PackType::RemoveAdsFull24h, PackType::RemoveAdsFull, PackType::StarterPack};
+    Live({PackType::RemoveAdsFull24h, PackType::RemoveAdsFull, PackType::StarterPack});
     ConfigManager::CF_LevelShowPackAds("20,");
     C::ShowAvailablePopup(0, {}, true, 1, 1, false);
     EXPECT_EQ(packs->waiting, (std::vector<std::string>{"StarterPack game_enter wait"}));
@@ -332,7 +398,7 @@ TEST_F(PopupSequenceTest, AMultipleOfFiveSeesNoRemoveAdsOfferButTheStarterOne) {
 
 TEST_F(PopupSequenceTest, TheStarterOfferIsDueWhenTheSpecialCounterComesRound) {
     Level(20);
-    livePacks = {PackType::StarterPack};
+    Live({PackType::StarterPack});
     C::CountShowPack(PackType::SpecialPack, 16);
     C::ShowAvailablePopup(0, {}, true, 5, 1, false);
     EXPECT_TRUE(packs->waiting.empty());
@@ -348,7 +414,7 @@ TEST_F(PopupSequenceTest, TheStarterOfferIsDueWhenTheSpecialCounterComesRound) {
 
 TEST_F(PopupSequenceTest, ThePlacementFollowsHowTheLevelWasStarted) {
     Level(20);
-    livePacks = {PackType::StarterPack};
+    Live({PackType::StarterPack});
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"play", "game_enter"}, {"next_level", "next_game"}, {"replay", "replay"}, {"", "replay"}};
     for (const auto& [statePlay, where] : cases) {
@@ -410,83 +476,100 @@ TEST_F(PopupSequenceTest, TheStartUpHooksRunTheMenuSequenceOnce) {
     Level(12);
     C::OnNewDay();
     C::OnOpenGame();
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 0"}));
 
     // A launch that is not a new day: the open-game hook alone runs it.
     C::Reset();
     opened.clear();
     pending.clear();
     C::OnOpenGame();
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 0"}));
 }
 
 TEST_F(PopupSequenceTest, ANewSequenceOrALevelStartDropsWhatWasQueued) {
     Level(12);
-    suggestedEvent = true;
-    C::InstallHooks();
-    GameFlowLinks::popupOnBackToMenu(StateBackToMenu::QuitGame);
-    ASSERT_EQ(opened, (std::vector<std::string>{"FlyGold"}));
+    SuggestEvent(true);
+    C::OnBackToMenu(StateBackToMenu::QuitGame);
+    ASSERT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
 
-    // A second sequence starts while the fly-in runs: the first popup's close
-    // action continues the new one.
-    suggestedEvent = false;
-    GameFlowLinks::popupOnBackToMenu(StateBackToMenu::QuitGame);
+    // A second sequence starts while the golden visual runs: the first
+    // popup's close action continues the new one.
+    SuggestEvent(false);
+    Live({PackType::StarterPack});
+    C::OnBackToMenu(StateBackToMenu::QuitGame);
     ASSERT_EQ(opened.size(), 2u);
     std::function<void()> firstClose = std::move(pending.front());
     pending.erase(pending.begin());
     firstClose();
-    EXPECT_EQ(opened.back(), "Golden 1");
+    EXPECT_EQ(opened.back(), "Promo game_enter");
     CloseAll();
     // The new sequence has no suggested event; nothing of the first one ran.
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold", "FlyGold", "Golden 1"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1", "Golden 1", "Promo game_enter"}));
 
     // A level start empties the queue: closing the open popup runs nothing more.
     opened.clear();
     pending.clear();
-    GameFlowLinks::popupOnBackToMenu(StateBackToMenu::QuitGame);
-    GameFlowLinks::popupClearQueue();
-    CloseTop();
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold"}));
-    EXPECT_TRUE(pending.empty());
-
-    // So does an offer-pack purchase.
-    opened.clear();
-    GameFlowLinks::popupOnBackToMenu(StateBackToMenu::QuitGame);
+    C::OnBackToMenu(StateBackToMenu::QuitGame);
     C::ClearQueue();
     CloseTop();
-    EXPECT_EQ(opened, (std::vector<std::string>{"FlyGold"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
+    EXPECT_TRUE(pending.empty());
     C::showAction(); // an empty queue does nothing
 }
 
 TEST_F(PopupSequenceTest, TheWinSequenceShowsTheChallengeGiftBeforeTheWinScreen) {
+    // An interface with the win screen loaded.
+    engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
+    engine::ui::Node screens = engine::ui::Node(canvas, "ScreenHolder").Stretch();
+    engine::ui::Node popups = engine::ui::Node(canvas, "PopupHolder").Stretch();
+    auto* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ui->screenHolder = screens.rect();
+    ui->popupHolder = popups.rect();
+    ui->canvas = canvas.Get<engine::Canvas>();
+    ui->ScreenRefs = {{"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
+    UIWinScreen::RegisterTemplate();
+    ui->Initialize();
+    ui->PreloadHandleScreen({"UIWinScreen"});
+    engine_.Step(1.0f / 60.0f);
+    auto winShown = [ui] {
+        UIWinScreen* screen = ui->GetScreen<UIWinScreen>();
+        return screen && screen->gameObject()->activeInHierarchy();
+    };
+    auto hideWin = [ui] {
+        if (UIWinScreen* screen = ui->GetScreen<UIWinScreen>()) screen->gameObject()->SetActive(false);
+    };
     Links::showReceiveGiftLevelChallenge = Opener("GiftLevelChallenge");
-    Links::showWinScreen = [this] { Open("WinScreen", {}); };
-    C::InstallHooks();
 
+    // The game's level screens hand a classic win to the sequence.
     GameManager::StateLevelChallenge = 1;
-    Vornic::LevelController::hooks.ShowPopupOnWinGame();
+    LevelScreens().ShowPopupOnWinGame();
     EXPECT_EQ(opened, (std::vector<std::string>{"GiftLevelChallenge"}));
+    EXPECT_FALSE(winShown());
     CloseTop();
-    EXPECT_EQ(opened, (std::vector<std::string>{"GiftLevelChallenge", "WinScreen"}));
+    EXPECT_TRUE(winShown());
 
+    hideWin();
     opened.clear();
     GameManager::StateLevelChallenge = 2;
     C::ShowPopupOnWinGame();
-    EXPECT_EQ(opened, (std::vector<std::string>{"WinScreen"}));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(winShown());
 
     // Without the gift popup in the game the win screen still shows.
-    opened.clear();
+    hideWin();
     Links::showReceiveGiftLevelChallenge = {};
     GameManager::StateLevelChallenge = 1;
     C::ShowPopupOnWinGame();
-    EXPECT_EQ(opened, (std::vector<std::string>{"WinScreen"}));
+    EXPECT_TRUE(winShown());
+    engine::Object::DestroyImmediate(ui->gameObject());
+    engine::Object::DestroyImmediate(canvas.go());
+    engine::Prefabs::Clear();
 }
 
 TEST_F(PopupSequenceTest, ALossOrALongRetryOffersTheBoosterPacks) {
     int offers = 0;
     Links::activeBoosterPack = [&] { ++offers; };
-    C::InstallHooks();
-    Vornic::LevelController::hooks.OnLose();
+    LevelScreens().OnLose();
     EXPECT_EQ(offers, 1);
 
     GameManager::CurrentStageLevel = 0;
@@ -507,17 +590,6 @@ TEST_F(PopupSequenceTest, ALossOrALongRetryOffersTheBoosterPacks) {
     bool started = false;
     C::OnStartLevel([&] { started = true; });
     EXPECT_TRUE(started);
-}
-
-TEST_F(PopupSequenceTest, TheHooksAreSetAndClearedInOnePlace) {
-    C::InstallHooks();
-    EXPECT_TRUE(GameFlowLinks::popupOnBackToMenu && GameFlowLinks::popupOnNewDay && GameFlowLinks::popupOnOpenGame &&
-                GameFlowLinks::popupClearQueue);
-    EXPECT_TRUE(Vornic::LevelController::hooks.ShowPopupOnWinGame && Vornic::LevelController::hooks.OnLose);
-    C::UninstallHooks();
-    EXPECT_FALSE(GameFlowLinks::popupOnBackToMenu || GameFlowLinks::popupOnNewDay || GameFlowLinks::popupOnOpenGame ||
-                 GameFlowLinks::popupClearQueue);
-    EXPECT_FALSE(Vornic::LevelController::hooks.ShowPopupOnWinGame || Vornic::LevelController::hooks.OnLose);
 }
 
 TEST_F(PopupSequenceTest, PreferenceDefaults) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -60,6 +62,12 @@ public:
     std::optional<std::string> label = "event_art";
     std::vector<std::string> popupNames;
 
+    bool IsEventActive() override { return false; }
+    bool HasPlayerJoinedEvent() override { return false; }
+    bool CanActiveEvent() override { return false; }
+    void ActiveEvent() override {}
+    void ShowPopupJoin(std::function<void()> onClose) override { onClose(); }
+    bool HasPopupJoinEvent() override { return false; }
     EEventConfig GetEventName() override { return kind; }
     std::optional<std::string> GetAssetLabelReference() override { return label; }
     std::vector<std::string> GetPopupsCache() override { return popupNames; }

@@ -1,14 +1,24 @@
-// The seasonal event of the current battle pass lives in the preference
-// store, so every manager (and the next launch) reads the same one.
+// The battle pass's manager: the seasonal event of the current pass lives in
+// the preference store, so every manager (and the next launch) reads the same
+// one; a pass runs for its duration while the gate allows, the next normal
+// pass waits its rest days, a pass that starts in an open season is bound to
+// it once, and the record survives the launch.
 
 #include "meta/BattlePassManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/ConfigManager.h"
+#include "core/Observer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "events/SpecialEventManager.h"
 #include "tests/support/Sandbox.h"
 
 using engine::PlayerPrefs;
@@ -26,3 +36,132 @@ TEST(BattlePassManagerTest, CurrentEventIsKeptInThePreferenceStore) {
     PlayerPrefs::SetInt("current_battle_pass_event", 1);
     EXPECT_EQ(manager->currentEvent(), SpecialEventType::Halloween);
 }
+
+namespace {
+
+// A launch with its own data folder, preference store and wall clock; the
+// built-in pass runs seven days and the gate opens at level 5.
+class BattlePassRunTest : public SandboxTest {
+protected:
+    static constexpr std::int64_t kDay = 86'400'000;
+    static constexpr std::int64_t kWeekSeconds = 604'800;
+
+    void SetUp() override {
+        clock.Set(1'780'308'000'000); // 2026-06-01 10:00 UTC
+        ConfigManager* config = ConfigManager::Instance();
+        config->df_battlePass.timeActive = kWeekSeconds;
+        config->specialEventConfig.eventHalloweenConfig.emplace();
+        config->specialEventConfig.eventHalloweenConfig->active = 0;
+        config->specialEventConfig.eventNoelConfig.emplace();
+        config->specialEventConfig.eventNoelConfig->active = 0;
+        ConfigManager::CF_LevelActiveBattlePass(5);
+        PlayerPrefs::SetInt("game_res_lv_normal", 8);
+    }
+    void TearDown() override { engine::Object::DestroyImmediate(ConfigManager::Instance()->gameObject()); }
+
+    BattlePassManager* NewManager() {
+        return engine::GameObject::Create("BattlePassManager")->AddComponent<BattlePassManager>();
+    }
+};
+
+TEST_F(BattlePassRunTest, APassRunsFromItsStartForItsDurationWhileTheGateAllows) {
+    BattlePassManager* pass = NewManager();
+    EXPECT_FALSE(pass->IsActiveBattlePass());
+    EXPECT_TRUE(pass->CanActiveBattlePass()) << "never started";
+    EXPECT_TRUE(pass->CanActiveBattlePassImmediate());
+
+    int notices = 0;
+    const engine::EventToken token = master::Observer::GetObservable(master::ObserverName::active_battlepass)
+                                         .Subscribe([&](const master::ObserverValue&) { ++notices; });
+    notices = 0;
+    const std::int64_t start = clock.NowUnixMs();
+    pass->ActiveBattlePass();
+    EXPECT_EQ(pass->TimeActive(), start);
+    EXPECT_EQ(BattlePassManager::lastTimeActiveBattlePass(), start);
+    EXPECT_EQ(pass->currentEvent(), SpecialEventType::None);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(pass->IsActiveBattlePass());
+    EXPECT_FALSE(pass->CanActiveBattlePassImmediate());
+
+    // A second start while it runs changes nothing.
+    clock.Advance(1000);
+    pass->ActiveBattlePass();
+    EXPECT_EQ(pass->TimeActive(), start);
+    EXPECT_EQ(notices, 1);
+
+    // The gate at 0 switches it off; so does a level below the gate.
+    ConfigManager::CF_LevelActiveBattlePass(0);
+    EXPECT_FALSE(pass->IsActiveBattlePass());
+    ConfigManager::CF_LevelActiveBattlePass(9);
+    EXPECT_FALSE(pass->IsActiveBattlePass());
+    ConfigManager::CF_LevelActiveBattlePass(5);
+
+    // It ends exactly at start + duration.
+    clock.Set(start + kWeekSeconds * 1000 - 1);
+    EXPECT_TRUE(pass->IsActiveBattlePass());
+    clock.Set(start + kWeekSeconds * 1000);
+    EXPECT_FALSE(pass->IsActiveBattlePass());
+    master::Observer::GetObservable(master::ObserverName::active_battlepass).Unsubscribe(token);
+}
+
+TEST_F(BattlePassRunTest, TheNextNormalPassWaitsForThePassDaysAndTheRestDaysByCalendarDate) {
+    BattlePassManager* pass = NewManager();
+    // Started at 23:59 UTC: a full day counts at midnight.
+    clock.Set(1'780'271'940'000); // 2026-05-31 23:59 UTC
+    pass->ActiveBattlePass();
+    for (const auto& [days, allowed] : std::vector<std::pair<int, bool>>{{7, false}, {9, false}, {10, true}}) {
+        clock.Set(1'780'272'000'000 + (days - 1) * kDay); // midnight starting day `days` after the start date
+        EXPECT_EQ(pass->CanActiveBattlePass(), allowed) << days << " days";
+    }
+    // Seasonal passes wait only for the running one to end.
+    clock.Set(1'780'271'940'000 + kWeekSeconds * 1000);
+    EXPECT_TRUE(pass->CanActiveBattlePassImmediate());
+    EXPECT_FALSE(pass->CanActiveBattlePass());
+}
+
+TEST_F(BattlePassRunTest, AnOpenSeasonNotYetPlayedBindsThePassToItOnce) {
+    ConfigManager* config = ConfigManager::Instance();
+    auto& halloween = *config->specialEventConfig.eventHalloweenConfig;
+    halloween.active = 1;
+    halloween.ID = 31;
+    halloween.startTime = clock.NowUnixMs() - kDay;
+    halloween.endTime = clock.NowUnixMs() + kDay;
+    halloween.timeActive = 3 * 86'400;
+    BattlePassManager* pass = NewManager();
+    pass->ActiveBattlePass();
+    EXPECT_EQ(pass->currentEvent(), SpecialEventType::Halloween);
+    EXPECT_TRUE(Vornic::SpecialEventManager::IsEventPlayed(31));
+    // The seasonal pass runs for the season's duration.
+    EXPECT_EQ(pass->GetDBBattlePass().TimeActive(), 3 * 86'400);
+    EXPECT_EQ(config->GetDbBattlePass().TimeActive(), kWeekSeconds);
+
+    // Closed and started again in the same season: the season was played.
+    pass->CloseBattlePass();
+    pass->ActiveBattlePass();
+    EXPECT_EQ(pass->currentEvent(), SpecialEventType::None);
+}
+
+TEST_F(BattlePassRunTest, ProgressAndClosingAreSavedAndReadByTheNextLaunch) {
+    BattlePassManager* pass = NewManager();
+    pass->ActiveBattlePass();
+    pass->AddProgress(15);
+    EXPECT_EQ(BattlePassManager::LastProgress, 0);
+    pass->AddProgress(10);
+    EXPECT_EQ(BattlePassManager::LastProgress, 15);
+    EXPECT_EQ(pass->Progress(), 25);
+
+    BattlePassManager* next = NewManager();
+    EXPECT_EQ(next->Progress(), 25);
+    EXPECT_EQ(next->TimeActive(), pass->TimeActive());
+    EXPECT_EQ(BattlePassManager::LastProgress, 25);
+
+    // Closing empties the record but keeps the last start and the binding.
+    const std::int64_t started = BattlePassManager::lastTimeActiveBattlePass();
+    next->CloseBattlePass();
+    EXPECT_EQ(next->Progress(), 0);
+    EXPECT_EQ(next->TimeActive(), 0);
+    EXPECT_EQ(BattlePassManager::lastTimeActiveBattlePass(), started);
+    EXPECT_EQ(NewManager()->Progress(), 0);
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 // What the menu flow keeps of the alternative modes: the daily challenge's
 // introduction state and the PvP challenge's first-search counter in their
-// preferences, the day of the daily level started last, and the links that
-// let the menu popup sequence and the game manager reach them.
+// preferences, the day of the daily level started last, and how the menu
+// popup sequence reads them.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "core/ConfigManager.h"
+#include "core/RES_type.h"
+#include "economy/RewardReceivedHub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_screens/UIWinScreen.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/ModePVPChallengeManager.h"
 #include "tests/support/LevelWorld.h"
@@ -27,10 +29,17 @@ class ModeIntroStateTest : public LevelWorld {
 protected:
     void TearDown() override {
         if (game_) engine::Object::DestroyImmediate(game_->gameObject());
-        DailyChallengeManager::UninstallHooks();
-        ModePVPChallengeManager::UninstallHooks();
         LevelWorld::TearDown();
     }
+
+    // Gold held back by a win screen; the usual menu sequence releases it
+    // in its first step, an introduction leaves it held back.
+    static void HoldBackGold() {
+        UIWinScreen::cacheCoinGet = 25;
+        RewardReceivedHub::cacheResType.clear();
+        RewardReceivedHub::AddCacheValue(zentrik::sdk::RES_type::GOLD, 25);
+    }
+    static bool GoldReleased() { return UIWinScreen::cacheCoinGet == 0; }
 
     engine::Ref<GameManager> game_;
 };
@@ -60,44 +69,37 @@ TEST_F(ModeIntroStateTest, TheStatesLiveInTheirPreferences) {
 
 TEST_F(ModeIntroStateTest, TheMenuSequenceIntroducesTheDailyChallengeOnceAndKeepsThatAcrossLaunches) {
     game_ = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    DailyChallengeManager::InstallHooks();
-    ModePVPChallengeManager::InstallHooks();
     engine::PlayerPrefs::SetInt("game_res_lv_normal", 12);
     ConfigManager::CF_LevelUnlockDailyChallenge(10);
     std::vector<std::string> shown;
     ShowPopupLinks::showDailyChallengeUnlock = [&shown] { shown.push_back("DailyUnlock"); };
-    ShowPopupLinks::visualFlyGold = [&shown](std::function<void()>) { shown.push_back("FlyGold"); };
 
+    HoldBackGold();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
     EXPECT_EQ(shown, (std::vector<std::string>{"DailyUnlock"}));
+    EXPECT_FALSE(GoldReleased());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("chxhd_datata", -1), 1);
 
     // The next launch reads the state back: the usual sequence runs.
     engine::PlayerPrefs::Close();
     shown.clear();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_EQ(shown, (std::vector<std::string>{"FlyGold"}));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(GoldReleased());
 
     // A PvP challenge unlocked but never searched for is introduced next;
     // after the first search it is not.
     ConfigManager::CF_LevelUnlockModePVPChallenge(10);
     ShowPopupLinks::showPVPChallengeModeUnlock = [&shown] { shown.push_back("PvPUnlock"); };
-    shown.clear();
+    HoldBackGold();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
     EXPECT_EQ(shown, (std::vector<std::string>{"PvPUnlock"}));
+    EXPECT_FALSE(GoldReleased());
     ModePVPChallengeManager::CountUserPlayModePVPChallengeTutorial(1);
     shown.clear();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_EQ(shown, (std::vector<std::string>{"FlyGold"}));
-
-    // The game manager's daily start sets the day played through its link.
-    ASSERT_TRUE(GameFlowLinks::dailyChallengeSetDay);
-    GameFlowLinks::dailyChallengeSetDay(17);
-    EXPECT_EQ(DailyChallengeManager::currentDayPlay, 17);
-    DailyChallengeManager::UninstallHooks();
-    ModePVPChallengeManager::UninstallHooks();
-    EXPECT_FALSE(ShowPopupLinks::dailyChallengeStatus || ShowPopupLinks::setDailyChallengeStatus ||
-                 ShowPopupLinks::pvpChallengeCountPlayTutorial || GameFlowLinks::dailyChallengeSetDay);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(GoldReleased());
 }
 
 } // namespace

@@ -146,14 +146,14 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     }
     CheckPinGroups(levelData);
 
-    // 1-3: the property block, the holes.
+    // The property block, the holes.
     if (!MaterialBlock) MaterialBlock = std::make_unique<engine::MaterialPropertyBlock>();
     int width = 0;
     int height = 0;
     generateMap(levelData, nullptr, width, height);
     OnGenerateMapDone.Raise();
 
-    // 4-5: locked and hidden holes.
+    // Locked and hidden holes.
     const std::vector<engine::Ref<PinPoint>>& holes = controller->listPoint;
     auto holeAt = [&holes](const char* list, int entry, int index) -> PinPoint* {
         PinPoint* hole = InRange(index, holes.size()) ? holes[static_cast<std::size_t>(index)].get() : nullptr;
@@ -168,7 +168,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
         if (PinPoint* hole = holeAt("IndexRemoveData", e, levelData.indexremovedata(e)))
             hole->gameObject()->SetActive(false);
 
-    // 6-7: grass seeds and limit-move regions to their managers.
+    // Grass seeds and limit-move regions to their managers.
     if (levelData.has_grassdata()) {
         DB_Grass grass;
         for (int e = 0; e < levelData.grassdata().listpostionindex_size(); ++e) {
@@ -180,7 +180,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     if (levelData.has_limitmovedata())
         LimitMovePinManager::Instance()->SetListPinPointsMove(levelData.limitmovedata(), controller->listPoint);
 
-    // 8: the bomb, ice and sleeve templates, kept on the data manager.
+    // The bomb, ice and sleeve templates, kept on the data manager.
     DataManager* data = DataManager::Instance();
     auto reuseOrLoad = [](const AddressablesHandle& kept, const engine::AssetReference& reference) {
         return kept.IsValid() ? kept : LoadTemplate(reference);
@@ -196,7 +196,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     data->HandleRopeFreeze = ropeFreeze;
     if (!mechanicsLoaded) co_return;
 
-    // 9-12: columns and clamps.
+    // Columns and clamps.
     AddressablesHandle columnHandle = LoadTemplate(AssetReferenceColumn);
     AddressablesHandle clampHandle = LoadTemplate(AssetReferenceClamp);
     std::vector<AddressablesHandle> holderLoads{columnHandle, clampHandle};
@@ -236,7 +236,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     ReleaseIfValid(columnHandle);
     ReleaseIfValid(clampHandle);
 
-    // 13-14: a frame later, frame the board and fix the play area.
+    // A frame later, frame the board and fix the play area.
     co_await engine::NextFrame();
     controller = levelController.get();
     if (!controller || token.IsCancellationRequested()) co_return;
@@ -247,7 +247,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     controller->bounds = engine::Bounds{
         glm::vec3(0.0f), glm::vec3((w + kPlayAreaMargin) * 0.5f, kPlayAreaHalfHeight, (h + kPlayAreaMargin) * 0.5f)};
 
-    // 15: the rope material of the equipped rope skin, and the key template.
+    // The rope material of the equipped rope skin, and the key template.
     data = DataManager::Instance();
     std::shared_ptr<ItemRopeObjectSO> ropeItem =
         data->ropeMaterialContainer
@@ -267,7 +267,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
         co_return;
     }
 
-    // 17: without a material there are no ropes and no keys.
+    // Without a material there are no ropes and no keys.
     const engine::Material* material = Succeeded(materialHandle) ? materialHandle.Asset<engine::Material>() : nullptr;
     if (!material) {
         engine::Log::Warning("Load rope material failed: " + materialReference.key);
@@ -277,7 +277,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
         co_return;
     }
 
-    // 16: ropes, then keys.
+    // Ropes, then keys.
     const bool ropesBuilt = co_await SpawnRopeAsync(levelData, material, token);
     controller = levelController.get();
     if (!ropesBuilt || !controller) {
@@ -312,7 +312,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
 
 engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, const engine::Material* ropeMaterial,
                                                   engine::CancellationToken token) {
-    // 1: the templates and skins the level needs. The single-rope template
+    // The templates and skins the level needs. The single-rope template
     // is the fallback of every kind, so any rope at all needs it.
     bool needMulti = false, needBuddy = false, needMultiKnot = false, needGeometry = false;
     std::vector<int> skinIds;
@@ -329,7 +329,7 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
     }
     const bool needSingle = levelData.ropesdata_size() > 0;
 
-    // 2: load them together.
+    // Load them together.
     enum Kind { kSingle, kMulti, kBuddy, kMultiKnot, kGeometry, kKinds };
     AddressablesHandle templates[kKinds];
     if (needSingle) templates[kSingle] = LoadTemplate(AssetReferenceRope);
@@ -359,7 +359,7 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
         co_return false;
     }
 
-    // 3-4: the templates that loaded, the colour cache, room in the rope list.
+    // The templates that loaded, the colour cache, room in the rope list.
     const engine::Prefab* single = TemplateOf(templates[kSingle]);
     const engine::Prefab* byKind[kKinds];
     for (int k = 0; k < kKinds; ++k) byKind[k] = TemplateOf(templates[k]);
@@ -368,7 +368,7 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
     controller->listRope.reserve(controller->listRope.size() + static_cast<std::size_t>(levelData.ropesdata_size()));
     engine::Transform* parent = controller->ropeSolver ? controller->ropeSolver->transform() : controller->transform();
 
-    // 5: the ropes in file order.
+    // The ropes in file order.
     int createdThisFrame = 0;
     for (int i = 0; i < levelData.ropesdata_size(); ++i) {
         if (token.IsCancellationRequested()) {

@@ -62,9 +62,8 @@ public:
     // The shader property of the rope colour, "_BaseColor".
     static inline const int colorID = engine::Shader::PropertyToID("_BaseColor");
 
-    // Templates of the board's objects (keys of registered templates). The
-    // compound, buddy, multi-knot and geometry kinds have none yet: those
-    // ropes are built from the single-rope template.
+    // Templates of the board's objects (keys of registered templates). Every
+    // rope kind is built from the single-rope template.
     engine::AssetReference AssetReferenceKey{std::string(BoardTemplates::kKey)};
     engine::AssetReference AssetReferenceColumn{std::string(BoardTemplates::kColumn)};
     engine::AssetReference AssetReferenceClamp{std::string(BoardTemplates::kClamp)};

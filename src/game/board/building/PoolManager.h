@@ -1,5 +1,5 @@
 #pragma once
-// The scene's pools of board objects; for now the hole pool.
+// The scene's pools of board objects: the hole pool.
 
 #include "board/building/PoolPinPoint.h"
 #include "core/Singleton.h"

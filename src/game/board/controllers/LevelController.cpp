@@ -7,6 +7,7 @@
 #include "board/building/CameraManager.h"
 #include "board/building/LevelLimits.h"
 #include "board/controllers/FPSController.h"
+#include "board/controllers/ILevelScreens.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/GameEvent.h"
@@ -15,6 +16,7 @@
 #include "core/audio/AudioManager.h"
 #include "economy/HeartManager.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -27,13 +29,17 @@
 #include "flow/GameManager.h"
 #include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
+#include "meta/BattlePassManager.h"
+#include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
+#include "mechanics/tutorials/UITutorial.h"
 #include "online/APIHub.h"
 #include "sdk/SdkUtil.h"
 #include "sdk/LogEvent.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
 #include "ui/AUDIO_CLIP_NAME.h"
+#include "ui/UIManager.h"
 
 namespace Vornic {
 
@@ -48,6 +54,8 @@ T* Manager() {
     GameManager* game = GameManager::Instance();
     return game ? game->gameObject()->GetComponentInChildren<T>(true) : nullptr;
 }
+
+ILevelScreens& Screens() { return ILevelScreens::Current(); }
 
 ILevelControllerComponent* AsPart(const engine::Ref<engine::Component>& ref) {
     return dynamic_cast<ILevelControllerComponent*>(ref.get());
@@ -250,8 +258,8 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     }
     if (LevelTimer <= 0.0f) LevelTimer = kDefaultTimeLimit;
 
-    ingameScreen = hooks.ShowIngameScreen && hooks.ShowIngameScreen();
-    if (ingameScreen && hooks.AnimationFadeIn) hooks.AnimationFadeIn({});
+    ingameScreen = Screens().ShowIngameScreen();
+    if (ingameScreen) Screens().AnimationFadeIn({});
     RefreshTimeDisplay();
 
     for (const engine::Ref<engine::Component>& ref : components)
@@ -260,9 +268,9 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     listRopeSequence = {};
 
     if (ingameScreen) {
-        if (hooks.SetupLevel) hooks.SetupLevel(GameManager::CurrentDifficultLevel);
-        if (hooks.SetTextLevel) hooks.SetTextLevel(level);
-        if (hooks.SetupRollingDoorUI) hooks.SetupRollingDoorUI(levelData->mapdata());
+        Screens().SetupLevel(GameManager::CurrentDifficultLevel);
+        Screens().SetTextLevel(level);
+        Screens().SetupRollingDoorUI(levelData->mapdata());
     }
 
     TrackingController::OnStartGame(static_cast<float>(levelConfig->TimeLimit),
@@ -287,14 +295,14 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
         built();
     }
     CameraManager::Instance()->SetPositionDefault();
-    if (hooks.ChangeBackground) hooks.ChangeBackground(*levelData);
+    Screens().ChangeBackground(*levelData);
     total_items = static_cast<int>(listRope.size());
     OnLoadLevel.Raise();
 }
 
 void LevelController::OnBoardBuilt() {
     if (ropeSolver) ropeSolver->set_simulate(true);
-    if (ingameScreen && hooks.SetActiveHammer) hooks.SetActiveHammer(IsLockedKnotExist());
+    if (ingameScreen) Screens().SetActiveHammer(IsLockedKnotExist());
     std::function<void()> done = std::move(onDone_);
     onDone_ = nullptr;
     if (done) done();
@@ -305,17 +313,16 @@ void LevelController::OnBoardBuilt() {
         AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
         tokenShuffeCheck_ = AbsRope::OnRopePullComplete.Subscribe([this](AbsRope* rope) { CheckShuffeAfterPull(rope); });
     }
-    if (hooks.SetStatusBoosterShuffe) hooks.SetStatusBoosterShuffe(disable);
+    Screens().SetStatusBoosterShuffe(disable);
 }
 
 bool LevelController::IsHaveMechanicKnotErrorShuffe() const {
-    // Geometry ropes whose knots forbid the flip board are not part of this
-    // game's board yet; a rolling door in motion is the one case that blocks it.
-    return ingameScreen && hooks.isRolling && hooks.isRolling();
+    // A rolling door in motion blocks the flip board.
+    return ingameScreen && Screens().isRolling();
 }
 
 void LevelController::CheckShuffeAfterPull(AbsRope*) {
-    if (hooks.SetStatusBoosterShuffe) hooks.SetStatusBoosterShuffe(IsHaveMechanicKnotErrorShuffe());
+    Screens().SetStatusBoosterShuffe(IsHaveMechanicKnotErrorShuffe());
 }
 
 // ---------------------------------------------------------------------------
@@ -333,33 +340,29 @@ void LevelController::StartLevel() {
         auto raise = [self] {
             if (self) self->RaiseLoadLevelComplete();
         };
-        std::optional<std::pair<int, int>> streak;
-        if (hooks.GetStreakBonus) streak = hooks.GetStreakBonus();
+        const std::optional<std::pair<int, int>> streak = Screens().GetStreakBonus();
         if (streak) {
             const int stage = streak->first;
             const int seconds = streak->second;
-            if (ConfigManager::IsActivePopupBonusTimeDiff(difficulty) && hooks.ShowBonusTimeStreakPopup) {
-                hooks.ShowBonusTimeStreakPopup(DataManager::Level(), [self, seconds, stage, raise](int x) {
-                    if (self) self->BonusTimeStreak(x, false, static_cast<float>(seconds), stage, raise);
-                });
-            } else {
-                c->BonusTimeStreak(seconds, false, static_cast<float>(seconds), stage, raise);
-            }
+            auto bought = [self, seconds, stage, raise](int x) {
+                if (self) self->BonusTimeStreak(x, false, static_cast<float>(seconds), stage, raise);
+            };
+            const bool offered = ConfigManager::IsActivePopupBonusTimeDiff(difficulty) &&
+                                 Screens().ShowBonusTimeStreakPopup(DataManager::Level(), bought);
+            if (!offered) c->BonusTimeStreak(seconds, false, static_cast<float>(seconds), stage, raise);
             return;
         }
         if (ConfigManager::IsLevelActiveBonusTime() && ConfigManager::IsActivePopupBonusTimeDiff(difficulty) &&
-            hooks.ShowBonusTimePopup) {
-            hooks.ShowBonusTimePopup(DataManager::Level(), [self](int x) {
+            Screens().ShowBonusTimePopup(DataManager::Level(), [self](int x) {
                 if (!self) return;
                 self->BonusTime(x, false);
                 self->RaiseLoadLevelComplete();
-            });
+            }))
             return;
-        }
         c->RaiseLoadLevelComplete();
     };
-    if (ingameScreen && hooks.SetDifficulty)
-        hooks.SetDifficulty(GameManager::CurrentDifficultLevel, offers);
+    if (ingameScreen)
+        Screens().SetDifficulty(GameManager::CurrentDifficultLevel, offers);
     else
         offers();
 }
@@ -370,8 +373,8 @@ void LevelController::StartLevelFirst() {
         if (self) self->RaiseLoadLevelComplete();
     };
     const int difficulty = levelConfig ? levelConfig->Difficulty : 0;
-    if (ingameScreen && hooks.SetDifficulty)
-        hooks.SetDifficulty(difficulty, raise);
+    if (ingameScreen)
+        Screens().SetDifficulty(difficulty, raise);
     else
         raise();
 }
@@ -400,15 +403,15 @@ void LevelController::Update() {
 }
 
 void LevelController::StepBoosterHint() {
-    if (!ingameScreen || !hooks.HighlightBooster) return;
+    if (!ingameScreen) return;
     DataManager* data = DataManager::Instance();
     bool earlierLit = false;
     for (int id = static_cast<int>(EBoosterType::Scissor); id <= static_cast<int>(EBoosterType::Hammer); ++id) {
         if (data->GetItemData(ItemType::Booster, id).quantity < 1) continue;
         const auto type = static_cast<EBoosterType>(id);
-        if (earlierLit) hooks.HighlightBooster(type, false);
+        if (earlierLit) Screens().HighlightBooster(type, false);
         if (type == EBoosterType::FreezeTime && LevelTimer > kFreezeHintMaxTime) continue;
-        hooks.HighlightBooster(type, true);
+        Screens().HighlightBooster(type, true);
         earlierLit = true;
     }
 }
@@ -424,11 +427,11 @@ void LevelController::UpdateTimer() {
 }
 
 void LevelController::RefreshTimeDisplay() {
-    if (!ingameScreen || !hooks.UpdateLevelTime) return;
+    if (!ingameScreen) return;
     if (isEnded)
-        hooks.UpdateLevelTime(0.0f, false, true);
+        Screens().UpdateLevelTime(0.0f, false, true);
     else
-        hooks.UpdateLevelTime(LevelTimer, IsStarted, SlowTimer > 0.0f);
+        Screens().UpdateLevelTime(LevelTimer, IsStarted, SlowTimer > 0.0f);
 }
 
 void LevelController::SetTimer(int time) {
@@ -438,7 +441,7 @@ void LevelController::SetTimer(int time) {
 
 bool LevelController::CanHandleSelect() {
     if (!ingameScreen || !ropeSolver || !ropeSolver->simulate() || IsBlockAction) return false;
-    return !(hooks.IsUsingScissorOrHammer && hooks.IsUsingScissorOrHammer());
+    return !Screens().IsUsingScissorOrHammer();
 }
 
 void LevelController::DecreaseMoveCount() { OnKnotMoved.Raise(); }
@@ -454,7 +457,8 @@ void LevelController::CheckWin(AbsRope*) {
 
 void LevelController::OnFinishLevel(bool isWin, const std::string& loseBy, float timeDelay, ELoseBy typeLose) {
     if (isEnded) return;
-    if (hooks.DeActiveHandel) hooks.DeActiveHandel();
+    if (UIManager* ui = engine::FindObjectOfType<UIManager>())
+        if (::UITutorial* tutorial = ui->UITutorial.get()) tutorial->DeActiveHandel();
     AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
     tokenShuffeCheck_ = engine::kNoEventToken;
     StopAllCoroutines();
@@ -468,8 +472,8 @@ void LevelController::OnFinishLevel(bool isWin, const std::string& loseBy, float
     auto next = [self, attempt, isWin, loseBy, timeDelay, typeLose] {
         if (self && self->attempt_ == attempt) self->ContinueFinish(isWin, loseBy, timeDelay, typeLose);
     };
-    if (ingameScreen && hooks.AnimationFadeOut)
-        hooks.AnimationFadeOut(next);
+    if (ingameScreen)
+        Screens().AnimationFadeOut(next);
     else
         next();
 }
@@ -498,7 +502,8 @@ void LevelController::Win(const std::string& loseBy) {
     GameManager::IsInGame = false;
     IsStarted = false;
     if (HeartManager::IsActiveHeart() && GameManager::CacheAddHeart) data->AddHeart(1, "win_level", false, 0, false, "win_level");
-    // Battle-pass points of this play go to the pass once the pass keeps progress.
+    if (auto* battlePass = Manager<BattlePassManager>())
+        battlePass->AddProgress(static_cast<std::int16_t>(GameManager::CurrentPointBattlePass));
     DataManager::IncreaseLevel();
     if (auto* golden = Manager<EventGoldenManager>()) golden->AddQueue(1);
     AudioManager::Instance()->PlayOneShot(std::string_view(SFX_Complete));
@@ -513,12 +518,9 @@ void LevelController::Win(const std::string& loseBy) {
     if (auto* race = Manager<EventRaceManager>()) race->UpdateEventOnCompleteLevel();
     if (auto* race = Manager<EventRaceManager2>()) race->UpdateEventOnCompleteLevel();
     APIHub::PostUpdatePlayer();
-    if (hooks.LoadLevelRemote)
-        hooks.LoadLevelRemote(false);
-    else
-        GameManager::Instance()->LoadLevelRemote(false);
+    Screens().LoadLevelRemote(false);
     TrackingController::OnEndGame(true, loseBy);
-    if (hooks.ShowPopupOnWinGame) hooks.ShowPopupOnWinGame();
+    Screens().ShowPopupOnWinGame();
     if (GameManager::CurrentLevel == 1 && GameManager::CurrentMode == EGameMode::Classic)
         if (auto* packs = Manager<AbsIAPManager>()) packs->ActivePack();
 }
@@ -532,15 +534,12 @@ void LevelController::Lose(const std::string& loseBy, ELoseBy typeLose) {
     auto result = [self, attempt, loseBy, typeLose](bool revived, float seconds) {
         if (self && self->attempt_ == attempt) self->OnReviveResult(revived, seconds, loseBy, typeLose);
     };
-    if (hooks.ShowRevivePopup)
-        hooks.ShowRevivePopup(typeLose, result);
-    else
-        result(false, 0.0f);
+    Screens().ShowRevivePopup(typeLose, result);
 }
 
 void LevelController::OnReviveResult(bool revived, float seconds, const std::string& loseBy, ELoseBy typeLose) {
     if (revived) {
-        if (typeLose == ELoseBy::GRASS && hooks.ClearAllGrass) hooks.ClearAllGrass();
+        if (typeLose == ELoseBy::GRASS) GrassPinManager::Instance()->ClearAllGrass();
         engine::Ref<LevelController> self(this);
         auto goOn = [self, seconds] {
             if (!self) return;
@@ -550,8 +549,8 @@ void LevelController::OnReviveResult(bool revived, float seconds, const std::str
             LogEvent::LogLevelSecondChance(self->AnalyticsLevel(), self->AnalyticsLevelUse(),
                                            self->AnalyticsLevelType(), "revive", seconds);
         };
-        if (ingameScreen && hooks.AnimationFadeIn)
-            hooks.AnimationFadeIn(goOn);
+        if (ingameScreen)
+            Screens().AnimationFadeIn(goOn);
         else
             goOn();
         return;
@@ -561,24 +560,18 @@ void LevelController::OnReviveResult(bool revived, float seconds, const std::str
     LogLevelEnd("lose", loseBy);
     DataManager::LevelFirstTry(DataManager::Level());
     GameEvent::OnFinishLevel.Raise(DataManager::Level(), false, 0, EGameMode::Classic);
-    if (hooks.OnLose) hooks.OnLose();
+    Screens().OnLose();
     FPSController::Instance()->EndTracking();
     TrackingController::OnEndGame(false, loseBy);
     const std::int64_t now = zentrik::sdk::SdkUtil::CurrentTimeMilis();
     if (HeartManager::InfinityEndTime() >= now || DataManager::Heart() >= 1) {
-        if (hooks.Play)
-            hooks.Play("replay");
-        else
-            GameManager::Instance()->Play("replay");
+        Screens().Play("replay");
         return;
     }
     auto showOffer = [] {
         if (auto* packs = Manager<AbsIAPManager>()) packs->ShowPopupPromo(master::PackType::HeartOffers, "back_to_home", false);
     };
-    if (hooks.BackToMenu)
-        hooks.BackToMenu(showOffer);
-    else
-        GameManager::Instance()->BackToMenu(true, -1, showOffer);
+    Screens().BackToMenu(showOffer);
 }
 
 void LevelController::Revive(float timeBonus) {
@@ -588,11 +581,11 @@ void LevelController::Revive(float timeBonus) {
         timeCacheLog += timeBonus + 1.0f;
         engine::Ref<LevelController> self(this);
         auto shown = [self] {
-            if (self && self->ingameScreen && hooks.UpdateLevelTime)
-                hooks.UpdateLevelTime(self->LevelTimer - 1.0f, self->IsStarted, self->SlowTimer > 0.0f);
+            if (self && self->ingameScreen)
+                Screens().UpdateLevelTime(self->LevelTimer - 1.0f, self->IsStarted, self->SlowTimer > 0.0f);
         };
-        if (ingameScreen && hooks.AnimBonusTime)
-            hooks.AnimBonusTime(kBonusAnimSeconds, static_cast<int>(timeBonus), false, 0.0f, -1, shown);
+        if (ingameScreen)
+            Screens().AnimBonusTime(kBonusAnimSeconds, static_cast<int>(timeBonus), false, 0.0f, -1, shown);
         else
             shown();
         TrackingController::SetBonusTime(static_cast<int>(timeBonus));
@@ -620,13 +613,13 @@ void LevelController::BonusTime(int x, bool isShowNoti) {
         auto shown = [self] {
             if (self) self->RefreshTimeDisplay();
         };
-        if (self->ingameScreen && hooks.AnimBonusTime)
-            hooks.AnimBonusTime(kBonusAnimSeconds, x, false, 0.0f, -1, shown);
+        if (self->ingameScreen)
+            Screens().AnimBonusTime(kBonusAnimSeconds, x, false, 0.0f, -1, shown);
         else
             shown();
     };
-    if (isShowNoti && ingameScreen && hooks.ShowNotiBonusTime)
-        hooks.ShowNotiBonusTime(x, animate);
+    if (isShowNoti && ingameScreen)
+        Screens().ShowNotiBonusTime(x, animate);
     else
         animate();
 }
@@ -647,8 +640,8 @@ void LevelController::BonusTimeStreak(int x, bool isShowNoti, float timeStreak, 
     engine::Ref<LevelController> self(this);
     auto animate = [self, x, timeStreak, streakIndex](std::function<void()> after) {
         if (!self) return;
-        if (self->ingameScreen && hooks.AnimBonusTime) {
-            hooks.AnimBonusTime(kBonusAnimSeconds, x, true, timeStreak, streakIndex, [self, after] {
+        if (self->ingameScreen) {
+            Screens().AnimBonusTime(kBonusAnimSeconds, x, true, timeStreak, streakIndex, [self, after] {
                 if (!self) return;
                 self->RefreshTimeDisplay();
                 if (after) after();
@@ -661,9 +654,9 @@ void LevelController::BonusTimeStreak(int x, bool isShowNoti, float timeStreak, 
     auto completeLater = [self, complete] {
         if (self) self->Delay(kStreakCompleteDelay, complete);
     };
-    if (isShowNoti && ingameScreen && hooks.ShowNotiBonusTime) {
+    if (isShowNoti && ingameScreen) {
         // After the notice the completion follows without waiting for the animation.
-        hooks.ShowNotiBonusTime(x, [animate, completeLater] {
+        Screens().ShowNotiBonusTime(x, [animate, completeLater] {
             animate({});
             completeLater();
         });

@@ -13,10 +13,9 @@
 // and its children.
 //
 // The screens, popups and the play flow around a level live elsewhere; the
-// controller reaches them through `hooks`, which the game flow, the booster
-// bar and the other owners set. A hook left empty is skipped as if the game
-// had no such screen: a step that waits for it goes on at once (the three
-// game-manager steps excepted, see Hooks).
+// controller reaches them through ILevelScreens::Current(), which the game
+// scene installs. Without installed screens the level plays as in a game
+// without screens: a step that waits for a screen goes on at once.
 //
 // Main thread only.
 
@@ -65,69 +64,6 @@ public:
     static constexpr float kBonusAnimSeconds = 0.5f;
     // The streak bonus's completion follows its animation after this long.
     static constexpr float kStreakCompleteDelay = 0.1f;
-
-    // What a classic level asks of the screens, popups and play flow around
-    // it (see the top of this file).
-    struct Hooks {
-        // --- the in-level screen ---
-        // Shows it; false when the game has none.
-        std::function<bool()> ShowIngameScreen;
-        // Its fade-in, and its fade-out (with the time flag on); done runs
-        // when the fade has finished.
-        std::function<void(std::function<void()> done)> AnimationFadeIn;
-        std::function<void(std::function<void()> done)> AnimationFadeOut;
-        // The time display: seconds left, clock started, freeze look.
-        std::function<void(float time, bool isStarted, bool isFreeze)> UpdateLevelTime;
-        // The difficulty frame, the level number and the rolling-door display.
-        std::function<void(int difficulty)> SetupLevel;
-        std::function<void(int level)> SetTextLevel;
-        std::function<void(const DB_Map& map)> SetupRollingDoorUI;
-        // The difficulty banner; done runs when it has finished.
-        std::function<void(int difficulty, std::function<void()> done)> SetDifficulty;
-        // The bonus-time animation; done runs when it has finished.
-        std::function<void(float duration, int x, bool isStreak, float timeStreak, int streakIndex,
-                           std::function<void()> done)>
-            AnimBonusTime;
-        // The bonus-time notice of x seconds; done runs when it closes.
-        std::function<void(int x, std::function<void()> done)> ShowNotiBonusTime;
-        // Offers or hides the hammer button.
-        std::function<void(bool show)> SetActiveHammer;
-        // A rolling-door scroll is in progress.
-        std::function<bool()> isRolling;
-        // --- the booster bar ---
-        std::function<void(bool isDisable)> SetStatusBoosterShuffe;
-        std::function<void(EBoosterType type, bool on)> HighlightBooster;
-        // The scissors or the hammer are in use.
-        std::function<bool()> IsUsingScissorOrHammer;
-        // --- popups ---
-        // The revive popup of a cause; it reports (revived, seconds).
-        std::function<void(ELoseBy cause, std::function<void(bool revived, float seconds)> result)> ShowRevivePopup;
-        // The bonus-time popup and the streak bonus-time popup for the
-        // player's level; they report the seconds bought (0 when closed).
-        std::function<void(int level, std::function<void(int x)> result)> ShowBonusTimePopup;
-        std::function<void(int level, std::function<void(int x)> result)> ShowBonusTimeStreakPopup;
-        // --- the play flow ---
-        // Play, BackToMenu and LoadLevelRemote, when left empty, go to the
-        // game manager's operations of those names.
-        // The win sequence of the popup queue, and its lose step.
-        std::function<void()> ShowPopupOnWinGame;
-        std::function<void()> OnLose;
-        // Plays the level again with that play type.
-        std::function<void(const std::string& statePlay)> Play;
-        // Returns to the menu behind the loading cover; done runs when there.
-        std::function<void(std::function<void()> done)> BackToMenu;
-        // Prefetches the next levels' bundles.
-        std::function<void(bool)> LoadLevelRemote;
-        // Hides the tutorial hand.
-        std::function<void()> DeActiveHandel;
-        // Clears every grass of the board at once.
-        std::function<void()> ClearAllGrass;
-        // Changes the board background for the level.
-        std::function<void(const DB_Level& level)> ChangeBackground;
-        // The win-streak bonus time when it is on: the stage and its seconds.
-        std::function<std::optional<std::pair<int, int>>()> GetStreakBonus;
-    };
-    static inline Hooks hooks;
 
     // A classic win, with the level's difficulty.
     static inline engine::Event<int> OnWinLevelDifficult;

@@ -1,8 +1,7 @@
 #pragma once
-// The settings popup. So far it carries the music, sound and vibration
-// switches: it wires them when it is set up, lets them act while it shows
-// and stops them when it hides. The popup's buttons (back to menu, replay,
-// policy, restore) and its warnings come with the level screens.
+// The settings popup with the music, sound and vibration switches: it wires
+// them when it is set up, lets them act while it shows and stops them when
+// it hides.
 
 #include "engine/core/Ref.h"
 #include "ui/PopupUI.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The developer panel of the in-level screen. The in-level screen keeps it
-// hidden; its developer tools are not part of this build yet.
+// The developer panel of the in-level screen, which keeps it hidden. It has
+// no tools.
 
 #include "engine/core/Component.h"
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "board/VisualBonusTimeLevel.h"
-#include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
 #include "core/ItemAvatarObjectSO.h"
 #include "core/ItemType.h"
@@ -441,90 +440,11 @@ UIIngameScreen::UITutorialBooster* UIIngameScreen::GetUITutorial(EBoosterType ty
     return nullptr;
 }
 
-// --- the controller's hooks ------------------------------------------------------------------
+// --- the screen now showing ------------------------------------------------------------------
 
 UIIngameScreen* UIIngameScreen::Current() {
     UIIngameScreen* screen = current_.get();
     return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
-}
-
-void UIIngameScreen::InstallHooks() {
-    auto& hooks = Vornic::LevelController::hooks;
-    hooks.ShowIngameScreen = [] {
-        UIManager* ui = engine::FindObjectOfType<UIManager>();
-        return ui && ui->ShowScreen<UIIngameScreen>() != nullptr;
-    };
-    hooks.AnimationFadeIn = [](std::function<void()> done) {
-        if (UIIngameScreen* screen = Current())
-            screen->AnimationFadeIn(std::move(done));
-        else if (done)
-            done();
-    };
-    // The level's end fades out with the half-time flag, so it goes on mid-fade.
-    hooks.AnimationFadeOut = [](std::function<void()> done) {
-        if (UIIngameScreen* screen = Current())
-            screen->AnimationFadeOut(std::move(done), true);
-        else if (done)
-            done();
-    };
-    hooks.UpdateLevelTime = [](float time, bool isStarted, bool isFreeze) {
-        if (UIIngameScreen* screen = Current()) screen->UpdateLevelTime(time, isStarted, isFreeze);
-    };
-    hooks.SetupLevel = [](int difficulty) {
-        if (UIIngameScreen* screen = Current()) screen->SetupLevel(difficulty);
-    };
-    hooks.SetTextLevel = [](int level) {
-        if (UIIngameScreen* screen = Current()) screen->SetTextLevel(level);
-    };
-    hooks.SetupRollingDoorUI = [](const DB_Map& map) {
-        if (UIIngameScreen* screen = Current()) screen->SetupRollingDoorUI(&map);
-    };
-    hooks.SetDifficulty = [](int difficulty, std::function<void()> done) {
-        if (UIIngameScreen* screen = Current())
-            screen->SetDifficulty(difficulty, std::move(done));
-        else if (done)
-            done();
-    };
-    hooks.AnimBonusTime = [](float duration, int x, bool isStreak, float timeStreak, int streakIndex,
-                             std::function<void()> done) {
-        if (UIIngameScreen* screen = Current())
-            screen->AnimBonusTime(duration, static_cast<float>(x), std::move(done), isStreak, timeStreak, streakIndex);
-        else if (done)
-            done();
-    };
-    hooks.ShowNotiBonusTime = [](int seconds, std::function<void()> done) {
-        if (UIIngameScreen* screen = Current())
-            screen->ShowNotiBonusTime(seconds, std::move(done));
-        else if (done)
-            done();
-    };
-    hooks.SetActiveHammer = [](bool show) {
-        if (UIIngameScreen* screen = Current()) screen->SetHammerButton(show);
-    };
-    hooks.SetStatusBoosterShuffe = [](bool isDisable) {
-        if (UIIngameScreen* screen = Current()) screen->SetStatusBoosterShuffe(isDisable);
-    };
-    hooks.isRolling = [] {
-        UIIngameScreen* screen = Current();
-        return screen && screen->isRolling;
-    };
-}
-
-void UIIngameScreen::UninstallHooks() {
-    auto& hooks = Vornic::LevelController::hooks;
-    hooks.ShowIngameScreen = nullptr;
-    hooks.AnimationFadeIn = nullptr;
-    hooks.AnimationFadeOut = nullptr;
-    hooks.UpdateLevelTime = nullptr;
-    hooks.SetupLevel = nullptr;
-    hooks.SetTextLevel = nullptr;
-    hooks.SetupRollingDoorUI = nullptr;
-    hooks.SetDifficulty = nullptr;
-    hooks.AnimBonusTime = nullptr;
-    hooks.ShowNotiBonusTime = nullptr;
-    hooks.SetActiveHammer = nullptr;
-    hooks.SetStatusBoosterShuffe = nullptr;
-    hooks.isRolling = nullptr;
 }
 
 // --- the screen's template -------------------------------------------------------------------

@@ -8,8 +8,7 @@
 // colours and animations. Its own actions are the pause button (pause and
 // the settings popup) and the ticket button (pause and the ticket mini shop).
 //
-// The booster bar has its place in the template (the "BoosterPanel" box) and
-// is filled in there when the bar comes.
+// The template keeps the booster bar's place, the empty "BoosterPanel" box.
 
 #include <functional>
 #include <optional>
@@ -163,8 +162,8 @@ public:
     void ShowNotiBonusTime(int seconds, std::function<void()> callback);
     void AnimationFadeIn(std::function<void()> callback);
     void AnimationFadeOut(std::function<void()> callback, bool halfTime);
-    // The hammer button of the booster bar (the bar is not in this build:
-    // nothing to show or hide yet).
+    // The hammer button of the booster bar; the screen has none, so this
+    // shows and hides nothing.
     void SetHammerButton(bool active);
     // The flip-board button off (and its mask on) while active.
     void SetStatusBoosterShuffe(bool active);
@@ -187,10 +186,6 @@ public:
 
     // The in-level screen now showing, or null.
     static UIIngameScreen* Current();
-    // Routes the classic level controller's screen hooks to the in-level
-    // screen, and takes them away again.
-    static void InstallHooks();
-    static void UninstallHooks();
 
     // The screen's template, registered under the screen's class name.
     static engine::Prefab Template();

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "ads/AdsHelperWrapper.h"
 #include "board/controllers/AbsLevelController.h"
-#include "board/controllers/LevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
@@ -15,7 +15,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
-#include "flow/level_screens/LevelScreenAds.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
 #include "ui/TicketMiniShop.h"
@@ -190,7 +189,7 @@ void UIRevivePopup::ReviveByAds() {
     if (DataManager::CountAdsRewardLose() >= ConfigManager::Instance()->GetCountAdsRewardLose()) return;
     const int seconds = SecondsByAds(DataManager::NumberOutTimeLevel);
     engine::Ref<UIRevivePopup> self(this);
-    LevelScreenAds::ShowGift(
+    AdsHelperWrapper::ShowGift(
         kPlacementAds,
         [self, seconds](AD_State state) {
             UIRevivePopup* popup = self.get();
@@ -214,8 +213,7 @@ void UIRevivePopup::Close() {
             return;
         }
     }
-    // No streak is at stake in this game yet, so there is no streak warning
-    // to show first: giving up goes on at once.
+    // Giving up goes on at once.
     GiveUp();
     Hide();
 }
@@ -224,7 +222,7 @@ void UIRevivePopup::GiveUp() {
     if (GameManager::StateLevelChallenge == 1) DataManager::Instance()->SkipLevelChallenge();
     CallBack report = std::move(callBack);
     callBack = {};
-    LevelScreenAds::ShowFull(
+    AdsHelperWrapper::ShowFull(
         kPlacementLose,
         [report] {
             if (report) report(false, 0);
@@ -323,18 +321,16 @@ void RegisterTemplate(engine::Prefab prefab) {
 
 } // namespace
 
-void UIRevivePopup::InstallHooks() {
+void UIRevivePopup::RegisterTemplates() {
     RegisterTemplate(UIRevivePopup::Template());
     RegisterTemplate(UIRevivePopupByBomb::Template());
     RegisterTemplate(UIRevivePopupByGrass::Template());
-    Vornic::LevelController::hooks.ShowRevivePopup = [](ELoseBy cause,
-                                                        std::function<void(bool, float)> result) {
-        switch (cause) {
-        case ELoseBy::BOMB: OpenRevive<UIRevivePopupByBomb>(std::move(result)); break;
-        case ELoseBy::GRASS: OpenRevive<UIRevivePopupByGrass>(std::move(result)); break;
-        default: OpenRevive<UIRevivePopup>(std::move(result)); break;
-        }
-    };
 }
 
-void UIRevivePopup::UninstallHooks() { Vornic::LevelController::hooks.ShowRevivePopup = {}; }
+void UIRevivePopup::ShowRevive(ELoseBy cause, std::function<void(bool revived, float seconds)> result) {
+    switch (cause) {
+    case ELoseBy::BOMB: OpenRevive<UIRevivePopupByBomb>(std::move(result)); break;
+    case ELoseBy::GRASS: OpenRevive<UIRevivePopupByGrass>(std::move(result)); break;
+    default: OpenRevive<UIRevivePopup>(std::move(result)); break;
+    }
+}

@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "ui/PopupUI.h"
 
+enum class ELoseBy;
+
 class UIRevivePopup : public PopupUI {
     COMPONENT(, UIRevivePopup)
 public:
@@ -80,9 +82,12 @@ public:
     void HoldToSeeWholeGame(bool holding);
 
     static engine::Prefab Template();
-    // The level controller's loss step opens the popup of the cause.
-    static void InstallHooks();
-    static void UninstallHooks();
+    // Registers the templates of this popup and of its bomb and grass variants.
+    static void RegisterTemplates();
+    // Opens the revive popup of the cause (bomb, grass, else time); result
+    // gets (revived, seconds) once, (false, 0) at once when the popup is not
+    // loaded.
+    static void ShowRevive(ELoseBy cause, std::function<void(bool revived, float seconds)> result);
 
 protected:
     // The offers for revive index i.

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "board/controllers/LevelController.h"
+#include "ads/AdsHelperWrapper.h"
+#include "board/controllers/ILevelScreens.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/audio/AudioManager.h"
@@ -14,8 +15,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
-#include "flow/ShowPopupLinks.h"
-#include "flow/level_screens/LevelScreenAds.h"
 #include "level_data/DataLevelExtractor.h"
 #include "ui/UIManager.h"
 
@@ -98,8 +97,8 @@ void UIWinScreen::SetButtonState(bool active, bool /*animate*/) {
 }
 
 void UIWinScreen::VisualBattlePass(float /*delay*/) {
-    // The battle pass's win visual is not part of the game yet; the buttons
-    // were shown when the screen opened.
+    // No battle-pass bar is drawn; the buttons were shown when the screen
+    // opened.
 }
 
 void UIWinScreen::HoldBack(int amount) {
@@ -126,7 +125,7 @@ void UIWinScreen::BonusReward() {
     if (BarController* bar = barController.get()) bar->isStop = true;
     if (DataManager::CountAdsRewardWin() >= ConfigManager::Instance()->GetCountAdsRewardWin()) return;
     engine::Ref<UIWinScreen> self(this);
-    const int result = LevelScreenAds::ShowGift(
+    const int result = AdsHelperWrapper::ShowGift(
         kPlacementX2,
         [self](AD_State state) {
             if (self) self->OnGiftResult(state);
@@ -159,28 +158,21 @@ void UIWinScreen::NextStep() {
             self->isShowAds = true;
         }
         if (ConfigManager::Instance()->IsBackToMenu(GameManager::CurrentLevel)) {
-            if (Vornic::LevelController::hooks.BackToMenu)
-                Vornic::LevelController::hooks.BackToMenu({});
-            else
-                GameManager::Instance()->BackToMenu(true, -1);
+            Vornic::ILevelScreens::Current().BackToMenu({});
             return;
         }
-        if (Vornic::LevelController::hooks.Play)
-            Vornic::LevelController::hooks.Play("next_level");
-        else
-            GameManager::Instance()->Play("next_level");
+        Vornic::ILevelScreens::Current().Play("next_level");
         // No fly-in between levels: the counters show the true balance again.
         ReleaseCacheCoin();
     };
     engine::Engine::Current().DelayedCall(
         kNextStepDelay,
-        [afterAd] { LevelScreenAds::ShowFull(kPlacementFull, afterAd, GameManager::CurrentLevel, [] {}); }, false,
+        [afterAd] { AdsHelperWrapper::ShowFull(kPlacementFull, afterAd, GameManager::CurrentLevel, [] {}); }, false,
         engine::Ref<engine::Object>(this));
 }
 
 void UIWinScreen::visualFlyGold(std::function<void()> done) {
-    // The coins' flight to the top counter comes with the reward hub's fly-in;
-    // until then the held-back gold is released at once.
+    // No coins fly: the held-back gold is released to the counters at once.
     ReleaseCacheCoin();
     if (done) done();
 }
@@ -227,20 +219,6 @@ engine::Prefab UIWinScreen::Template() {
                           }};
 }
 
-void UIWinScreen::InstallHooks() {
+void UIWinScreen::RegisterTemplate() {
     if (!engine::Prefabs::Find(StaticTypeName())) engine::Prefabs::Register(Template());
-    ShowPopupLinks::visualFlyGold = visualFlyGold;
-    ShowPopupLinks::showWinScreen = [] {
-        UIWinScreen* screen = UIManager::Instance()->ShowScreen<UIWinScreen>();
-        if (!screen) {
-            engine::Log::Warning("UIWinScreen: the win screen is not loaded");
-            return;
-        }
-        screen->VisualBattlePass(1.0f);
-    };
-}
-
-void UIWinScreen::UninstallHooks() {
-    ShowPopupLinks::visualFlyGold = {};
-    ShowPopupLinks::showWinScreen = {};
 }

@@ -64,15 +64,14 @@ public:
     // The level's gold: the amount for its difficulty, times the level
     // challenge's gift multiplier when the level is a running challenge.
     static int GetRewardLevel();
-    // The menu's gold fly-in of cacheCoinGet; done runs when it has finished.
+    // The menu's gold step: releases cacheCoinGet to the counters, then done.
     static void visualFlyGold(std::function<void()> done);
     // Releases cacheCoinGet from the display cache and clears it.
     static void ReleaseCacheCoin();
 
     static engine::Prefab Template();
-    // The win sequence shows this screen; the menu sequence flies its gold in.
-    static void InstallHooks();
-    static void UninstallHooks();
+    // Registers the template once.
+    static void RegisterTemplate();
 
 private:
     void OnGiftResult(zentrik::sdk::AD_State state);

@@ -2,7 +2,7 @@
 // its warning and freeze looks, the daily challenge's move counter, the
 // difficulty banner, the bonus-seconds notice and flight, the fades, the
 // rolling-door image, the pause button with the settings popup, and the
-// classic controller's screen hooks routed to the screen.
+// game's level screens, which route the classic controller's calls to it.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/FlyingObject.h"
+#include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIWarningDifficulty.h"
@@ -60,21 +61,21 @@ protected:
         manager_->PreloadHandlePopup({"PopUpSetting"});
         engine_.Step(kDt);
         SetPlayerLevel(5);
-        UIIngameScreen::InstallHooks();
     }
 
     void TearDown() override {
-        UIIngameScreen::UninstallHooks();
         if (GameManager* game = engine::FindObjectOfType<GameManager>())
             engine::Object::DestroyImmediate(game->gameObject());
         MenuWorld::TearDown();
     }
 
-    static Vornic::LevelController::Hooks& hooks() { return Vornic::LevelController::hooks; }
+    // The level screens the game scene installs.
+    LevelScreens& screens() { return screens_; }
+    LevelScreens screens_;
 
     // Shows the screen the way a level does.
     UIIngameScreen* Show() {
-        EXPECT_TRUE(hooks().ShowIngameScreen());
+        EXPECT_TRUE(screens().ShowIngameScreen());
         screen = UIIngameScreen::Current();
         EXPECT_NE(screen, nullptr);
         return screen;
@@ -106,7 +107,7 @@ protected:
 
 TEST_F(IngameScreenTest, TheLabelNamesTheLevelTheDayOrPvP) {
     Show();
-    hooks().SetTextLevel(12);
+    screens().SetTextLevel(12);
     EXPECT_EQ(screen->levelText->text(), "Level\n12") << "the number stands on a second line";
 
     GameManager::CurrentMode = EGameMode::DailyChallenge;
@@ -137,7 +138,7 @@ TEST_F(IngameScreenTest, ClockTextColourFrameAndAnimation) {
         {125.0f, true, false, "02:05", kWhite, false, "idle"},
     };
     for (const Case& c : cases) {
-        hooks().UpdateLevelTime(c.t, c.started, c.frozen);
+        screens().UpdateLevelTime(c.t, c.started, c.frozen);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TimeText(), c.text);
         EXPECT_EQ(TimeColour(), c.colour);
@@ -155,24 +156,24 @@ TEST_F(IngameScreenTest, ClockTextColourFrameAndAnimation) {
 
 TEST_F(IngameScreenTest, FirstClockStateOfEachShowingStartsItsAnimation) {
     Show();
-    hooks().UpdateLevelTime(50.0f, true, false);
+    screens().UpdateLevelTime(50.0f, true, false);
     EXPECT_EQ(screen->animClockRun, "idle");
     screen->skeletonGraphicClock->AnimationState().ClearTracks();
-    hooks().UpdateLevelTime(49.0f, true, false);
+    screens().UpdateLevelTime(49.0f, true, false);
     EXPECT_EQ(ClockAnimation(), "") << "a running animation is not started again";
     screen->Active();
     EXPECT_EQ(screen->animClockRun, UIIngameScreen::kAnimNone);
-    hooks().UpdateLevelTime(48.0f, true, false);
+    screens().UpdateLevelTime(48.0f, true, false);
     EXPECT_EQ(ClockAnimation(), "idle");
 }
 
 TEST_F(IngameScreenTest, GamePauseStopsTheClock) {
     Show();
-    hooks().UpdateLevelTime(50.0f, true, false);
+    screens().UpdateLevelTime(50.0f, true, false);
     GameManager::OnPause.Raise();
     EXPECT_EQ(ClockSpeed(), 0.0f);
     EXPECT_EQ(ClockAnimation(), "idle") << "paused, not cleared";
-    hooks().UpdateLevelTime(50.0f, true, false);
+    screens().UpdateLevelTime(50.0f, true, false);
     EXPECT_EQ(ClockSpeed(), 1.0f);
 }
 
@@ -240,7 +241,7 @@ TEST_F(IngameScreenTest, HeaderAndLevelOne) {
 TEST_F(IngameScreenTest, DifficultyBannerShowsTwoSecondsThenGoesOn) {
     Show();
     int done = 0;
-    hooks().SetDifficulty(2, [&] { ++done; });
+    screens().SetDifficulty(2, [&] { ++done; });
     UIWarningDifficulty* banner = screen->difficultyPanel.get();
     EXPECT_TRUE(banner->gameObject()->activeSelf());
     for (std::size_t d = 0; d < banner->diff.size(); ++d)
@@ -254,14 +255,14 @@ TEST_F(IngameScreenTest, DifficultyBannerShowsTwoSecondsThenGoesOn) {
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(banner->gameObject()->activeSelf());
 
-    hooks().SetDifficulty(0, [&] { ++done; });
+    screens().SetDifficulty(0, [&] { ++done; });
     EXPECT_EQ(done, 2) << "no banner for the normal difficulty";
     EXPECT_FALSE(banner->gameObject()->activeSelf());
 }
 
 TEST_F(IngameScreenTest, ThemedImagesFollowTheDifficulty) {
     Show();
-    hooks().SetupLevel(1);
+    screens().SetupLevel(1);
     EXPECT_EQ(screen->headerBackground->sprite().name, "bg_header_hard");
     EXPECT_EQ(screen->timeBarBackground->sprite().name, "bg_time_bar_hard");
     EXPECT_EQ(screen->pauseButton->GetComponent<engine::Image>()->sprite().name, "btn_setting_hard");
@@ -275,7 +276,7 @@ TEST_F(IngameScreenTest, ThemedImagesFollowTheDifficulty) {
 TEST_F(IngameScreenTest, BonusNoticePopsAndCallsBackOnce) {
     Show();
     int done = 0;
-    hooks().ShowNotiBonusTime(30, [&] { ++done; });
+    screens().ShowNotiBonusTime(30, [&] { ++done; });
     VisualBonusTimeLevel* pop = screen->visualBonusTimeLevel.get();
     EXPECT_TRUE(pop->gameObject()->activeSelf());
     EXPECT_EQ(pop->txtBonusTime->text(), "+30");
@@ -288,16 +289,16 @@ TEST_F(IngameScreenTest, BonusNoticePopsAndCallsBackOnce) {
     EXPECT_EQ(done, 1);
 
     // A second notice replaces a showing one; the first announcer goes on at once.
-    hooks().ShowNotiBonusTime(10, [&] { ++done; });
+    screens().ShowNotiBonusTime(10, [&] { ++done; });
     Seconds(0.3f);
-    hooks().ShowNotiBonusTime(15, [&] { done += 10; });
+    screens().ShowNotiBonusTime(15, [&] { done += 10; });
     EXPECT_EQ(done, 2);
     EXPECT_EQ(pop->txtBonusTime->text(), "+15");
     Seconds(2.0f);
     EXPECT_EQ(done, 12);
 
     // A pop cut short by hiding never calls back.
-    hooks().ShowNotiBonusTime(10, [&] { ++done; });
+    screens().ShowNotiBonusTime(10, [&] { ++done; });
     Seconds(0.3f);
     pop->gameObject()->SetActive(false);
     Seconds(3.0f);
@@ -306,10 +307,10 @@ TEST_F(IngameScreenTest, BonusNoticePopsAndCallsBackOnce) {
 
 TEST_F(IngameScreenTest, StreakBonusFliesToTheClockAndFlashes) {
     Show();
-    hooks().UpdateLevelTime(40.0f, true, false);
+    screens().UpdateLevelTime(40.0f, true, false);
     int arrived = 0;
     glm::vec4 onArrival{};
-    hooks().AnimBonusTime(0.5f, 20, true, 10.0f, -1, [&] {
+    screens().AnimBonusTime(0.5f, 20, true, 10.0f, -1, [&] {
         ++arrived;
         onArrival = TimeColour();
     });
@@ -328,7 +329,7 @@ TEST_F(IngameScreenTest, StreakBonusFliesToTheClockAndFlashes) {
     EXPECT_EQ(ClockAnimation(), "warning");
 
     // While the flash runs the clock's look is left alone; the text is not.
-    hooks().UpdateLevelTime(60.0f, true, false);
+    screens().UpdateLevelTime(60.0f, true, false);
     EXPECT_EQ(TimeText(), "01:00");
     EXPECT_EQ(ClockAnimation(), "warning");
     EXPECT_NE(TimeColour(), kWhite);
@@ -337,7 +338,7 @@ TEST_F(IngameScreenTest, StreakBonusFliesToTheClockAndFlashes) {
     EXPECT_FALSE(screen->animTween.has_value());
     EXPECT_EQ(TimeColour(), kWhite);
     EXPECT_EQ(screen->animClockRun, "");
-    hooks().UpdateLevelTime(60.0f, true, false);
+    screens().UpdateLevelTime(60.0f, true, false);
     EXPECT_EQ(ClockAnimation(), "idle");
 }
 
@@ -361,10 +362,10 @@ TEST_F(IngameScreenTest, PlainBonusAndASecondFlightDuringAFlash) {
     Seconds(FlyingObject::kPopSeconds + FlyingObject::kFlySeconds + 0.05f);
     EXPECT_EQ(arrivals, (std::vector<int>{1, 2}));
     EXPECT_TRUE(screen->animTween.has_value());
-    hooks().UpdateLevelTime(80.0f, true, false);
+    screens().UpdateLevelTime(80.0f, true, false);
     EXPECT_EQ(ClockAnimation(), "warning") << "only the new flash's end gives the clock back";
     Seconds(UIIngameScreen::kFlashColourSeconds + 0.05f);
-    hooks().UpdateLevelTime(80.0f, true, false);
+    screens().UpdateLevelTime(80.0f, true, false);
     EXPECT_EQ(ClockAnimation(), "idle");
 }
 
@@ -372,7 +373,7 @@ TEST_F(IngameScreenTest, FadesCallBackAfterTheirState) {
     Show();
     engine::Animator* animator = screen->_AnimatorController.get();
     int faded = 0;
-    hooks().AnimationFadeOut([&] { ++faded; });
+    screens().AnimationFadeOut([&] { ++faded; });
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("_AniFadeOut"));
     // With the half-time flag: half the state's length less 0.1 s (0.15 s).
     Seconds(0.1f);
@@ -386,7 +387,7 @@ TEST_F(IngameScreenTest, FadesCallBackAfterTheirState) {
     Seconds(0.1f);
     EXPECT_EQ(faded, 2);
 
-    hooks().AnimationFadeIn([&] { ++faded; });
+    screens().AnimationFadeIn([&] { ++faded; });
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("_AniFadeIn"));
     Seconds(0.45f);
     EXPECT_EQ(faded, 2);
@@ -401,9 +402,9 @@ TEST_F(IngameScreenTest, RollingDoorImageOfTheLevel) {
     DB_Map map;
     map.set_typescroll(2);
     map.set_numberopen(3);
-    hooks().SetupRollingDoorUI(map);
+    screens().SetupRollingDoorUI(map);
     EXPECT_TRUE(screen->isRolling);
-    EXPECT_TRUE(hooks().isRolling());
+    EXPECT_TRUE(screens().isRolling());
     EXPECT_TRUE(door->_rectImgLeft->gameObject()->activeSelf());
     EXPECT_FALSE(door->_rectImgTop->gameObject()->activeSelf());
     EXPECT_EQ(door->TypeRoll, ERollingDoor::LEFT);
@@ -416,7 +417,7 @@ TEST_F(IngameScreenTest, RollingDoorImageOfTheLevel) {
                     door->_rectImgLeft->sizeDelta().x + RollingDoorUI::kPullBack);
 
     map.set_typescroll(1);
-    hooks().SetupRollingDoorUI(map);
+    screens().SetupRollingDoorUI(map);
     EXPECT_EQ(door->_rectImgLeft->anchoredPosition(), start) << "the next level's door is back in place";
     EXPECT_FALSE(door->_rectImgLeft->gameObject()->activeSelf());
     EXPECT_TRUE(door->_rectImgTop->gameObject()->activeSelf());
@@ -424,8 +425,8 @@ TEST_F(IngameScreenTest, RollingDoorImageOfTheLevel) {
     for (auto [type, open] : {std::pair{0, 3}, std::pair{1, 0}}) {
         map.set_typescroll(type);
         map.set_numberopen(open);
-        hooks().SetupRollingDoorUI(map);
-        EXPECT_FALSE(hooks().isRolling()) << type << "/" << open;
+        screens().SetupRollingDoorUI(map);
+        EXPECT_FALSE(screens().isRolling()) << type << "/" << open;
         EXPECT_FALSE(door->_rectImgTop->gameObject()->activeSelf());
     }
     EXPECT_FALSE(screen->SetupRollingDoorUI(nullptr));
@@ -442,27 +443,27 @@ TEST_F(IngameScreenTest, BlackPanelTutorialAnchorsAndFlipBoardState) {
     screen->_UITutorialBoosters.push_back({EBoosterType::Hammer, {}, {}, {}, {}, {}});
     EXPECT_EQ(screen->GetUITutorial(EBoosterType::Hammer), &screen->_UITutorialBoosters[1]);
     // Without the booster bar the flip-board state has nothing to change.
-    hooks().SetStatusBoosterShuffe(true);
-    hooks().SetActiveHammer(true);
+    screens().SetStatusBoosterShuffe(true);
+    screens().SetActiveHammer(true);
 }
 
-TEST_F(IngameScreenTest, HooksWithoutTheScreenGoOnAtOnce) {
+TEST_F(IngameScreenTest, LevelScreensWithoutTheScreenGoOnAtOnce) {
     // Nothing shown yet: every step that waits for the screen goes on.
     int done = 0;
-    hooks().AnimationFadeIn([&] { ++done; });
-    hooks().AnimationFadeOut([&] { ++done; });
-    hooks().SetDifficulty(2, [&] { ++done; });
-    hooks().ShowNotiBonusTime(5, [&] { ++done; });
-    hooks().AnimBonusTime(0.5f, 5, false, 0.0f, -1, [&] { ++done; });
-    hooks().UpdateLevelTime(10.0f, true, false);
+    screens().AnimationFadeIn([&] { ++done; });
+    screens().AnimationFadeOut([&] { ++done; });
+    screens().SetDifficulty(2, [&] { ++done; });
+    screens().ShowNotiBonusTime(5, [&] { ++done; });
+    screens().AnimBonusTime(0.5f, 5, false, 0.0f, -1, [&] { ++done; });
+    screens().UpdateLevelTime(10.0f, true, false);
     EXPECT_EQ(done, 5);
-    EXPECT_FALSE(hooks().isRolling());
+    EXPECT_FALSE(screens().isRolling());
 
-    UIIngameScreen::UninstallHooks();
-    EXPECT_FALSE(hooks().ShowIngameScreen);
-    EXPECT_FALSE(hooks().UpdateLevelTime);
-    EXPECT_FALSE(hooks().isRolling);
-    EXPECT_FALSE(hooks().SetActiveHammer);
+    // With no screens installed the controller asks the null object, which
+    // shows nothing even where the game's screens would.
+    ASSERT_EQ(Vornic::ILevelScreens::Installed(), nullptr);
+    EXPECT_FALSE(Vornic::ILevelScreens::Current().ShowIngameScreen());
+    EXPECT_TRUE(screens().ShowIngameScreen());
 }
 
 TEST_F(IngameScreenTest, ScreenIsReusedAndShowsTheTicketBalance) {

@@ -1,10 +1,12 @@
 #pragma once
-// A classic level controller (with the recording hooks of the controller
-// tests) beside a 1080 x 1920 interface with the UI manager, the win screen
-// and the three revive popups registered and loaded, and ads whose outcome
-// the test scripts: a rewarded ad either answers at once, is held for the
-// test to answer, or is not available; an interstitial is recorded and
-// closes at once.
+// A classic level controller (with the recording level screens of the
+// controller tests, whose revive offers open the real popups) beside a
+// 1080 x 1920 interface with the UI manager, the win screen and the three
+// revive popups registered and loaded, and an ad network whose outcome the
+// test scripts: a rewarded ad either answers at once, is held for the test
+// to answer, or is not available; an interstitial is recorded and closes at
+// once unless the test holds it. The screens ask for ads through the game's
+// ad wrapper, with its own rules.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "ads/AD_State.h"
+#include "ads/AdsHelperWrapper.h"
+#include "ads/IAdsFacade.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "economy/HeartManager.h"
@@ -25,11 +29,11 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/ShowPopupLinks.h"
-#include "flow/level_screens/LevelScreenAds.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "platform/android/AndroidSimulation.h"
 #include "tests/support/level_controller_world.h"
 #include "ui/UIManager.h"
 
@@ -58,45 +62,18 @@ protected:
             manager_->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
         manager_->Initialize();
 
-        UIWinScreen::InstallHooks();
-        UIRevivePopup::InstallHooks();
+        UIWinScreen::RegisterTemplate();
+        UIRevivePopup::RegisterTemplates();
+        Vornic::ILevelScreens::Install(&popupScreens_);
         manager_->PreloadHandleScreen({"UIWinScreen"});
         manager_->PreloadHandlePopup({"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"});
         engine_.Step(kDt);
 
-        LevelScreenAds::showGiftOverride = [this](const std::string& location, zentrik::sdk::AdCallBack done, bool,
-                                                  int) {
-            gifts.push_back(location);
-            switch (gift) {
-            case Gift::NoAd: return -1;
-            case Gift::Granted: done(zentrik::sdk::AD_State::AD_REWARD_OK); break;
-            case Gift::Failed: done(zentrik::sdk::AD_State::AD_REWARD_FAIL); break;
-            case Gift::Held: heldGift = std::move(done); break;
-            }
-            return 0;
-        };
-        LevelScreenAds::showFullOverride = [this](const std::string& location, std::function<void()> closed, int,
-                                                  std::function<void()>) {
-            fulls.push_back(location);
-            flow.push_back("full:" + location);
-            if (closed) closed();
-            return true;
-        };
-        auto& h = Vornic::LevelController::hooks;
-        h.Play = [this](const std::string& state) {
-            plays.push_back(state);
-            flow.push_back("play:" + state);
-        };
-        h.BackToMenu = [this](std::function<void()> done) {
-            ++backToMenus;
-            flow.push_back("menu");
-            if (done) done();
-        };
+        AdsHelperWrapper::ResetState();
+        zentrik::sdk::IAdsFacade::Install(&ads_);
     }
 
     void TearDown() override {
-        UIWinScreen::UninstallHooks();
-        UIRevivePopup::UninstallHooks();
         engine::DOTween::KillAll();
         engine::Object::DestroyImmediate(manager_->gameObject());
         engine::Object::DestroyImmediate(root_.go());
@@ -134,14 +111,90 @@ protected:
         return text ? text->text() : std::string("<none>");
     }
 
+    // The controller's screens with the real revive popups; the play flow
+    // also notes its steps among the interstitials.
+    class PopupScreens : public RecordingScreens {
+    public:
+        explicit PopupScreens(LevelScreensWorld& world) : RecordingScreens(world), world_(world) {}
+        void ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)> result) override {
+            UIRevivePopup::ShowRevive(cause, std::move(result));
+        }
+        void Play(const std::string& statePlay) override {
+            RecordingScreens::Play(statePlay);
+            world_.flow.push_back("play:" + statePlay);
+        }
+        void BackToMenu(std::function<void()> done) override {
+            world_.flow.push_back("menu");
+            RecordingScreens::BackToMenu(std::move(done));
+        }
+
+    private:
+        LevelScreensWorld& world_;
+    };
+    PopupScreens popupScreens_{*this};
+
     engine::ui::Node root_ = engine::ui::Node::Of(nullptr);
     engine::ui::Node screenHolder_ = engine::ui::Node::Of(nullptr);
     engine::ui::Node popupHolder_ = engine::ui::Node::Of(nullptr);
     engine::ui::Node blocker_ = engine::ui::Node::Of(nullptr);
     UIManager* manager_ = nullptr;
 
+    // The ad network as the test scripts it; every request answers within the call.
+    class ScriptedAds final : public zentrik::sdk::IAdsFacade {
+    public:
+        explicit ScriptedAds(LevelScreensWorld& world) : w(world) {}
+        int showGift(std::string placement, int, bool, zentrik::sdk::AdCallBack cb, bool, bool, bool) override {
+            using zentrik::sdk::AD_State;
+            w.gifts.push_back(placement);
+            switch (w.gift) {
+            case Gift::NoAd: return -2;
+            case Gift::Granted:
+                cb(AD_State::AD_SHOW);
+                cb(AD_State::AD_REWARD_OK);
+                cb(AD_State::AD_CLOSE);
+                break;
+            case Gift::Failed: cb(AD_State::AD_SHOW_FAIL); break;
+            case Gift::Held:
+                cb(AD_State::AD_SHOW);
+                // The test answers with the result; the ad then closes.
+                w.heldGift = [cb](AD_State result) {
+                    if (result == AD_State::AD_REWARD_OK) cb(AD_State::AD_REWARD_OK);
+                    cb(AD_State::AD_CLOSE);
+                };
+                break;
+            }
+            return 0;
+        }
+        bool showFull(std::string placement, int, int, int, int, bool, bool, bool, zentrik::sdk::AdCallBack cb, bool,
+                      bool) override {
+            using zentrik::sdk::AD_State;
+            w.fulls.push_back(placement);
+            w.flow.push_back("full:" + placement);
+            cb(AD_State::AD_SHOW);
+            if (w.holdFulls)
+                w.heldFulls.push_back([cb] { cb(AD_State::AD_CLOSE); });
+            else
+                cb(AD_State::AD_CLOSE);
+            return true;
+        }
+        void showBanner(std::string, zentrik::sdk::AD_BANNER_POS, zentrik::sdk::App_Open_ad_Orien, int, int, int,
+                        float, int, int) override {}
+        void hideBanner(int, bool) override {}
+        void hideBannerRect() override {}
+        void loadFull4ThisTurn(std::string, bool, int, int, bool, zentrik::sdk::AdCallBack) override {}
+        void loadGift4ThisTurn(std::string, int, zentrik::sdk::AdCallBack) override {}
+
+    private:
+        LevelScreensWorld& w;
+    };
+
     Gift gift = Gift::Granted;
     zentrik::sdk::AdCallBack heldGift;
+    // Interstitials stay open until the test closes them.
+    bool holdFulls = false;
+    std::vector<std::function<void()>> heldFulls;
+    platform::android::AndroidSimulation device_;
+    ScriptedAds ads_{*this};
     std::vector<std::string> gifts;
     std::vector<std::string> fulls;
     // Interstitials and flow steps in the order they happened.

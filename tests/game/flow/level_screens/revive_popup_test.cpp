@@ -4,9 +4,11 @@
 
 #include "tests/game/flow/level_screens/level_screens_world.h"
 
+#include "board/building/PinPoint.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "level_data/DB_LevelChallenge.h"
+#include "mechanics/board_mechanics/GrassPinManager.h"
 
 namespace {
 
@@ -141,8 +143,13 @@ TEST_F(RevivePopupTest, ABombReviveCostsTheEntrysGoldAndAddsNoTime) {
 TEST_F(RevivePopupTest, AGrassPopupWithATicketPriceSellsOnlyForTickets) {
     LoadBuilt();
     ConfigManager::Instance()->gameConfig.reviveByTicket = std::vector<std::int32_t>{2};
-    int cleared = 0;
-    Vornic::LevelController::hooks.ClearAllGrass = [&] { ++cleared; };
+    // A hole of the board under grass.
+    engine::GameObject* holeObject = engine::GameObject::Create("GrassHole");
+    auto* hole = holeObject->AddComponent<Vornic::PinPoint>();
+    hole->isGrass = true;
+    hole->isLocked = true;
+    hole->grass = engine::GameObject::Create("Grass", holeObject->transform());
+    GrassPinManager::Instance()->pins = {engine::Ref<Vornic::PinPoint>(hole)};
     DataManager::Instance()->AddTicket(-DataManager::Ticket(), "test");
     DataManager::Instance()->AddTicket(3, "test");
     engine::Ref<UIRevivePopupByGrass> popup = Lose<UIRevivePopupByGrass>(ELoseBy::GRASS, "grass");
@@ -155,7 +162,10 @@ TEST_F(RevivePopupTest, AGrassPopupWithATicketPriceSellsOnlyForTickets) {
     Tap(go, "BtnReviveTicket");
     EXPECT_EQ(DataManager::Ticket(), 1);
     EXPECT_EQ(DataManager::Gold(), 5000);
-    EXPECT_EQ(cleared, 1);
+    // The revive clears the board's grass at once.
+    EXPECT_FALSE(hole->isGrass);
+    EXPECT_FALSE(hole->isLocked);
+    EXPECT_FALSE(hole->grass->activeSelf());
     EXPECT_FALSE(controller->isEnded);
 
     // One ticket left: the ticket shop would open, the popup stays.
@@ -166,6 +176,8 @@ TEST_F(RevivePopupTest, AGrassPopupWithATicketPriceSellsOnlyForTickets) {
     EXPECT_TRUE(popup->isShowing());
     EXPECT_EQ(DataManager::Ticket(), 1);
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 1);
+    GrassPinManager::Instance()->pins.clear();
+    engine::Object::DestroyImmediate(holeObject);
 }
 
 TEST_F(RevivePopupTest, TheAdReviveCountsOnlyAGrantedAdAndStopsAtTheDailyCap) {

@@ -23,12 +23,10 @@ protected:
 
     // The win sequence shows the screen; its buttons are live at once.
     UIWinScreen* OpenWin() {
-        ASSERT_WIN_LINK();
-        ShowPopupLinks::showWinScreen();
+        ShowPopupController::ShowPopupOnWinGame();
         Frames(2);
         return manager_->GetScreen<UIWinScreen>();
     }
-    static void ASSERT_WIN_LINK() { ASSERT_TRUE(ShowPopupLinks::showWinScreen); }
 };
 
 TEST_F(WinScreenTest, ContinueGrantsTheGoldOfTheLevelsDifficulty) {
@@ -105,7 +103,8 @@ TEST_F(WinScreenTest, TheRewardedAdPaysTheMultiplierUnderTheArrowOnlyWhenGranted
     EXPECT_FALSE(Shown(screen->gameObject(), "BtnReward"));
     EXPECT_EQ(gifts.back(), "win_game_x2");
     Frames(10);
-    EXPECT_EQ(flow, (std::vector<std::string>{"full:win_game", "play:next_level"}));
+    // Right after a granted reward the ad wrapper shows no interstitial.
+    EXPECT_EQ(flow, (std::vector<std::string>{"play:next_level"}));
 }
 
 TEST_F(WinScreenTest, TheAmountUnderTheArrowFollowsTheSegmentOfTheBar) {
@@ -162,31 +161,24 @@ TEST_F(WinScreenTest, TheInterstitialRunsFirstThenTheNextLevelOrTheMenu) {
     }
     // Back at the menu the gold is still held back for the fly-in.
     EXPECT_EQ(UIWinScreen::cacheCoinGet, 30);
-    ASSERT_TRUE(ShowPopupLinks::visualFlyGold);
     int done = 0;
-    ShowPopupLinks::visualFlyGold([&] { ++done; });
+    UIWinScreen::visualFlyGold([&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(UIWinScreen::cacheCoinGet, 0);
     EXPECT_EQ(RewardReceivedHub::GetCacheValue(RES_type::GOLD), 0);
-    ShowPopupLinks::visualFlyGold([&] { ++done; });
+    UIWinScreen::visualFlyGold([&] { ++done; });
     EXPECT_EQ(done, 2);
 }
 
 TEST_F(WinScreenTest, TheNextStepWaitsForTheInterstitialToCloseAndRunsOnce) {
-    std::vector<std::function<void()>> closes;
-    LevelScreenAds::showFullOverride = [&](const std::string& location, std::function<void()> closed, int,
-                                           std::function<void()>) {
-        fulls.push_back(location);
-        closes.push_back(std::move(closed));
-        return true;
-    };
+    holdFulls = true;
     UIWinScreen* screen = OpenWin();
     Tap(screen->gameObject(), "BtnContinue");
     Frames(10);
-    ASSERT_EQ(closes.size(), 1u);
+    ASSERT_EQ(heldFulls.size(), 1u);
     EXPECT_TRUE(plays.empty());
-    closes[0]();
-    closes[0]();
+    heldFulls[0]();
+    heldFulls[0]();
     EXPECT_EQ(plays, std::vector<std::string>{"next_level"});
 }
 
@@ -203,19 +195,25 @@ TEST_F(WinScreenTest, GoldHeldBackByAnEarlierWinIsReplacedNotAdded) {
 }
 
 TEST_F(WinScreenTest, AClassicWinReachesTheScreenThroughTheWinSequence) {
-    ShowPopupController::InstallHooks();
+    // The win goes to the game's popup sequence.
+    class WinSequenceScreens final : public PopupScreens {
+    public:
+        using PopupScreens::PopupScreens;
+        void ShowPopupOnWinGame() override { ShowPopupController::ShowPopupOnWinGame(); }
+    } screens(*this);
+    Vornic::ILevelScreens::Install(&screens);
     LoadBuilt();
     for (auto* rope : generate->made) rope->active = false;
     controller->OnFinishLevel(true, "win", 0.0f, ELoseBy::TIME);
     Frames(2);
     UIWinScreen* screen = manager_->GetScreen<UIWinScreen>();
-    ShowPopupController::UninstallHooks();
     ShowPopupController::ClearQueue();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(manager_->CurrentScreen.get(), screen);
     Tap(screen->gameObject(), "BtnContinue");
     Frames(10);
     EXPECT_EQ(flow, (std::vector<std::string>{"full:win_game", "play:next_level"}));
+    Vornic::ILevelScreens::Install(&popupScreens_);
 }
 
 } // namespace

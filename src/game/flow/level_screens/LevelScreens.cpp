@@ -1,0 +1,96 @@
+#include "flow/level_screens/LevelScreens.h"
+
+#include <utility>
+
+#include "engine/core/Find.h"
+#include "flow/GameManager.h"
+#include "flow/ShowPopupController.h"
+#include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UIRevivePopup.h"
+#include "ui/UIManager.h"
+
+bool LevelScreens::ShowIngameScreen() {
+    UIManager* ui = engine::FindObjectOfType<UIManager>();
+    return ui && ui->ShowScreen<UIIngameScreen>() != nullptr;
+}
+
+void LevelScreens::AnimationFadeIn(std::function<void()> done) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current())
+        screen->AnimationFadeIn(std::move(done));
+    else if (done)
+        done();
+}
+
+void LevelScreens::AnimationFadeOut(std::function<void()> done) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current())
+        screen->AnimationFadeOut(std::move(done), true);
+    else if (done)
+        done();
+}
+
+void LevelScreens::UpdateLevelTime(float time, bool isStarted, bool isFreeze) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current()) screen->UpdateLevelTime(time, isStarted, isFreeze);
+}
+
+void LevelScreens::SetupLevel(int difficulty) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current()) screen->SetupLevel(difficulty);
+}
+
+void LevelScreens::SetTextLevel(int level) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current()) screen->SetTextLevel(level);
+}
+
+void LevelScreens::SetupRollingDoorUI(const DB_Map& map) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current()) screen->SetupRollingDoorUI(&map);
+}
+
+void LevelScreens::SetDifficulty(int difficulty, std::function<void()> done) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current())
+        screen->SetDifficulty(difficulty, std::move(done));
+    else if (done)
+        done();
+}
+
+void LevelScreens::AnimBonusTime(float duration, int x, bool isStreak, float timeStreak, int streakIndex,
+                                 std::function<void()> done) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current())
+        screen->AnimBonusTime(duration, static_cast<float>(x), std::move(done), isStreak, timeStreak, streakIndex);
+    else if (done)
+        done();
+}
+
+void LevelScreens::ShowNotiBonusTime(int x, std::function<void()> done) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current())
+        screen->ShowNotiBonusTime(x, std::move(done));
+    else if (done)
+        done();
+}
+
+void LevelScreens::SetActiveHammer(bool show) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current()) screen->SetHammerButton(show);
+}
+
+bool LevelScreens::isRolling() {
+    UIIngameScreen* screen = UIIngameScreen::Current();
+    return screen && screen->isRolling;
+}
+
+void LevelScreens::SetStatusBoosterShuffe(bool isDisable) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current()) screen->SetStatusBoosterShuffe(isDisable);
+}
+
+void LevelScreens::ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)> result) {
+    UIRevivePopup::ShowRevive(cause, std::move(result));
+}
+
+void LevelScreens::ShowPopupOnWinGame() { ShowPopupController::ShowPopupOnWinGame(); }
+
+void LevelScreens::OnLose() { ShowPopupController::OnLose(); }
+
+void LevelScreens::Play(const std::string& statePlay) { GameManager::Instance()->Play(statePlay); }
+
+void LevelScreens::BackToMenu(std::function<void()> done) {
+    GameManager::Instance()->BackToMenu(true, -1, std::move(done));
+}
+
+void LevelScreens::LoadLevelRemote(bool isStartGame) { GameManager::Instance()->LoadLevelRemote(isStartGame); }

@@ -22,7 +22,8 @@ bool SpriteAtlasManager::HasTexture(const Sprite& sprite) {
     if (sprite.IsEmpty()) return false;
     if (sprite.atlas.empty() || sprite.texture) return true;
     const auto& atlases = Atlases();
-    return std::any_of(atlases.begin(), atlases.end(), [&sprite](const auto& atlas) { return atlas->CanBindTo(sprite); });
+    return std::any_of(atlases.begin(), atlases.end(),
+                       [&sprite](const auto& atlas) { return atlas->CanBindTo(sprite); });
 }
 
 void SpriteAtlasManager::Clear() { Atlases().clear(); }

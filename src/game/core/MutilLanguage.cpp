@@ -216,14 +216,15 @@ std::string MutilLanguage::getStringWithKeyNormal(std::string_view key, std::str
 void MutilLanguage::setText(engine::Text* text, std::string_view defaultText) {
     if (!text) return;
     if (instance_) {
-        if (auto* component = text->gameObject()->GetComponent<zentrik::sdk::TextMutil>(); component && component->setText())
-            return;
+        auto* component = text->gameObject()->GetComponent<zentrik::sdk::TextMutil>();
+        if (component && component->setText()) return;
     }
     if (defaultText != kKeepTextMarker) text->set_text(std::string(defaultText));
 }
 
 void MutilLanguage::setTextWithKey(engine::Text* text, std::string_view key, std::string_view defaultText) {
     if (!text) return;
-    if (auto* component = text->gameObject()->GetComponent<zentrik::sdk::TextMutil>()) component->key = std::string(key);
+    if (auto* component = text->gameObject()->GetComponent<zentrik::sdk::TextMutil>())
+        component->key = std::string(key);
     setText(text, defaultText);
 }

@@ -19,6 +19,7 @@ void to_json(BasicJsonType& j, const UserFrameData& record) {
 
 template <typename BasicJsonType>
 void from_json(const BasicJsonType& j, UserFrameData& record) {
-    JsonFields::ExpectObject(j, "UserFrameData");
+    if (!j.is_object())
+        throw std::invalid_argument(std::string("UserFrameData expects a JSON object, not ") + j.type_name());
     if (auto it = j.find("data"); it != j.end()) ItemTimePairsFromJson(*it, record.data);
 }

@@ -3,10 +3,10 @@
 // (item id, Unix ms) pairs, each written as {"Item1": id, "Item2": time}.
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
-
-#include "core/JsonFields.h"
 
 // One (item id, Unix ms) pair of the lists below.
 using ItemTimePair = std::pair<std::int32_t, std::int64_t>;
@@ -27,10 +27,13 @@ void ItemTimePairsFromJson(const BasicJsonType& j, std::vector<ItemTimePair>& pa
     pairs.clear();
     if (j.is_null()) return;
     for (const auto& item : j) {
-        JsonFields::ExpectObject(item, "(item id, time) pair");
+        if (!item.is_object())
+            throw std::invalid_argument(std::string("an (item id, time) pair expects a JSON object, not ") +
+                                        item.type_name());
         ItemTimePair pair{0, 0};
-        JsonFields::Read(item, "Item1", pair.first);
-        JsonFields::Read(item, "Item2", pair.second);
+        // A member the text lacks (or holds as null) stays 0.
+        if (auto id = item.find("Item1"); id != item.end() && !id->is_null()) id->get_to(pair.first);
+        if (auto time = item.find("Item2"); time != item.end() && !time->is_null()) time->get_to(pair.second);
         pairs.push_back(pair);
     }
 }
@@ -48,6 +51,7 @@ void to_json(BasicJsonType& j, const UserNameData& record) {
 
 template <typename BasicJsonType>
 void from_json(const BasicJsonType& j, UserNameData& record) {
-    JsonFields::ExpectObject(j, "UserNameData");
+    if (!j.is_object())
+        throw std::invalid_argument(std::string("UserNameData expects a JSON object, not ") + j.type_name());
     if (auto it = j.find("data"); it != j.end()) ItemTimePairsFromJson(*it, record.data);
 }

@@ -151,7 +151,7 @@ TEST_F(GenMapTest, AHiddenRollingDoorHoleHoldsNoKnot) {
     Vornic::GenMapSquare grid;
     std::vector<PinPoint*> holes = Generate(grid, level);
     ASSERT_EQ(holes.size(), 45u);
-    for (int i = 35; i < 40; ++i) {
+    for (std::size_t i = 35; i < 40; ++i) {
         EXPECT_FALSE(holes[i]->gameObject()->activeSelf()) << i;
         EXPECT_EQ(holes[i]->GetKnot(), nullptr) << i;
     }

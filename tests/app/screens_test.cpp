@@ -19,6 +19,7 @@
 #include "board/knots/KnotModels.h"
 #include "board/ropes/AbsRope.h"
 #include "core/DataManager.h"
+#include "core/MutilLanguage.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -60,7 +61,12 @@ std::string Describe(SDL_Color c) {
 
 class ScreensTest : public AppScreens {
 protected:
-    void StartGame() { game_ = GameScene::BuildGame(); }
+    // The game scene as the app reaches it: the device's string table is
+    // loaded before (by the start scene's device component).
+    void StartGame() {
+        MutilLanguage::Instance().initRes();
+        game_ = GameScene::BuildGame();
+    }
 
     // Steps until the level's board is built and its knots can be picked,
     // then lets the ropes settle.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/text/JsonNesting.h"
@@ -40,13 +41,14 @@ bool IsFile(const fs::path& file) {
 
 // The file the resource path names: the first candidate extension that
 // exists, else the path as given. Refused paths log one line.
-std::optional<fs::path> Locate(std::string_view path) {
+template <std::size_t N>
+std::optional<fs::path> Locate(std::string_view path, const char* const (&extensions)[N]) {
     if (const char* reason = RefusalReason(path)) {
         Log::Error("Resources: refused \"" + std::string(path) + "\": " + reason);
         return std::nullopt;
     }
     const fs::path base = fs::path(Application::dataPath()) / fs::path(path);
-    for (const char* extension : Resources::kExtensions) {
+    for (const char* extension : extensions) {
         fs::path candidate = base;
         candidate += extension;
         if (IsFile(candidate)) return candidate;
@@ -54,6 +56,8 @@ std::optional<fs::path> Locate(std::string_view path) {
     if (IsFile(base)) return base;
     return std::nullopt;
 }
+
+std::optional<fs::path> Locate(std::string_view path) { return Locate(path, Resources::kExtensions); }
 
 std::optional<std::string> ReadFile(std::string_view path, const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -102,5 +106,14 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 }
 
 bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
+    std::optional<fs::path> file = Locate(path, kImageExtensions);
+    if (!file) return nullptr;
+    std::optional<std::string> bytes = ReadFile(path, *file);
+    if (!bytes) return nullptr;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    return Texture2D::FromImageFile(std::span<const std::uint8_t>(data, bytes->size()), std::string(path));
+}
 
 } // namespace engine

@@ -10,6 +10,7 @@
 // with one error line, and so is an empty one.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
+
+class Texture2D;
 
 class Resources {
 public:
@@ -32,6 +35,12 @@ public:
     // nullopt.
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
     static bool Exists(std::string_view path);
+
+    // The extensions an image resource is looked up with, in order.
+    static constexpr const char* kImageExtensions[] = {".png", ".jpg", ".jpeg"};
+    // An image resource as a texture; null when there is none or the file is
+    // not a PNG or JPEG image (a resource of another kind is not a texture).
+    static std::shared_ptr<Texture2D> LoadTexture(std::string_view path);
 };
 
 } // namespace engine

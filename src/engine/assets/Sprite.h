@@ -4,7 +4,8 @@
 // renderer turns the name into a colour or a simple icon. A sprite with an
 // empty name is "no sprite". A sprite cut from a picture loaded at run time
 // (a downloaded avatar or icon) also holds that texture, the part of it it
-// shows and its pivot.
+// shows and its pivot. A sprite packed in a sprite atlas names it: it has its
+// picture once that atlas is registered (SpriteAtlasManager).
 
 #include <memory>
 #include <optional>
@@ -57,6 +58,8 @@ struct Sprite {
     glm::vec4 innerUV{0.0f, 0.0f, 1.0f, 1.0f};
     // Sprite pixels per canvas unit at a reference scale of 100.
     float pixelsPerUnit = 100.0f;
+    // The sprite atlas it is packed in; empty for a sprite of the art table.
+    std::string atlas;
 
     Sprite() = default;
     explicit Sprite(std::string spriteName, std::optional<SpriteSize> pixelSize = std::nullopt)

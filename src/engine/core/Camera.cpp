@@ -20,19 +20,23 @@ constexpr float kOnCameraPlane = 1e-5f;
 } // namespace
 
 float Camera::aspect() const {
-    const int h = Screen::height();
-    return h > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(h) : 1.0f;
+    const Rect r = pixelRect();
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
+Rect Camera::pixelRect() const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
+}
 
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const Transform* t = transform();
     const glm::vec3 local = glm::inverse(t->rotation()) * (world - t->position());
-    const float w = static_cast<float>(pixelWidth());
-    const float h = static_cast<float>(pixelHeight());
     float halfW = 0.0f;
     float halfH = 0.0f;
     if (orthographic) {
@@ -40,13 +44,17 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     } else {
         // A point on the camera's plane has no screen place; keep it at the
         // centre rather than divide by zero.
-        if (std::fabs(local.z) < kOnCameraPlane) return {w * 0.5f, h * 0.5f, 0.0f};
+        if (std::fabs(local.z) < kOnCameraPlane) {
+            const glm::vec2 centre = pixelRect().center();
+            return {centre.x, centre.y, 0.0f};
+        }
         halfH = local.z * std::tan(fieldOfView * kDegToRad * 0.5f);
     }
     halfW = halfH * aspect();
     const float vx = halfW != 0.0f ? local.x / halfW : 0.0f;
     const float vy = halfH != 0.0f ? local.y / halfH : 0.0f;
-    return {(vx + 1.0f) * 0.5f * w, (vy + 1.0f) * 0.5f * h, local.z};
+    const Rect view = pixelRect();
+    return {view.x + (vx + 1.0f) * 0.5f * view.width, view.y + (vy + 1.0f) * 0.5f * view.height, local.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
@@ -63,9 +71,9 @@ Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
 }
 
 glm::vec2 Camera::ToViewport(const glm::vec3& screen) const {
-    const float w = static_cast<float>(pixelWidth());
-    const float h = static_cast<float>(pixelHeight());
-    return {w > 0.0f ? screen.x / w * 2.0f - 1.0f : 0.0f, h > 0.0f ? screen.y / h * 2.0f - 1.0f : 0.0f};
+    const Rect view = pixelRect();
+    return {view.width > 0.0f ? (screen.x - view.x) / view.width * 2.0f - 1.0f : 0.0f,
+            view.height > 0.0f ? (screen.y - view.y) / view.height * 2.0f - 1.0f : 0.0f};
 }
 
 glm::vec3 Camera::ViewPoint(glm::vec2 viewport, float depth) const {

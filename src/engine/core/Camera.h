@@ -1,11 +1,12 @@
 #pragma once
 // A camera on a scene object: it looks along its transform's forward axis
 // (local +Z) with local +Y up, from its transform's world position, through a
-// perspective or an orthographic projection onto the whole screen.
+// perspective or an orthographic projection onto its viewport: the part of
+// the screen its rect names, the whole screen by default.
 //
 // Screen points are pixels from the lower-left corner of the screen; their z
 // is the distance in front of the camera along its forward axis, in world
-// units. The aspect is the screen's width over its height (engine::Screen).
+// units. The aspect is the viewport's width over its height in pixels.
 //
 // Main thread only.
 
@@ -13,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/physics/Ray.h"
 
 namespace engine {
@@ -36,9 +38,14 @@ public:
     float orthographicSize = kDefaultOrthographicSize;
     float nearClipPlane = kDefaultNearClipPlane;
     float farClipPlane = kDefaultFarClipPlane;
+    // The viewport as fractions of the screen, from its lower-left corner:
+    // (0, 0, 1, 1) is the whole screen.
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
 
-    // Screen width over screen height.
+    // Viewport width over viewport height.
     float aspect() const;
+    // The viewport in screen pixels.
+    Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
 

@@ -1,8 +1,10 @@
 #pragma once
 // How a renderer draws a surface: a name, the placement of its textures by
-// texture property ("_MainTex" ...) and its colours by colour property
-// ("_BaseColor", "_Color"). Graphics and renderers share a material by
-// pointer; copying one gives a material of its own to change.
+// texture property ("_MainTex" ...), its colours by colour property
+// ("_BaseColor", "_Color") and its numbers by number property ("_UseOutline",
+// "_OutlineWidth"; a whole number is kept as a number and read back cut to a
+// whole one). Graphics and renderers share a material by pointer; copying one
+// gives a material of its own to change.
 
 #include <map>
 #include <string>
@@ -41,9 +43,22 @@ public:
     bool HasColor(int propertyId) const { return colors_.find(propertyId) != colors_.end(); }
     bool HasColor(std::string_view property) const { return HasColor(Shader::PropertyToID(property)); }
 
+    // A number property; 0 for a property never set.
+    float GetFloat(int propertyId) const {
+        auto found = floats_.find(propertyId);
+        return found == floats_.end() ? 0.0f : found->second;
+    }
+    float GetFloat(std::string_view property) const { return GetFloat(Shader::PropertyToID(property)); }
+    void SetFloat(int propertyId, float value) { floats_[propertyId] = value; }
+    void SetFloat(std::string_view property, float value) { SetFloat(Shader::PropertyToID(property), value); }
+    bool HasFloat(std::string_view property) const { return floats_.contains(Shader::PropertyToID(property)); }
+    int GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
+    void SetInt(std::string_view property, int value) { SetFloat(property, static_cast<float>(value)); }
+
 private:
     std::map<std::string, glm::vec2, std::less<>> offsets_;
     std::map<int, glm::vec4> colors_;
+    std::map<int, float> floats_;
 };
 
 } // namespace engine

@@ -68,7 +68,7 @@ glm::vec3 WorldPass::Projection::Project(const glm::vec3& world) const {
     const float halfW = halfH * aspect;
     const float vx = halfW != 0.0f ? local.x / halfW : 0.0f;
     const float vy = halfH != 0.0f ? local.y / halfH : 0.0f;
-    return {(vx + 1.0f) * 0.5f * width, (1.0f - vy) * 0.5f * height, local.z};
+    return {left + (vx + 1.0f) * 0.5f * width, top + (1.0f - vy) * 0.5f * height, local.z};
 }
 
 void WorldPass::Draw(SceneManager& scenes, const Camera& camera, int width, int height, ShapeBatch& batch) {
@@ -78,9 +78,14 @@ void WorldPass::Draw(SceneManager& scenes, const Camera& camera, int width, int 
     view_.orthographic = camera.orthographic;
     view_.halfHeightPerDepth = std::tan(camera.fieldOfView * kDegToRad * 0.5f);
     view_.orthographicHalfHeight = camera.orthographicSize;
-    view_.width = static_cast<float>(width);
-    view_.height = static_cast<float>(height);
-    view_.aspect = height > 0 ? view_.width / view_.height : 1.0f;
+    // The camera's rect is a share of the surface from its lower-left corner.
+    const float surfaceWidth = static_cast<float>(width);
+    const float surfaceHeight = static_cast<float>(height);
+    view_.left = camera.rect.x * surfaceWidth;
+    view_.top = (1.0f - camera.rect.y - camera.rect.height) * surfaceHeight;
+    view_.width = camera.rect.width * surfaceWidth;
+    view_.height = camera.rect.height * surfaceHeight;
+    view_.aspect = view_.height > 0.0f ? view_.width / view_.height : 1.0f;
     view_.nearClip = camera.orthographic ? -1e30f : camera.nearClipPlane;
     view_.right = t->rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
 

@@ -69,6 +69,9 @@ private:
         float orthographicHalfHeight = 0.0f;
         float aspect = 1.0f;
         float nearClip = 0.0f;
+        // The camera's viewport on the surface: top-left corner and size, in pixels.
+        float left = 0.0f;
+        float top = 0.0f;
         float width = 0.0f;
         float height = 0.0f;
         glm::vec3 right{1.0f, 0.0f, 0.0f};

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -166,14 +168,28 @@ std::vector<std::string> Text::visibleLines() const {
     return out;
 }
 
-float Text::GetPreferredWidth(std::string_view content) const {
+float Text::WidestLine(std::string_view content, float drawnFontSize) const {
     std::u32string all = Utf8ToUtf32(content);
     if (supportRichText_) all = RichText::Strip(all);
     const TextMetric& m = CurrentTextMetric();
     float widest = 0.0f;
-    for (const auto& line : Layout(all, fontSize_, false, 0.0f))
-        widest = std::max(widest, m.Width(line, static_cast<float>(fontSize_)));
+    for (const auto& line : Layout(all, fontSize_, false, 0.0f)) widest = std::max(widest, m.Width(line, drawnFontSize));
     return widest;
+}
+
+float Text::GetPreferredWidth(std::string_view content) const {
+    return WidestLine(content, static_cast<float>(fontSize_));
+}
+
+float Text::pixelsPerUnit() const {
+    const Canvas* c = canvas();
+    if (!c) return 1.0f;
+    const Canvas* root = c->rootCanvas();
+    return (root ? root : c)->scaleFactor();
+}
+
+float Text::GetPreferredPixelWidth(std::string_view content) const {
+    return WidestLine(content, static_cast<float>(fontSize_) * pixelsPerUnit());
 }
 
 float Text::preferredWidth() const { return GetPreferredWidth(text_); }

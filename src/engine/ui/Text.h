@@ -58,6 +58,12 @@ public:
     // Width of `content` on one line with this text's font size and markup
     // setting (no wrapping), in canvas units.
     float GetPreferredWidth(std::string_view content) const;
+    // Screen pixels per canvas unit where the text is drawn: its root
+    // canvas's scale factor (1 outside a canvas).
+    float pixelsPerUnit() const;
+    // The same width measured at the size the text is drawn on the screen,
+    // in screen pixels.
+    float GetPreferredPixelWidth(std::string_view content) const;
 
     // Layout element: the width of the longest line without wrapping; the
     // height of the lines wrapped to the box's width.
@@ -66,6 +72,7 @@ public:
 
 private:
     std::u32string VisibleCodePoints() const;
+    float WidestLine(std::string_view content, float drawnFontSize) const;
     std::vector<std::u32string> Layout(const std::u32string& visible, int size, bool wrap, float width) const;
     float LineAdvance(int size) const;
 

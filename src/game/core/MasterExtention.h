@@ -1,11 +1,16 @@
 #pragma once
 // List and copy helpers of the framework: range shuffles, swaps and deep
-// copies of data records.
+// copies of data records; listeners on a widget's event trigger.
 
 #include "core/MasterHelper.h"
 #include "engine/core/Random.h"
+#include "engine/event/Event.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -56,6 +61,50 @@ public:
         rect->set_anchoredPosition(from->anchoredPosition());
         rect->set_sizeDelta(from->sizeDelta());
         rect->set_pivot(from->pivot());
+    }
+
+    using TriggerListener = std::function<void(engine::PointerEventData&)>;
+
+    // Adds the listener to the trigger's first entry of that event kind, or
+    // to a new entry of that kind appended when there is none. The token
+    // names the listener for RemoveEventTriggerListener.
+    static engine::EventToken AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                                                      TriggerListener callback) {
+        if (!trigger) return engine::kNoEventToken;
+        auto entry = std::find_if(trigger->triggers.begin(), trigger->triggers.end(),
+                                  [eventType](const engine::EventTrigger::Entry& e) { return e.eventID == eventType; });
+        if (entry == trigger->triggers.end()) {
+            trigger->triggers.push_back(engine::EventTrigger::Entry{eventType, {}});
+            entry = std::prev(trigger->triggers.end());
+        }
+        return entry->callback.Subscribe(std::move(callback));
+    }
+
+    // The same on the object's trigger, which is added when it has none.
+    static engine::EventToken AddEventTriggerListener(engine::Transform* transform, engine::EventTriggerType eventType,
+                                                      TriggerListener callback) {
+        if (!transform) return engine::kNoEventToken;
+        engine::GameObject* object = transform->gameObject();
+        engine::EventTrigger* trigger = object->GetComponent<engine::EventTrigger>();
+        if (!trigger) trigger = object->AddComponent<engine::EventTrigger>();
+        return AddEventTriggerListener(trigger, eventType, std::move(callback));
+    }
+
+    // Removes the listener from the trigger's first entry of that kind;
+    // nothing when the trigger has no such entry.
+    static void RemoveEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                                           engine::EventToken callback) {
+        if (!trigger) return;
+        auto entry = std::find_if(trigger->triggers.begin(), trigger->triggers.end(),
+                                  [eventType](const engine::EventTrigger::Entry& e) { return e.eventID == eventType; });
+        if (entry != trigger->triggers.end()) entry->callback.Unsubscribe(callback);
+    }
+
+    // Removes every entry of that kind, with all its listeners.
+    static void RemoveAllEventTriggerListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType) {
+        if (!trigger) return;
+        std::erase_if(trigger->triggers,
+                      [eventType](const engine::EventTrigger::Entry& e) { return e.eventID == eventType; });
     }
 
     // A null record copies to null.

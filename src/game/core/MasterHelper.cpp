@@ -2,6 +2,7 @@
 #include "core/IcuPattern.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/tween/DOTween.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
@@ -92,5 +93,7 @@ engine::GameObject* MasterHelper::InstantiateInactive(const engine::Prefab& objP
     if (root) root->SetActive(false);
     return root;
 }
+
+engine::Sequence MasterHelper::NewSequence() { return engine::DOTween::Sequence(); }
 
 } // namespace master

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/text/JsonNesting.h"
+#include "engine/tween/Sequence.h"
 
 #include <nlohmann/json.hpp>
 
@@ -207,7 +208,19 @@ public:
         InitListObj<T>(data ? static_cast<int>(data->size()) : 0, objPf, objs, holdObj, onSetup);
     }
 
+    // InitListObj over a data list, giving the caller a new, empty tween
+    // sequence to fill with the rows' entrance.
+    template <typename TData, typename T>
+    static engine::Sequence InitListObjTween(const std::vector<TData>* data, const engine::Prefab& objPf,
+                                             std::vector<T*>* objs, engine::Transform* holdObj,
+                                             const std::type_identity_t<std::function<void(T*, int)>>& onSetup) {
+        InitListObj<TData, T>(data, objPf, objs, holdObj, onSetup);
+        return NewSequence();
+    }
+
 private:
+    static engine::Sequence NewSequence();
+
     // A copy of the template under `parent`, built inactive: nothing of it
     // wakes before it is first shown.
     static engine::GameObject* InstantiateInactive(const engine::Prefab& objPf, engine::Transform* parent);

@@ -10,9 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Utf.h"
+#include "engine/ui/Text.h"
 #include "sdk/TextMutil.h"
 
 using zentrik::sdk::FormatText;
@@ -211,4 +213,20 @@ std::string MutilLanguage::getStringWithKey2(std::string_view key, StateCapText 
 
 std::string MutilLanguage::getStringWithKeyNormal(std::string_view key, std::string_view defaultText) {
     return ApplyCap(Lookup(key, FormatText::None, {}, defaultText), StateCapText::None);
+}
+
+void MutilLanguage::setText(engine::Text* text, std::string_view defaultText) {
+    if (!text) return;
+    if (instance_) {
+        auto* component = text->gameObject()->GetComponent<zentrik::sdk::TextMutil>();
+        if (component && component->setText()) return;
+    }
+    if (defaultText != kKeepTextMarker) text->set_text(std::string(defaultText));
+}
+
+void MutilLanguage::setTextWithKey(engine::Text* text, std::string_view key, std::string_view defaultText) {
+    if (!text) return;
+    if (auto* component = text->gameObject()->GetComponent<zentrik::sdk::TextMutil>())
+        component->key = std::string(key);
+    setText(text, defaultText);
 }

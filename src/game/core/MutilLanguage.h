@@ -29,6 +29,10 @@
 #include "sdk/FormatText.h"
 #include "sdk/StateCapText.h"
 
+namespace engine {
+class Text;
+}
+
 namespace zentrik::sdk {
 class TextMutil;
 }
@@ -91,6 +95,18 @@ public:
                                          std::span<const engine::FormatArg> objectFormats);
     // The text of key as written, or defaultText.
     static std::string getStringWithKeyNormal(std::string_view key, std::string_view defaultText);
+
+    // A default text that leaves the label as it is.
+    static constexpr std::string_view kKeepTextMarker = "0d0o";
+
+    // Fills a label from the table through the TextMutil on its object; when
+    // that cannot be done (no table, no such component, an empty key or a
+    // failed look-up) the label shows defaultText instead, unless defaultText
+    // is the marker "0d0o", which leaves the label unchanged. A null label is
+    // left alone.
+    static void setText(engine::Text* text, std::string_view defaultText);
+    // The same after giving the label's TextMutil the key.
+    static void setTextWithKey(engine::Text* text, std::string_view key, std::string_view defaultText);
 
     // The text with a capitalisation applied (Unicode case rules).
     static std::string ApplyCap(std::string_view text, zentrik::sdk::StateCapText stateCap);

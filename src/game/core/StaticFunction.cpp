@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
@@ -91,4 +94,27 @@ float StaticFunction::DistanceRatioScreen() {
     // No screen reported yet: treat it as 16:9 rather than divide by zero.
     if (engine::Screen::width() <= 0) return 0.0f;
     return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width()) - kRatio16By9;
+}
+
+bool StaticFunction::IsVisibleInScrollRect(const engine::RectTransform* element, const engine::ScrollRect* scrollRect) {
+    if (!element || !scrollRect) return false;
+    const engine::RectTransform* viewport = scrollRect->viewport.get();
+    if (!viewport) viewport = dynamic_cast<const engine::RectTransform*>(scrollRect->transform());
+    if (!viewport) return false;
+    // Each box spans its first (bottom-left) and third (top-right) corner.
+    const auto view = viewport->GetWorldCorners();
+    const auto item = element->GetWorldCorners();
+    return item[0].x < view[2].x && view[0].x < item[2].x && item[0].y < view[2].y && view[0].y < item[2].y;
+}
+
+void StaticFunction::RollToItem(engine::RectTransform* content, const engine::RectTransform* viewPort,
+                                const engine::RectTransform* targetItem, float offset) {
+    if (!content || !viewPort || !targetItem) return;
+    float target = offset - targetItem->anchoredPosition().y;
+    const float bound = content->sizeDelta().y - viewPort->rect().height;
+    // A content shorter than its viewport gives a negative bound, which every
+    // target at or above zero then takes.
+    if (target < 0.0f) target = 0.0f;
+    else if (target > bound) target = bound;
+    engine::DOAnchorPosY(content, target, kRollToItemSeconds, false);
 }

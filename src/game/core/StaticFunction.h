@@ -4,6 +4,11 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Transform.h"
 
+namespace engine {
+class RectTransform;
+class ScrollRect;
+} // namespace engine
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,4 +40,17 @@ public:
     static void ChangeLayerRecursive(engine::Transform* targetTransform, int newLayer);
     // Moves only the objects of the tree that are on fromLayer to newLayer.
     static void ChangeLayerRecursive(engine::Transform* targetTransform, int newLayer, int fromLayer);
+
+    // The time the content takes to roll to an item, in seconds.
+    static constexpr float kRollToItemSeconds = 0.3f;
+
+    // Whether the element's box overlaps the scroll view's viewport (the
+    // scroll view's own box when it has no viewport) on both axes; boxes
+    // that only touch at an edge do not overlap.
+    static bool IsVisibleInScrollRect(const engine::RectTransform* element, const engine::ScrollRect* scrollRect);
+    // Rolls a vertical list so the item comes into view: the content's
+    // anchored y goes to offset - the item's anchored y, kept between 0 and
+    // the content's height beyond the viewport.
+    static void RollToItem(engine::RectTransform* content, const engine::RectTransform* viewPort,
+                           const engine::RectTransform* targetItem, float offset = 0.0f);
 };

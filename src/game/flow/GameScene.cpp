@@ -43,6 +43,10 @@
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "plugin_bridge/AdsProcessCB.h"
+#include "ui/CameraPropertyOverrider.h"
+#include "ui/CanvasPropertyOverrider.h"
+#include "ui/SafeAreaFolding.h"
+#include "ui/ScreenResizeHandler.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -154,6 +158,9 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     mainCamera->transform()->set_position(glm::vec3(0.0f, kCameraHeight, 0.0f));
     mainCamera->transform()->set_eulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
     board.camera = mainCamera->AddComponent<engine::Camera>();
+    // The board camera can be fitted to the safe area; it keeps the whole
+    // screen unless asked.
+    mainCamera->AddComponent<CameraPropertyOverrider>();
     board.cameras->mainCamera = board.camera;
 
     engine::GameObject* level = engine::GameObject::Create("ClassicLevelController", root);
@@ -209,10 +216,16 @@ GameScene::Game GameScene::BuildGame() {
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
     engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {kCanvasWidth, kCanvasHeight});
+    // The root canvas announces every change of the screen's size and
+    // re-fits itself and the banner; screens and popups end below the notch.
+    canvas.go()->AddComponent<ScreenResizeHandler>();
+    canvas.go()->AddComponent<SafeAreaFolding>();
     engine::ui::Node screens(canvas, "ScreenHolder");
     screens.Stretch();
+    screens.go()->AddComponent<CanvasPropertyOverrider>()->isSafeCanvas = true;
     engine::ui::Node popups(canvas, "PopupHolder");
     popups.Stretch();
+    popups.go()->AddComponent<CanvasPropertyOverrider>()->isSafeCanvas = true;
     engine::ui::Node blocker(canvas, "Blocker");
     blocker.Stretch().Image();
     blocker.go()->SetActive(false);

@@ -24,6 +24,7 @@
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/menu_widgets/ButtonScreen.h"
 #include "flow/menu_widgets/GuildPanel.h"
+#include "ui/LocalisedLabel.h"
 #include "ui/SettingPanel.h"
 #include "ui/UIManager.h"
 
@@ -219,15 +220,17 @@ struct PageRow {
     const char* name;
     const char* tab;
     const char* background;
+    // The string-table key of the tab's label (its English text is `tab`).
+    const char* labelKey;
 };
 
 // The menu's pages in page order, with their tab labels.
 constexpr PageRow kPages[] = {
-    {"ShopPanel", "Shop", "bg_menu_shop"},
-    {"PvPPanel", "PvP", "bg_menu_pvp"},
-    {"StartPanel", "Home", "bg_menu_home"},
-    {"GuildPanel", "Guild", "bg_menu_guild"},
-    {"SettingPanel", "Settings", "bg_menu_setting"},
+    {"ShopPanel", "Shop", "bg_menu_shop", "tab_shop"},
+    {"PvPPanel", "PvP", "bg_menu_pvp", "tab_pvp"},
+    {"StartPanel", "Home", "bg_menu_home", "tab_home"},
+    {"GuildPanel", "Guild", "bg_menu_guild", "tab_guild"},
+    {"SettingPanel", "Settings", "bg_menu_setting", "tab_settings"},
 };
 
 // The home page: the play button with its label and difficulty markers, the
@@ -314,6 +317,7 @@ engine::Prefab MainScreenUI::Template() {
                 ui::Node label = ui::Node(tab, "Label")
                                      .Rect({0.5f, 0.0f}, {kTabBarHeight, kTabFont * 1.5f}, {0.0f, kTabFont})
                                      .Text(kPages[i].tab, kTabFont);
+                LocalisedLabel(label.text(), kPages[i].labelKey, kPages[i].tab);
                 auto* tabButton = tab.go()->AddComponent<ButtonScreen>();
                 tabButton->IconImage = icon.rect();
                 tabButton->btnImg = tab.image();

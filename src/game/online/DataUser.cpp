@@ -20,12 +20,16 @@ std::string DataUser::getNewUserName() {
     return engine::Format("User#{0:0000}", engine::Random::Range(0, kUserNameNumberLimit));
 }
 
+std::string DataUser::CheckedCountry(const std::string& country) {
+    if (!country.empty() && country != zentrik::sdk::GameHelper::CountryDefault) return country;
+    zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get();
+    std::string deviceCountry = helper ? helper->countryCode() : std::string();
+    return deviceCountry.empty() ? std::string(zentrik::sdk::GameHelper::CountryDefault) : deviceCountry;
+}
+
 void DataUser::CheckBaseInfor() {
     zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get();
-    if (country.empty() || country == zentrik::sdk::GameHelper::CountryDefault) {
-        std::string deviceCountry = helper ? helper->countryCode() : std::string();
-        country = deviceCountry.empty() ? std::string(zentrik::sdk::GameHelper::CountryDefault) : deviceCountry;
-    }
+    country = CheckedCountry(country);
     ver_app = kVerApp;
     zentrik::sdk::FIRhelper* analytics = zentrik::sdk::FIRhelper::Instance.get();
     gcm_id = analytics ? analytics->gcm_id : std::string();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonFields.h"
+#include "core/JsonMap.h"
 
 class DataUser {
 public:
@@ -68,9 +69,12 @@ public:
     // replacing any earlier value.
     template <typename T>
     void Set(const std::string& key, const T& value) {
-        if (!game_info.is_object()) game_info = nlohmann::ordered_json::object();
-        game_info[key] = value;
+        JsonMap::Set(game_info, key, value);
     }
+
+    // The country to keep: country itself, or when it is empty or "default"
+    // the device's country ("default" when the device reports none).
+    static std::string CheckedCountry(const std::string& country);
 
     // "android_" followed by a new random GUID.
     static std::string getNewUserId();

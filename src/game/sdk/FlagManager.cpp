@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Random.h"
 
 namespace zentrik::sdk {
@@ -18,6 +19,11 @@ std::optional<engine::Sprite> FlagOf(std::string_view code) {
     std::string path = std::string(FlagManager::kFlagFolder).append(code);
     if (!engine::Resources::Exists(path)) return std::nullopt;
     return engine::Sprite(std::move(path));
+}
+
+std::shared_ptr<engine::Texture2D> FlagTextureOf(std::string_view code) {
+    if (code.empty()) return nullptr;
+    return engine::Resources::LoadTexture(std::string(FlagManager::kFlagFolder).append(code));
 }
 
 } // namespace
@@ -52,6 +58,12 @@ engine::Sprite FlagManager::getFlagSprite(std::string_view countryCode, std::str
     if (auto flag = FlagOf(countryCode)) return *flag;
     if (auto flag = FlagOf(defaultcode)) return *flag;
     return {};
+}
+
+std::shared_ptr<engine::Texture2D> FlagManager::getFlagTexture(std::string_view countryCode,
+                                                               std::string_view defaultcode) const {
+    if (auto flag = FlagTextureOf(countryCode)) return flag;
+    return FlagTextureOf(defaultcode);
 }
 
 } // namespace zentrik::sdk

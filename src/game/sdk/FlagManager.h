@@ -5,12 +5,17 @@
 // The instance is created on first use under a lock, since the online
 // services may ask for it from their own threads.
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace zentrik::sdk {
 
@@ -33,6 +38,9 @@ public:
     // The flag of countryCode, else the one of defaultcode; an empty sprite
     // when neither exists.
     engine::Sprite getFlagSprite(std::string_view countryCode, std::string_view defaultcode) const;
+    // The same flags as pictures: the image resource "Flags/" + countryCode,
+    // else the one of defaultcode; null when neither is an image.
+    std::shared_ptr<engine::Texture2D> getFlagTexture(std::string_view countryCode, std::string_view defaultcode) const;
 
 private:
     FlagManager() = default;

@@ -27,6 +27,6 @@ public:
 protected:
     MenuTabPanel() = default;
 
-private:
+    // The page's box once looked up; empty before.
     engine::Ref<engine::RectTransform> _rect;
 };

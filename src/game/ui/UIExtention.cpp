@@ -180,8 +180,8 @@ void UIExtention::SetTextTime2(engine::Text* txt, std::int64_t seconds) {
 }
 
 float UIExtention::GetTextWidth(engine::Text* txt, std::string_view content) {
-    // The text measures in UI units already, so no pixel scale is divided out.
-    return txt ? txt->GetPreferredWidth(content) : 0.0f;
+    // Measured as drawn on the screen, then brought back to canvas units.
+    return txt ? txt->GetPreferredPixelWidth(content) / txt->pixelsPerUnit() : 0.0f;
 }
 
 void UIExtention::AdjustContentTextInLine(engine::Text* txt, float maxWidth, const std::string& content,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlasManager.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -70,11 +72,63 @@ bool UIImage::SetPropertyUtility::SetClass(engine::Sprite& current, const engine
 UIImage::UIImage() = default;
 
 void UIImage::set_sprite(const engine::Sprite& value) {
-    if (SetPropertyUtility::SetClass(m_Sprite, value)) SetAllDirty();
+    if (!SetPropertyUtility::SetClass(m_Sprite, value)) return;
+    SetAllDirty();
+    TrackSprite();
 }
 
 void UIImage::set_overrideSprite(const engine::Sprite& value) {
-    if (SetPropertyUtility::SetClass(m_OverrideSprite, value)) SetAllDirty();
+    if (!SetPropertyUtility::SetClass(m_OverrideSprite, value)) return;
+    SetAllDirty();
+    TrackSprite();
+}
+
+void UIImage::OnEnable() {
+    engine::MaskableGraphic::OnEnable();
+    TrackSprite();
+}
+
+void UIImage::OnDisable() {
+    engine::MaskableGraphic::OnDisable();
+    if (m_Tracked) UnTrackImage(this);
+}
+
+void UIImage::TrackSprite() {
+    const engine::Sprite& s = activeSprite();
+    if (s.IsEmpty() || engine::SpriteAtlasManager::HasTexture(s)) return;
+    TrackImage(this);
+    m_Tracked = true;
+}
+
+void UIImage::TrackImage(UIImage* image) {
+    if (!s_Initialized) {
+        engine::SpriteAtlasManager::atlasRegistered.Subscribe(&UIImage::RebuildImage);
+        s_Initialized = true;
+    }
+    m_TrackedTexturelessImages.emplace_back(image);
+}
+
+void UIImage::UnTrackImage(UIImage* image) {
+    auto& list = m_TrackedTexturelessImages;
+    if (auto found = std::find(list.begin(), list.end(), engine::Ref<UIImage>(image)); found != list.end())
+        list.erase(found);
+    image->m_Tracked = false;
+}
+
+void UIImage::RebuildImage(const engine::SpriteAtlas& atlas) {
+    auto& list = m_TrackedTexturelessImages;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        UIImage* image = list[i].get();
+        // An image destroyed while it waited has nothing left to draw.
+        if (!image) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (atlas.CanBindTo(image->activeSprite())) {
+            image->SetAllDirty();
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 void UIImage::set_fillDirection(FillDirection value) {

@@ -5,11 +5,15 @@
 // measured from the side the fill direction names. Callers only set the
 // fill; sprite, direction and the rest are set on the bar's object.
 //
+// A bar whose sprite is packed in an atlas not loaded yet waits in a list
+// and draws itself again when that atlas is registered.
+//
 // Main thread only: quads are built in shared scratch arrays.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -18,13 +22,15 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Material.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
+class SpriteAtlas;
 class Texture2D;
-}
+} // namespace engine
 
 class UIImage : public engine::MaskableGraphic, public engine::ILayoutElement, public engine::ICanvasRaycastFilter {
     COMPONENT(, UIImage)
@@ -98,8 +104,15 @@ public:
     void OnAfterDeserialize();
     void OnBeforeSerialize() {}
 
+    // Whether the image waits in the list for its sprite's atlas.
+    bool tracked() const { return m_Tracked; }
+    // The images waiting for the atlas of their sprite, oldest first.
+    static const std::vector<engine::Ref<UIImage>>& trackedTexturelessImages() { return m_TrackedTexturelessImages; }
+
 protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The box the image is drawn in, in its own space.
@@ -109,6 +122,14 @@ private:
     void AddQuad(engine::VertexHelper& vh, float left, float bottom, float right, float top, float uLeft,
                  float vBottom, float uRight, float vTop, float fraction) const;
 
+    // Joins the waiting list when the drawn sprite has no picture yet.
+    void TrackSprite();
+    static void TrackImage(UIImage* image);
+    static void UnTrackImage(UIImage* image);
+    // An atlas arrived: every waiting image it can draw is drawn again and
+    // leaves the list.
+    static void RebuildImage(const engine::SpriteAtlas& atlas);
+
     engine::Sprite m_Sprite;
     FillDirection m_FillDirection = FillDirection::Right;
     float m_FillAmount = 1.0f;
@@ -116,10 +137,15 @@ private:
     float m_PixelsPerUnitMultiplier = 1.0f;
     engine::Sprite m_OverrideSprite;
     float alphaHitTestMinimumThreshold_ = 0.0f;
+    bool m_Tracked = false;
 
     // Scratch of the quad being built, shared by every bar.
     static inline std::array<glm::vec3, 4> s_Vertices{};
     static inline std::array<glm::vec2, 4> s_UVs{};
     static inline std::array<glm::vec2, 4> s_SlicedVertices{};
     static inline std::array<glm::vec2, 4> s_SlicedUVs{};
+
+    static inline std::vector<engine::Ref<UIImage>> m_TrackedTexturelessImages;
+    // The atlas notice's handler is registered, once for every image.
+    static inline bool s_Initialized = false;
 };

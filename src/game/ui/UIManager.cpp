@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "flow/SplashLoadingCtr.h"
 #include "sdk/SdkUtil.h"
+#include "ui/SafeAreaFolding.h"
 
 namespace {
 
@@ -381,6 +382,8 @@ void UIManager::Transition(float duration, std::function<void()> onLoad, std::fu
 void UIManager::SetBlockUI(bool block) {
     if (blockerUI) blockerUI->SetActive(block);
 }
+
+glm::vec2 UIManager::GetCanvasSize() { return SafeAreaFolding::Instance()->GetScreenSize(); }
 
 std::string UIManager::PascalToSnake(const std::string& text) {
     if (text.empty()) return text;

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "core/Singleton.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Prefab.h"
@@ -122,6 +124,9 @@ public:
     void NotifyContent2(const std::string& content, const std::string& key, const std::string& argument);
     void Transition(float duration, std::function<void()> onLoad, std::function<void()> onComplete);
     void SetBlockUI(bool block);
+    // The root canvas's size in canvas units, as the safe-area fitter on it
+    // reports it.
+    glm::vec2 GetCanvasSize();
 
     static std::string PascalToSnake(const std::string& text);
 

@@ -85,3 +85,20 @@ TEST_F(CameraTest, RayThroughAScreenPointHitsTheBoardWhereThePointWasProjected) 
 TEST_F(CameraTest, PointOnTheCameraPlaneStaysAtTheScreenCentre) {
     ExpectNear(camera_->WorldToScreenPoint({3.0f, 10.0f, 3.0f}), {500.0f, 1000.0f, 0.0f});
 }
+
+TEST_F(CameraTest, AViewportRectProjectsIntoItsShareOfTheScreen) {
+    // The upper half of the 1000 x 2000 screen: 1000 x 1000 pixels.
+    camera_->rect = engine::Rect(0.0f, 0.5f, 1.0f, 0.5f);
+    EXPECT_EQ(camera_->pixelRect(), engine::Rect(0.0f, 1000.0f, 1000.0f, 1000.0f));
+    EXPECT_EQ(camera_->pixelWidth(), 1000);
+    EXPECT_EQ(camera_->pixelHeight(), 1000);
+    EXPECT_FLOAT_EQ(camera_->aspect(), 1.0f);
+
+    // The board centre lands in the viewport's centre; 10 units each way fill it.
+    ExpectNear(camera_->WorldToScreenPoint(glm::vec3(0.0f)), glm::vec3(500.0f, 1500.0f, 10.0f));
+    ExpectNear(camera_->WorldToScreenPoint(glm::vec3(10.0f, 0.0f, 10.0f)), glm::vec3(1000.0f, 2000.0f, 10.0f));
+    // And back: a screen point of the viewport finds its board point.
+    ExpectNear(camera_->ScreenToWorldPoint(glm::vec3(750.0f, 1250.0f, 10.0f)), glm::vec3(5.0f, 0.0f, -5.0f));
+    const engine::Ray ray = camera_->ScreenPointToRay(glm::vec3(500.0f, 1500.0f, 0.0f));
+    ExpectNear(ray.direction, glm::vec3(0.0f, -1.0f, 0.0f));
+}

@@ -9,6 +9,7 @@
 #include "board/building/GenMapCircle.h"
 #include "board/building/GenMapCircleDouble.h"
 #include "board/building/GenMapSquare.h"
+#include "board/knots/Knot.h"
 #include "board/ropes/AbsRope.h"
 #include "engine/core/Log.h"
 #include "level_data/DB_Level.pb.h"
@@ -132,6 +133,31 @@ TEST_F(GenMapTest, RollingDoorAddsRowsOrColumnsAfterTheGrid) {
         std::vector<PinPoint*> holes = Generate(grid, level);
         EXPECT_EQ(holes.size(), 35u) << c.typeScroll << "/" << c.numberOpen;
         for (PinPoint* hole : holes) pool_->Pool().Release(hole);
+    }
+}
+
+// The holes of a level just cleared go back to the pool while their knots
+// still stand until the end of the frame; a next board built in that frame
+// takes them again. A rolling-door hole hidden under a grid hole holds no
+// knot.
+TEST_F(GenMapTest, AHiddenRollingDoorHoleHoldsNoKnot) {
+    auto* knot = engine::GameObject::Create("OldKnot")->AddComponent<Vornic::Knot>();
+    std::vector<PinPoint*> taken;
+    for (int i = 0; i < 45; ++i) {
+        taken.push_back(pool_->Pool().Get());
+        taken.back()->PlaceKnot(knot);
+    }
+    for (PinPoint* hole : taken) pool_->Pool().Release(hole);
+
+    DB_Level level = Level(2);
+    level.mutable_mapdata()->set_typescroll(1);
+    level.mutable_mapdata()->set_numberopen(2);
+    Vornic::GenMapSquare grid;
+    std::vector<PinPoint*> holes = Generate(grid, level);
+    ASSERT_EQ(holes.size(), 45u);
+    for (std::size_t i = 35; i < 40; ++i) {
+        EXPECT_FALSE(holes[i]->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(holes[i]->GetKnot(), nullptr) << i;
     }
 }
 

@@ -10,6 +10,9 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
+#include "engine/core/Material.h"
+#include "engine/core/MeshRenderer.h"
+#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/CollisionFilter.h"
 #include "flow/GameManager.h"
@@ -167,3 +170,45 @@ TEST_F(KnotModelTest, MissingTemplatesLeaveTheKnotBareWithALogLine) {
     EXPECT_FALSE(knot_->IceKnot());
     EXPECT_TRUE(logs.Contains("Knot: the ice template is not loaded"));
 }
+
+namespace {
+
+// A knot model whose visual part has two renderers: one with an outlined
+// material and a plain one, and an inactive third.
+TEST(ModelKnotMaterial, ChangeMaterialKeepsTheOutlineWidthOfOutlinedSlotsOnly) {
+    engine::Engine engine;
+    engine::GameObject* model = engine::GameObject::Create("PinModel");
+    auto* knotModel = model->AddComponent<Vornic::ModelKnot>();
+    auto outlined = std::make_shared<engine::Material>("outlined");
+    outlined->SetFloat(Vornic::ModelKnot::kUseOutline, 1.0f);
+    outlined->SetInt(Vornic::ModelKnot::kOutlineWidth, 4);
+    auto plainOutlineWidth = std::make_shared<engine::Material>("plain");
+    plainOutlineWidth->SetInt(Vornic::ModelKnot::kOutlineWidth, 7); // drawn without its outline
+    auto* body = engine::GameObject::Create("Body", model->transform())->AddComponent<engine::MeshRenderer>();
+    body->materials = {outlined, plainOutlineWidth};
+    auto* cap = engine::GameObject::Create("Cap", body->transform())->AddComponent<engine::MeshRenderer>();
+    cap->materials = {nullptr};
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden", model->transform());
+    auto* unseen = hidden->AddComponent<engine::MeshRenderer>();
+    unseen->materials = {outlined};
+    hidden->SetActive(false);
+
+    auto skin = std::make_shared<engine::Material>("skin");
+    skin->SetColor("_Color", glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+    knotModel->ChangeMaterial(skin);
+
+    ASSERT_EQ(body->materials.size(), 2u);
+    for (const auto& slot : body->materials) {
+        EXPECT_EQ(slot->name, "skin");
+        EXPECT_NE(slot, skin) << "each slot gets a copy of its own";
+        EXPECT_EQ(slot->GetColor("_Color"), skin->GetColor("_Color"));
+    }
+    EXPECT_EQ(body->materials[0]->GetInt(Vornic::ModelKnot::kOutlineWidth), 4);
+    EXPECT_EQ(body->materials[1]->GetInt(Vornic::ModelKnot::kOutlineWidth), 0);
+    EXPECT_EQ(cap->materials[0]->name, "skin");
+    EXPECT_EQ(cap->materials[0]->GetInt(Vornic::ModelKnot::kOutlineWidth), 0);
+    EXPECT_EQ(unseen->materials[0], outlined) << "a hidden part keeps its material";
+    EXPECT_FALSE(skin->HasFloat(Vornic::ModelKnot::kOutlineWidth)) << "the given material is not changed";
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "board/building/ModelPoint.h"
 #include "board/building/PinPoint.h"
+#include "engine/core/Material.h"
+#include "engine/core/MeshRenderer.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "flow/GameManager.h"
@@ -187,4 +190,43 @@ TEST_F(PinPointHoleTest, FadeOutDeactivatesTheHoleAndGivesItsColoursBack) {
     EXPECT_FALSE(hole->gameObject()->activeSelf());
     EXPECT_EQ(hole->spriteRenderer->color, glm::vec4(0.2f, 0.3f, 0.4f, 1.0f));
     EXPECT_EQ(hole->spriteRenHolder->color, glm::vec4(0.5f, 0.5f, 0.5f, 0.8f));
+}
+
+TEST_F(PinPointHoleTest, AColouredHoleModelWavesForKnotsOfItsColourUntilDisposed) {
+    PinPoint* hole = Take();
+    hole->idColor = 5;
+    hole->waveFX = engine::GameObject::Create("HoleWave", hole->transform())->AddComponent<engine::ParticleSystem>();
+    engine::GameObject* go = engine::GameObject::Create("ModelPoint", hole->transform());
+    auto* model = go->AddComponent<Vornic::ModelPoint>();
+    model->meshRenderer = go->AddComponent<engine::MeshRenderer>();
+    model->waveFX = engine::GameObject::Create("Wave", go->transform())->AddComponent<engine::ParticleSystem>();
+    auto* glow = engine::GameObject::Create("Glow", go->transform())->AddComponent<engine::ParticleSystem>();
+    auto* spark = engine::GameObject::Create("Spark", go->transform())->AddComponent<engine::ParticleSystem>();
+    model->childrenColor = {glow, spark};
+    auto shared = std::make_shared<engine::Material>("shared");
+    model->meshRenderer->materials = {shared};
+
+    const glm::vec4 green(0.1f, 0.8f, 0.2f, 1.0f);
+    model->SetColor(3, green);
+    EXPECT_EQ(model->id, 3);
+    EXPECT_EQ(model->meshRenderer->materials.front()->GetColor("_Color"), green);
+    EXPECT_NE(model->meshRenderer->materials.front(), shared) << "a material of its own";
+    EXPECT_EQ(glow->startColor, green);
+    EXPECT_EQ(spark->startColor, green);
+
+    model->Initialize(hole);
+    EXPECT_EQ(model->pinPoint.get(), hole);
+    FakeRope* rope = AddRope(glm::vec3(0.0f));
+    rope->colorIndex = 5; // the hole's colour, not the model's
+    hole->PlaceKnot(knot_);
+    EXPECT_FALSE(model->waveFX->isPlaying());
+
+    rope->colorIndex = 3;
+    hole->PlaceKnot(knot_);
+    EXPECT_EQ(model->waveFX->playCount(), 1);
+
+    model->Dispose();
+    hole->PlaceKnot(knot_);
+    EXPECT_EQ(model->waveFX->playCount(), 1) << "no longer listening";
+    model->OnMatchColor(nullptr); // no knot: nothing to match
 }

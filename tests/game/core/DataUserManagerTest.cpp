@@ -127,6 +127,58 @@ TEST_F(DataUserManagerTest, ServerDataReplacesTheIdentityAndResetsTheRest) {
     EXPECT_EQ(UserFile()->name, "FromServer");
 }
 
+TEST_F(DataUserManagerTest, SocialIdsAndThePvPBoostersAreSavedAtOnce) {
+    Data();
+    Users().SetSocialInfor("social-81");
+    auto file = UserFile();
+    EXPECT_EQ(file->socialId, "social-81");
+    EXPECT_EQ(file->googleId, "social-81") << "the social login is the Google one";
+    EXPECT_EQ(file->social_id, "") << "the server's own social id is another member";
+
+    Users().SetGoogleId("google-9");
+    file = UserFile();
+    EXPECT_EQ(file->googleId, "google-9");
+    EXPECT_EQ(file->socialId, "social-81");
+
+    Users().SetBoosterUseInPvP({2, 0, 3});
+    file = UserFile();
+    EXPECT_EQ(file->game_info[DataUserManager::kKeyBoosterUsePvP], nlohmann::ordered_json({2, 0, 3}));
+    ASSERT_TRUE(file->game_info.contains(DataUserManager::kKeyPlayerData)) << "the player record stays beside it";
+    Users().SetBoosterUseInPvP({});
+    EXPECT_EQ(UserFile()->game_info[DataUserManager::kKeyBoosterUsePvP], nlohmann::ordered_json::array());
+
+    Relaunch();
+    EXPECT_EQ(Users().dataUser->googleId, "google-9");
+    EXPECT_EQ(Users().dataUser->socialId, "social-81");
+}
+
+TEST_F(DataUserManagerTest, ServerDataIsHeardOnlyWhileRegisteredAndOnlyOnce) {
+    Data();
+    engine_.Step(); // registered at its start
+    ASSERT_TRUE(Users().hasRegisterEvent);
+    Users().RegisterEvent(); // a second registration adds no second listener
+    auto server = std::make_shared<DataUser>();
+    server->name = "Heard";
+    const std::size_t listeners = GameEvent::OnReceivedDataToServer.SubscriberCount();
+    Users().RegisterEvent();
+    EXPECT_EQ(GameEvent::OnReceivedDataToServer.SubscriberCount(), listeners);
+    GameEvent::OnReceivedDataToServer.Raise(server);
+    EXPECT_EQ(UserFile()->name, "Heard");
+
+    Users().RemoveEvent();
+    EXPECT_FALSE(Users().hasRegisterEvent);
+    EXPECT_EQ(GameEvent::OnReceivedDataToServer.SubscriberCount(), listeners - 1);
+    Users().RemoveEvent(); // nothing more to remove
+    EXPECT_EQ(GameEvent::OnReceivedDataToServer.SubscriberCount(), listeners - 1);
+    server->name = "Unheard";
+    GameEvent::OnReceivedDataToServer.Raise(server);
+    EXPECT_EQ(UserFile()->name, "Heard");
+
+    Users().RegisterEvent();
+    GameEvent::OnReceivedDataToServer.Raise(server);
+    EXPECT_EQ(UserFile()->name, "Unheard");
+}
+
 // The profile record used to share "data_user.ssv"; it now has a file of its
 // own, filled once from the shared file, so neither save destroys the other's
 // members.

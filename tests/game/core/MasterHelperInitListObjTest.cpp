@@ -7,6 +7,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/Sandbox.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/Shortcuts.h"
 
 using engine::GameObject;
 
@@ -91,6 +93,24 @@ TEST_F(InitListObjTest, NullListsAndSetups) {
 
     master::MasterHelper::InitListObj<ListRow>(3, kRowPrefab, &rows, holder->transform(), nullptr);
     EXPECT_EQ(rows.size(), 3u);
+}
+
+TEST_F(InitListObjTest, TweenFormFillsTheRowsAndHandsBackAnEmptySequence) {
+    Fill(4);
+    const std::vector<int> data = {7, 8};
+    engine::Sequence entrance =
+        master::MasterHelper::InitListObjTween(&data, kRowPrefab, &rows, holder->transform(), Show);
+    EXPECT_EQ(rows[1]->shownAt, 1);
+    EXPECT_FALSE(rows[2]->gameObject()->activeSelf());
+    ASSERT_TRUE(entrance.IsActive());
+    EXPECT_FLOAT_EQ(entrance.Duration(), 0.0f) << "nothing in it until the caller appends";
+
+    // The caller fills it with the rows' entrance.
+    engine::Transform* row = rows[0]->transform();
+    entrance.Append(engine::DOScale(row, 2.0f, 0.5f));
+    engine_.RunFrames(20, 0.05f);
+    EXPECT_FLOAT_EQ(row->localScale().x, 2.0f);
+    engine::DOTween::KillAll();
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Application.h"
 #include "tests/support/Sandbox.h"
 
@@ -23,7 +25,25 @@ protected:
     void SetUp() override {
         fs::create_directories(dir_ / "Flags");
         for (const char* code : {"us", "de"}) std::ofstream(dir_ / "Flags" / (std::string(code) + ".bytes")) << code;
+        // Pictures of two flags; "de" has only its data file, not a picture.
+        std::ofstream(dir_ / "Flags" / "us.png", std::ios::binary) << PngHeader(30, 20);
+        std::ofstream(dir_ / "Flags" / "fr.png", std::ios::binary) << PngHeader(24, 16);
         engine::Application::SetDataPath(dir_.string());
+    }
+
+    // The signature and size chunk of a PNG file: all a texture reads.
+    static std::string PngHeader(std::uint32_t w, std::uint32_t h) {
+        std::string png = "\x89PNG\r\n\x1a\n";
+        auto be32 = [&png](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xFF);
+        };
+        be32(13);
+        png += "IHDR";
+        be32(w);
+        be32(h);
+        png += std::string("\x08\x06\x00\x00\x00", 5);
+        be32(0);
+        return png;
     }
 
 private:
@@ -55,6 +75,20 @@ TEST_F(FlagManagerTest, FlagSpriteFallsBackToTheDefaultCountry) {
     EXPECT_EQ(flags.getFlagSprite("", "us").name, "Flags/us");
     EXPECT_TRUE(flags.getFlagSprite("xx", "yy").IsEmpty());
     EXPECT_TRUE(flags.getFlagSprite("", "").IsEmpty());
+}
+
+TEST_F(FlagManagerTest, FlagTextureIsThePictureOfTheCountryOrOfTheDefaultOne) {
+    const FlagManager& flags = FlagManager::Instance();
+    const auto french = flags.getFlagTexture("fr", "us");
+    ASSERT_TRUE(french);
+    EXPECT_EQ(french->width(), 24);
+    EXPECT_EQ(french->height(), 16);
+    // "de" has a resource, but not a picture: the default country's flag.
+    const auto german = flags.getFlagTexture("de", "us");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->width(), 30);
+    EXPECT_FALSE(flags.getFlagTexture("de", "xx"));
+    EXPECT_FALSE(flags.getFlagTexture("", ""));
 }
 
 } // namespace

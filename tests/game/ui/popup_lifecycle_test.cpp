@@ -25,6 +25,8 @@ class HomeTab : public MenuTabPanel {
     COMPONENT(, HomeTab)
 public:
     void DisposePanel() override {}
+    // The box the page keeps once it has looked it up.
+    engine::RectTransform* keptRect() const { return _rect.get(); }
 };
 
 } // namespace
@@ -168,8 +170,9 @@ TEST_F(UIManagerTest, MenuTabKeepsItsScreenAndSwitchesItsObject) {
 
     tab->Initialize(mainScreen);
     EXPECT_EQ(tab->mainScreen.get(), mainScreen);
+    EXPECT_EQ(tab->keptRect(), nullptr) << "looked up on first use only";
     EXPECT_EQ(tab->rectTransform(), tabNode.rect());
-    EXPECT_EQ(tab->rectTransform(), tab->rectTransform());
+    EXPECT_EQ(tab->keptRect(), tabNode.rect()) << "and kept from then on";
     tab->Deactive();
     EXPECT_FALSE(tabNode.go()->activeSelf());
     tab->Active();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "UiGameFixture.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlasManager.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -277,6 +279,81 @@ TEST_F(SlicedFillTest, UnreadableTextureIsLoggedAndCountsAsAHit) {
               std::string::npos);
     EXPECT_NE(log.Lines()[0].text.find(" Also make sure to disable sprite packing for this sprite."),
               std::string::npos);
+}
+
+// A sprite packed in the atlas "progress", which arrives late.
+engine::Sprite PackedSprite(const char* name) {
+    engine::Sprite s = SlicedSprite();
+    s.name = name;
+    s.atlas = "progress";
+    return s;
+}
+
+class AtlasTrackingTest : public SlicedFillTest {
+protected:
+    AtlasTrackingTest() { engine::SpriteAtlasManager::Clear(); }
+    ~AtlasTrackingTest() override { engine::SpriteAtlasManager::Clear(); }
+
+    static std::size_t Waiting() { return UIImage::trackedTexturelessImages().size(); }
+};
+
+TEST_F(AtlasTrackingTest, ABarWaitsForItsAtlasAndRedrawsWhenItRegistersLate) {
+    const std::size_t before = Waiting();
+    CountingImage* bar = Bar({100.0f, 40.0f}, PackedSprite("bp_fill"));
+    CountingImage* other = Bar({100.0f, 40.0f}, PackedSprite("quest_fill"));
+    CountingImage* plain = Bar({100.0f, 40.0f}, SlicedSprite()); // of the art table: nothing to wait for
+    bar->mesh();
+    other->mesh();
+    plain->mesh();
+    EXPECT_TRUE(bar->tracked());
+    EXPECT_TRUE(other->tracked());
+    EXPECT_FALSE(plain->tracked());
+    ASSERT_EQ(Waiting(), before + 2);
+
+    // An atlas that holds only one of the two sprites.
+    engine::SpriteAtlasManager::Register(
+        std::make_shared<engine::SpriteAtlas>("progress", std::vector<std::string>{"bp_fill"}));
+    EXPECT_TRUE(engine::SpriteAtlasManager::HasTexture(bar->sprite()));
+    EXPECT_EQ(Waiting(), before + 1);
+    bar->mesh();
+    other->mesh();
+    EXPECT_EQ(bar->builds, 2) << "redrawn with its atlas";
+    EXPECT_EQ(other->builds, 1) << "still waiting";
+
+    // The atlas again, now with both: the second bar is drawn too.
+    engine::SpriteAtlasManager::Register(
+        std::make_shared<engine::SpriteAtlas>("progress", std::vector<std::string>{"bp_fill", "quest_fill"}));
+    other->mesh();
+    EXPECT_EQ(other->builds, 2);
+    EXPECT_EQ(Waiting(), before);
+
+    // A sprite whose atlas is in place waits for nothing.
+    bar->set_overrideSprite(PackedSprite("quest_fill"));
+    EXPECT_EQ(Waiting(), before);
+}
+
+TEST_F(AtlasTrackingTest, AHiddenBarLeavesTheListAndWaitsAgainWhenShown) {
+    const std::size_t before = Waiting();
+    CountingImage* bar = Bar({100.0f, 40.0f}, PackedSprite("bp_fill"));
+    ASSERT_EQ(Waiting(), before + 1);
+    bar->gameObject()->SetActive(false);
+    EXPECT_FALSE(bar->tracked());
+    EXPECT_EQ(Waiting(), before);
+
+    bar->gameObject()->SetActive(true);
+    EXPECT_TRUE(bar->tracked());
+    EXPECT_EQ(Waiting(), before + 1);
+
+    // Changing to another packed sprite while waiting: a second place in the list.
+    bar->set_sprite(PackedSprite("quest_fill"));
+    EXPECT_EQ(Waiting(), before + 2);
+    engine::Object::Destroy(bar->gameObject());
+    Frames(1);
+    EXPECT_EQ(Waiting(), before + 1) << "a destroyed bar leaves its first place";
+    // Its other place goes when an atlas comes, with nothing drawn.
+    engine::SpriteAtlasManager::Register(
+        std::make_shared<engine::SpriteAtlas>("other", std::vector<std::string>{"x"}));
+    EXPECT_EQ(Waiting(), before);
 }
 
 } // namespace

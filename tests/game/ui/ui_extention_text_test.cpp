@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/TextMetric.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -156,6 +160,30 @@ TEST_F(UIExtentionTextTest, TimeUpRunsTheActionOnEveryCall) {
     UIExtention::TimeRemain(txt, kStart, 0); // no action given: nothing happens
     UIExtention::CountTime2(txt, kStart, 1, up);
     EXPECT_EQ(calls, 10) << "with time left the action does not run";
+}
+
+// A font whose glyphs land on whole screen pixels, as a hinted font does: a
+// line is 0.45 font sizes a character, rounded to the pixel.
+class PixelRoundedMetric : public engine::TextMetric {
+public:
+    float Width(std::u32string_view line, float fontSize) const override {
+        return std::round(static_cast<float>(line.size()) * fontSize * 0.45f);
+    }
+    float LineHeight(float fontSize) const override { return fontSize * 1.2f; }
+};
+
+TEST_F(UIExtentionTextTest, TextWidthIsMeasuredAsDrawnAndGivenInCanvasUnits) {
+    engine::SetTextMetric(std::make_shared<PixelRoundedMetric>());
+    // A half-size screen: one canvas unit is half a pixel.
+    engine::Screen::SetResolution(540, 960, true);
+    Frames(1);
+    ASSERT_FLOAT_EQ(txt->pixelsPerUnit(), 0.5f);
+    // "abc" at font 20 is drawn at 10 pixels a size: round(13.5) = 14 pixels,
+    // that is 28 canvas units (not the 27 of a measure in canvas units).
+    EXPECT_FLOAT_EQ(txt->GetPreferredPixelWidth("abc"), 14.0f);
+    EXPECT_FLOAT_EQ(txt->GetPreferredWidth("abc"), 27.0f);
+    EXPECT_FLOAT_EQ(UIExtention::GetTextWidth(txt, "abc"), 28.0f);
+    engine::SetTextMetric(nullptr);
 }
 
 TEST_F(UIExtentionTextTest, OneLineFitCutsAsSoonAsTheEllipsisWouldNotFit) {

@@ -76,8 +76,9 @@ std::vector<engine::Ref<PinPoint>> GenMapSquare::GenerateMap(const DB_Level& lev
     default: return holes;
     }
 
-    // An extra hole over a grid hole would stack two holes: it is hidden but
-    // kept, so the hole indexes after it stay those of the level file.
+    // An extra hole over a grid hole would stack two holes: it is hidden and
+    // holds no knot, but is kept, so the hole indexes after it stay those of
+    // the level file.
     const std::size_t gridCount = holes.size();
     for (std::size_t e = extra.size(); e-- > 0;) {
         PinPoint* hole = extra[e].get();
@@ -86,6 +87,7 @@ std::vector<engine::Ref<PinPoint>> GenMapSquare::GenerateMap(const DB_Level& lev
             PinPoint* grid = holes[g].get();
             if (grid && glm::distance(hole->position(), grid->position()) <= kOverlapDistance) {
                 hole->gameObject()->SetActive(false);
+                hole->PlaceKnot(nullptr);
                 break;
             }
         }

@@ -2,6 +2,8 @@
 
 #include "board/knots/ModelKnotContainer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/core/MeshRenderer.h"
 
 namespace Vornic {
 
@@ -29,6 +31,18 @@ engine::Routine ModelKnot::SpawnThenTint() {
 void ModelKnot::Tint(engine::GameObject* instance) const {
     if (!instance) return;
     if (auto* container = instance->GetComponentInChildren<ModelKnotContainer>(true)) container->ChangeColor(color);
+}
+
+void ModelKnot::ChangeMaterial(const std::shared_ptr<engine::Material>& mat) {
+    if (!mat) return;
+    for (engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+        for (std::shared_ptr<engine::Material>& slot : renderer->materials) {
+            const bool outlined = slot && slot->GetFloat(kUseOutline) > 0.0f;
+            auto copy = std::make_shared<engine::Material>(*mat);
+            copy->SetInt(kOutlineWidth, outlined ? slot->GetInt(kOutlineWidth) : 0);
+            slot = std::move(copy);
+        }
+    }
 }
 
 void ModelKnot::OnDestroy() {

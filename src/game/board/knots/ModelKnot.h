@@ -3,6 +3,8 @@
 // by the model's spawner, and it shows the rope colour it was last asked
 // for through the visual part's ModelKnotContainer.
 
+#include <memory>
+
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
@@ -12,7 +14,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Material;
+} // namespace engine
 
 namespace Vornic {
 
@@ -27,6 +30,13 @@ public:
     // otherwise spawns it (unless a spawn runs already) and tints it when it
     // arrives, with the latest colour asked for by then.
     void ChangeColor(const glm::vec4& newColor);
+    // Puts a copy of the material in every slot of every mesh renderer of
+    // the model, each keeping the outline width of the material it replaces
+    // when that one drew an outline, else with no outline.
+    void ChangeMaterial(const std::shared_ptr<engine::Material>& mat);
+
+    static constexpr const char* kUseOutline = "_UseOutline";
+    static constexpr const char* kOutlineWidth = "_OutlineWidth";
 
 protected:
     void OnDestroy() override;

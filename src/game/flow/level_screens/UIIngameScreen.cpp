@@ -35,6 +35,7 @@
 #include "flow/level_screens/UIWarningDifficulty.h"
 #include "mechanics/board_mechanics/RollingDoorUI.h"
 #include "sdk/Type_vibreate.h"
+#include "ui/LocalisedLabel.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
@@ -479,6 +480,8 @@ constexpr float kClockWarningSeconds = 0.5f;
 
 const char* const kDifficultyNames[] = {"normal", "hard", "very_hard", "special"};
 const char* const kBannerTexts[] = {"", "Hard Level", "Very Hard Level", "Special Level"};
+// Their string-table keys (the normal difficulty's banner has no text).
+const char* const kBannerKeys[] = {nullptr, "hard_level", "very_hard_level", "special_level"};
 
 std::vector<engine::Sprite> SpritesPerDifficulty(const std::string& stem) {
     std::vector<engine::Sprite> sprites;
@@ -670,7 +673,8 @@ engine::Prefab UIIngameScreen::Template() {
                                       .Size({0.0f, kBannerHeight})
                                       .Image(std::string("banner_") + kDifficultyNames[d])
                                       .Active(false);
-                ui::Node(banner, "TxtBanner").Stretch().Text(kBannerTexts[d], kBannerFont);
+                ui::Node text = ui::Node(banner, "TxtBanner").Stretch().Text(kBannerTexts[d], kBannerFont);
+                if (kBannerKeys[d]) LocalisedLabel(text.text(), kBannerKeys[d], kBannerTexts[d]);
                 warningDifficulty->diff.emplace_back(banner.go());
             }
             screen->difficultyPanel = warningDifficulty;

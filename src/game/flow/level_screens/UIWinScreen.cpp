@@ -16,6 +16,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
+#include "ui/LocalisedLabel.h"
 #include "ui/UIManager.h"
 
 namespace ui = engine::ui;
@@ -184,7 +185,9 @@ engine::Prefab UIWinScreen::Template() {
                               auto* screen = root.go()->AddComponent<UIWinScreen>();
                               screen->isCache = false;
 
-                              ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", 96);
+                              ui::Node title =
+                                  ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", 96);
+                              LocalisedLabel(title.text(), "level_completed", "Completed!");
                               ui::Node gold = ui::Node(root, "RewardGold")
                                                   .Rect({0.5f, 0.6f}, {600.0f, 120.0f})
                                                   .Text("0", 80);
@@ -212,7 +215,8 @@ engine::Prefab UIWinScreen::Template() {
                                                   .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {230.0f, 0.0f})
                                                   .Image("btn_blue")
                                                   .Button();
-                              ui::Node(cont, "Label").Stretch().Text("Continue", kFont);
+                              ui::Node label = ui::Node(cont, "Label").Stretch().Text("Continue", kFont);
+                              LocalisedLabel(label.text(), "_continue", "Continue");
                               screen->continueButton = cont.button();
                               screen->rectBtnContinue = cont.rect();
                               return root.go();

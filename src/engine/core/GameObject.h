@@ -67,7 +67,7 @@ public:
     void VisitDepthFirst(const std::function<void(GameObject*)>& visit);
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;
     friend class Transform;

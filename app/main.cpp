@@ -22,7 +22,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

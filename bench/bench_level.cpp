@@ -14,7 +14,7 @@
 #include <string>
 
 #include "board/controllers/LevelController.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"

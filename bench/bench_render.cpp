@@ -26,10 +26,10 @@
 #include <SDL.h>
 
 #include "board/controllers/LevelController.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"

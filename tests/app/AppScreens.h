@@ -21,9 +21,9 @@
 
 #include "board/controllers/LevelController.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Engine.h"

@@ -13,7 +13,7 @@
 
 #include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -19,7 +19,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"

@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameScene.h"

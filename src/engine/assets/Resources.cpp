@@ -5,7 +5,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 

@@ -1,9 +1,9 @@
 #include "engine/render/SdlRenderer.h"
 
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TtfTextMetric.h"
 #include "engine/ui/TextMetric.h"

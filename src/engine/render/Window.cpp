@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 

@@ -9,15 +9,15 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MeshFilter.h"
-#include "engine/core/MeshRenderer.h"
-#include "engine/core/ModelOutline.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelOutline.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SortingGroup.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ShapeBatch.h"
 #include "engine/render/ShownColor.h"

@@ -6,7 +6,7 @@
 
 #include "board/controllers/FPSController.h"
 #include "core/ConfigManager.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -12,7 +12,7 @@
 #include "core/ItemPinObjectSO.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/CollisionFilter.h"

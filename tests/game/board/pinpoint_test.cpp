@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/building/PinPoint.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "flow/GameManager.h"
 #include "tests/game/board/KnotWorld.h"

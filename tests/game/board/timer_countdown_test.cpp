@@ -12,7 +12,7 @@
 #include "core/ConfigManager.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSettings.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -14,7 +14,7 @@
 
 #include "core/MutilLanguage.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 

@@ -16,7 +16,7 @@
 #include "core/SingletonObj.h"
 #include "core/SingletonObjManager.h"
 #include "core/SingletonSO.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

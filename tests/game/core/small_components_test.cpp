@@ -13,7 +13,7 @@
 #include "core/chat/BtnTabChat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Image.h"

@@ -12,7 +12,7 @@
 #include "economy/HeartManager.h"
 #include "economy/IResourceTarget.h"
 #include "economy/RewardReceivedHub.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"

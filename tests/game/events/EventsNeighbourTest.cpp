@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/ConfigManager.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Engine.h"

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ConfigManager.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

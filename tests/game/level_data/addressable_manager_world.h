@@ -15,7 +15,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Engine.h"

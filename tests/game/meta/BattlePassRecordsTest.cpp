@@ -8,7 +8,7 @@
 
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "meta/DB_BattlePass.h"
 #include "meta/DataBattlePass.h"
 

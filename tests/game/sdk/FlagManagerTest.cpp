@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 
 namespace fs = std::filesystem;
 using zentrik::sdk::FlagManager;

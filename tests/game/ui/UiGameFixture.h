@@ -13,7 +13,7 @@
 #include "core/MutilLanguage.h"
 #include "core/ZkTime.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"

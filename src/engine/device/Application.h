@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/NetworkReachability.h"
+#include "engine/device/NetworkReachability.h"
 
 namespace engine {
 

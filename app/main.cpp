@@ -35,6 +35,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
 #include "flow/GameManager.h"
+#include "flow/GameSetup.h"
 #include "flow/MainScreenUI.h"
 #include "flow/SplashScene.h"
 #include "flow/SwipePanel.h"
@@ -148,6 +149,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         PrintUsage(stderr);

@@ -19,6 +19,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameScene.h"
+#include "flow/GameSetup.h"
 #include "level_data/DataLevelExtractor.h"
 #include "tools/autoplay/LevelRun.h"
 
@@ -43,6 +44,7 @@ int LargestShippedLevel(int& ropes) {
 } // namespace
 
 int main() {
+    GameSetup::Register();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("bench-level-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

@@ -36,6 +36,7 @@
 #include "engine/render/Window.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "flow/GameSetup.h"
 #include "flow/SplashScene.h"
 #include "level_data/DataLevelExtractor.h"
 #include "platform/android/AndroidSimulation.h"
@@ -144,6 +145,7 @@ int ShowInWindow(float seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     bool window = false;
     float seconds = 5.0f;
     for (int i = 1; i < argc; ++i) {

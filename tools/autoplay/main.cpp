@@ -16,6 +16,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameScene.h"
+#include "flow/GameSetup.h"
 #include "tools/autoplay/LevelRun.h"
 
 namespace {
@@ -49,6 +50,7 @@ bool ParseRange(const std::string& text, int& first, int& last) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     int first = 0, last = 0;
     std::string dataDir;
     float maxSeconds = 600.0f;

@@ -11,6 +11,7 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include "flow/GameSetup.h"
 #include "level_data/DB_Level.pb.h"
 #include "level_data/LevelFile.h"
 
@@ -22,6 +23,7 @@ constexpr int kExitUsage = 2;
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     if (argc != 2) {
         std::cerr << "usage: leveldump FILE\n";
         return kExitUsage;

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "flow/GameSetup.h"
 #include "tools/levelgen/LevelGenerator.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int kExitUsage = 2;
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     std::string description = LEVELGEN_DESCRIPTION_FILE;
     std::string out;
     for (int i = 1; i < argc; ++i) {

@@ -18,6 +18,7 @@
 #include "core/JsonWriterSetting.h"
 #include "core/SaveSettings.h"
 #include "engine/io/AtomicFile.h"
+#include "flow/GameSetup.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int Encode(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     if (argc != 3) return Usage();
     const std::string_view command = argv[1];
     if (command == "decode") return Decode(argv[2]);

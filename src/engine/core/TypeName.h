@@ -1,7 +1,8 @@
 #pragma once
 // Components declare their type name once with COMPONENT(Namespace, Class);
 // singletons, the UI manager's keys and logs read it. The namespace is
-// written with "::" and reported with "." (e.g. "zentrik.sdk.AdsProcessCB").
+// written with "::" and reported with "." (a component Player in "app::ui"
+// reports "app.ui.Player").
 // The macro also records which frame hooks the class overrides.
 
 #include <cstdint>

@@ -210,7 +210,10 @@ void Lifecycle::DestroyComponent(Component* c, bool detach) {
     GameObject* go = c->gameObject();
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        ++go->componentsVersion_;
+    }
 }
 
 // ---------------------------------------------------------- app notices

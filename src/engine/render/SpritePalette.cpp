@@ -3,7 +3,9 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -60,6 +62,20 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// Looks names up by view, without making a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Looks already worked out, by name: the passes ask for the same names
+// every frame. Starts over when it holds kMaxRememberedLooks.
+constexpr std::size_t kMaxRememberedLooks = 4096;
+std::unordered_map<std::string, SpriteLook, NameHash, std::equal_to<>>& Looks() {
+    static std::unordered_map<std::string, SpriteLook, NameHash, std::equal_to<>> looks;
+    return looks;
+}
+
 // FNV-1a: a fixed hash, so a name keeps its colour from run to run.
 std::uint32_t HashName(std::string_view name) {
     std::uint32_t h = 2166136261u;
@@ -73,6 +89,8 @@ std::uint32_t HashName(std::string_view name) {
 } // namespace
 
 SpriteLook LookOfSprite(std::string_view name) {
+    auto& looks = Looks();
+    if (auto found = looks.find(name); found != looks.end()) return found->second;
     const std::string lower = Lower(name);
     SpriteLook look;
     look.color = kPalette[HashName(lower) % kPalette.size()];
@@ -85,6 +103,8 @@ SpriteLook LookOfSprite(std::string_view name) {
     }
     for (const std::string& word : RoundWords())
         if (lower.find(word) != std::string::npos) look.shape = SpriteShape::Disc;
+    if (looks.size() >= kMaxRememberedLooks) looks.clear();
+    looks.emplace(std::string(name), look);
     return look;
 }
 
@@ -95,6 +115,7 @@ void AddRoundSpriteWord(std::string_view word) {
     for (const std::string& known : words)
         if (known == lower) return;
     words.push_back(std::move(lower));
+    Looks().clear();
 }
 
 } // namespace engine

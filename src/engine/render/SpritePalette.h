@@ -4,7 +4,7 @@
 // green); any other name gives a colour of a fixed palette, always the same
 // for the same name, so neighbouring pictures stay apart. Round things are
 // drawn as discs: the app registers the words its round pictures' names
-// hold at start-up.
+// hold at start-up. Main thread only.
 
 #include <string_view>
 

@@ -119,25 +119,30 @@ int ShowInWindow(float seconds) {
     if (!run.Start(level)) return 1;
     board.controller->StartTime();
     int frames = 0;
-    double drawMs = 0.0;
+    double stepMs = 0.0, drawMs = 0.0, presentMs = 0.0;
     const auto start = Clock::now();
     while (Ms(start) < seconds * 1000.0 && !window->quitRequested()) {
         const auto frameStart = Clock::now();
         window->PumpEvents();
         engine.Step(kFrame);
+        const auto drawStart = Clock::now();
+        stepMs += std::chrono::duration<double, std::milli>(drawStart - frameStart).count();
         renderer.Render(engine.sceneManager());
+        const auto presentStart = Clock::now();
+        drawMs += std::chrono::duration<double, std::milli>(presentStart - drawStart).count();
         window->Present(renderer.surface());
-        drawMs += Ms(frameStart);
+        presentMs += Ms(presentStart);
         ++frames;
         // Keep to a 60 Hz display's pace, as the app does.
         const double spent = Ms(frameStart);
         if (spent < kFrame * 1000.0) SDL_Delay(static_cast<Uint32>(kFrame * 1000.0 - spent));
     }
     const double wall = Ms(start) / 1000.0;
-    std::printf("bench_render: window %dx%d, level %d (%d ropes): %.1f frames per second, %.2f ms per frame "
-                "(step, draw, present)\n",
-                engine::Screen::width(), engine::Screen::height(), level, ropes, frames / wall,
-                frames ? drawMs / frames : 0.0);
+    const double n = frames > 0 ? frames : 1;
+    std::printf("bench_render: window %dx%d, level %d (%d ropes): %.1f frames per second; ms per frame: "
+                "step %.2f, draw %.2f, present %.2f\n",
+                engine::Screen::width(), engine::Screen::height(), level, ropes, frames / wall, stepMs / n,
+                drawMs / n, presentMs / n);
     run.Clear();
     return 0;
 }

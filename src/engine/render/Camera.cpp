@@ -38,13 +38,15 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     } else {
         // A point on the camera's plane has no screen place; keep it at the
         // centre rather than divide by zero.
-        if (std::fabs(local.z) < kOnCameraPlane) return {pixelWidth() * 0.5f, pixelHeight() * 0.5f, 0.0f};
+        if (std::fabs(local.z) < kOnCameraPlane)
+            return {static_cast<float>(pixelWidth()) * 0.5f, static_cast<float>(pixelHeight()) * 0.5f, 0.0f};
         halfH = local.z * std::tan(fieldOfView * kDegToRad * 0.5f);
     }
     halfW = halfH * aspect();
     const float vx = halfW != 0.0f ? local.x / halfW : 0.0f;
     const float vy = halfH != 0.0f ? local.y / halfH : 0.0f;
-    return {(vx + 1.0f) * 0.5f * pixelWidth(), (vy + 1.0f) * 0.5f * pixelHeight(), local.z};
+    return {(vx + 1.0f) * 0.5f * static_cast<float>(pixelWidth()), (vy + 1.0f) * 0.5f * static_cast<float>(pixelHeight()),
+            local.z};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

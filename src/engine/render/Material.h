@@ -18,7 +18,7 @@ namespace engine {
 class Material {
 public:
     Material() = default;
-    explicit Material(std::string name) : name(std::move(name)) {}
+    explicit Material(std::string materialName) : name(std::move(materialName)) {}
 
     std::string name;
 

@@ -17,10 +17,11 @@ void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), glm::vec3(0.0f));
     const std::size_t count = vertices.size();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (a < 0 || b < 0 || c < 0 || static_cast<std::size_t>(a) >= count || static_cast<std::size_t>(b) >= count ||
-            static_cast<std::size_t>(c) >= count)
-            continue;
+        if (triangles[i] < 0 || triangles[i + 1] < 0 || triangles[i + 2] < 0) continue;
+        const auto a = static_cast<std::size_t>(triangles[i]);
+        const auto b = static_cast<std::size_t>(triangles[i + 1]);
+        const auto c = static_cast<std::size_t>(triangles[i + 2]);
+        if (a >= count || b >= count || c >= count) continue;
         // The cross product's length is twice the face area: larger faces weigh more.
         const glm::vec3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         normals[a] += face;

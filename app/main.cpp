@@ -24,7 +24,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,6 +38,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
 #include "flow/GameManager.h"
+#include "flow/GameSetup.h"
 #include "flow/MainScreenUI.h"
 #include "flow/SplashScene.h"
 #include "flow/SwipePanel.h"
@@ -154,6 +155,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         PrintUsage(stderr);

@@ -14,12 +14,13 @@
 #include <string>
 
 #include "board/controllers/LevelController.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameScene.h"
 #include "level_data/DB_Level.pb.h"
+#include "flow/GameSetup.h"
 #include "level_data/DataLevelExtractor.h"
 #include "tools/autoplay/LevelRun.h"
 
@@ -44,6 +45,7 @@ int LargestShippedLevel(int& ropes) {
 } // namespace
 
 int main() {
+    GameSetup::Register();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("bench-level-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

@@ -16,9 +16,9 @@
 #include "board/knots/ModelKnotContainer.h"
 #include "core/ConfigManager.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShownColor.h"
 #include "level_data/AddressableSpawnGameObject.h"
 

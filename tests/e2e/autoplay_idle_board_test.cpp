@@ -10,7 +10,7 @@
 #include "board/building/PinPoint.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Find.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PlaneCollider.h"

@@ -32,6 +32,7 @@
 #include "core/Observer.h"
 #include "economy/HeartManager.h"
 #include "economy/RewardReceivedHub.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

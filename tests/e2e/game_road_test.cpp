@@ -9,6 +9,7 @@
 
 #include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"

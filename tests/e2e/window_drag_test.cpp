@@ -5,8 +5,8 @@
 
 #include "board/building/PinPoint.h"
 #include "board/knots/KnotBase.h"
-#include "engine/core/Camera.h"
-#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/WindowEvents.h"
 #include "tests/support/autoplay_world.h"

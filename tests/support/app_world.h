@@ -19,6 +19,8 @@
 
 #include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
+#include "engine/assets/Prefab.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "board/controllers/LevelController.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"

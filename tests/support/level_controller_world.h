@@ -21,6 +21,7 @@
 #include "board/ropes/AbsRope.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "flow/GameManager.h"

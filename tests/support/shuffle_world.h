@@ -16,7 +16,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "flow/GameManager.h"
 #include "mechanics/boosters/Shuffle.h"

@@ -4,7 +4,7 @@
 #include "board/controllers/AbsLevelController.h"
 #include "board/controllers/LevelController.h"
 #include "board/knots/KnotBase.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 

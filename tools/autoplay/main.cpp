@@ -19,11 +19,12 @@
 
 #include <unistd.h>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameScene.h"
+#include "flow/GameSetup.h"
 #include "tools/autoplay/LevelRun.h"
 
 namespace {
@@ -73,6 +74,7 @@ std::optional<std::string> ParseRange(std::string_view text, int& first, int& la
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     int first = 0, last = 0;
     std::string dataDir;
     float maxSeconds = 600.0f;

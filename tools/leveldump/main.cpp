@@ -14,6 +14,7 @@
 
 #include <google/protobuf/util/json_util.h>
 
+#include "flow/GameSetup.h"
 #include "level_data/DB_Level.pb.h"
 #include "level_data/LevelFile.h"
 
@@ -38,6 +39,7 @@ int Usage(const std::string& problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         PrintUsage(std::cout);
         return 0;

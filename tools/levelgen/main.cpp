@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "flow/GameSetup.h"
 #include "tools/levelgen/LevelGenerator.h"
 
 namespace {
@@ -36,6 +37,7 @@ int Usage(const std::string& problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     std::string description = LEVELGEN_DESCRIPTION_FILE;
     std::string out;
     for (int i = 1; i < argc; ++i) {

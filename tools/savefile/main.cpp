@@ -22,6 +22,7 @@
 #include "core/SaveSettings.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/JsonNesting.h"
+#include "flow/GameSetup.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int Encode(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameSetup::Register();
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         PrintUsage(std::cout);
         return 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 

@@ -6,9 +6,8 @@
 #include <system_error>
 
 #include <nlohmann/json.hpp>
-
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/text/JsonNesting.h"
 

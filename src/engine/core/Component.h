@@ -38,6 +38,9 @@ public:
     // Type names as the component declares them with COMPONENT.
     virtual std::string_view TypeName() const { return "Component"; }
     virtual std::string_view FullTypeName() const { return "Component"; }
+    // The frame hooks its class overrides (detail::k*Hook bits), as COMPONENT
+    // records them; a class without COMPONENT may override any.
+    virtual std::uint8_t DeclaredFrameHooks() const { return detail::kAllFrameHooks; }
 
     // Starts a routine owned by this component: it runs at once up to its
     // first wait and stops when the object is deactivated or destroyed.
@@ -65,7 +68,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
+    friend class Lifecycle;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -73,8 +76,10 @@ private:
     bool started_ = false;
     bool enabledState_ = false;     // OnEnable ran and OnDisable has not
     bool destroyQueued_ = false;
-    int updateSlot_ = -1;           // index in the engine's update list
     bool startQueued_ = false;
+    bool frameHooksKnown_ = false;
+    std::uint8_t frameHooks_ = 0;   // the frame hook lists it joins
+    std::int32_t hookSlots_[3] = {-1, -1, -1}; // its index in each of them
 };
 
 } // namespace engine

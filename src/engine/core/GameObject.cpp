@@ -46,6 +46,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     Engine::Current().OnComponentAttached(raw);
     return raw;
 }

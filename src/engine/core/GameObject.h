@@ -2,6 +2,7 @@
 // A scene object: name, active flag, layer, tag, a transform, its components
 // and its children (it owns both).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,12 +63,15 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever the object gains or loses a component, so that what
+    // was found among its components can be kept until then.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // Lifecycle plumbing used by the engine.
     void VisitDepthFirst(const std::function<void(GameObject*)>& visit);
 
 private:
-    friend class Engine;
+    friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;
     friend class Transform;
@@ -86,6 +90,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A set of engine layers: bit n stands for layer n (32 layers). The layer
-// name table (the project's layer settings) maps names to numbers.
+// name table maps names to numbers: layers below kFirstAppLayer are the
+// engine's own, and the app names its layers from there at start-up.
 
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +18,7 @@ struct LayerMask {
     friend constexpr bool operator==(LayerMask, LayerMask) = default;
 
     static constexpr int kLayerCount = 32;
+    static constexpr int kFirstAppLayer = 8;
 
     // The layer number of a name in the table, -1 when no layer has it.
     static int NameToLayer(std::string_view name);
@@ -24,6 +26,10 @@ struct LayerMask {
     static std::string_view LayerToName(int layer);
     // The mask of the named layers; unknown names add nothing.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
+
+    // Names one of the app's layers (kFirstAppLayer and up); false, with one
+    // log line, for an engine layer or a number out of range.
+    static bool SetLayerName(int layer, std::string_view name);
 };
 
 } // namespace engine

@@ -27,7 +27,7 @@ public:
 
 protected:
     void MarkDestroyed() { alive_->store(false, std::memory_order_release); }
-    friend class Engine;
+    friend class Lifecycle;
     friend class GameObject;
 
 private:

@@ -24,7 +24,6 @@ public:
 private:
     friend class GameObject;
     friend class SceneManager;
-    friend class Engine;
 
     int buildIndex_;
     std::string name_;

@@ -1,6 +1,8 @@
 #pragma once
 // The frame loop. One Engine exists at a time (Engine::Current()); it owns
-// the scenes and calls the components. A frame runs, in order:
+// the scenes, the components' lifecycle (Lifecycle), the routines
+// (RoutineScheduler) and the delayed calls (DelayedCalls). A frame runs, in
+// order:
 //   scene loads, input, pending Starts, FixedUpdate and physics steps,
 //   pending Starts, Update, work handed over by other threads, routines and
 //   delayed calls, tweens, LateUpdate,
@@ -10,26 +12,28 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/event/Event.h"
+#include "engine/loop/DelayedCalls.h"
+#include "engine/loop/Lifecycle.h"
 #include "engine/loop/Routine.h"
+#include "engine/loop/RoutineScheduler.h"
+#include "engine/loop/TimeState.h"
 
 namespace engine {
 
 class Component;
-class GameObject;
 class MainThreadQueue;
 class Object;
 
-using DelayedCallId = std::uint64_t;
-
 class Engine {
 public:
+    using TimeState = ::engine::TimeState;
+
     // Seconds per fixed step, and the most scaled time one frame may count.
-    static constexpr float kDefaultFixedDeltaTime = 0.02f;
+    static constexpr float kDefaultFixedDeltaTime = TimeState::kDefaultFixedDeltaTime;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
     static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 
@@ -66,7 +70,7 @@ public:
     // Delayed calls: run fn after `seconds` (scaled unless realtime) in the
     // routine phase; with an owner, skipped once the owner is gone.
     DelayedCallId DelayedCall(float seconds, std::function<void()> fn, bool realtime = false, Ref<Object> owner = {});
-    bool CancelDelayedCall(DelayedCallId id);
+    bool CancelDelayedCall(DelayedCallId id) { return delayedCalls_.Cancel(id); }
 
     // Work other threads hand to the main thread (see MainThreadQueue): run
     // each frame at the start of the routine phase, so a routine waiting on
@@ -74,76 +78,36 @@ public:
     const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThreadQueue_; }
 
     // Time state (read through engine::Time).
-    struct TimeState {
-        float deltaTime = 0.0f;
-        float unscaledDeltaTime = 0.0f;
-        float timeScale = 1.0f;
-        double time = 0.0;
-        double unscaledTime = 0.0;
-        float fixedDeltaTime = kDefaultFixedDeltaTime;
-        double fixedTime = 0.0;
-        int frameCount = 0;
-        double realtime = 0.0;
-        bool inFixedStep = false;
-    };
     const TimeState& time() const { return time_; }
     TimeState& mutableTime() { return time_; }
 
     // Lifecycle plumbing used by GameObject / Component.
-    void OnComponentAttached(Component* c);
-    void Activate(Component* c);    // Awake if needed, OnEnable if enabled
-    void Deactivate(Component* c);  // OnDisable if enabled state
-    void QueueDestroy(Object* o);
-    void DestroyNow(Object* o);
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild();
-    bool building() const { return buildDepth_ > 0; }
+    Lifecycle& lifecycle() { return lifecycle_; }
+    void OnComponentAttached(Component* c) { lifecycle_.OnComponentAttached(c); }
+    void Activate(Component* c) { lifecycle_.Activate(c); }     // Awake if needed, OnEnable if enabled
+    void Deactivate(Component* c) { lifecycle_.Deactivate(c); } // OnDisable if enabled state
+    void QueueDestroy(Object* o) { lifecycle_.QueueDestroy(o); }
+    void DestroyNow(Object* o) { lifecycle_.DestroyNow(o); }
+    void BeginBuild() { lifecycle_.BeginBuild(); }
+    void EndBuild() { lifecycle_.EndBuild(); }
+    bool building() const { return lifecycle_.building(); }
 
     // Routines.
-    RoutineId StartRoutine(Component* owner, Routine routine);
-    void StopRoutine(RoutineId id);
-    void StopRoutinesOf(const Component* owner);
-    std::size_t RunningRoutineCount() const;
+    RoutineId StartRoutine(Component* owner, Routine routine) { return routines_.Start(owner, std::move(routine)); }
+    void StopRoutine(RoutineId id) { routines_.Stop(id); }
+    void StopRoutinesOf(const Component* owner) { routines_.StopAllOf(owner); }
+    std::size_t RunningRoutineCount() const { return routines_.RunningCount(); }
 
 private:
-    void RunPendingStarts();
-    void RunUpdates(int phase);
-    void RunRoutines(bool endOfFrame);
-    void RunDelayedCalls();
-    void FlushDestroys();
-    void CompactUpdateList();
-    void Resume(detail::RoutineState* state);
-    void DestroyGameObjectTree(GameObject* go);
-    void DestroyComponent(Component* c, bool detach);
-
-    friend detail::RoutineState* detail::CurrentRoutine();
-
     std::unique_ptr<SceneManager> sceneManager_;
     std::shared_ptr<MainThreadQueue> mainThreadQueue_;
     TimeState time_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
 
-    std::vector<Component*> updateList_;
-    bool updateListDirty_ = false;
-    std::vector<Ref<Component>> pendingStart_;
-    std::vector<Ref<Object>> pendingDestroy_;
-    std::vector<Ref<Component>> pendingBuild_;
-    int buildDepth_ = 0;
-
-    std::vector<std::unique_ptr<detail::RoutineState>> routines_;
-    RoutineId nextRoutineId_ = 1;
-
-    struct Delayed {
-        DelayedCallId id;
-        double due;
-        bool realtime;
-        bool hasOwner;
-        Ref<Object> owner;
-        std::function<void()> fn;
-    };
-    std::vector<Delayed> delayed_;
-    DelayedCallId nextDelayedId_ = 1;
+    RoutineScheduler routines_;
+    Lifecycle lifecycle_{routines_};
+    DelayedCalls delayedCalls_;
 };
 
 } // namespace engine

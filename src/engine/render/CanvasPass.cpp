@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_ttf.h>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -11,9 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/FontCache.h"
-#include "engine/render/ShapeBatch.h"
-#include "engine/render/SpritePalette.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CodePoints.h"
@@ -40,67 +36,89 @@ bool AxisAligned(const std::vector<glm::vec2>& c) {
            std::abs(c[1].y - c[2].y) < kAxisAlignedSlack && std::abs(c[0].y - c[3].y) < kAxisAlignedSlack;
 }
 
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{0, 0, 0, 0};
-    return out;
+void BoxOf(const std::vector<glm::vec2>& c, glm::vec2& lo, glm::vec2& hi) {
+    lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
 }
 
 // The tint a pressable widget gives the graphic that shows its state: faded
 // while it cannot be pressed, darker while held down.
-glm::vec4 StateTint(const Graphic& graphic) {
-    const Selectable* widget = graphic.gameObject()->GetComponent<Selectable>();
+glm::vec4 StateTint(const DrawParts& parts, const Graphic& graphic, bool groupsAllowInteraction) {
+    const Selectable* widget = parts.selectable;
     if (!widget || !widget->enabled() || widget->targetGraphic.get() != &graphic) return glm::vec4(1.0f);
-    if (!widget->IsInteractable()) return widget->colors.disabledColor;
+    if (!widget->interactable() || !groupsAllowInteraction) return widget->colors.disabledColor;
     if (widget->isPointerDown() && widget->isPointerInside()) return widget->colors.pressedColor;
     return widget->colors.normalColor;
 }
 
 } // namespace
 
-CanvasPass::~CanvasPass() { ReleaseTextures(); }
-
-void CanvasPass::ReleaseTextures() {
-    for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture);
-    textCache_.clear();
-}
-
-void CanvasPass::CollectCanvases(GameObject* object) {
-    if (!object->activeSelf()) return;
-    if (Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled()) {
-        if ((canvas->isRootCanvas() || canvas->overrideSorting()) &&
-            canvas->rootCanvas()->renderMode != RenderMode::WorldSpace)
-            canvases_.push_back(canvas);
+CanvasPass::Groups CanvasPass::Apply(const DrawParts& parts, Groups outer) {
+    if (parts.canvasGroups.empty()) return outer;
+    Groups level;
+    bool ignoresParents = false;
+    for (const CanvasGroup* group : parts.canvasGroups) {
+        if (!group->enabled()) continue;
+        level.alpha *= group->alpha;
+        level.interactable = level.interactable && group->interactable;
+        ignoresParents = ignoresParents || group->ignoreParentGroups;
     }
-    for (const auto& child : object->children()) CollectCanvases(child.get());
+    if (ignoresParents) return level;
+    return Groups{outer.alpha * level.alpha, outer.interactable && level.interactable};
 }
 
-void CanvasPass::Draw(SceneManager& scenes, SDL_Renderer* renderer, int width, int height, ShapeBatch& batch,
-                      FontCache* fonts) {
-    renderer_ = renderer;
-    batch_ = &batch;
-    fonts_ = fonts && fonts->available() ? fonts : nullptr;
+CanvasPass::Groups CanvasPass::GroupsAbove(const GameObject* object) {
+    // Outermost first, so each level applies over the ones above it.
+    chain_.clear();
+    for (const GameObject* o = object->parent(); o; o = o->parent()) chain_.push_back(o);
+    Groups groups;
+    for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) groups = Apply(parts_->Of(**it), groups);
+    return groups;
+}
+
+void CanvasPass::FindCanvases(GameObject* object, const Canvas* topmost) {
+    if (!object->activeSelf()) return;
+    const DrawParts& parts = parts_->Of(*object);
+    if (const Canvas* canvas = parts.canvas; canvas && canvas->enabled()) {
+        const Canvas* top = topmost ? topmost : canvas;
+        if ((!topmost || canvas->overrideSorting()) && top->renderMode != RenderMode::WorldSpace) {
+            Root root;
+            root.canvas = canvas;
+            root.order = canvas->sortingOrder();
+            root.scale = top->scaleFactor();
+            roots_.push_back(root);
+        }
+        topmost = top;
+    }
+    for (const auto& child : object->children()) FindCanvases(child.get(), topmost);
+}
+
+void CanvasPass::Collect(SceneManager& scenes, int width, int height, bool texts, DrawPartsCache& parts,
+                         DrawList& out) {
+    parts_ = &parts;
+    out_ = &out;
+    texts_ = texts;
     width_ = width;
     height_ = height;
-    ++frame_;
-    current_ = Clip{};
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    out_->SetClip(nullptr);
 
-    canvases_.clear();
+    roots_.clear();
     for (Scene* scene : scenes.LoadedScenes())
         if (scene)
-            for (const auto& root : scene->roots()) CollectCanvases(root.get());
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    for (Canvas* canvas : canvases_) Walk(canvas->gameObject(), canvas, Clip{});
-
-    batch_->Flush(renderer_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    DropUnusedTexts();
+            for (const auto& root : scene->roots()) FindCanvases(root.get(), nullptr);
+    std::stable_sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
+    for (Root& root : roots_) {
+        GameObject* object = root.canvas->gameObject();
+        root.above = GroupsAbove(object);
+        Walk(object, root, Clip{}, root.above);
+    }
+    out_->SetClip(nullptr);
+    parts_ = nullptr;
+    out_ = nullptr;
 }
 
-CanvasPass::Clip CanvasPass::ClipOf(GameObject* object, const Clip& parent) const {
-    const auto* rt = dynamic_cast<const RectTransform*>(object->transform());
+CanvasPass::Clip CanvasPass::ClipOf(const DrawParts& parts, const Clip& parent) const {
+    const RectTransform* rt = parts.rect;
     if (!rt) return parent;
     glm::vec2 lo(1e30f);
     glm::vec2 hi(-1e30f);
@@ -113,52 +131,46 @@ CanvasPass::Clip CanvasPass::ClipOf(GameObject* object, const Clip& parent) cons
     clip.active = true;
     const int x0 = static_cast<int>(std::floor(lo.x));
     const int y0 = static_cast<int>(std::floor(lo.y));
-    clip.rect = SDL_Rect{x0, y0, std::max(0, static_cast<int>(std::ceil(hi.x)) - x0),
-                         std::max(0, static_cast<int>(std::ceil(hi.y)) - y0)};
+    clip.rect = PixelRect{x0, y0, std::max(0, static_cast<int>(std::ceil(hi.x)) - x0),
+                          std::max(0, static_cast<int>(std::ceil(hi.y)) - y0)};
     if (parent.active) clip.rect = Intersect(clip.rect, parent.rect);
     return clip;
 }
 
-void CanvasPass::Walk(GameObject* object, const Canvas* owner, Clip clip) {
+void CanvasPass::Walk(GameObject* object, const Root& root, Clip clip, Groups groups) {
     if (!object->activeSelf()) return;
-    if (const Canvas* nested = object->GetComponent<Canvas>();
-        nested && nested != owner && nested->enabled() && nested->overrideSorting())
+    const DrawParts& parts = parts_->Of(*object);
+    if (const Canvas* nested = parts.canvas;
+        nested && nested != root.canvas && nested->enabled() && nested->overrideSorting())
         return;  // drawn at its own place in the canvas order
 
-    const Mask* mask = object->GetComponent<Mask>();
+    groups = Apply(parts, groups);
+    const Mask* mask = parts.mask;
     const bool masks = mask && mask->enabled();
-    const RectMask2D* rectMask = object->GetComponent<RectMask2D>();
-    const bool rectMasks = rectMask && rectMask->enabled();
+    const bool rectMasks = parts.rectMask && parts.rectMask->enabled();
 
-    for (const auto& component : object->components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->enabled()) continue;
+    for (const DrawParts::GraphicPart& part : parts.graphics) {
+        if (!part.graphic->enabled()) continue;
         if (masks && !mask->showMaskGraphic) continue;
-        const auto* maskable = dynamic_cast<const MaskableGraphic*>(graphic);
-        DrawGraphic(*graphic, maskable && maskable->maskable ? clip : Clip{});
+        DrawGraphic(parts, part, part.maskable && part.maskable->maskable ? clip : Clip{}, groups, root);
     }
 
-    const Clip below = masks || rectMasks ? ClipOf(object, clip) : clip;
-    for (const auto& child : object->children()) Walk(child.get(), owner, below);
+    const Clip below = masks || rectMasks ? ClipOf(parts, clip) : clip;
+    for (const auto& child : object->children()) Walk(child.get(), root, below, groups);
 }
 
-void CanvasPass::UseClip(const Clip& clip) {
-    const bool same = clip.active == current_.active &&
-                      (!clip.active || SDL_RectEquals(&clip.rect, &current_.rect) == SDL_TRUE);
-    if (same) return;
-    batch_->Flush(renderer_);
-    SDL_RenderSetClipRect(renderer_, clip.active ? &clip.rect : nullptr);
-    current_ = clip;
-}
+void CanvasPass::UseClip(const Clip& clip) { out_->SetClip(clip.active ? &clip.rect : nullptr); }
 
-void CanvasPass::DrawGraphic(Graphic& graphic, const Clip& clip) {
-    if (clip.active && (clip.rect.w <= 0 || clip.rect.h <= 0)) return;
-    const float alpha = CanvasGroup::EffectiveAlpha(graphic.gameObject());
+void CanvasPass::DrawGraphic(const DrawParts& parts, const DrawParts::GraphicPart& part, const Clip& clip,
+                             const Groups& groups, const Root& root) {
+    if (clip.active && clip.rect.empty()) return;
+    const float alpha = groups.alpha;
     if (alpha <= 0.0f) return;
     UseClip(clip);
 
-    if (auto* text = dynamic_cast<Text*>(&graphic)) {
-        DrawText(*text, alpha);
+    Graphic& graphic = *part.graphic;
+    if (part.kind == GraphicKind::Text) {
+        DrawText(static_cast<Text&>(graphic), alpha);
         return;
     }
     const VertexHelper& mesh = graphic.mesh();
@@ -169,35 +181,39 @@ void CanvasPass::DrawGraphic(Graphic& graphic, const Clip& clip) {
     corners_.clear();
     for (const UIVertex& v : vertices) corners_.push_back(ToSurface(glm::vec3(toWorld * glm::vec4(v.position, 1.0f))));
 
-    const glm::vec4 tint = StateTint(graphic) * glm::vec4(1.0f, 1.0f, 1.0f, alpha);
-    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const glm::vec4 tint = StateTint(parts, graphic, groups.interactable) * glm::vec4(1.0f, 1.0f, 1.0f, alpha);
     const bool box = vertices.size() == 4 && indices.size() == 6 && AxisAligned(corners_);
-    if (image && box) {
-        DrawImage(*image, corners_, vertices[0].color * tint);
+    if (part.kind == GraphicKind::Image && box) {
+        DrawImage(static_cast<const Image&>(graphic), vertices[0].color * tint, root);
         return;
     }
     // An animated picture (a clock, a chest) has no art here: it is drawn
     // as a picture named after its skeleton.
-    if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&graphic); skeleton && box) {
-        DrawNamedBox(skeleton->skeletonDataName, graphic.canvas(), corners_, vertices[0].color * tint);
+    if (part.kind == GraphicKind::Skeleton && box) {
+        DrawNamedBox(static_cast<const SkeletonGraphic&>(graphic).skeletonDataName, vertices[0].color * tint, root);
         return;
     }
+    const std::size_t n = corners_.size();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i];
         const int b = indices[i + 1];
         const int c = indices[i + 2];
-        const int n = static_cast<int>(corners_.size());
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        batch_->AddTriangle(corners_[a], corners_[b], corners_[c], vertices[static_cast<std::size_t>(a)].color * tint);
+        if (a < 0 || b < 0 || c < 0) continue;
+        const auto ua = static_cast<std::size_t>(a);
+        const auto ub = static_cast<std::size_t>(b);
+        const auto uc = static_cast<std::size_t>(c);
+        if (ua >= n || ub >= n || uc >= n) continue;
+        out_->AddTriangle(corners_[ua], corners_[ub], corners_[uc], vertices[ua].color * tint);
     }
 }
 
-void CanvasPass::DrawImage(const Image& image, const std::vector<glm::vec2>& corners, const glm::vec4& tint) {
-    glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
-    glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+void CanvasPass::DrawImage(const Image& image, const glm::vec4& tint, const Root& root) {
+    glm::vec2 lo;
+    glm::vec2 hi;
+    BoxOf(corners_, lo, hi);
     const Sprite& sprite = image.activeSprite();
     if (sprite.IsEmpty() && image.type != Image::Type::Filled) {
-        batch_->AddRect(lo, hi, tint);
+        out_->AddRect(lo, hi, tint);
         return;
     }
     const SpriteLook look = sprite.IsEmpty() ? SpriteLook{} : LookOfSprite(sprite.name);
@@ -221,35 +237,32 @@ void CanvasPass::DrawImage(const Image& image, const std::vector<glm::vec2>& cor
                 lo.y = hi.y - (hi.y - lo.y) * fill;
             break;
         default:
-            batch_->AddPie(lo, hi, fill, image.fillClockwise, color);
+            out_->AddPie(lo, hi, fill, image.fillClockwise, color);
             return;
         }
     }
-    DrawShape(look.shape, image.canvas(), lo, hi, color);
+    DrawShape(look.shape, root.scale, lo, hi, color);
 }
 
-void CanvasPass::DrawNamedBox(const std::string& name, const Canvas* canvas, const std::vector<glm::vec2>& corners,
-                              const glm::vec4& tint) {
-    const glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
-    const glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+void CanvasPass::DrawNamedBox(const std::string& name, const glm::vec4& tint, const Root& root) {
+    glm::vec2 lo;
+    glm::vec2 hi;
+    BoxOf(corners_, lo, hi);
     const SpriteLook look = LookOfSprite(name);
-    DrawShape(look.shape, canvas, lo, hi, tint * look.color);
+    DrawShape(look.shape, root.scale, lo, hi, tint * look.color);
 }
 
-void CanvasPass::DrawShape(SpriteShape shape, const Canvas* canvas, glm::vec2 lo, glm::vec2 hi,
-                           const glm::vec4& color) {
+void CanvasPass::DrawShape(SpriteShape shape, float scale, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color) {
     if (shape == SpriteShape::Disc) {
-        batch_->AddEllipse(lo, hi, color);
+        out_->AddEllipse(lo, hi, color);
         return;
     }
-    const float pixelsPerUnit = canvas ? canvas->scaleFactor() : 1.0f;
-    const float radius = std::min(std::min(hi.x - lo.x, hi.y - lo.y) * kCornerRadiusFraction,
-                                  kMaxCornerRadius * pixelsPerUnit);
-    batch_->AddRoundedRect(lo, hi, radius, color);
+    const float radius = std::min(std::min(hi.x - lo.x, hi.y - lo.y) * kCornerRadiusFraction, kMaxCornerRadius * scale);
+    out_->AddRoundedRect(lo, hi, radius, color);
 }
 
 void CanvasPass::DrawText(Text& text, float alpha) {
-    if (!fonts_) return;
+    if (!texts_) return;
     const RectTransform* rt = text.rectTransform();
     if (!rt) return;
     const std::vector<std::string> lines = text.visibleLines();
@@ -270,11 +283,11 @@ void CanvasPass::DrawText(Text& text, float alpha) {
     // colour and style. Lines hold the visible characters in order, less the
     // spaces and line breaks dropped at wraps.
     const std::vector<RichTextRun> runs = text.runs();
-    std::u32string visible;
-    std::vector<int> runOf;
+    visible_.clear();
+    runOf_.clear();
     for (std::size_t r = 0; r < runs.size(); ++r) {
-        visible += runs[r].text;
-        runOf.insert(runOf.end(), runs[r].text.size(), static_cast<int>(r));
+        visible_ += runs[r].text;
+        runOf_.insert(runOf_.end(), runs[r].text.size(), static_cast<int>(r));
     }
     const int baseStyle = static_cast<int>(text.fontStyle);
     std::size_t cursor = 0;
@@ -284,25 +297,25 @@ void CanvasPass::DrawText(Text& text, float alpha) {
         const float localX = box.xMin() + (box.width - lineWidth) * across;
         const float localY = top - advance * static_cast<float>(i);
         const glm::vec2 start = ToSurface(glm::vec3(toWorld * glm::vec4(localX, localY, 0.0f, 1.0f)));
-        float x = start.x;
-        const float lineHeightPixels = advance * scaleY;
+        const float centerY = start.y + advance * scaleY * 0.5f;
         std::size_t pieceStart = 0;
         int pieceRun = -1;
+        bool continues = false;
         auto flush = [&](std::size_t end) {
             if (end <= pieceStart || pieceRun < 0) return;
             const RichTextRun& run = runs[static_cast<std::size_t>(pieceRun)];
             int style = baseStyle;
-            if (run.bold) style |= TTF_STYLE_BOLD;
-            if (run.italic) style |= TTF_STYLE_ITALIC;
-            float width = 0.0f;
-            DrawTextPiece(Utf32ToUtf8(std::u32string_view(line).substr(pieceStart, end - pieceStart)), pixelSize,
-                          style, run.color, alpha, x, start.y + lineHeightPixels * 0.5f, width);
-            x += width;
+            if (run.bold) style |= kTextBold;
+            if (run.italic) style |= kTextItalic;
+            const glm::vec4 color(glm::vec3(run.color), std::clamp(run.color.a * alpha, 0.0f, 1.0f));
+            out_->AddText(Utf32ToUtf8(std::u32string_view(line).substr(pieceStart, end - pieceStart)), pixelSize,
+                          style, color, start.x, centerY, continues);
+            continues = true;
         };
         for (std::size_t k = 0; k < line.size(); ++k) {
-            while (cursor < visible.size() && visible[cursor] != line[k]) ++cursor;
-            const int run = cursor < visible.size() ? runOf[cursor] : pieceRun;
-            if (cursor < visible.size()) ++cursor;
+            while (cursor < visible_.size() && visible_[cursor] != line[k]) ++cursor;
+            const int run = cursor < visible_.size() ? runOf_[cursor] : pieceRun;
+            if (cursor < visible_.size()) ++cursor;
             if (run != pieceRun) {
                 flush(k);
                 pieceStart = k;
@@ -310,54 +323,6 @@ void CanvasPass::DrawText(Text& text, float alpha) {
             }
         }
         flush(line.size());
-    }
-}
-
-void CanvasPass::DrawTextPiece(const std::string& utf8, int pixelSize, int style, const glm::vec4& color,
-                               float alpha, float x, float centerY, float& advance) {
-    advance = 0.0f;
-    if (utf8.empty()) return;
-    const SDL_Color sc = ToSdlColor(color);
-    key_ = utf8;
-    key_ += '\x1f';
-    key_ += std::to_string(pixelSize) + ':' + std::to_string(style) + ':' + std::to_string(sc.r) + ',' +
-            std::to_string(sc.g) + ',' + std::to_string(sc.b);
-    auto found = textCache_.find(key_);
-    if (found == textCache_.end()) {
-        TTF_Font* font = fonts_->Get(pixelSize, style);
-        if (!font) return;
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{sc.r, sc.g, sc.b, 255});
-        if (!glyphs) return;
-        CachedText entry;
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
-        entry.width = glyphs->w;
-        entry.height = glyphs->h;
-        SDL_FreeSurface(glyphs);
-        if (!entry.texture) return;
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        found = textCache_.emplace(key_, entry).first;
-    }
-    CachedText& entry = found->second;
-    entry.lastFrame = frame_;
-    advance = static_cast<float>(entry.width);
-    const float a = std::clamp(color.a * alpha, 0.0f, 1.0f);
-    if (a <= 0.0f) return;
-    batch_->Flush(renderer_);
-    SDL_SetTextureAlphaMod(entry.texture, static_cast<Uint8>(std::lround(a * 255.0f)));
-    const SDL_Rect target{static_cast<int>(std::lround(x)),
-                          static_cast<int>(std::lround(centerY - static_cast<float>(entry.height) * 0.5f)),
-                          entry.width, entry.height};
-    SDL_RenderCopy(renderer_, entry.texture, nullptr, &target);
-}
-
-void CanvasPass::DropUnusedTexts() {
-    for (auto it = textCache_.begin(); it != textCache_.end();) {
-        if (it->second.lastFrame != frame_) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textCache_.erase(it);
-        } else {
-            ++it;
-        }
     }
 }
 

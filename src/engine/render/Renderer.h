@@ -1,8 +1,8 @@
 #pragma once
-// What draws the game's frames: the world seen from the board camera, then
-// the canvases on top. The app picks a back-end (nothing drawn headless, a
-// software SDL surface for the window and for screenshots) and the engine
-// calls it at the end of every frame.
+// What draws the frames: the world seen from the camera, then the canvases
+// on top. The app picks a back-end (nothing drawn headless, a software SDL
+// surface for the window and for screenshots) and the engine calls it at the
+// end of every frame.
 
 #include <string>
 

@@ -1,9 +1,11 @@
 #include "engine/render/SdlRenderer.h"
 
-#include "engine/core/Camera.h"
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TtfTextMetric.h"
 #include "engine/ui/TextMetric.h"
@@ -19,14 +21,11 @@ SdlRenderer::SdlRenderer(std::string fontPath) : fonts_(std::move(fontPath)) {
 
 SdlRenderer::~SdlRenderer() {
     FreeSurface();
+    texts_.Clear();
     if (metricInstalled_) SetTextMetric(nullptr);
 }
 
 void SdlRenderer::FreeSurface() {
-    // Text textures belong to the renderer they were made with.
-    canvas_.ReleaseTextures();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
 }
@@ -39,15 +38,8 @@ bool SdlRenderer::EnsureSurface(int width, int height) {
         Log::Error(std::string("Nothing can be drawn: no frame surface: ") + SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        Log::Error(std::string("Nothing can be drawn: no software renderer: ") + SDL_GetError());
-        FreeSurface();
-        return false;
-    }
     // The frame is opaque: copying it to the window replaces what is there.
     SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -56,23 +48,47 @@ void SdlRenderer::Render(SceneManager& scenes) {
     const int width = Screen::width();
     const int height = Screen::height();
     if (width <= 0 || height <= 0 || !EnsureSurface(width, height)) return;
+    collector_.Collect(scenes, camera.get(), width, height, fonts_.available(), list_);
+    Draw(list_);
+    texts_.EndFrame();
+}
 
-    const SDL_Color bg = ToSdlColor(background);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    Camera* view = camera.get();
-    if (view && !(view->enabled() && view->gameObject()->activeInHierarchy())) view = nullptr;
-    if (!view) view = WorldPass::FindCamera(scenes);
-    if (view) {
-        world_.Draw(scenes, *view, width, height, batch_);
-        batch_.Flush(renderer_);
+void SdlRenderer::Draw(const DrawList& list) {
+    // The frame surface is never locked: it is made in memory, without RLE.
+    shapes_.Begin(surface_);
+    shapes_.Clear(ToDrawColor(background));
+    SDL_SetClipRect(surface_, nullptr);
+    float pen = 0.0f;
+    for (const DrawCommand& command : list.commands()) {
+        switch (command.shape) {
+        case DrawShape::Clip: {
+            const PixelRect* clip = command.clipped ? &command.clip : nullptr;
+            shapes_.SetClip(clip);
+            const SDL_Rect rect{command.clip.x, command.clip.y, command.clip.w, command.clip.h};
+            SDL_SetClipRect(surface_, clip ? &rect : nullptr);
+            break;
+        }
+        case DrawShape::Text: DrawTextPiece(list.text(command.first), command.color, pen); break;
+        default: shapes_.Fill(command, list); break;
+        }
     }
-    canvas_.Draw(scenes, renderer_, width, height, batch_, &fonts_);
-    SDL_RenderFlush(renderer_);
+    SDL_SetClipRect(surface_, nullptr);
+}
+
+void SdlRenderer::DrawTextPiece(const DrawText& text, DrawColor color, float& pen) {
+    const float x = text.continuesLine ? pen : text.x;
+    SDL_Surface* glyphs = texts_.Get(text, color);
+    if (!glyphs) {
+        pen = x;
+        return;
+    }
+    pen = x + static_cast<float>(glyphs->w);
+    if (color.a == 0) return;
+    SDL_SetSurfaceAlphaMod(glyphs, color.a);
+    SDL_Rect target{static_cast<int>(std::lround(x)),
+                    static_cast<int>(std::lround(text.centerY - static_cast<float>(glyphs->h) * 0.5f)), glyphs->w,
+                    glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, surface_, &target);
 }
 
 SDL_Color SdlRenderer::PixelAt(int x, int y) const {

@@ -1,9 +1,11 @@
 #pragma once
-// The software renderer: draws each frame into an SDL surface the size of
-// engine::Screen (no display needed), first the world from the board camera,
-// then the canvases. The window shows that surface; screenshots save it.
-// While it lives, texts are measured with its font (TtfTextMetric); its end
-// puts the fixed-width rule back, so keep one at a time.
+// The software renderer: each frame the scene collector fills a draw list
+// (the world from the camera, then the canvases) and this back-end draws it
+// into an SDL surface the size of engine::Screen (no display needed): shapes
+// by the ShapeBatch painter, texts through the TTF font. The window shows
+// that surface; screenshots save it. While it lives, texts are measured with
+// its font (TtfTextMetric); its end puts the fixed-width rule back, so keep
+// one at a time.
 //
 // Main thread only.
 
@@ -14,11 +16,12 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Ref.h"
-#include "engine/render/CanvasPass.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneCollector.h"
 #include "engine/render/ShapeBatch.h"
-#include "engine/render/WorldPass.h"
+#include "engine/render/TextSurfaces.h"
 
 namespace engine {
 
@@ -48,18 +51,22 @@ public:
     // A pixel of the last frame, from the top-left corner, RGBA in 0..255.
     SDL_Color PixelAt(int x, int y) const;
     bool fontAvailable() const { return fonts_.available(); }
-    const CanvasPass& canvasPass() const { return canvas_; }
+    // What the last frame was drawn from.
+    const DrawList& drawList() const { return list_; }
 
 private:
     bool EnsureSurface(int width, int height);
     void FreeSurface();
+    void Draw(const DrawList& list);
+    // Blits a text piece; `pen` is where the line's next piece starts.
+    void DrawTextPiece(const DrawText& text, DrawColor color, float& pen);
 
     FontCache fonts_;
+    TextSurfaces texts_{fonts_};
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    ShapeBatch batch_;
-    WorldPass world_;
-    CanvasPass canvas_;
+    SceneCollector collector_;
+    DrawList list_;
+    ShapeBatch shapes_;
     int frames_ = 0;
     bool metricInstalled_ = false;
 };

@@ -8,133 +8,250 @@
 namespace engine {
 
 namespace {
-constexpr float kTwoPi = 6.28318530718f;
-constexpr float kHalfPi = 1.57079632679f;
+
+// Segments shorter than this (pixels) are drawn as the disc at their start.
+constexpr float kDegenerateLength = 1e-4f;
+
+constexpr std::uint32_t kOpaque = 0xff000000u;
+constexpr std::uint32_t kRedBlue = 0x00ff00ffu;
+constexpr std::uint32_t kGreen = 0x0000ff00u;
+
+std::uint32_t Pack(DrawColor c) {
+    return kOpaque | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
+// Pixels with centres in [from, to): from ceil(from - 0.5) up to ceil(to - 0.5).
+int FirstCentre(float from) { return static_cast<int>(std::ceil(from - 0.5f)); }
+
 } // namespace
 
 SDL_Color ToSdlColor(const glm::vec4& color) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    const DrawColor c = ToDrawColor(color);
+    return SDL_Color{c.r, c.g, c.b, c.a};
 }
 
-void ShapeBatch::Clear() {
-    vertices_.clear();
-    indices_.clear();
+void ShapeBatch::Begin(SDL_Surface* target) {
+    pixels_ = static_cast<std::uint32_t*>(target->pixels);
+    pitch_ = target->pitch / static_cast<int>(sizeof(std::uint32_t));
+    width_ = target->w;
+    height_ = target->h;
+    SetClip(nullptr);
 }
 
-int ShapeBatch::AddVertex(glm::vec2 p, const SDL_Color& color) {
-    vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{0.0f, 0.0f}});
-    return static_cast<int>(vertices_.size()) - 1;
-}
-
-void ShapeBatch::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const glm::vec4& color) {
-    const SDL_Color sc = ToSdlColor(color);
-    if (sc.a == 0) return;
-    const int i = AddVertex(a, sc);
-    AddVertex(b, sc);
-    AddVertex(c, sc);
-    indices_.insert(indices_.end(), {i, i + 1, i + 2});
-}
-
-void ShapeBatch::AddConvexPolygon(const glm::vec2* points, int count, const glm::vec4& color) {
-    if (count < 3) return;
-    const SDL_Color sc = ToSdlColor(color);
-    if (sc.a == 0) return;
-    const int first = AddVertex(points[0], sc);
-    for (int k = 1; k < count; ++k) AddVertex(points[k], sc);
-    for (int k = 1; k + 1 < count; ++k) indices_.insert(indices_.end(), {first, first + k, first + k + 1});
-}
-
-void ShapeBatch::AddEllipse(glm::vec2 min, glm::vec2 max, const glm::vec4& color) {
-    const glm::vec2 center = (min + max) * 0.5f;
-    const glm::vec2 radius = (max - min) * 0.5f;
-    scratch_.clear();
-    for (int k = 0; k < kCircleSegments; ++k) {
-        const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(kCircleSegments);
-        scratch_.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * radius);
-    }
-    AddConvexPolygon(scratch_.data(), static_cast<int>(scratch_.size()), color);
-}
-
-void ShapeBatch::AddDisc(glm::vec2 center, float radius, const glm::vec4& color) {
-    AddEllipse(center - glm::vec2(radius), center + glm::vec2(radius), color);
-}
-
-void ShapeBatch::AddThickSegment(glm::vec2 a, glm::vec2 b, float halfWidth, const glm::vec4& color, bool roundEnds) {
-    const glm::vec2 d = b - a;
-    const float length = glm::length(d);
-    if (length > 0.0f) {
-        const glm::vec2 n = glm::vec2(-d.y, d.x) / length * halfWidth;
-        const glm::vec2 quad[4] = {a + n, b + n, b - n, a - n};
-        AddConvexPolygon(quad, 4, color);
-    }
-    if (roundEnds) {
-        AddDisc(a, halfWidth, color);
-        AddDisc(b, halfWidth, color);
+void ShapeBatch::Clear(DrawColor color) {
+    const std::uint32_t packed = Pack(color);
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+        std::fill(row, row + width_, packed);
     }
 }
 
-void ShapeBatch::AddRect(glm::vec2 min, glm::vec2 max, const glm::vec4& color) {
-    const glm::vec2 quad[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
-    AddConvexPolygon(quad, 4, color);
+void ShapeBatch::SetClip(const PixelRect* clip) {
+    clipX0_ = 0;
+    clipY0_ = 0;
+    clipX1_ = width_;
+    clipY1_ = height_;
+    if (!clip) return;
+    clipX0_ = std::clamp(clip->x, 0, width_);
+    clipY0_ = std::clamp(clip->y, 0, height_);
+    clipX1_ = std::clamp(clip->x + std::max(0, clip->w), clipX0_, width_);
+    clipY1_ = std::clamp(clip->y + std::max(0, clip->h), clipY0_, height_);
 }
 
-void ShapeBatch::AddRoundedRect(glm::vec2 min, glm::vec2 max, float radius, const glm::vec4& color) {
-    radius = std::min(radius, std::min(max.x - min.x, max.y - min.y) * 0.5f);
-    if (radius <= 0.5f) {
-        AddRect(min, max, color);
+void ShapeBatch::Rows(float top, float bottom, int& first, int& end) const {
+    first = std::max(clipY0_, FirstCentre(top));
+    end = std::min(clipY1_, FirstCentre(bottom));
+}
+
+void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
+    const int x0 = std::max(clipX0_, FirstCentre(left));
+    const int x1 = std::min(clipX1_, FirstCentre(right));
+    if (x1 <= x0) return;
+    std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+    const std::uint32_t packed = Pack(color);
+    if (color.a == 255) {
+        std::fill(row + x0, row + x1, packed);
         return;
     }
-    // Corner centres clockwise on screen from the top-left, each with the
-    // angle its quarter starts at (y grows downwards).
-    const glm::vec2 centers[4] = {{min.x + radius, min.y + radius},
-                                  {max.x - radius, min.y + radius},
-                                  {max.x - radius, max.y - radius},
-                                  {min.x + radius, max.y - radius}};
-    const float starts[4] = {2.0f * kHalfPi, 3.0f * kHalfPi, 0.0f, kHalfPi};
-    scratch_.clear();
-    for (int c = 0; c < 4; ++c) {
-        for (int k = 0; k <= kCornerSegments; ++k) {
-            const float a = starts[c] + kHalfPi * static_cast<float>(k) / static_cast<float>(kCornerSegments);
-            scratch_.push_back(centers[c] + glm::vec2(std::cos(a), std::sin(a)) * radius);
+    // dst = (src * a + dst * (255 - a)) / 255, rounded, two channels at a time.
+    const std::uint32_t a = color.a;
+    const std::uint32_t inverse = 255u - a;
+    const std::uint32_t srcRedBlue = (packed & kRedBlue) * a + 0x00800080u;
+    const std::uint32_t srcGreen = (packed & kGreen) * a + 0x00008000u;
+    for (int x = x0; x < x1; ++x) {
+        const std::uint32_t d = row[x];
+        std::uint32_t rb = srcRedBlue + (d & kRedBlue) * inverse;
+        rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
+        std::uint32_t g = srcGreen + (d & kGreen) * inverse;
+        g = ((g + ((g >> 8) & kGreen)) >> 8) & kGreen;
+        row[x] = kOpaque | rb | g;
+    }
+}
+
+int ShapeBatch::MakeEdges(const glm::vec2* points, int count, Edge* out) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        glm::vec2 p = points[i];
+        glm::vec2 q = points[(i + 1) % count];
+        if (p.y == q.y) continue;
+        // From the upper end, so an edge two polygons share is the same
+        // numbers in both.
+        if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
+        out[n++] = Edge{p.y, q.y, p.x, (q.x - p.x) / (q.y - p.y)};
+    }
+    return n;
+}
+
+bool ShapeBatch::CrossEdges(const Edge* edges, int count, float yc, float& left, float& right) {
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        const Edge& e = edges[i];
+        if (yc < e.y0 || yc >= e.y1) continue;
+        const float x = e.x0 + (yc - e.y0) * e.slope;
+        if (!any) {
+            left = right = x;
+            any = true;
+        } else {
+            left = std::min(left, x);
+            right = std::max(right, x);
         }
     }
-    AddConvexPolygon(scratch_.data(), static_cast<int>(scratch_.size()), color);
+    return any && right > left;
 }
 
-void ShapeBatch::AddPie(glm::vec2 min, glm::vec2 max, float fraction, bool clockwise, const glm::vec4& color) {
-    fraction = std::clamp(fraction, 0.0f, 1.0f);
-    if (fraction <= 0.0f) return;
-    if (fraction >= 1.0f) {
-        AddRect(min, max, color);
+void ShapeBatch::FillConvexPolygon(const glm::vec2* points, int count, DrawColor color) {
+    if (count < 3 || color.a == 0) return;
+    int top = 0;
+    int bottom = 0;
+    for (int i = 1; i < count; ++i) {
+        if (points[i].y < points[top].y) top = i;
+        if (points[i].y > points[bottom].y) bottom = i;
+    }
+    int first = 0;
+    int end = 0;
+    Rows(points[top].y, points[bottom].y, first, end);
+    if (first >= end) return;
+    // The outline splits at its top and bottom points into two chains of
+    // edges going down, one each way round; each row crosses one edge of
+    // each. An edge is computed from its upper end, as every polygon that
+    // shares it computes it.
+    Chain chains[2] = {Chain(points, count, top, bottom, 1), Chain(points, count, top, bottom, count - 1)};
+    for (int y = first; y < end; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        const float a = chains[0].XAt(yc);
+        const float b = chains[1].XAt(yc);
+        Span(y, std::min(a, b), std::max(a, b), color);
+    }
+}
+
+ShapeBatch::Chain::Chain(const glm::vec2* points, int count, int top, int bottom, int step)
+    : points_(points), count_(count), bottom_(bottom), step_(step), at_(top) {
+    Next();
+}
+
+void ShapeBatch::Chain::Next() {
+    next_ = (at_ + step_) % count_;
+    const glm::vec2 p = points_[at_];
+    const glm::vec2 q = points_[next_];
+    slope_ = q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f;
+}
+
+float ShapeBatch::Chain::XAt(float yc) {
+    while (yc >= points_[next_].y && next_ != bottom_) {
+        at_ = next_;
+        Next();
+    }
+    const glm::vec2 p = points_[at_];
+    return p.x + (yc - p.y) * slope_;
+}
+
+void ShapeBatch::FillEllipse(glm::vec2 min, glm::vec2 max, DrawColor color) {
+    if (color.a == 0) return;
+    const glm::vec2 center = (min + max) * 0.5f;
+    const glm::vec2 radius = (max - min) * 0.5f;
+    if (radius.x <= 0.0f || radius.y <= 0.0f) return;
+    int first = 0;
+    int end = 0;
+    Rows(min.y, max.y, first, end);
+    for (int y = first; y < end; ++y) {
+        const float dy = (static_cast<float>(y) + 0.5f - center.y) / radius.y;
+        const float t = 1.0f - dy * dy;
+        if (t <= 0.0f) continue;
+        const float half = radius.x * std::sqrt(t);
+        Span(y, center.x - half, center.x + half, color);
+    }
+}
+
+void ShapeBatch::FillCapsule(glm::vec2 a, glm::vec2 b, float radius, DrawColor color) {
+    if (color.a == 0 || radius <= 0.0f) return;
+    const glm::vec2 d = b - a;
+    const float length = glm::length(d);
+    if (length < kDegenerateLength) {
+        FillEllipse(a - glm::vec2(radius), a + glm::vec2(radius), color);
         return;
     }
-    const glm::vec2 center = (min + max) * 0.5f;
-    const glm::vec2 half = (max - min) * 0.5f;
-    // Points on the box's edge along rays from the centre; a ray's reach is
-    // cut where it leaves the box, so the slice fills the box's corners.
-    auto onEdge = [&](float angle) {
-        const glm::vec2 dir(std::sin(angle), -std::cos(angle));
-        const float sx = std::abs(dir.x) > 1e-6f ? half.x / std::abs(dir.x) : 1e30f;
-        const float sy = std::abs(dir.y) > 1e-6f ? half.y / std::abs(dir.y) : 1e30f;
-        return center + dir * std::min(sx, sy);
-    };
-    const float sweep = kTwoPi * fraction * (clockwise ? 1.0f : -1.0f);
-    constexpr int kSteps = kCircleSegments * 2;
-    const int steps = std::max(1, static_cast<int>(std::ceil(static_cast<float>(kSteps) * fraction)));
-    glm::vec2 previous = onEdge(0.0f);
-    for (int k = 1; k <= steps; ++k) {
-        const glm::vec2 next = onEdge(sweep * static_cast<float>(k) / static_cast<float>(steps));
-        AddTriangle(center, previous, next, color);
-        previous = next;
+    // The capsule is the band between the ends and a disc at each end; it
+    // is convex, so on each row the three give one span.
+    const glm::vec2 n = glm::vec2(-d.y, d.x) / length * radius;
+    const glm::vec2 band[4] = {a + n, b + n, b - n, a - n};
+    Edge edges[4];
+    const int count = MakeEdges(band, 4, edges);
+    const float r2 = radius * radius;
+    int first = 0;
+    int end = 0;
+    Rows(std::min(a.y, b.y) - radius, std::max(a.y, b.y) + radius, first, end);
+    for (int y = first; y < end; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float left = 0.0f;
+        float right = 0.0f;
+        bool any = CrossEdges(edges, count, yc, left, right);
+        for (const glm::vec2& c : {a, b}) {
+            const float dy = yc - c.y;
+            const float t = r2 - dy * dy;
+            if (t <= 0.0f) continue;
+            const float half = std::sqrt(t);
+            if (!any) {
+                left = c.x - half;
+                right = c.x + half;
+                any = true;
+            } else {
+                left = std::min(left, c.x - half);
+                right = std::max(right, c.x + half);
+            }
+        }
+        if (any) Span(y, left, right, color);
     }
 }
 
-void ShapeBatch::Flush(SDL_Renderer* renderer) {
-    if (!indices_.empty())
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-    Clear();
+void ShapeBatch::FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, DrawColor color) {
+    if (color.a == 0 || max.x <= min.x || max.y <= min.y) return;
+    radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+    const float r2 = radius * radius;
+    int first = 0;
+    int end = 0;
+    Rows(min.y, max.y, first, end);
+    for (int y = first; y < end; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        // How far the corner arcs pull the row's ends in.
+        float dy = 0.0f;
+        if (yc < min.y + radius) dy = min.y + radius - yc;
+        else if (yc > max.y - radius) dy = yc - (max.y - radius);
+        const float inset = dy > 0.0f ? radius - std::sqrt(std::max(0.0f, r2 - dy * dy)) : 0.0f;
+        Span(y, min.x + inset, max.x - inset, color);
+    }
+}
+
+void ShapeBatch::Fill(const DrawCommand& command, const DrawList& list) {
+    switch (command.shape) {
+    case DrawShape::Polygon:
+        FillConvexPolygon(list.points().data() + command.first, static_cast<int>(command.count), command.color);
+        break;
+    case DrawShape::Ellipse: FillEllipse(command.a, command.b, command.color); break;
+    case DrawShape::Capsule: FillCapsule(command.a, command.b, command.radius, command.color); break;
+    case DrawShape::RoundedRect: FillRoundedRect(command.a, command.b, command.radius, command.color); break;
+    case DrawShape::Text:
+    case DrawShape::Clip: break;
+    }
 }
 
 } // namespace engine

@@ -1,52 +1,87 @@
 #pragma once
-// Flat coloured triangles in surface pixels (origin top-left, y down),
-// gathered in drawing order and handed to an SDL renderer in one call.
-// The shapes the game is drawn with are built from them: polygons, discs,
-// thick segments with round ends, rounded rectangles and pie slices.
-// The buffers keep their capacity across frames.
+// The SDL back-end's painter: fills the shapes of a frame's draw list into
+// an ARGB8888 SDL surface, row by row, each pixel whose centre lies inside a
+// shape taking the shape's colour (blended by its alpha). Convex polygons are
+// filled between the two sides of their outline, ellipses, capsules and
+// rounded rectangles by their exact outline. Two polygons sharing an edge share no pixel, so the
+// triangles of a mesh blend once.
+//
+// The frame stays opaque: every pixel keeps an alpha of 255.
 
-#include <vector>
+#include <cstdint>
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
 class ShapeBatch {
 public:
-    // Segments of a full circle; enough for a smooth disc a few dozen pixels wide.
-    static constexpr int kCircleSegments = 24;
-    // Segments of one rounded corner (a quarter circle).
-    static constexpr int kCornerSegments = 6;
+    // Starts drawing on the surface (ARGB8888) with no clip.
+    void Begin(SDL_Surface* target);
+    // Fills the whole surface with the colour (opaque).
+    void Clear(DrawColor color);
+    // Limits the shapes after it to the box (null: the whole surface).
+    void SetClip(const PixelRect* clip);
+    // Fills one shape command of the list (not a text or a clip).
+    void Fill(const DrawCommand& command, const DrawList& list);
 
-    void Clear();
-    bool empty() const { return indices_.empty(); }
-
-    void AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const glm::vec4& color);
-    // A convex polygon, points in order (either winding).
-    void AddConvexPolygon(const glm::vec2* points, int count, const glm::vec4& color);
-    void AddDisc(glm::vec2 center, float radius, const glm::vec4& color);
-    // An ellipse filling the axis-aligned box.
-    void AddEllipse(glm::vec2 min, glm::vec2 max, const glm::vec4& color);
-    // A line of the given half width from a to b; with roundEnds a disc
-    // closes each end, so segments of a polyline join without gaps.
-    void AddThickSegment(glm::vec2 a, glm::vec2 b, float halfWidth, const glm::vec4& color, bool roundEnds);
-    void AddRect(glm::vec2 min, glm::vec2 max, const glm::vec4& color);
-    void AddRoundedRect(glm::vec2 min, glm::vec2 max, float radius, const glm::vec4& color);
-    // The part of the box a hand sweeps from straight up, clockwise (or
-    // anticlockwise) over fraction 0..1 of a full turn: a radial timer.
-    void AddPie(glm::vec2 min, glm::vec2 max, float fraction, bool clockwise, const glm::vec4& color);
-
-    // Draws everything gathered, in order, and clears the batch.
-    void Flush(SDL_Renderer* renderer);
+    void FillConvexPolygon(const glm::vec2* points, int count, DrawColor color);
+    void FillEllipse(glm::vec2 min, glm::vec2 max, DrawColor color);
+    void FillCapsule(glm::vec2 a, glm::vec2 b, float radius, DrawColor color);
+    void FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, DrawColor color);
 
 private:
-    int AddVertex(glm::vec2 p, const SDL_Color& color);
+    // An edge of a capsule's band from its upper end down: x at the upper
+    // end's height, and how much x changes per unit of y.
+    struct Edge {
+        float y0 = 0.0f;
+        float y1 = 0.0f;
+        float x0 = 0.0f;
+        float slope = 0.0f;
+    };
 
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<glm::vec2> scratch_;
+    // One side of a convex polygon's outline, walked down row by row.
+    class Chain {
+    public:
+        // From the top point to the bottom one, `step` points at a time
+        // round the outline (1 or count - 1).
+        Chain(const glm::vec2* points, int count, int top, int bottom, int step);
+        // Where the row centre yc crosses it; rows come in order.
+        float XAt(float yc);
+
+    private:
+        void Next();
+
+        const glm::vec2* points_;
+        int count_;
+        int bottom_;
+        int step_;
+        int at_;
+        int next_ = 0;
+        float slope_ = 0.0f;
+    };
+
+    // Rows whose centres lie in [top, bottom), clipped.
+    void Rows(float top, float bottom, int& first, int& end) const;
+    // Fills the row's pixels whose centres lie in [left, right).
+    void Span(int y, float left, float right, DrawColor color);
+    // The part of row centre yc inside the edges' polygon; false when none.
+    static bool CrossEdges(const Edge* edges, int count, float yc, float& left, float& right);
+    static int MakeEdges(const glm::vec2* points, int count, Edge* out);
+
+    std::uint32_t* pixels_ = nullptr;
+    int pitch_ = 0;  // in pixels
+    int width_ = 0;
+    int height_ = 0;
+    // The clip box as pixel bounds: [x0, x1) x [y0, y1).
+    int clipX0_ = 0;
+    int clipY0_ = 0;
+    int clipX1_ = 0;
+    int clipY1_ = 0;
 };
 
 // A colour in 0..1 RGBA as 8-bit SDL channels (clamped).

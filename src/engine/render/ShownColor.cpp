@@ -1,7 +1,7 @@
 #include "engine/render/ShownColor.h"
 
-#include "engine/core/MeshRenderer.h"
-#include "engine/core/Shader.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 

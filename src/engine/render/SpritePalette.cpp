@@ -3,7 +3,10 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -47,7 +50,31 @@ constexpr std::array<glm::vec4, 8> kPalette{{
     {0.52f, 0.5f, 0.24f, 1.0f},
 }};
 
-constexpr std::array<std::string_view, 7> kRoundWords{"circle", "dot", "hole", "ring", "avatar", "round", "clock"};
+// Lower case.
+std::vector<std::string>& RoundWords() {
+    static std::vector<std::string> words;
+    return words;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// Looks names up by view, without making a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Looks already worked out, by name: the passes ask for the same names
+// every frame. Starts over when it holds kMaxRememberedLooks.
+constexpr std::size_t kMaxRememberedLooks = 4096;
+std::unordered_map<std::string, SpriteLook, NameHash, std::equal_to<>>& Looks() {
+    static std::unordered_map<std::string, SpriteLook, NameHash, std::equal_to<>> looks;
+    return looks;
+}
 
 // FNV-1a: a fixed hash, so a name keeps its colour from run to run.
 std::uint32_t HashName(std::string_view name) {
@@ -62,8 +89,9 @@ std::uint32_t HashName(std::string_view name) {
 } // namespace
 
 SpriteLook LookOfSprite(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto& looks = Looks();
+    if (auto found = looks.find(name); found != looks.end()) return found->second;
+    const std::string lower = Lower(name);
     SpriteLook look;
     look.color = kPalette[HashName(lower) % kPalette.size()];
     for (const NamedColor& named : kNamedColors) {
@@ -73,9 +101,21 @@ SpriteLook LookOfSprite(std::string_view name) {
             break;
         }
     }
-    for (std::string_view word : kRoundWords)
+    for (const std::string& word : RoundWords())
         if (lower.find(word) != std::string::npos) look.shape = SpriteShape::Disc;
+    if (looks.size() >= kMaxRememberedLooks) looks.clear();
+    looks.emplace(std::string(name), look);
     return look;
+}
+
+void AddRoundSpriteWord(std::string_view word) {
+    if (word.empty()) return;
+    std::string lower = Lower(word);
+    auto& words = RoundWords();
+    for (const std::string& known : words)
+        if (known == lower) return;
+    words.push_back(std::move(lower));
+    Looks().clear();
 }
 
 } // namespace engine

@@ -2,9 +2,9 @@
 // How a sprite looks without its art: a plain colour and a shape chosen from
 // its name. A colour word in the name gives that colour ("btn_green" is
 // green); any other name gives a colour of a fixed palette, always the same
-// for the same name, so neighbouring pictures stay apart. Round things
-// ("circle", "dot", "hole", "ring", "avatar", "round", "clock" in the name)
-// are drawn as discs.
+// for the same name, so neighbouring pictures stay apart. Round things are
+// drawn as discs: the app registers the words its round pictures' names
+// hold at start-up. Main thread only.
 
 #include <string_view>
 
@@ -22,5 +22,8 @@ struct SpriteLook {
 };
 
 SpriteLook LookOfSprite(std::string_view name);
+
+// A word (any case) that makes a sprite whose name holds it round.
+void AddRoundSpriteWord(std::string_view word);
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 
@@ -22,6 +22,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     const bool x11 = Set("DISPLAY");
     const bool wayland = Set("WAYLAND_DISPLAY");
     if (x11 != wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+    // The frames are drawn in software: the window's surface goes straight to
+    // the display (shared memory on X11) rather than through an OpenGL
+    // texture, which a software OpenGL makes several times slower.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("No window: video did not start: ") + SDL_GetError());
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 
 namespace engine {

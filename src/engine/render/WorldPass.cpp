@@ -3,25 +3,26 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <glm/mat4x4.hpp>
 
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MeshFilter.h"
-#include "engine/core/MeshRenderer.h"
-#include "engine/core/ModelOutline.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/SortingGroup.h"
-#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ShapeBatch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawParts.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelOutline.h"
 #include "engine/render/ShownColor.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpritePalette.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeSolver.h"
 
@@ -32,35 +33,11 @@ namespace {
 constexpr float kDegToRad = 0.0174532925f;
 constexpr float kTwoPi = 6.28318530718f;
 
-template <typename F>
-void ForEachRoot(SceneManager& scenes, F&& fn) {
-    for (Scene* scene : scenes.LoadedScenes())
-        if (scene)
-            for (const auto& root : scene->roots()) fn(root.get());
-}
-
-Camera* FindCameraIn(GameObject* object, bool wantTagged) {
-    if (!object->activeSelf()) return nullptr;
-    if (Camera* camera = object->GetComponent<Camera>();
-        camera && camera->enabled() && (!wantTagged || object->CompareTag("MainCamera")))
-        return camera;
-    for (const auto& child : object->children())
-        if (Camera* found = FindCameraIn(child.get(), wantTagged)) return found;
-    return nullptr;
+bool HasTriangles(const MeshFilter* filter) {
+    return filter && filter->sharedMesh && !filter->sharedMesh->triangles.empty();
 }
 
 } // namespace
-
-Camera* WorldPass::FindCamera(SceneManager& scenes) {
-    for (bool tagged : {true, false}) {
-        Camera* found = nullptr;
-        ForEachRoot(scenes, [&](GameObject* root) {
-            if (!found) found = FindCameraIn(root, tagged);
-        });
-        if (found) return found;
-    }
-    return nullptr;
-}
 
 glm::vec3 WorldPass::Projection::Project(const glm::vec3& world) const {
     const glm::vec3 local = glm::vec3(worldToCamera * glm::vec4(world, 1.0f));
@@ -71,9 +48,11 @@ glm::vec3 WorldPass::Projection::Project(const glm::vec3& world) const {
     return {left + (vx + 1.0f) * 0.5f * width, top + (1.0f - vy) * 0.5f * height, local.z};
 }
 
-void WorldPass::Draw(SceneManager& scenes, const Camera& camera, int width, int height, ShapeBatch& batch) {
+void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, int height, DrawPartsCache& parts,
+                        DrawList& out) {
     const Transform* t = camera.transform();
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
+    const glm::quat rotation = t->rotation();
+    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t->position()) * glm::mat4_cast(rotation);
     view_.worldToCamera = glm::inverse(cameraToWorld);
     view_.orthographic = camera.orthographic;
     view_.halfHeightPerDepth = std::tan(camera.fieldOfView * kDegToRad * 0.5f);
@@ -87,11 +66,15 @@ void WorldPass::Draw(SceneManager& scenes, const Camera& camera, int width, int 
     view_.height = camera.rect.height * surfaceHeight;
     view_.aspect = view_.height > 0.0f ? view_.width / view_.height : 1.0f;
     view_.nearClip = camera.orthographic ? -1e30f : camera.nearClipPlane;
-    view_.right = t->rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+    view_.right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
 
+    parts_ = &parts;
+    out_ = &out;
     items_.clear();
     sequence_ = 0;
-    ForEachRoot(scenes, [&](GameObject* root) { Collect(root, false, 0); });
+    for (Scene* scene : scenes.LoadedScenes())
+        if (scene)
+            for (const auto& root : scene->roots()) Walk(root.get(), false, 0);
     std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) {
         if (l.order != r.order) return l.order < r.order;
         if (l.innerOrder != r.innerOrder) return l.innerOrder < r.innerOrder;
@@ -99,51 +82,49 @@ void WorldPass::Draw(SceneManager& scenes, const Camera& camera, int width, int 
         if (l.depth != r.depth) return l.depth > r.depth;
         return l.sequence < r.sequence;
     });
-    for (const Item& item : items_) DrawItem(item, batch);
+    for (const Item& item : items_) Emit(item);
+    parts_ = nullptr;
+    out_ = nullptr;
 }
 
-void WorldPass::Collect(GameObject* object, bool inGroup, int groupOrder) {
+void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
     if (!object->activeSelf()) return;
-    if (const SortingGroup* group = object->GetComponent<SortingGroup>(); group && group->enabled()) {
+    const DrawParts& parts = parts_->Of(*object);
+    if (parts.sortingGroup && parts.sortingGroup->enabled()) {
         inGroup = true;
-        groupOrder = group->sortingOrder;
+        groupOrder = parts.sortingGroup->sortingOrder;
     }
     auto orders = [&](int own) { return inGroup ? std::pair{groupOrder, own} : std::pair{own, 0}; };
-    const glm::vec3 position = object->transform()->position();
-    if (const ModelOutline* outline = object->GetComponent<ModelOutline>();
-        outline && outline->enabled() && outline->width > 0.0f)
-        AddOutline(object, outline->color, outline->width, inGroup, groupOrder);
+    if (parts.outline && parts.outline->enabled() && parts.outline->width > 0.0f)
+        AddOutline(object, parts.outline->color, parts.outline->width, inGroup, groupOrder);
 
-    const RopeActor* rope = object->GetComponent<RopeActor>();
-    const MeshRenderer* meshRenderer = object->GetComponent<MeshRenderer>();
-    if (rope && rope->enabled()) {
+    const MeshRenderer* meshRenderer = parts.meshRenderer;
+    if (parts.rope && parts.rope->enabled()) {
         // A rope's renderer only gives the rope its colour and order; a
         // disabled renderer hides the rope.
         if (!meshRenderer || meshRenderer->enabled()) {
             auto [order, inner] = orders(meshRenderer ? meshRenderer->sortingOrder : 0);
-            AddRope(rope, order, inner);
+            AddRope(*parts.rope, meshRenderer, order, inner);
         }
-    } else if (meshRenderer && meshRenderer->enabled()) {
-        const MeshFilter* filter = object->GetComponent<MeshFilter>();
-        if (filter && filter->sharedMesh && !filter->sharedMesh->triangles.empty()) {
-            auto [order, inner] = orders(meshRenderer->sortingOrder);
-            Item item;
-            item.order = order;
-            item.innerOrder = inner;
-            item.depth = view_.Project(position).z;
-            item.sequence = sequence_++;
-            item.kind = Kind::Mesh;
-            item.source = meshRenderer;
-            item.color = ShownColor(*meshRenderer);
-            items_.push_back(item);
-        }
+    } else if (meshRenderer && meshRenderer->enabled() && HasTriangles(parts.meshFilter)) {
+        auto [order, inner] = orders(meshRenderer->sortingOrder);
+        Item item;
+        item.order = order;
+        item.innerOrder = inner;
+        item.depth = view_.Project(object->transform()->position()).z;
+        item.sequence = sequence_++;
+        item.kind = Kind::Mesh;
+        item.source = meshRenderer;
+        item.filter = parts.meshFilter;
+        item.color = ShownColor(*meshRenderer);
+        items_.push_back(item);
     }
-    if (const SpriteRenderer* sprite = object->GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
+    if (const SpriteRenderer* sprite = parts.sprite; sprite && sprite->enabled()) {
         auto [order, inner] = orders(sprite->sortingOrder);
         Item item;
         item.order = order;
         item.innerOrder = inner;
-        item.depth = view_.Project(position).z;
+        item.depth = view_.Project(object->transform()->position()).z;
         item.sequence = sequence_++;
         item.kind = Kind::Sprite;
         item.source = sprite;
@@ -152,24 +133,23 @@ void WorldPass::Collect(GameObject* object, bool inGroup, int groupOrder) {
         item.disc = look.shape == SpriteShape::Disc;
         items_.push_back(item);
     }
-    for (const auto& child : object->children()) Collect(child.get(), inGroup, groupOrder);
+    for (const auto& child : object->children()) Walk(child.get(), inGroup, groupOrder);
 }
 
-void WorldPass::AddRope(const Component* component, int order, int innerOrder) {
-    const auto* actor = static_cast<const RopeActor*>(component);
-    const RopeSolver* solver = actor->solver();
+void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, int order, int innerOrder) {
+    const RopeSolver* solver = actor.solver();
     if (!solver) return;
-    const MeshRenderer* renderer = actor->gameObject()->GetComponent<MeshRenderer>();
     const glm::mat4 solverToWorld = solver->transform()->localToWorldMatrix();
     const auto& positions = solver->positions();
     const auto& radii = solver->radii();
     const auto& colors = solver->colors();
-    const int slots = static_cast<int>(positions.size());
+    const std::size_t slots = positions.size();
     const glm::vec4 ropeColor = renderer ? ShownColor(*renderer) : glm::vec4(1.0f);
-    for (const RopeElement& element : actor->elements()) {
-        const int p1 = element.particle1;
-        const int p2 = element.particle2;
-        if (p1 < 0 || p2 < 0 || p1 >= slots || p2 >= slots) continue;
+    for (const RopeElement& element : actor.elements()) {
+        if (element.particle1 < 0 || element.particle2 < 0) continue;
+        const auto p1 = static_cast<std::size_t>(element.particle1);
+        const auto p2 = static_cast<std::size_t>(element.particle2);
+        if (p1 >= slots || p2 >= slots) continue;
         const glm::vec3 w1 = glm::vec3(solverToWorld * glm::vec4(positions[p1], 1.0f));
         const glm::vec3 w2 = glm::vec3(solverToWorld * glm::vec4(positions[p2], 1.0f));
         const glm::vec3 s1 = view_.Project(w1);
@@ -185,7 +165,7 @@ void WorldPass::AddRope(const Component* component, int order, int innerOrder) {
         item.depth = (s1.z + s2.z) * 0.5f;
         item.sequence = sequence_++;
         item.kind = Kind::RopeSegment;
-        item.source = actor;
+        item.source = &actor;
         item.a = glm::vec2(s1);
         item.b = glm::vec2(s2);
         item.halfWidth = std::max(kMinRopeHalfWidth, glm::length(glm::vec2(se) - glm::vec2(sm)));
@@ -197,21 +177,20 @@ void WorldPass::AddRope(const Component* component, int order, int innerOrder) {
 void WorldPass::AddOutline(GameObject* object, const glm::vec4& color, float width, bool inGroup, int groupOrder) {
     // The meshes the band goes around, and the lowest order among them, so
     // the band lies under all of them.
-    std::vector<const MeshRenderer*> meshes;
+    outlined_.clear();
     int lowest = INT_MAX;
     auto gather = [&](auto&& self, GameObject* at) -> void {
         if (!at->activeSelf()) return;
-        const MeshRenderer* renderer = at->GetComponent<MeshRenderer>();
-        const MeshFilter* filter = at->GetComponent<MeshFilter>();
-        if (renderer && renderer->enabled() && filter && filter->sharedMesh && !filter->sharedMesh->triangles.empty() &&
-            !at->GetComponent<RopeActor>()) {
-            meshes.push_back(renderer);
+        const DrawParts& parts = parts_->Of(*at);
+        const MeshRenderer* renderer = parts.meshRenderer;
+        if (renderer && renderer->enabled() && HasTriangles(parts.meshFilter) && !parts.rope) {
+            outlined_.push_back(renderer);
             lowest = std::min(lowest, renderer->sortingOrder);
         }
         for (const auto& child : at->children()) self(self, child.get());
     };
     gather(gather, object);
-    for (const MeshRenderer* renderer : meshes) {
+    for (const MeshRenderer* renderer : outlined_) {
         Item item;
         item.order = inGroup ? groupOrder : lowest;
         item.innerOrder = inGroup ? lowest : 0;
@@ -220,47 +199,53 @@ void WorldPass::AddOutline(GameObject* object, const glm::vec4& color, float wid
         item.sequence = sequence_++;
         item.kind = Kind::MeshOutline;
         item.source = renderer;
+        item.filter = parts_->Of(*renderer->gameObject()).meshFilter;
         item.halfWidth = width;
         item.color = color;
         items_.push_back(item);
     }
 }
 
-void WorldPass::DrawMesh(const Item& item, ShapeBatch& batch, glm::vec2 shift) {
-    const auto* filter = item.source->gameObject()->GetComponent<MeshFilter>();
-    const Mesh& mesh = *filter->sharedMesh;
+bool WorldPass::ProjectMesh(const Item& item) {
+    const Mesh& mesh = *item.filter->sharedMesh;
     const glm::mat4 m = item.source->transform()->localToWorldMatrix();
-    const int vertexCount = static_cast<int>(mesh.vertices.size());
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    projected_.clear();
+    for (const glm::vec3& v : mesh.vertices) projected_.push_back(view_.Project(glm::vec3(m * glm::vec4(v, 1.0f))));
+    return !projected_.empty();
+}
+
+void WorldPass::EmitMesh(const Item& item, glm::vec2 shift) {
+    const std::vector<int>& triangles = item.filter->sharedMesh->triangles;
+    const int vertexCount = static_cast<int>(projected_.size());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         glm::vec2 corner[3];
         bool ok = true;
-        for (int k = 0; k < 3 && ok; ++k) {
-            const int index = mesh.triangles[i + static_cast<std::size_t>(k)];
+        for (std::size_t k = 0; k < 3 && ok; ++k) {
+            const int index = triangles[i + k];
             if (index < 0 || index >= vertexCount) {
                 ok = false;
                 break;
             }
-            const glm::vec3 s = view_.Project(glm::vec3(m * glm::vec4(mesh.vertices[index], 1.0f)));
+            const glm::vec3& s = projected_[static_cast<std::size_t>(index)];
             ok = s.z > view_.nearClip;
             corner[k] = glm::vec2(s) + shift;
         }
-        if (ok) batch.AddTriangle(corner[0], corner[1], corner[2], item.color);
+        if (ok) out_->AddTriangle(corner[0], corner[1], corner[2], item.color);
     }
 }
 
-void WorldPass::DrawItem(const Item& item, ShapeBatch& batch) {
+void WorldPass::Emit(const Item& item) {
     switch (item.kind) {
     case Kind::RopeSegment:
-        batch.AddThickSegment(item.a, item.b, item.halfWidth, item.color, true);
+        out_->AddThickSegment(item.a, item.b, item.halfWidth, item.color, true);
         break;
     case Kind::Sprite: {
         const glm::mat4 m = item.source->transform()->localToWorldMatrix();
         points_.clear();
-        const bool disc = item.disc;
-        const int count = disc ? kDiscSegments : 4;
+        const int count = item.disc ? kDiscSegments : 4;
         for (int k = 0; k < count; ++k) {
             glm::vec2 local;
-            if (disc) {
+            if (item.disc) {
                 const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(count);
                 local = glm::vec2(std::cos(a), std::sin(a)) * 0.5f;
             } else {
@@ -270,17 +255,18 @@ void WorldPass::DrawItem(const Item& item, ShapeBatch& batch) {
             if (s.z <= view_.nearClip) return;
             points_.emplace_back(s);
         }
-        batch.AddConvexPolygon(points_.data(), count, item.color);
+        out_->AddConvexPolygon(points_.data(), count, item.color);
         break;
     }
     case Kind::Mesh:
-        DrawMesh(item, batch, glm::vec2(0.0f));
+        if (ProjectMesh(item)) EmitMesh(item, glm::vec2(0.0f));
         break;
     case Kind::MeshOutline:
         // The silhouette shifted all around by the band's width.
+        if (!ProjectMesh(item)) break;
         for (int k = 0; k < kOutlineDirections; ++k) {
             const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(kOutlineDirections);
-            DrawMesh(item, batch, glm::vec2(std::cos(a), std::sin(a)) * item.halfWidth);
+            EmitMesh(item, glm::vec2(std::cos(a), std::sin(a)) * item.halfWidth);
         }
         break;
     }

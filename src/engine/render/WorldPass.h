@@ -1,8 +1,9 @@
 #pragma once
-// Draws the world as a camera sees it, flat: sprite renderers as quads (or
-// discs, by sprite name) in their colour, mesh renderers as their triangles
-// in the colour they show, and ropes as thick polylines through their
-// particles in the colour of their renderer, as wide as the particles.
+// Collects the world as a camera sees it, flat, into the draw list: sprite
+// renderers as quads (or discs, by sprite name) in their colour, mesh
+// renderers as their triangles in the colour they show, and ropes as thick
+// polylines through their particles in the colour of their renderer, as wide
+// as the particles.
 //
 // A ModelOutline draws a band around the silhouette of the meshes below it,
 // under them.
@@ -24,9 +25,13 @@ namespace engine {
 
 class Camera;
 class Component;
+class DrawList;
+class DrawPartsCache;
 class GameObject;
+class MeshFilter;
+class MeshRenderer;
+class RopeActor;
 class SceneManager;
-class ShapeBatch;
 
 class WorldPass {
 public:
@@ -37,12 +42,9 @@ public:
     // Directions a mesh is shifted in to draw its outline band.
     static constexpr int kOutlineDirections = 8;
 
-    // The camera the board is seen through: the first active one tagged
-    // "MainCamera", else the first active one; null when there is none.
-    static Camera* FindCamera(SceneManager& scenes);
-
-    // Adds the world's shapes to the batch for a surface of width x height pixels.
-    void Draw(SceneManager& scenes, const Camera& camera, int width, int height, ShapeBatch& batch);
+    // Adds the world's shapes for a surface of width x height pixels.
+    void Collect(SceneManager& scenes, const Camera& camera, int width, int height, DrawPartsCache& parts,
+                 DrawList& out);
 
 private:
     enum class Kind { Sprite, Mesh, RopeSegment, MeshOutline };
@@ -54,7 +56,9 @@ private:
         float depth = 0.0f;
         int sequence = 0;
         Kind kind = Kind::Sprite;
+        // The component whose transform places a sprite or a mesh.
         const Component* source = nullptr;
+        const MeshFilter* filter = nullptr;
         glm::vec2 a{0.0f};
         glm::vec2 b{0.0f};
         float halfWidth = 0.0f;
@@ -79,15 +83,22 @@ private:
         glm::vec3 Project(const glm::vec3& world) const;
     };
 
-    void Collect(GameObject* object, bool inGroup, int groupOrder);
-    void AddRope(const Component* actor, int order, int innerOrder);
+    void Walk(GameObject* object, bool inGroup, int groupOrder);
+    void AddRope(const RopeActor& actor, const MeshRenderer* renderer, int order, int innerOrder);
     void AddOutline(GameObject* object, const glm::vec4& color, float width, bool inGroup, int groupOrder);
-    void DrawMesh(const Item& item, ShapeBatch& batch, glm::vec2 shift);
-    void DrawItem(const Item& item, ShapeBatch& batch);
+    // Projects the mesh's vertices; false when one lies behind the camera's
+    // near plane or the mesh has none.
+    bool ProjectMesh(const Item& item);
+    void EmitMesh(const Item& item, glm::vec2 shift);
+    void Emit(const Item& item);
 
     Projection view_;
+    DrawPartsCache* parts_ = nullptr;
+    DrawList* out_ = nullptr;
     std::vector<Item> items_;
     std::vector<glm::vec2> points_;
+    std::vector<glm::vec3> projected_;
+    std::vector<const MeshRenderer*> outlined_;
     int sequence_ = 0;
 };
 

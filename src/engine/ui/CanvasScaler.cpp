@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

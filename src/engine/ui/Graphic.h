@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {

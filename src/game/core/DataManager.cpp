@@ -22,7 +22,7 @@
 #include "flow/GameManager.h"
 #include "level_data/DB_LevelConfig.h"
 #include "level_data/DataLevelExtractor.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"

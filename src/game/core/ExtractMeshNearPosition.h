@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Mesh.h"
-#include "engine/core/MeshFilter.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 

@@ -1,6 +1,6 @@
 #include "core/ZkTime.h"
 
-#include "engine/core/SystemInfo.h"
+#include "engine/device/SystemInfo.h"
 #include "sdk/GameHelper.h"
 
 namespace gametime {

@@ -16,9 +16,9 @@
 #include <cstdint>
 
 #include "core/Singleton.h"
-#include "engine/core/DateTime.h"
-#include "engine/core/DayOfWeek.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DayOfWeek.h"
+#include "engine/time/TimeSpan.h"
 
 namespace gametime {
 

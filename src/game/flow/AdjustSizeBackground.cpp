@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/SdkUtil.h"
 

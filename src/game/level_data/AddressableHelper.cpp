@@ -1,7 +1,7 @@
 #include "level_data/AddressableHelper.h"
 
 #include "engine/assets/Addressables.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/loop/Routine.h"
 
 engine::Task<bool> AddressableHelper::CheckDownloadDependencies(std::string label) {

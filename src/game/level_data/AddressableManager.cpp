@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/assets/Addressables.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -13,7 +13,7 @@
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/AtomicFile.h"

@@ -1,6 +1,6 @@
 #include "level_data/LevelRemoteManager.h"
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"

@@ -1,5 +1,5 @@
 #include "online/DataUser.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/device/SystemInfo.h"
 #include "sdk/FIRhelper.h"
 #include "sdk/GameHelper.h"
 

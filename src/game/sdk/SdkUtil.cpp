@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/loop/Clock.h"
 #include "engine/text/Format.h"
 #include "platform/android/AndroidJavaClass.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
 
 namespace zentrik::sdk {
 

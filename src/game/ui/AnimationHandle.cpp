@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SortingGroup.h"
+#include "engine/render/SortingGroup.h"
 
 engine::SkeletonAnimation* AnimationHandle::skeletonAnimation() {
     if (!skeletonLooked_) {

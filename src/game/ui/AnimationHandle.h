@@ -14,7 +14,7 @@
 #include "engine/anim/SkeletonEvent.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Component.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 

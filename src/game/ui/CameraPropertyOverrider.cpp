@@ -1,8 +1,8 @@
 #include "ui/CameraPropertyOverrider.h"
 
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 
 engine::Camera* CameraPropertyOverrider::FoundCamera() {
     if (!myCamera) myCamera = gameObject()->GetComponent<engine::Camera>();

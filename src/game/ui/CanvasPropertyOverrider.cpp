@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Rect.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaObject.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/TimeSpan.h"
+#include "engine/time/TimeSpan.h"
 
 // Under one day "05H 09M" (hours, minutes), else "01D 02H" (days, hours).
 std::string TimeRemainText(engine::TimeSpan left);

@@ -9,7 +9,7 @@
 #include "core/MutilLanguage.h"
 #include "core/audio/AudioManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/text/Utf.h"
 #include "engine/tween/DOTween.h"

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 
 namespace Vornic {
 

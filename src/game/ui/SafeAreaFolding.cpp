@@ -3,7 +3,7 @@
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "core/Observer.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -1,7 +1,7 @@
 #include "ui/ScreenResizeHandler.h"
 
 #include "core/Observer.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweener.h"

@@ -20,7 +20,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/assets/Sprite.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"

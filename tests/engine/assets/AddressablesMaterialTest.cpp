@@ -6,10 +6,11 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Materials.h"
 #include "engine/core/Log.h"
-#include "engine/core/Material.h"
-#include "engine/core/MaterialPropertyBlock.h"
-#include "engine/core/Shader.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Shader.h"
 #include "tests/support/Sandbox.h"
+#include "engine/loop/Engine.h"
 
 namespace {
 

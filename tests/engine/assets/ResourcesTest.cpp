@@ -6,8 +6,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "test_paths.h"
 

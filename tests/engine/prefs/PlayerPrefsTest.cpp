@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 #include "tests/support/Sandbox.h"

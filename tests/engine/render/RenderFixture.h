@@ -10,7 +10,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/TextMetric.h"

@@ -14,7 +14,7 @@
 #include "core/ConfigManager.h"
 #include "core/MutilLanguage.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
 #include "platform/android/AndroidSimulation.h"

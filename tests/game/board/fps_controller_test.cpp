@@ -4,6 +4,8 @@
 
 #include "board/controllers/FPSController.h"
 #include "core/ConfigManager.h"
+#include "engine/device/Application.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "tests/support/Sandbox.h"

@@ -2,9 +2,9 @@
 
 #include "board/building/ModelPoint.h"
 #include "board/building/PinPoint.h"
-#include "engine/core/Material.h"
-#include "engine/core/MeshRenderer.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/fx/ParticleSystem.h"
 #include "flow/GameManager.h"
 #include "tests/game/board/KnotWorld.h"

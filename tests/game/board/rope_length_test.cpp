@@ -3,7 +3,7 @@
 #include "board/controllers/AbsLevelController.h"
 #include "board/building/LevelGenerate.h"
 #include "core/Observer.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 

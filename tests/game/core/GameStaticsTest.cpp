@@ -16,7 +16,7 @@
 #include "core/Observer.h"
 #include "economy/HeartManager.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -11,7 +11,7 @@
 #include "core/ItemCardPackSO.h"
 #include "core/ItemPinObjectSO.h"
 #include "core/ItemRopeObjectSO.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "test_paths.h"
 

@@ -12,6 +12,7 @@
 
 #include "core/MutilLanguage.h"
 #include "engine/assets/Resources.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "tests/support/Sandbox.h"
 

@@ -12,6 +12,7 @@
 
 #include "core/JsonFields.h"
 #include "core/SaveFiles.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/text/Base64.h"
 #include "tests/support/Sandbox.h"

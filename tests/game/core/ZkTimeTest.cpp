@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/loop/Clock.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/android/AndroidSimulation.h"

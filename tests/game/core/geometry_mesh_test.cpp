@@ -7,8 +7,8 @@
 #include "core/ExtractMeshNearPosition.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mesh.h"
-#include "engine/core/MeshFilter.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/core/Transform.h"
 #include "tests/support/Sandbox.h"
 

@@ -15,7 +15,7 @@
 #include "core/StaticFunction.h"
 #include "core/TypeRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Canvas.h"

@@ -10,6 +10,7 @@
 #include "economy/HeartManager.h"
 #include "economy/IResourceTarget.h"
 #include "economy/RewardReceivedHub.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/Sandbox.h"

@@ -11,7 +11,7 @@
 #include "economy/CollectionPanel.h"
 #include "economy/ItemButton.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/TextMetric.h"
 #include "engine/ui/UiBuilder.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ConfigManager.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "events/EventController.h"

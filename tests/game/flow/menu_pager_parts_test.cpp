@@ -8,7 +8,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"

@@ -15,7 +15,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Canvas.h"

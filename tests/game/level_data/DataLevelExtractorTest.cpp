@@ -13,7 +13,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/GameStatics.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

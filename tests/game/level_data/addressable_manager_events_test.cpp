@@ -9,7 +9,7 @@
 
 #include "core/GameEvent.h"
 #include "engine/assets/Addressables.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "online/UserData.h"

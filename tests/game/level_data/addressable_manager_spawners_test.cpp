@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/Addressables.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Task.h"
 #include "level_data/AddressableHelper.h"

@@ -16,7 +16,7 @@
 
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "tests/game/level_data/download_cache_world.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "level_data/cache/ImageLoader.h"
 #include "tests/game/level_data/download_cache_world.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "level_data/Plimsett/Constants.h"
 #include "level_data/Plimsett/FPSController.h"

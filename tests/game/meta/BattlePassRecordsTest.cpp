@@ -6,6 +6,7 @@
 
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
+#include "engine/device/Application.h"
 #include "meta/DB_BattlePass.h"
 #include "meta/DataBattlePass.h"
 #include "tests/support/Sandbox.h"

@@ -12,7 +12,10 @@
 #include "engine/core/Random.h"
 #include "online/UserData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/device/Application.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "sdk/FIRhelper.h"
 #include "tests/support/Sandbox.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Routine.h"

@@ -14,7 +14,7 @@
 #include "core/SaveLoadUtil.h"
 #include "core/UserFrameData.h"
 #include "core/UserNameData.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "online/UserData.h"

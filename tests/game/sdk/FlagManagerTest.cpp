@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;

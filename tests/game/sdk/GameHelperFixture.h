@@ -10,8 +10,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/android/AndroidSimulation.h"
 #include "platform/services/Analytics.h"

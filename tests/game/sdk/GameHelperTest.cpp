@@ -18,7 +18,7 @@
 #include "ads/AdsHelper.h"
 #include "ads/GameAdsHelperBridge.h"
 #include "core/MutilLanguage.h"
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"

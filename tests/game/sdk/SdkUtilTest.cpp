@@ -12,8 +12,8 @@
 #include "GameHelperFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
-#include "engine/core/SystemInfo.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SystemInfo.h"
 
 using engine::DateTime;
 using engine::Screen;

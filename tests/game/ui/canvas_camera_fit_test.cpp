@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Rect.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "tests/game/ui/UiGameFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "board/building/DB_ThemeLevelSO.h"
 #include "core/MutilLanguage.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 #include "engine/input/Input.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/CanvasGroup.h"

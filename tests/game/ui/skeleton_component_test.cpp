@@ -17,7 +17,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/SortingGroup.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/DOTween.h"
 #include "ui/AnimationHandle.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/TextMetric.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -10,7 +10,7 @@
 #include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeCursor.h"
 #include "mechanics/board_mechanics/ClampObject.h"

@@ -10,7 +10,7 @@
 
 #include "core/Singleton.h"
 #include "engine/core/Bounds.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Vornic {
 

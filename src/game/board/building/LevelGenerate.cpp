@@ -23,7 +23,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"

@@ -5,7 +5,7 @@
 #include "board/building/PinPoint.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 
 namespace Vornic {
 

@@ -7,7 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/fx/ParticleSystem.h"

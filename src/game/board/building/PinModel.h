@@ -6,7 +6,7 @@
 #include "core/Observer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 

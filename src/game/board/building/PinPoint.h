@@ -20,7 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/event/Event.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/loop/Routine.h"

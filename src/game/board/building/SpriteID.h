@@ -7,7 +7,7 @@
 #include "board/building/HolderMask.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Vornic {
 

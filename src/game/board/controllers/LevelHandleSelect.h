@@ -19,7 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "board/controllers/AbsLevelHandleSelect.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
 

@@ -7,7 +7,7 @@
 #include "board/ropes/AbsRope.h"
 #include "core/Observer.h"
 #include "core/audio/AudioManager.h"
-#include "engine/core/ModelOutline.h"
+#include "engine/render/ModelOutline.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/DOTween.h"

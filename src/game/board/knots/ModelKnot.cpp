@@ -2,8 +2,8 @@
 
 #include "board/knots/ModelKnotContainer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Material.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Vornic {
 

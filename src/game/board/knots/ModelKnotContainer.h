@@ -9,8 +9,8 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Material.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/core/Ref.h"
 
 namespace Vornic {

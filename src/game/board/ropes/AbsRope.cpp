@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "board/building/LevelGenerate.h"
-#include "engine/core/MaterialPropertyBlock.h"
-#include "engine/core/MeshRenderer.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
 #include "mechanics/board_mechanics/KeyObject.h"
 
 namespace Vornic {

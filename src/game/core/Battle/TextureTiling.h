@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Material.h"
+#include "engine/render/Material.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 

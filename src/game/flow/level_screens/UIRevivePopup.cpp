@@ -7,7 +7,7 @@
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/EventTrigger.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/loop/Time.h"
 #include "engine/text/Format.h"
 

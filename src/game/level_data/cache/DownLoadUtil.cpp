@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "level_data/cache/FileHandler.h"

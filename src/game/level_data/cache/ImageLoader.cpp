@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/text/Base64.h"

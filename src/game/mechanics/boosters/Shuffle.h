@@ -16,7 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"

@@ -20,7 +20,7 @@
 #include "core/DataManager.h"
 #include "economy/HeartManager.h"
 #include "economy/RewardReceivedHub.h"
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/DateTimeKind.h"
-#include "engine/core/DayOfWeek.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/time/DateTimeKind.h"
+#include "engine/time/DayOfWeek.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 

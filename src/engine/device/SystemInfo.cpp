@@ -1,4 +1,4 @@
-#include "engine/core/SystemInfo.h"
+#include "engine/device/SystemInfo.h"
 
 #include <atomic>
 #include <mutex>

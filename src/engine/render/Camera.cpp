@@ -1,11 +1,11 @@
-#include "engine/core/Camera.h"
+#include "engine/render/Camera.h"
 
 #include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Shader.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 

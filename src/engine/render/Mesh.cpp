@@ -1,4 +1,4 @@
-#include "engine/core/Mesh.h"
+#include "engine/render/Mesh.h"
 
 #include <cstddef>
 

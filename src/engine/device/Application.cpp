@@ -1,4 +1,4 @@
-#include "engine/core/Application.h"
+#include "engine/device/Application.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,9 +8,6 @@
 
 namespace engine {
 
-const char* Application::kGameFolderName = "ropegame";
-const char* Application::kDefaultIdentifier = "com.zentrik.ropegame";
-
 namespace {
 
 std::string& PersistentPath() {
@@ -19,12 +16,17 @@ std::string& PersistentPath() {
 }
 
 std::string& DataPath() {
-    static std::string path = GAME_DATA_DIR;
+    static std::string path;
     return path;
 }
 
+std::string& ProductName() {
+    static std::string name = Application::kUnnamedProduct;
+    return name;
+}
+
 std::string& Identifier() {
-    static std::string identifier = Application::kDefaultIdentifier;
+    static std::string identifier;
     return identifier;
 }
 
@@ -35,12 +37,12 @@ NetworkReachability& Reachability() {
 
 std::string DefaultPersistentPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::string(xdg) + "/" + Application::kGameFolderName;
+        return std::string(xdg) + "/" + ProductName();
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::string(home) + "/.local/share/" + Application::kGameFolderName;
+        return std::string(home) + "/.local/share/" + ProductName();
     }
-    return std::string("./") + Application::kGameFolderName;
+    return "./" + ProductName();
 }
 
 } // namespace
@@ -65,6 +67,11 @@ void Application::SetPersistentDataPath(const std::string& path) {
 
 const std::string& Application::dataPath() { return DataPath(); }
 void Application::SetDataPath(const std::string& path) { DataPath() = path; }
+
+const std::string& Application::productName() { return ProductName(); }
+void Application::SetProductName(const std::string& name) {
+    ProductName() = name.empty() ? std::string(kUnnamedProduct) : name;
+}
 
 const std::string& Application::identifier() { return Identifier(); }
 void Application::SetIdentifier(const std::string& identifier) { Identifier() = identifier; }

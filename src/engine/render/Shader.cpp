@@ -1,4 +1,4 @@
-#include "engine/core/Shader.h"
+#include "engine/render/Shader.h"
 
 #include <map>
 #include <string>

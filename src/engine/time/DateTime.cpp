@@ -1,4 +1,4 @@
-#include "engine/core/DateTime.h"
+#include "engine/time/DateTime.h"
 
 #include <chrono>
 #include <cstdio>

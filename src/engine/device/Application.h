@@ -1,24 +1,29 @@
 #pragma once
-// Where the game keeps its files: the persistent folder (player data) and the
-// built-in data folder (levels, tables, item definitions); the app's store
-// identifier; and the device's network reachability.
+// Where the app keeps its files: the persistent folder (player data) and the
+// built-in data folder (levels, tables, item definitions); the app's product
+// name and store identifier; and the device's network reachability. The app
+// registers its name, identifier and data folder at start-up.
 
 #include <string>
 
-#include "engine/core/NetworkReachability.h"
+#include "engine/device/NetworkReachability.h"
 
 namespace engine {
 
 class Application {
 public:
     // The persistent folder; created on first use. Set from --data-dir, else
-    // $XDG_DATA_HOME/<game>, else ~/.local/share/<game>.
+    // $XDG_DATA_HOME/<product name>, else ~/.local/share/<product name>.
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
 
     // The built-in data folder (read only).
     static const std::string& dataPath();
     static void SetDataPath(const std::string& path);
+
+    // The app's name; the default persistent folder is named after it.
+    static const std::string& productName();
+    static void SetProductName(const std::string& name);
 
     // The app's store identifier (its package name).
     static const std::string& identifier();
@@ -29,8 +34,8 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
-    static const char* kGameFolderName;
-    static const char* kDefaultIdentifier;
+    // The product name of an app that registered none.
+    static constexpr const char* kUnnamedProduct = "app";
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 // The calendar value: ticks of known dates, the Gregorian leap rule,
 // weekdays and days of the year, and rejection of what is not a date.
 
-#include "engine/core/DateTime.h"
+#include "engine/time/DateTime.h"
 
 #include <gtest/gtest.h>
 

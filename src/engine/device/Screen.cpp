@@ -1,4 +1,4 @@
-#include "engine/core/Screen.h"
+#include "engine/device/Screen.h"
 
 namespace engine {
 

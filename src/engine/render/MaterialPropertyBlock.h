@@ -9,7 +9,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/core/Shader.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Mesh.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 

@@ -1,0 +1,224 @@
+// The software renderer's frame on a phone-sized 1080 x 1920 screen, drawn
+// headless as a screenshot is. Two scenes are timed:
+//   app     the game as the app starts it for a new player: level 1 in play
+//           with the in-level screen over the board;
+//   largest the shipped level with the most ropes, its board alone.
+// Each is drawn in runs of frames; the best and the median run are printed
+// in milliseconds per frame (target: 4 ms or less). Saving one screenshot
+// is timed on its own.
+//
+// With --window the largest level is shown in a window instead (a display
+// is needed) for --seconds seconds (default 5), and the frames per second it
+// held are printed.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+
+#include "board/controllers/LevelController.h"
+#include "engine/device/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Screen.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Window.h"
+#include "flow/GameManager.h"
+#include "flow/GameScene.h"
+#include "flow/GameSetup.h"
+#include "flow/SplashScene.h"
+#include "level_data/DB_Level.pb.h"
+#include "level_data/DataLevelExtractor.h"
+#include "platform/android/AndroidSimulation.h"
+#include "tools/autoplay/LevelRun.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+constexpr float kFrame = 1.0f / 60.0f;
+// Runs of frames per scene, and frames per run.
+constexpr int kRuns = 7;
+constexpr int kFramesPerRun = 20;
+// Frames the app may take to reach the first level.
+constexpr int kMaxStartFrames = 1200;
+
+struct Figures {
+    double best = 0.0;
+    double median = 0.0;
+};
+
+double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+// Steps the game between frames (untimed) and times the drawing alone.
+Figures TimeFrames(engine::Engine& engine, engine::SdlRenderer& renderer) {
+    std::vector<double> runs;
+    for (int r = 0; r < kRuns; ++r) {
+        double ms = 0.0;
+        for (int f = 0; f < kFramesPerRun; ++f) {
+            engine.Step(kFrame);
+            const auto start = Clock::now();
+            renderer.Render(engine.sceneManager());
+            ms += Ms(start);
+        }
+        runs.push_back(ms / kFramesPerRun);
+    }
+    std::sort(runs.begin(), runs.end());
+    return {runs.front(), runs[runs.size() / 2]};
+}
+
+int LargestShippedLevel(int& ropes) {
+    int best = 1;
+    ropes = 0;
+    for (int level = 1; level <= 60; ++level) {
+        std::string bundle;
+        std::shared_ptr<DB_Level> file = DataLevelExtractor::LoadLevel(level, bundle);
+        if (file && file->ropesdata_size() > ropes) {
+            ropes = file->ropesdata_size();
+            best = level;
+        }
+    }
+    return best;
+}
+
+bool StartApp(engine::Engine& engine) {
+    engine::SceneManager& scenes = engine.sceneManager();
+    SplashScene::RegisterScenes(scenes);
+    scenes.LoadScene(SplashScene::kSplashSceneIndex);
+    const bool playing = engine.RunUntil([] { return GameManager::GameState == EGameState::RUNNING; },
+                                         kMaxStartFrames, kFrame);
+    engine.RunFrames(30, kFrame);
+    return playing;
+}
+
+int ShowInWindow(float seconds) {
+    std::unique_ptr<engine::Window> window;
+    if (engine::Window::DisplayAvailable()) window = engine::Window::Open("bench_render");
+    if (!window) {
+        std::fprintf(stderr, "bench_render: no window could be opened\n");
+        return 1;
+    }
+    engine::SdlRenderer renderer;
+    engine::Engine engine;
+    int ropes = 0;
+    const int level = LargestShippedLevel(ropes);
+    GameScene::Board board = GameScene::BuildBoard();
+    autoplay::LevelRun run(engine, board);
+    if (!run.Start(level)) return 1;
+    board.controller->StartTime();
+    int frames = 0;
+    double stepMs = 0.0, drawMs = 0.0, presentMs = 0.0;
+    const auto start = Clock::now();
+    while (Ms(start) < seconds * 1000.0 && !window->quitRequested()) {
+        const auto frameStart = Clock::now();
+        window->PumpEvents();
+        engine.Step(kFrame);
+        const auto drawStart = Clock::now();
+        stepMs += std::chrono::duration<double, std::milli>(drawStart - frameStart).count();
+        renderer.Render(engine.sceneManager());
+        const auto presentStart = Clock::now();
+        drawMs += std::chrono::duration<double, std::milli>(presentStart - drawStart).count();
+        window->Present(renderer.surface());
+        presentMs += Ms(presentStart);
+        ++frames;
+        // Keep to a 60 Hz display's pace, as the app does.
+        const double spent = Ms(frameStart);
+        if (spent < kFrame * 1000.0) SDL_Delay(static_cast<Uint32>(kFrame * 1000.0 - spent));
+    }
+    const double wall = Ms(start) / 1000.0;
+    const double n = frames > 0 ? frames : 1;
+    std::printf("bench_render: window %dx%d, level %d (%d ropes): %.1f frames per second; ms per frame: "
+                "step %.2f, draw %.2f, present %.2f\n",
+                engine::Screen::width(), engine::Screen::height(), level, ropes, frames / wall, stepMs / n,
+                drawMs / n, presentMs / n);
+    run.Clear();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameSetup::Register();
+    bool window = false;
+    float seconds = 5.0f;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--window") {
+            window = true;
+        } else if (arg == "--seconds" && i + 1 < argc) {
+            seconds = std::max(0.5f, static_cast<float>(std::atof(argv[++i])));
+        } else {
+            std::fprintf(stderr, "usage: bench_render [--window [--seconds S]]\n");
+            return 2;
+        }
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench-render-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Application::SetPersistentDataPath(dir.string());
+    engine::PlayerPrefs::Open((dir / engine::PlayerPrefs::kFileName).string());
+    engine::Log::SetConsoleLevel(engine::LogLevel::Off);
+
+    int status = 0;
+    if (window) {
+        status = ShowInWindow(seconds);
+    } else {
+        engine::Screen::SetResolution(kWidth, kHeight, false);
+        Figures app, largest;
+        double screenshotMs = 0.0;
+        int level = 1, ropes = 0;
+        {
+            platform::android::AndroidSimulation device;
+            engine::Engine engine;
+            engine::SdlRenderer renderer;
+            if (!StartApp(engine)) {
+                std::fprintf(stderr, "bench_render: the app did not reach level 1\n");
+                status = 1;
+            } else {
+                app = TimeFrames(engine, renderer);
+                const auto start = Clock::now();
+                renderer.SaveScreenshot((dir / "frame.png").string());
+                screenshotMs = Ms(start);
+            }
+            engine.sceneManager().UnloadAll();
+        }
+        {
+            engine::Engine engine;
+            engine::SdlRenderer renderer;
+            level = LargestShippedLevel(ropes);
+            GameScene::Board board = GameScene::BuildBoard();
+            autoplay::LevelRun run(engine, board);
+            if (run.Start(level)) {
+                board.controller->StartTime();
+                largest = TimeFrames(engine, renderer);
+            } else {
+                std::fprintf(stderr, "bench_render: level %d did not build\n", level);
+                status = 1;
+            }
+            run.Clear();
+        }
+        std::printf("bench_render: %dx%d, ms per frame drawn (best / median of %d runs of %d frames)\n", kWidth,
+                    kHeight, kRuns, kFramesPerRun);
+        std::printf("  app, level 1 with its screen: %.2f / %.2f\n", app.best, app.median);
+        std::printf("  largest level %d (%d ropes):  %.2f / %.2f\n", level, ropes, largest.best, largest.median);
+        std::printf("  one screenshot saved: %.1f ms\n", screenshotMs);
+    }
+    engine::PlayerPrefs::Close();
+    std::filesystem::remove_all(dir);
+    return status;
+}

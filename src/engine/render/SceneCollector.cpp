@@ -1,0 +1,39 @@
+#include "engine/render/SceneCollector.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+Camera* SceneCollector::FindCameraIn(GameObject* object, bool wantTagged) {
+    if (!object->activeSelf()) return nullptr;
+    if (Camera* camera = parts_.Of(*object).camera;
+        camera && camera->enabled() && (!wantTagged || object->CompareTag("MainCamera")))
+        return camera;
+    for (const auto& child : object->children())
+        if (Camera* found = FindCameraIn(child.get(), wantTagged)) return found;
+    return nullptr;
+}
+
+Camera* SceneCollector::FindCamera(SceneManager& scenes) {
+    for (bool tagged : {true, false})
+        for (Scene* scene : scenes.LoadedScenes())
+            if (scene)
+                for (const auto& root : scene->roots())
+                    if (Camera* found = FindCameraIn(root.get(), tagged)) return found;
+    return nullptr;
+}
+
+void SceneCollector::Collect(SceneManager& scenes, Camera* camera, int width, int height, bool texts,
+                             DrawList& out) {
+    out.Clear();
+    if (camera && !(camera->enabled() && camera->gameObject()->activeInHierarchy())) camera = nullptr;
+    if (!camera) camera = FindCamera(scenes);
+    if (camera) world_.Collect(scenes, *camera, width, height, parts_, out);
+    canvas_.Collect(scenes, width, height, texts, parts_, out);
+    parts_.EndFrame();
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// What the game tells the engine before anything else runs: its product name
+// (the persistent folder is named after it), its store identifier, where its
+// built-in data lies, its physics layers and the words that make its
+// pictures round where they are drawn without art. The app, the developer
+// tools, the benches and the tests call Register first thing.
+
+class GameSetup {
+public:
+    GameSetup() = delete;
+
+    static constexpr const char* kProductName = "ropegame";
+    static constexpr const char* kIdentifier = "com.zentrik.ropegame";
+
+    static void Register();
+};

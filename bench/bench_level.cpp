@@ -3,12 +3,18 @@
 // shipped level with the most ropes. Two phases are timed:
 //   still   the board lying as built with the clock running (nobody plays);
 //   playing the automatic player dragging knots until the level is won.
-// Prints the milliseconds per frame of each (target: 1 ms or less on one core).
+// Prints the milliseconds per frame of each (target: 1 ms or less on one core)
+// and, for the still phase, the share of solver steps that rebuilt the list
+// of particles near each other (a board at rest should not need to).
+// Options: --still-frames N (default 600) and --still-only (skip the playing
+// phase, for profiling the resting frame).
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/rope/RopeSolver.h"
 #include "flow/GameScene.h"
 #include "level_data/DataLevelExtractor.h"
 #include "tools/autoplay/LevelRun.h"
@@ -42,7 +49,14 @@ int LargestShippedLevel(int& ropes) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int stillFrames = 600;
+    bool stillOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--still-frames") == 0 && i + 1 < argc) stillFrames = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--still-only") == 0) stillOnly = true;
+    }
+    if (stillFrames <= 0) stillFrames = 600;
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("bench-level-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -54,7 +68,8 @@ int main() {
     int ropes = 0;
     int level = 1;
     double stillMs = 0.0, playMs = 0.0;
-    int stillFrames = 0, playFrames = 0;
+    int playFrames = 0;
+    int stillSteps = 0, stillBuilds = 0;
     bool won = false;
     {
         engine::Engine engine;
@@ -67,10 +82,24 @@ int main() {
         }
         board.controller->StartTime();
 
-        stillFrames = 600;
+        const engine::RopeSolver* solver = board.controller->ropeSolver.get();
+        const int steps0 = solver ? solver->stepCount() : 0, builds0 = solver ? solver->pairListBuilds() : 0;
         auto t0 = Clock::now();
-        run.Idle(stillFrames * autoplay::AutoPlayer::kFrame);
+        run.Idle(float(stillFrames) * autoplay::AutoPlayer::kFrame);
         stillMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (solver) {
+            stillSteps = solver->stepCount() - steps0;
+            stillBuilds = solver->pairListBuilds() - builds0;
+        }
+        if (stillOnly) {
+            run.Clear();
+            std::printf("bench_level: level %d, %d ropes\n", level, ropes);
+            std::printf("  still:   %d frames, %.3f ms per frame, pair list rebuilt on %d of %d steps\n", stillFrames,
+                        stillMs / stillFrames, stillBuilds, stillSteps);
+            engine::PlayerPrefs::Close();
+            std::filesystem::remove_all(dir);
+            return 0;
+        }
 
         int frames = 0;
         autoplay::AutoPlayer::Hooks hooks = run.Hooks();
@@ -89,7 +118,9 @@ int main() {
         run.Clear();
     }
     std::printf("bench_level: level %d, %d ropes\n", level, ropes);
-    std::printf("  still:   %d frames, %.3f ms per frame\n", stillFrames, stillMs / stillFrames);
+    std::printf("  still:   %d frames, %.3f ms per frame, pair list rebuilt on %d of %d steps (%.1f %%)\n",
+                stillFrames, stillMs / stillFrames, stillBuilds, stillSteps,
+                stillSteps ? 100.0 * stillBuilds / stillSteps : 0.0);
     std::printf("  playing: %d frames, %.3f ms per frame (%s)\n", playFrames, playFrames ? playMs / playFrames : 0.0,
                 won ? "won" : "not won");
     engine::PlayerPrefs::Close();

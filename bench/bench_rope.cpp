@@ -5,9 +5,10 @@
 // and measured in the same run. Bullet's ropes have no faces, so they do
 // not collide with each other: the peer board does less work than ours.
 //
-// Counters: particles; solver_bytes (what our solver holds for the board);
-// allocs_per_frame (heap allocations while stepping, counted by the global
-// operator new of this program).
+// Counters: particles; solver_bytes (what our solver holds for the board)
+// and bytes_per_particle; allocs_per_frame (heap allocations while stepping,
+// counted by the global operator new of this program); pair_builds (share of
+// steps that rebuilt the list of particles near each other); us_per_rope.
 
 #include <benchmark/benchmark.h>
 
@@ -142,17 +143,28 @@ struct OurBoard {
     }
 };
 
+void Report(benchmark::State& state, const OurBoard& board, long allocations, int builds) {
+    const double particles = double(board.solver->simplices().size());
+    const double bytes = double(board.solver->AllocatedBytes());
+    state.counters["particles"] = particles;
+    state.counters["solver_bytes"] = bytes;
+    state.counters["bytes_per_particle"] = particles > 0.0 ? bytes / particles : 0.0;
+    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    state.counters["pair_builds"] = double(board.solver->pairListBuilds() - builds) / double(state.iterations());
+    // Seconds per rope per frame.
+    state.counters["per_rope"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                                 benchmark::Counter::kInvert);
+}
+
 void BM_RopeBoard(benchmark::State& state) {
     OurBoard board(static_cast<int>(state.range(0)));
     long allocations = g_allocations.load();
+    const int builds = board.solver->pairListBuilds();
     for (auto _ : state) {
         board.solver->Step(kFrame);
         benchmark::DoNotOptimize(board.solver->positions().data());
     }
-    allocations = g_allocations.load() - allocations;
-    state.counters["particles"] = double(board.solver->simplices().size());
-    state.counters["solver_bytes"] = double(board.solver->AllocatedBytes());
-    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    Report(state, board, g_allocations.load() - allocations, builds);
     state.counters["contacts"] = double(board.solver->particleContacts().size());
 }
 
@@ -164,6 +176,7 @@ void BM_RopeBoardDragging(benchmark::State& state) {
     std::vector<glm::vec3> homes;
     for (Transform* knot : board.knots) homes.push_back(knot->position());
     long allocations = g_allocations.load();
+    const int builds = board.solver->pairListBuilds();
     int frame = 0;
     for (auto _ : state) {
         const float angle = 6.2831853f * float(frame++) * kFrame;
@@ -173,10 +186,7 @@ void BM_RopeBoardDragging(benchmark::State& state) {
         board.solver->Step(kFrame);
         benchmark::DoNotOptimize(board.solver->positions().data());
     }
-    allocations = g_allocations.load() - allocations;
-    state.counters["particles"] = double(board.solver->simplices().size());
-    state.counters["solver_bytes"] = double(board.solver->AllocatedBytes());
-    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    Report(state, board, g_allocations.load() - allocations, builds);
 }
 
 struct BulletBoard {

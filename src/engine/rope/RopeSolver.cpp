@@ -306,6 +306,7 @@ void RopeSolver::FindPairs(float travel) {
         }
     float moved = std::sqrt(moved2);
     if (!nearPairsValid_ || moved + travel > 0.5f * builtSkin_) {
+        ++pairListBuilds_;
         builtSkin_ = std::max(RopeTuning::kNearPairSkin, 2.0f * travel);
         const float within = RopeTuning::kContactMargin + builtSkin_;
         hash_.Build(simplices_.data(), n, positions_.data(), radii_.data(), actorOf_.data(), 2.0f * largest + within,

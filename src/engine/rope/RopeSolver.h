@@ -63,6 +63,8 @@ public:
     // Advances the ropes by dt seconds in RopeTuning::kSubsteps substeps.
     void Step(float dt);
     int stepCount() const { return stepCount_; }
+    // Steps that had to rebuild the list of particles near each other.
+    int pairListBuilds() const { return pairListBuilds_; }
 
     // Raised after every step, also with an empty list.
     ContactReport OnParticleCollision;
@@ -154,6 +156,7 @@ private:
 
     bool simulate_ = true;
     int stepCount_ = 0;
+    int pairListBuilds_ = 0;
 
     std::vector<RopeActor*> actors_;
     struct FreeRange {

@@ -37,7 +37,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Ray.h"
 #include "engine/rope/Contact.h"
-#include "engine/rope/ContactReport.h"
+#include "engine/event/Event.h"
 #include "engine/rope/RopeElement.h"
 #include "engine/rope/RopeRayHit.h"
 #include "engine/rope/RopeTuning.h"
@@ -66,9 +66,12 @@ public:
     // Steps that had to rebuild the list of particles near each other.
     int pairListBuilds() const { return pairListBuilds_; }
 
-    // Raised after every step, also with an empty list.
-    ContactReport OnParticleCollision;
-    ContactReport OnCollision;
+    // Raised after every step, also with an empty list. The list is the
+    // solver's own buffer: a handler may keep a reference to it and read on
+    // in later frames, when it holds the contacts of a later step.
+    using ContactEvent = Event<RopeSolver&, const ContactList&>;
+    ContactEvent OnParticleCollision;
+    ContactEvent OnCollision;
     const ContactList& particleContacts() const { return particleContacts_; }
     const ContactList& colliderContacts() const { return colliderContacts_; }
     static constexpr float contactMargin() { return RopeTuning::kContactMargin; }

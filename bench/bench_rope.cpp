@@ -162,7 +162,7 @@ void BM_RopeBoard(benchmark::State& state) {
     const int builds = board.solver->pairListBuilds();
     for (auto _ : state) {
         board.solver->Step(kFrame);
-        benchmark::DoNotOptimize(board.solver->positions().data());
+        benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
     Report(state, board, g_allocations.load() - allocations, builds);
     state.counters["contacts"] = double(board.solver->particleContacts().size());
@@ -184,7 +184,7 @@ void BM_RopeBoardDragging(benchmark::State& state) {
         for (std::size_t k = 0; k < std::size_t(2 * state.range(1)) && k < board.knots.size(); k += 2)
             board.knots[k]->set_position(homes[k] + offset);
         board.solver->Step(kFrame);
-        benchmark::DoNotOptimize(board.solver->positions().data());
+        benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
     Report(state, board, g_allocations.load() - allocations, builds);
 }

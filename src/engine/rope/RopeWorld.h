@@ -1,0 +1,259 @@
+#pragma once
+// The particle rope simulation: position-based dynamics in small substeps
+// over ropes, attachments and colliders that the world owns and names by
+// handles. It knows nothing of scene objects: everything is given in its own
+// space (solver space) by whoever drives it (RopeSolver), and a step reads
+// only what it was told.
+//
+// A step: find the pairs of particles near each other (the list is kept
+// over steps until some particle has moved far enough to meet a pair not in
+// it, so a resting board does not rebuild it) and the particles near each
+// collider; then per substep integrate, pin attached particles, draw the
+// elements to their gathered lengths (RopeTuning::kGather), push particles
+// apart and out of colliders with friction, keep the particles next to
+// pinned ones on their leash, and derive velocities; finally build the two
+// contact reports. Data is kept in flat per-attribute arrays, walked in
+// index order, so a step gives the same bits for the same input, and a step
+// allocates nothing once its buffers have grown to the board.
+//
+// Contacts are reported by nearness and answered by filter: every pair of
+// particles of two different reporting ropes whose surfaces are within the
+// contact margin is listed in the particle report, but only pairs whose
+// collision filters match push each other apart. Collider contacts are
+// listed only where the filters match.
+//
+// Particles are named by particle index (stable while their rope is
+// loaded); simplices are the active particles, one simplex each, listed rope
+// by rope, and the contact reports and ray casts name them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/physics/ColliderShape.h"
+#include "engine/rope/Contact.h"
+#include "engine/rope/RopeElement.h"
+#include "engine/rope/RopeHandles.h"
+#include "engine/rope/RopePathBlueprint.h"
+#include "engine/rope/RopeRayHit.h"
+#include "engine/rope/SpatialHash.h"
+
+namespace engine {
+
+class RopeWorld {
+public:
+    // ---------------------------------------------------------------- ropes
+
+    // Loads a generated blueprint, its points taken through `toSolver`, with
+    // every particle's filter set to `filter` when one is given.
+    RopeHandle AddRope(const RopePathBlueprint& blueprint, const glm::mat4& toSolver,
+                       std::optional<std::uint32_t> filter);
+    // Unloads the rope and drops its attachments.
+    void RemoveRope(RopeHandle rope);
+    bool Contains(RopeHandle rope) const;
+
+    // Sum of the elements' rest lengths (units).
+    float restLength(RopeHandle rope) const;
+    // Sum of the distances between each element's two particles now (units).
+    float CalculateLength(RopeHandle rope) const;
+    const std::vector<RopeElement>& elements(RopeHandle rope) const;
+    int activeParticleCount(RopeHandle rope) const;
+    // Particle index of each of the rope's own particles (blueprint order, then the pool).
+    const std::vector<int>& particleIndices(RopeHandle rope) const;
+    bool IsParticleActive(RopeHandle rope, int ownIndex) const;
+
+    // Gives every particle of the rope, the spares included, one filter.
+    void SetFilter(RopeHandle rope, std::uint32_t filter);
+    // Whether the rope's particles appear in the particle contact report.
+    void SetReportsContacts(RopeHandle rope, bool reports);
+    // Removes element `index`; false for an index out of range.
+    bool Tear(RopeHandle rope, int elementIndex);
+
+    // The length cursor: the element at share `mu` along the rope (0 the
+    // first, 1 the last) takes every change of rest length; particles are
+    // split off it from the rope's pool or absorbed into the pool after it,
+    // and elements before it are never touched.
+    void SetCursor(RopeHandle rope, float mu);
+    int cursorElement(RopeHandle rope) const;
+    // Asks for a new rest length (units, not below 0).
+    void ChangeLength(RopeHandle rope, float newLength);
+
+    // ---------------------------------------------------------- attachments
+
+    // Holds the rope's own particles `ownParticles` (the inactive ones are
+    // passed over) at their present offsets in the target's frame.
+    // solverToTarget maps solver space into that frame now; from then on the
+    // target is given by SetAttachmentTarget.
+    AttachmentHandle Attach(RopeHandle rope, const std::vector<int>& ownParticles, const glm::mat4& solverToTarget);
+    void Detach(AttachmentHandle attachment);
+    // Where the target is for the coming step: its frame to solver space.
+    void SetAttachmentTarget(AttachmentHandle attachment, const glm::mat4& targetToSolver);
+    // The target is gone: its particles go free until a target is given again.
+    void LoseAttachmentTarget(AttachmentHandle attachment);
+
+    // ------------------------------------------------------------ colliders
+
+    // A collider in solver space; contacts with it name `body`. A filter
+    // without a category collides with nothing.
+    ColliderHandle AddCollider(const ColliderShape& shape, std::uint32_t filter, int body);
+    void SetCollider(ColliderHandle collider, const ColliderShape& shape, std::uint32_t filter);
+    void ClearColliders();
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+
+    // ------------------------------------------------------------- stepping
+
+    // Advances the ropes by dt seconds under `gravity` (solver space, units/s²).
+    void Step(float dt, const glm::vec3& gravity);
+    // Steps that had to rebuild the list of particles near each other.
+    int pairListBuilds() const { return pairListBuilds_; }
+
+    const ContactList& particleContacts() const { return particleContacts_; }
+    const ContactList& colliderContacts() const { return colliderContacts_; }
+
+    // ------------------------------------------------------------ particles
+
+    const std::vector<int>& simplices() const { return simplices_; }
+    // The rope owning a particle; no rope for a free slot or a bad index.
+    RopeHandle ropeOfParticle(int particle) const;
+    int particleSlots() const { return static_cast<int>(positions_.size()); }
+    const std::vector<glm::vec3>& positions() const { return positions_; }
+    const std::vector<glm::vec3>& velocities() const { return velocities_; }
+    const std::vector<float>& invMasses() const { return invMasses_; }
+    const std::vector<float>& radii() const { return radii_; }
+    const std::vector<std::uint32_t>& filters() const { return filters_; }
+    const std::vector<glm::vec4>& colors() const { return colors_; }
+
+    // Casts a ray (solver space, unit direction) against the active particles
+    // whose filter collides with `filter`; a particle is hit when the ray
+    // passes within its radius plus `thickness`. The nearest hit within
+    // maxDistance wins, the lower simplex on a tie.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, std::uint32_t filter, float maxDistance,
+                 float thickness, RopeRayHit& hit) const;
+
+    // Bytes the world holds in its buffers.
+    std::size_t AllocatedBytes() const;
+
+private:
+    struct Rope {
+        bool live = false;
+        int firstParticle = -1;
+        int capacity = 0;
+        int activeCount = 0;
+        float restLength = 0.0f;
+        float spacing = 0.0f;  // the blueprint's particle spacing (units)
+        int cursor = 0;
+        bool reportsContacts = true;
+        std::optional<std::uint32_t> filter;
+        std::vector<int> particleIndices;
+        std::vector<char> active;  // by own index
+        std::vector<int> pool;     // own indices of the spares, next taken last
+        std::vector<RopeElement> elements;
+        std::vector<int> attachments;  // in the order they were made
+    };
+    struct Attachment {
+        bool live = false;
+        int rope = -1;
+        bool hasTarget = true;
+        bool hasLast = false;
+        glm::mat4 targetToSolver{1.0f};
+        std::vector<int> particles;          // particle indices
+        std::vector<glm::vec3> offsets;      // in the target's frame
+        std::vector<glm::vec3> lastTargets;  // solver space, at the last step
+    };
+    struct Collider {
+        ColliderShape shape;
+        std::uint32_t filter = 0;
+        int body = -1;
+    };
+    struct StepCollider {
+        int collider;
+        // This collider's candidates in colliderPairs_.
+        int firstPair = 0;
+        int pairCount = 0;
+    };
+    struct ContactPair {  // may push apart
+        int particleA, particleB;
+        float reach;  // sum of the radii
+    };
+    struct NearPair {  // two particles of different ropes near each other
+        int simplexA, simplexB;
+        int particleA, particleB;
+    };
+    struct ColliderPair {
+        int simplex, particle;
+    };
+    struct Pin {
+        int particle;
+        glm::vec3 from, to;
+    };
+    struct FreeRange {
+        int first, count;
+    };
+
+    Rope& RopeAt(RopeHandle rope) { return ropes_[static_cast<std::size_t>(rope.index)]; }
+    const Rope& RopeAt(RopeHandle rope) const { return ropes_[static_cast<std::size_t>(rope.index)]; }
+    int AllocateSlots(int count);
+    void FreeSlots(int first, int count);
+    void EnsureSlots(int count);
+    void RebuildSimplices();
+    // Cursor plumbing: an own index from the pool (-1 when empty), and back.
+    int TakePooled(Rope& rope);
+    void ReturnToPool(Rope& rope, int ownIndex);
+    void ForgetParticle(Rope& rope, int particle);
+
+    void GatherStepColliders();
+    void GatherPins();
+    void GatherLeashes();
+    void FindPairs(float travel);
+    void Substep(float h, int substep);
+    void ProjectElements();
+    void ProjectParticlePairs();
+    void ProjectColliderPairs();
+    void ProjectLeashes();
+    void BuildReports();
+
+    std::vector<Rope> ropes_;
+    std::vector<Attachment> attachments_;
+    std::vector<Collider> colliders_;
+    std::vector<FreeRange> freeRanges_;
+    int pairListBuilds_ = 0;
+
+    // Particle attributes (flat, by particle index).
+    std::vector<glm::vec3> positions_;
+    std::vector<glm::vec3> prevPositions_;
+    std::vector<glm::vec3> velocities_;
+    std::vector<float> invMasses_;
+    std::vector<float> radii_;
+    std::vector<std::uint32_t> filters_;
+    std::vector<glm::vec4> colors_;
+    std::vector<int> ropeOf_;
+
+    std::vector<int> simplices_;
+
+    // Per-step working data, reused from step to step.
+    glm::vec3 stepGravity_{0.0f};
+    std::vector<float> stepInvMasses_;
+    std::vector<float> stepTravel_;  // how far each particle may get this step (units)
+    std::vector<StepCollider> stepColliders_;
+    std::vector<Pin> pins_;
+    // Elements between a held particle (particle1) and a free one, this step.
+    std::vector<RopeElement> leashes_;
+    // Pairs near each other when the hash was last built, kept while no
+    // particle has moved far enough since to meet a pair not in the list.
+    std::vector<NearPair> nearPairs_;
+    std::vector<glm::vec3> builtPositions_;  // by simplex
+    float builtSkin_ = 0.0f;
+    bool nearPairsValid_ = false;
+    std::vector<ContactPair> contactPairs_;
+    std::vector<ColliderPair> colliderPairs_;
+    SpatialHash hash_;
+    ContactList particleContacts_;
+    ContactList colliderContacts_;
+};
+
+} // namespace engine

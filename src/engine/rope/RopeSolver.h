@@ -78,12 +78,12 @@ public:
 
     // Per-particle data by particle index (solver space for positions).
     int particleSlots() const { return world_.particleSlots(); }
-    const std::vector<glm::vec3>& positions() const { return world_.positions(); }
-    const std::vector<glm::vec3>& velocities() const { return world_.velocities(); }
-    const std::vector<float>& invMasses() const { return world_.invMasses(); }
-    const std::vector<float>& radii() const { return world_.radii(); }
-    const std::vector<std::uint32_t>& filters() const { return world_.filters(); }
-    const std::vector<glm::vec4>& colors() const { return world_.colors(); }
+    ParticleVectorView positions() const { return world_.positions(); }
+    ParticleVectorView velocities() const { return world_.velocities(); }
+    ParticleAttributeView<float> invMasses() const { return world_.invMasses(); }
+    ParticleAttributeView<float> radii() const { return world_.radii(); }
+    ParticleAttributeView<std::uint32_t> filters() const { return world_.filters(); }
+    ParticleAttributeView<glm::vec4> colors() const { return world_.colors(); }
 
     // Casts a world-space ray (any direction length) against the active
     // particles whose filter collides with `filter`; a particle is hit when

@@ -7,6 +7,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/physics/CollisionFilter.h"
+#include "engine/rope/Lanes.h"
 #include "engine/rope/RopeTuning.h"
 
 namespace engine {
@@ -44,23 +45,81 @@ std::size_t Bytes(const std::vector<T>& v) {
 const std::vector<RopeElement> kNoElements;
 const std::vector<int> kNoIndices;
 
+// linkRest_ where no element joins a slot to the next one.
+constexpr float kNoLink = -1.0f;
+// Slots past the last one that every per-slot array holds: a sweep over
+// elements reads sixteen slots at a time and may run that far off the end.
+constexpr int kSweepOverrun = 2 * lanes::kWidth;
+
 } // namespace
 
 // ------------------------------------------------------------ ropes in and out
 
+template <typename F>
+void RopeWorld::ForEachParticleArray(F&& f) {
+    f(x_);
+    f(y_);
+    f(z_);
+    f(px_);
+    f(py_);
+    f(pz_);
+    f(vx_);
+    f(vy_);
+    f(vz_);
+    f(invMass_);
+    f(radius_);
+    f(filter_);
+    f(color_);
+    f(ropeOfSlot_);
+    f(particleOfSlot_);
+}
+
+glm::vec3 RopeWorld::PositionAt(int slot) const {
+    const std::size_t s = static_cast<std::size_t>(slot);
+    return {x_[s], y_[s], z_[s]};
+}
+
+void RopeWorld::SetPositionAt(int slot, const glm::vec3& p) {
+    const std::size_t s = static_cast<std::size_t>(slot);
+    x_[s] = p.x;
+    y_[s] = p.y;
+    z_[s] = p.z;
+}
+
 void RopeWorld::EnsureSlots(int count) {
-    std::size_t n = static_cast<std::size_t>(count);
-    if (positions_.size() >= n) return;
-    positions_.resize(n, glm::vec3(0.0f));
-    prevPositions_.resize(n, glm::vec3(0.0f));
-    velocities_.resize(n, glm::vec3(0.0f));
-    invMasses_.resize(n, 0.0f);
-    radii_.resize(n, 0.0f);
-    filters_.resize(n, 0u);
-    colors_.resize(n, glm::vec4(1.0f));
-    ropeOf_.resize(n, -1);
-    stepInvMasses_.resize(n, 0.0f);
+    if (slotCount_ >= count) return;
+    const std::size_t n = static_cast<std::size_t>(count + kSweepOverrun);
+    ForEachParticleArray([n](auto& v) { v.resize(n); });
+    // A fresh slot belongs to no rope and holds the particle of its own index.
+    for (int s = slotCount_; s < count + kSweepOverrun; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s);
+        ropeOfSlot_[i] = -1;
+        particleOfSlot_[i] = s;
+        color_[i] = glm::vec4(1.0f);
+    }
+    linkRest_.resize(n, kNoLink);
+    stepInvMass_.resize(n, 0.0f);
     stepTravel_.resize(n, 0.0f);
+    simplexOfSlot_.resize(n, -1);
+    slotOf_.resize(static_cast<std::size_t>(count));
+    for (int p = slotCount_; p < count; ++p) slotOf_[static_cast<std::size_t>(p)] = p;
+    slotCount_ = count;
+}
+
+void RopeWorld::RotateSlotsUp(int from, int to) {
+    if (to <= from) return;
+    ForEachParticleArray([from, to](auto& v) {
+        std::rotate(v.begin() + from, v.begin() + to, v.begin() + to + 1);
+    });
+    for (int s = from; s <= to; ++s) slotOf_[static_cast<std::size_t>(particleOfSlot_[static_cast<std::size_t>(s)])] = s;
+}
+
+void RopeWorld::RotateSlotsDown(int from, int to) {
+    if (to <= from) return;
+    ForEachParticleArray([from, to](auto& v) {
+        std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+    });
+    for (int s = from; s <= to; ++s) slotOf_[static_cast<std::size_t>(particleOfSlot_[static_cast<std::size_t>(s)])] = s;
 }
 
 int RopeWorld::AllocateSlots(int count) {
@@ -73,7 +132,7 @@ int RopeWorld::AllocateSlots(int count) {
         if (range.count == 0) freeRanges_.erase(freeRanges_.begin() + static_cast<std::ptrdiff_t>(r));
         return first;
     }
-    int first = particleSlots();
+    int first = slotCount_;
     EnsureSlots(first + count);
     return first;
 }
@@ -104,16 +163,16 @@ RopeHandle RopeWorld::AddRope(const RopePathBlueprint& bp, const glm::mat4& toSo
     const int capacity = count + bp.pooledParticles;
     const int first = AllocateSlots(capacity);
 
-    int slot = -1;
-    for (std::size_t i = 0; i < ropes_.size() && slot < 0; ++i)
-        if (!ropes_[i].live) slot = static_cast<int>(i);
-    if (slot < 0) {
-        slot = static_cast<int>(ropes_.size());
+    int handle = -1;
+    for (std::size_t i = 0; i < ropes_.size() && handle < 0; ++i)
+        if (!ropes_[i].live) handle = static_cast<int>(i);
+    if (handle < 0) {
+        handle = static_cast<int>(ropes_.size());
         ropes_.emplace_back();
     }
-    Rope& rope = ropes_[static_cast<std::size_t>(slot)];
+    Rope& rope = ropes_[static_cast<std::size_t>(handle)];
     rope.live = true;
-    rope.firstParticle = first;
+    rope.firstSlot = first;
     rope.capacity = capacity;
     rope.activeCount = count;
     rope.spacing = bp.interParticleDistance();
@@ -121,33 +180,37 @@ RopeHandle RopeWorld::AddRope(const RopePathBlueprint& bp, const glm::mat4& toSo
     rope.reportsContacts = true;
     rope.filter = filter;
     rope.particleIndices.resize(static_cast<std::size_t>(capacity));
-    rope.active.assign(static_cast<std::size_t>(capacity), 0);
     rope.pool.clear();
     rope.pool.reserve(static_cast<std::size_t>(bp.pooledParticles));
     for (int k = capacity - 1; k >= count; --k) rope.pool.push_back(k);
     rope.attachments.clear();
 
+    // Particle k of the rope sits in slot first + k: the blueprint's in path
+    // order (its chain), then the spares.
     for (int k = 0; k < capacity; ++k) {
         const std::size_t i = static_cast<std::size_t>(first + k);
         rope.particleIndices[static_cast<std::size_t>(k)] = first + k;
-        ropeOf_[i] = slot;
-        velocities_[i] = glm::vec3(0.0f);
+        slotOf_[i] = first + k;
+        particleOfSlot_[i] = first + k;
+        ropeOfSlot_[i] = handle;
+        vx_[i] = vy_[i] = vz_[i] = 0.0f;
+        glm::vec3 p(0.0f);
         if (k < count) {
             const std::size_t b = static_cast<std::size_t>(k);
-            rope.active[b] = 1;
-            positions_[i] = glm::vec3(toSolver * glm::vec4(bp.positions()[b], 1.0f));
-            invMasses_[i] = bp.invMasses()[b];
-            radii_[i] = bp.radii()[b];
-            filters_[i] = filter ? *filter : bp.filters()[b];
-            colors_[i] = bp.colors()[b];
+            p = glm::vec3(toSolver * glm::vec4(bp.positions()[b], 1.0f));
+            invMass_[i] = bp.invMasses()[b];
+            radius_[i] = bp.radii()[b];
+            filter_[i] = filter ? *filter : bp.filters()[b];
+            color_[i] = bp.colors()[b];
         } else {
-            positions_[i] = glm::vec3(0.0f);
-            invMasses_[i] = 0.0f;
-            radii_[i] = 0.0f;
-            filters_[i] = filter ? *filter : 0u;
-            colors_[i] = glm::vec4(1.0f);
+            invMass_[i] = 0.0f;
+            radius_[i] = 0.0f;
+            filter_[i] = filter ? *filter : 0u;
+            color_[i] = glm::vec4(1.0f);
         }
-        prevPositions_[i] = positions_[i];
+        x_[i] = px_[i] = p.x;
+        y_[i] = py_[i] = p.y;
+        z_[i] = pz_[i] = p.z;
     }
 
     rope.elements.clear();
@@ -155,23 +218,24 @@ RopeHandle RopeWorld::AddRope(const RopePathBlueprint& bp, const glm::mat4& toSo
     for (const RopeElement& e : bp.elements())
         rope.elements.push_back({e.particle1 + first, e.particle2 + first, e.restLength});
     rope.restLength = bp.restLength();
+    RebuildLinks(rope);
     RebuildSimplices();
-    return RopeHandle{slot};
+    return RopeHandle{handle};
 }
 
 void RopeWorld::RemoveRope(RopeHandle handle) {
     if (!Contains(handle)) return;
     Rope& rope = RopeAt(handle);
-    for (int a : rope.attachments) {
-        Attachment& att = attachments_[static_cast<std::size_t>(a)];
-        att = Attachment{};
-    }
-    const int first = rope.firstParticle;
+    for (int a : rope.attachments) attachments_[static_cast<std::size_t>(a)] = Attachment{};
+    const int first = rope.firstSlot;
     for (int k = 0; k < rope.capacity; ++k) {
         const std::size_t i = static_cast<std::size_t>(first + k);
-        ropeOf_[i] = -1;
-        invMasses_[i] = 0.0f;
-        velocities_[i] = glm::vec3(0.0f);
+        slotOf_[i] = first + k;
+        particleOfSlot_[i] = first + k;
+        ropeOfSlot_[i] = -1;
+        invMass_[i] = 0.0f;
+        vx_[i] = vy_[i] = vz_[i] = 0.0f;
+        linkRest_[i] = kNoLink;
     }
     FreeSlots(first, rope.capacity);
     rope = Rope{};
@@ -186,16 +250,32 @@ bool RopeWorld::Contains(RopeHandle rope) const {
 void RopeWorld::RebuildSimplices() {
     nearPairsValid_ = false;
     simplices_.clear();
+    simplexSlots_.clear();
+    std::fill(simplexOfSlot_.begin(), simplexOfSlot_.end(), -1);
+    // Rope by rope, each rope's in particle index order: the blueprint's,
+    // then the spares the cursor has taken.
     for (const Rope& rope : ropes_) {
         if (!rope.live) continue;
-        for (int k = 0; k < rope.capacity; ++k)
-            if (rope.active[static_cast<std::size_t>(k)]) simplices_.push_back(rope.firstParticle + k);
+        for (const int particle : rope.particleIndices) {
+            const int s = SlotOf(particle);
+            if (s >= rope.firstSlot + rope.activeCount) continue;
+            simplexOfSlot_[static_cast<std::size_t>(s)] = static_cast<int>(simplices_.size());
+            simplices_.push_back(particle);
+            simplexSlots_.push_back(s);
+        }
     }
 }
 
+void RopeWorld::RebuildLinks(const Rope& rope) {
+    const auto begin = linkRest_.begin() + rope.firstSlot;
+    std::fill(begin, begin + rope.capacity, kNoLink);
+    // Every element joins a particle to the next one along the chain.
+    for (const RopeElement& e : rope.elements) linkRest_[static_cast<std::size_t>(SlotOf(e.particle1))] = e.restLength;
+}
+
 RopeHandle RopeWorld::ropeOfParticle(int particle) const {
-    if (particle < 0 || particle >= particleSlots()) return {};
-    return RopeHandle{ropeOf_[static_cast<std::size_t>(particle)]};
+    if (particle < 0 || particle >= slotCount_) return {};
+    return RopeHandle{ropeOfSlot_[static_cast<std::size_t>(SlotOf(particle))]};
 }
 
 // ------------------------------------------------------------ rope queries
@@ -206,8 +286,7 @@ float RopeWorld::CalculateLength(RopeHandle rope) const {
     if (!Contains(rope)) return 0.0f;
     float length = 0.0f;
     for (const RopeElement& e : RopeAt(rope).elements)
-        length += glm::distance(positions_[static_cast<std::size_t>(e.particle1)],
-                                positions_[static_cast<std::size_t>(e.particle2)]);
+        length += glm::distance(PositionAt(SlotOf(e.particle1)), PositionAt(SlotOf(e.particle2)));
     return length;
 }
 
@@ -224,14 +303,14 @@ const std::vector<int>& RopeWorld::particleIndices(RopeHandle rope) const {
 bool RopeWorld::IsParticleActive(RopeHandle handle, int ownIndex) const {
     if (!Contains(handle)) return false;
     const Rope& rope = RopeAt(handle);
-    return ownIndex >= 0 && ownIndex < rope.capacity && rope.active[static_cast<std::size_t>(ownIndex)] != 0;
+    return ownIndex >= 0 && ownIndex < rope.capacity && SlotOf(rope.firstSlot + ownIndex) < rope.firstSlot + rope.activeCount;
 }
 
 void RopeWorld::SetFilter(RopeHandle handle, std::uint32_t filter) {
     if (!Contains(handle)) return;
     Rope& rope = RopeAt(handle);
     rope.filter = filter;
-    for (int i : rope.particleIndices) filters_[static_cast<std::size_t>(i)] = filter;
+    for (int s = rope.firstSlot; s < rope.firstSlot + rope.capacity; ++s) filter_[static_cast<std::size_t>(s)] = filter;
 }
 
 void RopeWorld::SetReportsContacts(RopeHandle rope, bool reports) {
@@ -246,6 +325,7 @@ bool RopeWorld::Tear(RopeHandle handle, int elementIndex) {
     rope.elements.erase(rope.elements.begin() + elementIndex);
     if (elementIndex < rope.cursor) --rope.cursor;
     rope.cursor = std::clamp(rope.cursor, 0, std::max(static_cast<int>(rope.elements.size()) - 1, 0));
+    RebuildLinks(rope);
     return true;
 }
 
@@ -264,17 +344,22 @@ int RopeWorld::TakePooled(Rope& rope) {
     if (rope.pool.empty()) return -1;
     const int k = rope.pool.back();
     rope.pool.pop_back();
-    rope.active[static_cast<std::size_t>(k)] = 1;
+    // Into the first spare slot, which becomes the last active one.
+    const int at = SlotOf(rope.firstSlot + k), last = rope.firstSlot + rope.activeCount;
+    RotateSlotsUp(last, at);
     ++rope.activeCount;
     return k;
 }
 
 void RopeWorld::ReturnToPool(Rope& rope, int ownIndex) {
-    if (ownIndex < 0 || ownIndex >= rope.capacity || !rope.active[static_cast<std::size_t>(ownIndex)]) return;
-    rope.active[static_cast<std::size_t>(ownIndex)] = 0;
+    if (ownIndex < 0 || ownIndex >= rope.capacity) return;
+    const int particle = rope.particleIndices[static_cast<std::size_t>(ownIndex)];
+    if (SlotOf(particle) >= rope.firstSlot + rope.activeCount) return;
+    // Out of the chain: the particles after it close up.
+    RotateSlotsDown(SlotOf(particle), rope.firstSlot + rope.activeCount - 1);
     --rope.activeCount;
     rope.pool.push_back(ownIndex);
-    ForgetParticle(rope, rope.particleIndices[static_cast<std::size_t>(ownIndex)]);
+    ForgetParticle(rope, particle);
 }
 
 void RopeWorld::ForgetParticle(Rope& rope, int particle) {
@@ -305,8 +390,7 @@ void RopeWorld::ChangeLength(RopeHandle handle, float newLength) {
         // Pay out: while the cursor element is longer than the spacing, a
         // spare particle splits it; the far part keeps the full spacing.
         while (elements[c].restLength > spacing * (1.0f + RopeTuning::kSplitTolerance)) {
-            const int own = TakePooled(rope);
-            if (own < 0) {
+            if (rope.pool.empty()) {
                 // No spares left: the rope is as long as its particles can
                 // make it. An element left longer than the spacing would keep
                 // the rope stretched, and a length control that answers the
@@ -314,22 +398,35 @@ void RopeWorld::ChangeLength(RopeHandle handle, float newLength) {
                 elements[c].restLength = spacing;
                 break;
             }
-            const std::size_t n = static_cast<std::size_t>(rope.particleIndices[static_cast<std::size_t>(own)]);
             RopeElement& e = elements[c];
-            const std::size_t a = static_cast<std::size_t>(e.particle1), b = static_cast<std::size_t>(e.particle2);
+            // The new particle goes into the chain right after the element's first.
+            const int own = TakePooled(rope);
+            const int n = rope.particleIndices[static_cast<std::size_t>(own)];
+            RotateSlotsUp(SlotOf(e.particle1) + 1, SlotOf(n));
+            const std::size_t a = static_cast<std::size_t>(SlotOf(e.particle1));
+            const std::size_t b = static_cast<std::size_t>(SlotOf(e.particle2));
+            const std::size_t m = static_cast<std::size_t>(SlotOf(n));
             const float nearPart = e.restLength - spacing;
             const float share = e.restLength > 0.0f ? nearPart / e.restLength : 0.0f;
-            positions_[n] = positions_[a] + (positions_[b] - positions_[a]) * share;
-            prevPositions_[n] = positions_[n];
-            velocities_[n] = velocities_[a] + (velocities_[b] - velocities_[a]) * share;
-            invMasses_[n] = invMasses_[a];
-            radii_[n] = radii_[a];
-            colors_[n] = colors_[a];
-            filters_[n] = rope.filter ? *rope.filter : filters_[a];
+            const glm::vec3 pa = PositionAt(static_cast<int>(a)), pb = PositionAt(static_cast<int>(b));
+            const glm::vec3 p = pa + (pb - pa) * share;
+            const glm::vec3 va(vx_[a], vy_[a], vz_[a]), vb(vx_[b], vy_[b], vz_[b]);
+            const glm::vec3 v = va + (vb - va) * share;
+            SetPositionAt(static_cast<int>(m), p);
+            px_[m] = p.x;
+            py_[m] = p.y;
+            pz_[m] = p.z;
+            vx_[m] = v.x;
+            vy_[m] = v.y;
+            vz_[m] = v.z;
+            invMass_[m] = invMass_[a];
+            radius_[m] = radius_[a];
+            color_[m] = color_[a];
+            filter_[m] = rope.filter ? *rope.filter : filter_[a];
             const int far = e.particle2;
-            e.particle2 = static_cast<int>(n);
+            e.particle2 = n;
             e.restLength = nearPart;
-            elements.insert(elements.begin() + static_cast<std::ptrdiff_t>(c + 1), {static_cast<int>(n), far, spacing});
+            elements.insert(elements.begin() + static_cast<std::ptrdiff_t>(c + 1), {n, far, spacing});
             particlesChanged = true;
         }
     } else if (delta < 0.0f) {
@@ -342,7 +439,7 @@ void RopeWorld::ChangeLength(RopeHandle handle, float newLength) {
             length += elements[c + 1].restLength;
             elements[c].particle2 = elements[c + 1].particle2;
             elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(c + 1));
-            ReturnToPool(rope, absorbed - rope.firstParticle);
+            ReturnToPool(rope, absorbed - rope.firstSlot);
             particlesChanged = true;
         }
         elements[c].restLength = std::max(length, 0.0f);
@@ -351,6 +448,7 @@ void RopeWorld::ChangeLength(RopeHandle handle, float newLength) {
     float rest = 0.0f;
     for (const RopeElement& e : elements) rest += e.restLength;
     rope.restLength = rest;
+    RebuildLinks(rope);
     if (particlesChanged) RebuildSimplices();
 }
 
@@ -379,7 +477,7 @@ AttachmentHandle RopeWorld::Attach(RopeHandle handle, const std::vector<int>& ow
     for (int own : ownParticles) {
         if (!IsParticleActive(handle, own)) continue;
         const int particle = rope.particleIndices[static_cast<std::size_t>(own)];
-        const glm::vec3 p = positions_[static_cast<std::size_t>(particle)];
+        const glm::vec3 p = PositionAt(SlotOf(particle));
         att.particles.push_back(particle);
         att.offsets.push_back(glm::vec3(solverToTarget * glm::vec4(p, 1.0f)));
         att.lastTargets.push_back(p);
@@ -444,17 +542,17 @@ void RopeWorld::Step(float dt, const glm::vec3& gravity) {
     const float limit = RopeTuning::kMaxParticleSpeed * dt;
     const float fall = glm::length(stepGravity_) * dt * dt;
     float travel = 0.0f;
-    for (int i : simplices_) {
-        const std::size_t p = static_cast<std::size_t>(i);
-        stepInvMasses_[p] = invMasses_[p];
-        const float t = std::min(glm::length(velocities_[p]) * dt + fall, limit);
+    for (const int s : simplexSlots_) {
+        const std::size_t p = static_cast<std::size_t>(s);
+        stepInvMass_[p] = invMass_[p];
+        const float t = std::min(glm::length(glm::vec3(vx_[p], vy_[p], vz_[p])) * dt + fall, limit);
         stepTravel_[p] = t;
         travel = std::max(travel, t);
     }
     GatherPins();
     for (const Pin& pin : pins_) {
-        const std::size_t p = static_cast<std::size_t>(pin.particle);
-        stepInvMasses_[p] = 0.0f;
+        const std::size_t p = static_cast<std::size_t>(pin.slot);
+        stepInvMass_[p] = 0.0f;
         const float t = std::min(std::max(stepTravel_[p], glm::distance(pin.from, pin.to)), limit);
         stepTravel_[p] = t;
         travel = std::max(travel, t);
@@ -485,9 +583,22 @@ void RopeWorld::GatherPins() {
                 const glm::vec3 to = glm::vec3(att.targetToSolver * glm::vec4(att.offsets[k], 1.0f));
                 const glm::vec3 from = att.hasLast ? att.lastTargets[k] : to;
                 att.lastTargets[k] = to;
-                pins_.push_back({att.particles[k], from, to});
+                pins_.push_back({SlotOf(att.particles[k]), from, to});
             }
             att.hasLast = true;
+        }
+    }
+}
+
+void RopeWorld::GatherLeashes() {
+    leashes_.clear();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        for (const RopeElement& e : rope.elements) {
+            const int a = SlotOf(e.particle1), b = SlotOf(e.particle2);
+            const bool heldA = stepInvMass_[static_cast<std::size_t>(a)] <= 0.0f;
+            const bool heldB = stepInvMass_[static_cast<std::size_t>(b)] <= 0.0f;
+            if (heldA != heldB) leashes_.push_back(heldA ? Leash{a, b, e.restLength} : Leash{b, a, e.restLength});
         }
     }
 }
@@ -502,16 +613,16 @@ void RopeWorld::FindPairs(float travel) {
     }
 
     float largest = 0.0f;
-    for (int i : simplices_) largest = std::max(largest, radii_[static_cast<std::size_t>(i)]);
+    for (const int s : simplexSlots_) largest = std::max(largest, radius_[static_cast<std::size_t>(s)]);
 
     // How far particles got from where the hash saw them; the list still
     // holds every pair that can come within reach this step while that
     // and this step's travel stay within half the skin it was built with.
     float moved2 = 0.0f;
     if (nearPairsValid_)
-        for (int s = 0; s < n; ++s) {
-            const glm::vec3 d = positions_[static_cast<std::size_t>(simplices_[static_cast<std::size_t>(s)])] -
-                                builtPositions_[static_cast<std::size_t>(s)];
+        for (int k = 0; k < n; ++k) {
+            const glm::vec3 d =
+                PositionAt(simplexSlots_[static_cast<std::size_t>(k)]) - builtPositions_[static_cast<std::size_t>(k)];
             moved2 = std::max(moved2, glm::dot(d, d));
         }
     float moved = std::sqrt(moved2);
@@ -519,18 +630,17 @@ void RopeWorld::FindPairs(float travel) {
         ++pairListBuilds_;
         builtSkin_ = std::max(RopeTuning::kNearPairSkin, 2.0f * travel);
         const float within = RopeTuning::kContactMargin + builtSkin_;
-        hash_.Build(simplices_.data(), n, positions_.data(), radii_.data(), ropeOf_.data(), 2.0f * largest + within,
-                    RopeTuning::kHashBucketsPerParticle);
+        hash_.Build(simplexSlots_.data(), n, x_.data(), y_.data(), z_.data(), radius_.data(), ropeOfSlot_.data(),
+                    2.0f * largest + within, RopeTuning::kHashBucketsPerParticle);
         nearPairs_.clear();
         hash_.ForEachPair(within, [&](int sa, int sb, float) {
             if (sa > sb) std::swap(sa, sb);
-            nearPairs_.push_back({sa, sb, simplices_[static_cast<std::size_t>(sa)],
-                                  simplices_[static_cast<std::size_t>(sb)]});
+            nearPairs_.push_back({sa, sb, simplexSlots_[static_cast<std::size_t>(sa)],
+                                  simplexSlots_[static_cast<std::size_t>(sb)]});
         });
         builtPositions_.resize(static_cast<std::size_t>(n));
-        for (int s = 0; s < n; ++s)
-            builtPositions_[static_cast<std::size_t>(s)] =
-                positions_[static_cast<std::size_t>(simplices_[static_cast<std::size_t>(s)])];
+        for (int k = 0; k < n; ++k)
+            builtPositions_[static_cast<std::size_t>(k)] = PositionAt(simplexSlots_[static_cast<std::size_t>(k)]);
         nearPairsValid_ = true;
         moved = 0.0f;
     }
@@ -538,105 +648,161 @@ void RopeWorld::FindPairs(float travel) {
     // Pairs that may touch during this step and whose filters let them:
     // both particles may travel, towards each other.
     for (const NearPair& pair : nearPairs_) {
-        const std::size_t pa = static_cast<std::size_t>(pair.particleA), pb = static_cast<std::size_t>(pair.particleB);
-        const float radii = radii_[pa] + radii_[pb];
+        const std::size_t pa = static_cast<std::size_t>(pair.slotA), pb = static_cast<std::size_t>(pair.slotB);
+        const float radii = radius_[pa] + radius_[pb];
         const float reach = radii + stepTravel_[pa] + stepTravel_[pb] + RopeTuning::kSpeculativeDistance;
-        const glm::vec3 d = positions_[pa] - positions_[pb];
-        if (glm::dot(d, d) > reach * reach || !CollisionFilter::CanCollide(filters_[pa], filters_[pb])) continue;
-        contactPairs_.push_back({pair.particleA, pair.particleB, radii});
+        const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
+        if (glm::dot(d, d) > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
+        contactPairs_.push_back({pair.slotA, pair.slotB, radii});
     }
 
     const float colliderReach = RopeTuning::kContactMargin + RopeTuning::kSpeculativeDistance;
     for (StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         sc.firstPair = static_cast<int>(colliderPairs_.size());
-        auto consider = [&](int s) {
-            const std::size_t p = static_cast<std::size_t>(simplices_[static_cast<std::size_t>(s)]);
-            if (!CollisionFilter::CanCollide(filters_[p], collider.filter)) return;
-            if (SurfaceDistance(collider.shape, positions_[p], nullptr) - radii_[p] > colliderReach + stepTravel_[p])
+        auto consider = [&](int k) {
+            const int s = simplexSlots_[static_cast<std::size_t>(k)];
+            const std::size_t p = static_cast<std::size_t>(s);
+            if (!CollisionFilter::CanCollide(filter_[p], collider.filter)) return;
+            if (SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p] > colliderReach + stepTravel_[p])
                 return;
-            colliderPairs_.push_back({s, static_cast<int>(p)});
+            colliderPairs_.push_back({k, s});
         };
         glm::vec3 lo, hi;
         // The hash holds where particles were when it was built.
         const glm::vec3 pad(largest + colliderReach + travel + moved);
         if (!collider.shape.Bounds(lo, hi) ||
             !hash_.ForEachInBox(lo - pad, hi + pad, RopeTuning::kMaxCellsPerColliderQuery, consider))
-            for (int s = 0; s < n; ++s) consider(s);
+            for (int k = 0; k < n; ++k) consider(k);
         sc.pairCount = static_cast<int>(colliderPairs_.size()) - sc.firstPair;
     }
 }
 
 void RopeWorld::Substep(float h, int substep) {
-    const float keep = std::max(0.0f, 1.0f - RopeTuning::kDamping * h);
-    const float maxSpeed2 = RopeTuning::kMaxParticleSpeed * RopeTuning::kMaxParticleSpeed;
-    const float sleep2 = RopeTuning::kSleepSpeed * RopeTuning::kSleepSpeed;
-    const glm::vec3 dv = stepGravity_ * h;
-
-    for (int i : simplices_) {
-        const std::size_t p = static_cast<std::size_t>(i);
-        prevPositions_[p] = positions_[p];
-        if (stepInvMasses_[p] <= 0.0f) continue;
-        glm::vec3 v = velocities_[p] + dv;
-        const float speed2 = glm::dot(v, v);
-        if (speed2 > maxSpeed2) v *= RopeTuning::kMaxParticleSpeed / std::sqrt(speed2);
-        velocities_[p] = v;
-        positions_[p] += v * h;
-    }
+    Integrate(h);
     const float along = float(substep + 1) / float(RopeTuning::kSubsteps);
-    for (const Pin& pin : pins_) positions_[static_cast<std::size_t>(pin.particle)] = pin.from + (pin.to - pin.from) * along;
+    for (const Pin& pin : pins_) SetPositionAt(pin.slot, pin.from + (pin.to - pin.from) * along);
 
     for (int pass = 0; pass < RopeTuning::kElementPasses; ++pass) ProjectElements();
     ProjectParticlePairs();
     ProjectColliderPairs();
     ProjectLeashes();
+    DeriveVelocities(h);
+}
 
-    const float invH = 1.0f / h;
-    for (int i : simplices_) {
-        const std::size_t p = static_cast<std::size_t>(i);
-        glm::vec3 v = (positions_[p] - prevPositions_[p]) * (invH * keep);
-        if (glm::dot(v, v) < sleep2) v = glm::vec3(0.0f);
-        velocities_[p] = v;
+void RopeWorld::Integrate(float h) {
+    using namespace lanes;
+    const Floats maxSpeed2 = Splat(RopeTuning::kMaxParticleSpeed * RopeTuning::kMaxParticleSpeed);
+    const Floats maxSpeed = Splat(RopeTuning::kMaxParticleSpeed);
+    const Floats dvx = Splat(stepGravity_.x * h), dvy = Splat(stepGravity_.y * h), dvz = Splat(stepGravity_.z * h);
+    const Floats step = Splat(h), zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
+    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
+    float *const vx = vx_.data(), *const vy = vy_.data(), *const vz = vz_.data();
+    const float* const w = stepInvMass_.data();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        const int end = rope.firstSlot + rope.activeCount;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = rope.firstSlot; s < end; s += kWidth) {
+            // Lanes past the rope's last active particle keep their bits.
+            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
+            const Floats x0 = Load(x + s), y0 = Load(y + s), z0 = Load(z + s);
+            Store(px + s, Select(inRope, x0, Load(px + s)));
+            Store(py + s, Select(inRope, y0, Load(py + s)));
+            Store(pz + s, Select(inRope, z0, Load(pz + s)));
+            const Mask moves = inRope & (Load(w + s) > zero);
+            if (!Any(moves)) continue;
+            const Floats ox = Load(vx + s), oy = Load(vy + s), oz = Load(vz + s);
+            Floats ux = ox + dvx, uy = oy + dvy, uz = oz + dvz;
+            const Floats speed2 = (ux * ux + uy * uy) + uz * uz;
+            const Mask fast = speed2 > maxSpeed2;
+            if (Any(fast)) {
+                const Floats scale = maxSpeed / Sqrt(speed2);
+                ux = Select(fast, ux * scale, ux);
+                uy = Select(fast, uy * scale, uy);
+                uz = Select(fast, uz * scale, uz);
+            }
+            Store(vx + s, Select(moves, ux, ox));
+            Store(vy + s, Select(moves, uy, oy));
+            Store(vz + s, Select(moves, uz, oz));
+            Store(x + s, Select(moves, x0 + ux * step, x0));
+            Store(y + s, Select(moves, y0 + uy * step, y0));
+            Store(z + s, Select(moves, z0 + uz * step, z0));
+        }
     }
 }
 
 void RopeWorld::ProjectElements() {
     // Every other element first, then the rest: the elements of one pass
-    // share no particle, so their projections overlap in the processor
-    // instead of waiting on each other down the rope. The order is the same
-    // in every substep: an order that changed would move the leftover error
-    // of a taut rope from place to place, and that shaking would become speed.
+    // share no particle, so a register's worth of them are projected at
+    // once. The order is the same in every substep: an order that changed
+    // would move the leftover error of a taut rope from place to place, and
+    // that shaking would become speed.
+    using namespace lanes;
+    const Floats keep = Splat(1.0f - RopeTuning::kGather);
+    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 2.0f);
+    const Floats minLength2 = Splat(kMinContactDistance * kMinContactDistance);
+    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    const float *const w = stepInvMass_.data(), *const restOf = linkRest_.data();
     for (const Rope& rope : ropes_) {
         if (!rope.live) continue;
-        const RopeElement* els = rope.elements.data();
-        const std::size_t count = rope.elements.size();
-        for (std::size_t first = 0; first < 2; ++first)
-            for (std::size_t k = first; k < count; k += 2) {
-                const RopeElement& e = els[k];
-                const std::size_t a = static_cast<std::size_t>(e.particle1), b = static_cast<std::size_t>(e.particle2);
-                const float wa = stepInvMasses_[a], wb = stepInvMasses_[b];
-                const float w = wa + wb;
-                if (w <= 0.0f) continue;
-                const glm::vec3 d = positions_[b] - positions_[a];
-                const float len2 = glm::dot(d, d);
-                if (len2 < kMinContactDistance * kMinContactDistance) continue;
-                const float len = std::sqrt(len2);
-                const float stretch = len - e.restLength * (1.0f - RopeTuning::kGather);
-                const glm::vec3 corr = d * (stretch / (len * w));
-                positions_[a] += corr * wa;
-                positions_[b] -= corr * wb;
+        // Element slots run from the first slot to the one before the last active.
+        const int end = rope.firstSlot + rope.activeCount - 1;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int parity = 0; parity < 2; ++parity)
+            for (int s = rope.firstSlot + parity; s < end; s += 2 * kWidth) {
+                Floats xa, xb, ya, yb, za, zb, wa, wb, rest, unused;
+                LoadPairs(restOf + s, rest, unused);
+                LoadPairs(w + s, wa, wb);
+                const Floats wab = wa + wb;
+                Mask on = (Splat(static_cast<float>(s)) + lane < last) & (rest >= zero) & (wab > zero);
+                if (!Any(on)) continue;
+                LoadPairs(x + s, xa, xb);
+                LoadPairs(y + s, ya, yb);
+                LoadPairs(z + s, za, zb);
+                const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
+                const Floats len2 = (dx * dx + dy * dy) + dz * dz;
+                on = on & (len2 >= minLength2);
+                const Floats len = Sqrt(len2);
+                const Floats f = (len - rest * keep) / (len * wab);
+                const Floats cx = dx * f, cy = dy * f, cz = dz * f;
+                if (All(on)) {
+                    StorePairs(x + s, xa + cx * wa, xb - cx * wb);
+                    StorePairs(y + s, ya + cy * wa, yb - cy * wb);
+                    StorePairs(z + s, za + cz * wa, zb - cz * wb);
+                } else {
+                    StorePairs(x + s, Select(on, xa + cx * wa, xa), Select(on, xb - cx * wb, xb));
+                    StorePairs(y + s, Select(on, ya + cy * wa, ya), Select(on, yb - cy * wb, yb));
+                    StorePairs(z + s, Select(on, za + cz * wa, za), Select(on, zb - cz * wb, zb));
+                }
             }
     }
 }
 
-void RopeWorld::GatherLeashes() {
-    leashes_.clear();
+void RopeWorld::DeriveVelocities(float h) {
+    using namespace lanes;
+    const float keep = std::max(0.0f, 1.0f - RopeTuning::kDamping * h);
+    const Floats scale = Splat((1.0f / h) * keep);
+    const Floats sleep2 = Splat(RopeTuning::kSleepSpeed * RopeTuning::kSleepSpeed);
+    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
+    const float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    const float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
+    float *const vx = vx_.data(), *const vy = vy_.data(), *const vz = vz_.data();
     for (const Rope& rope : ropes_) {
         if (!rope.live) continue;
-        for (const RopeElement& e : rope.elements) {
-            const bool heldA = stepInvMasses_[static_cast<std::size_t>(e.particle1)] <= 0.0f;
-            const bool heldB = stepInvMasses_[static_cast<std::size_t>(e.particle2)] <= 0.0f;
-            if (heldA != heldB) leashes_.push_back(heldA ? e : RopeElement{e.particle2, e.particle1, e.restLength});
+        const int end = rope.firstSlot + rope.activeCount;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = rope.firstSlot; s < end; s += kWidth) {
+            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
+            const Floats ux = (Load(x + s) - Load(px + s)) * scale;
+            const Floats uy = (Load(y + s) - Load(py + s)) * scale;
+            const Floats uz = (Load(z + s) - Load(pz + s)) * scale;
+            // Below the sleep speed a particle stops.
+            const Mask set = inRope & ((ux * ux + uy * uy) + uz * uz >= sleep2);
+            Store(vx + s, Select(set, ux, Select(inRope, zero, Load(vx + s))));
+            Store(vy + s, Select(set, uy, Select(inRope, zero, Load(vy + s))));
+            Store(vz + s, Select(set, uz, Select(inRope, zero, Load(vz + s))));
         }
     }
 }
@@ -645,40 +811,44 @@ void RopeWorld::ProjectLeashes() {
     // The particle next to a held one is kept on its leash after the
     // colliders had their say: what holds a rope (a knot) holds it firmly,
     // even where the holder's own collider would push the rope away.
-    for (const RopeElement& e : leashes_) {
-        const std::size_t held = static_cast<std::size_t>(e.particle1), free = static_cast<std::size_t>(e.particle2);
-        const glm::vec3 d = positions_[free] - positions_[held];
+    for (const Leash& leash : leashes_) {
+        const glm::vec3 held = PositionAt(leash.held);
+        const glm::vec3 d = PositionAt(leash.free) - held;
         const float len2 = glm::dot(d, d);
-        if (len2 <= e.restLength * e.restLength || len2 < kMinContactDistance * kMinContactDistance) continue;
-        positions_[free] = positions_[held] + d * (e.restLength / std::sqrt(len2));
+        if (len2 <= leash.length * leash.length || len2 < kMinContactDistance * kMinContactDistance) continue;
+        SetPositionAt(leash.free, held + d * (leash.length / std::sqrt(len2)));
     }
 }
 
 void RopeWorld::ProjectParticlePairs() {
     for (const ContactPair& pair : contactPairs_) {
-        const std::size_t a = static_cast<std::size_t>(pair.particleA), b = static_cast<std::size_t>(pair.particleB);
-        const glm::vec3 d = positions_[a] - positions_[b];
+        const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
+        glm::vec3 pa = PositionAt(pair.slotA), pb = PositionAt(pair.slotB);
+        const glm::vec3 d = pa - pb;
         const float dist2 = glm::dot(d, d);
         if (dist2 >= pair.reach * pair.reach || dist2 < kMinContactDistance * kMinContactDistance) continue;
-        const float wa = stepInvMasses_[a], wb = stepInvMasses_[b];
+        const float wa = stepInvMass_[a], wb = stepInvMass_[b];
         const float w = wa + wb;
         if (w <= 0.0f) continue;
         const float dist = std::sqrt(dist2);
         const float depth = pair.reach - dist;
         const glm::vec3 n = d / dist;
-        positions_[a] += n * (depth * wa / w);
-        positions_[b] -= n * (depth * wb / w);
+        pa += n * (depth * wa / w);
+        pb -= n * (depth * wb / w);
         // Friction: take back (some of) the sideways slip of this substep.
-        const glm::vec3 slip = (positions_[a] - prevPositions_[a]) - (positions_[b] - prevPositions_[b]);
+        const glm::vec3 slip = (pa - glm::vec3(px_[a], py_[a], pz_[a])) - (pb - glm::vec3(px_[b], py_[b], pz_[b]));
         const glm::vec3 sideways = slip - n * glm::dot(slip, n);
         const float length2 = glm::dot(sideways, sideways);
-        if (length2 <= 0.0f) continue;
-        const float length = std::sqrt(length2);
-        const float share = length < RopeTuning::kStaticFriction * depth
-                                ? 1.0f
-                                : std::min(RopeTuning::kDynamicFriction * depth / length, 1.0f);
-        positions_[a] -= sideways * (share * wa / w);
-        positions_[b] += sideways * (share * wb / w);
+        if (length2 > 0.0f) {
+            const float length = std::sqrt(length2);
+            const float share = length < RopeTuning::kStaticFriction * depth
+                                    ? 1.0f
+                                    : std::min(RopeTuning::kDynamicFriction * depth / length, 1.0f);
+            pa -= sideways * (share * wa / w);
+            pb += sideways * (share * wb / w);
+        }
+        SetPositionAt(pair.slotA, pa);
+        SetPositionAt(pair.slotB, pb);
     }
 }
 
@@ -709,20 +879,26 @@ void RopeWorld::ProjectColliderPairs() {
             // The ground: one dot product per particle.
             const float offset = glm::dot(shape.center, shape.axis);
             for (int k = 0; k < sc.pairCount; ++k) {
-                const std::size_t p = static_cast<std::size_t>(pairs[k].particle);
-                const float gap = glm::dot(positions_[p], shape.axis) - offset - radii_[p];
-                if (gap >= 0.0f || stepInvMasses_[p] <= 0.0f) continue;
-                ResolveAgainstCollider(positions_[p], prevPositions_[p], shape.axis, -gap);
+                const int s = pairs[k].slot;
+                const std::size_t p = static_cast<std::size_t>(s);
+                glm::vec3 x = PositionAt(s);
+                const float gap = glm::dot(x, shape.axis) - offset - radius_[p];
+                if (gap >= 0.0f || stepInvMass_[p] <= 0.0f) continue;
+                ResolveAgainstCollider(x, glm::vec3(px_[p], py_[p], pz_[p]), shape.axis, -gap);
+                SetPositionAt(s, x);
             }
             continue;
         }
         for (int k = 0; k < sc.pairCount; ++k) {
-            const std::size_t p = static_cast<std::size_t>(pairs[k].particle);
-            if (stepInvMasses_[p] <= 0.0f) continue;
+            const int s = pairs[k].slot;
+            const std::size_t p = static_cast<std::size_t>(s);
+            if (stepInvMass_[p] <= 0.0f) continue;
+            glm::vec3 x = PositionAt(s);
             glm::vec3 n;
-            const float gap = SurfaceDistance(shape, positions_[p], &n) - radii_[p];
+            const float gap = SurfaceDistance(shape, x, &n) - radius_[p];
             if (gap >= 0.0f) continue;
-            ResolveAgainstCollider(positions_[p], prevPositions_[p], n, -gap);
+            ResolveAgainstCollider(x, glm::vec3(px_[p], py_[p], pz_[p]), n, -gap);
+            SetPositionAt(s, x);
         }
     }
 }
@@ -731,19 +907,19 @@ void RopeWorld::BuildReports() {
     particleContacts_.clear();
     colliderContacts_.clear();
     for (const NearPair& pair : nearPairs_) {
-        const std::size_t a = static_cast<std::size_t>(pair.particleA), b = static_cast<std::size_t>(pair.particleB);
-        if (!ropes_[static_cast<std::size_t>(ropeOf_[a])].reportsContacts ||
-            !ropes_[static_cast<std::size_t>(ropeOf_[b])].reportsContacts)
+        const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
+        if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
+            !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
             continue;
-        const float gap = glm::distance(positions_[a], positions_[b]) - radii_[a] - radii_[b];
+        const float gap = glm::distance(PositionAt(pair.slotA), PositionAt(pair.slotB)) - radius_[a] - radius_[b];
         if (gap <= RopeTuning::kContactMargin) particleContacts_.push_back({pair.simplexA, pair.simplexB, gap});
     }
     for (const StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
         for (int k = 0; k < sc.pairCount; ++k) {
-            const std::size_t p = static_cast<std::size_t>(pairs[k].particle);
-            const float gap = SurfaceDistance(collider.shape, positions_[p], nullptr) - radii_[p];
+            const int s = pairs[k].slot;
+            const float gap = SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[static_cast<std::size_t>(s)];
             if (gap <= RopeTuning::kContactMargin) colliderContacts_.push_back({pairs[k].simplex, collider.body, gap});
         }
     }
@@ -755,11 +931,11 @@ bool RopeWorld::Raycast(const glm::vec3& o, const glm::vec3& d, std::uint32_t fi
                         float thickness, RopeRayHit& hit) const {
     bool found = false;
     float best = 0.0f;
-    for (std::size_t s = 0; s < simplices_.size(); ++s) {
-        const std::size_t p = static_cast<std::size_t>(simplices_[s]);
-        if (!CollisionFilter::CanCollide(filter, filters_[p])) continue;
-        const float r = radii_[p] + thickness;
-        const glm::vec3 oc = o - positions_[p];
+    for (std::size_t s = 0; s < simplexSlots_.size(); ++s) {
+        const std::size_t p = static_cast<std::size_t>(simplexSlots_[s]);
+        if (!CollisionFilter::CanCollide(filter, filter_[p])) continue;
+        const float r = radius_[p] + thickness;
+        const glm::vec3 oc = o - PositionAt(simplexSlots_[s]);
         const float b = glm::dot(oc, d);
         const float c = glm::dot(oc, oc) - r * r;
         float t = 0.0f;
@@ -779,16 +955,16 @@ bool RopeWorld::Raycast(const glm::vec3& o, const glm::vec3& d, std::uint32_t fi
 }
 
 std::size_t RopeWorld::AllocatedBytes() const {
-    std::size_t bytes = Bytes(ropes_) + Bytes(attachments_) + Bytes(colliders_) + Bytes(freeRanges_) +
-                        Bytes(positions_) + Bytes(prevPositions_) + Bytes(velocities_) + Bytes(invMasses_) +
-                        Bytes(radii_) + Bytes(filters_) + Bytes(colors_) + Bytes(ropeOf_) + Bytes(simplices_) +
-                        Bytes(stepInvMasses_) + Bytes(stepTravel_) + Bytes(stepColliders_) + Bytes(pins_) +
-                        Bytes(leashes_) + Bytes(nearPairs_) + Bytes(builtPositions_) + Bytes(contactPairs_) +
-                        Bytes(colliderPairs_) + Bytes(particleContacts_) + Bytes(colliderContacts_) +
-                        hash_.AllocatedBytes();
+    std::size_t bytes = Bytes(ropes_) + Bytes(attachments_) + Bytes(colliders_) + Bytes(freeRanges_) + Bytes(x_) +
+                        Bytes(y_) + Bytes(z_) + Bytes(px_) + Bytes(py_) + Bytes(pz_) + Bytes(vx_) + Bytes(vy_) +
+                        Bytes(vz_) + Bytes(invMass_) + Bytes(radius_) + Bytes(filter_) + Bytes(color_) +
+                        Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
+                        Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
+                        Bytes(stepTravel_) + Bytes(stepColliders_) + Bytes(pins_) + Bytes(leashes_) +
+                        Bytes(nearPairs_) + Bytes(builtPositions_) + Bytes(contactPairs_) + Bytes(colliderPairs_) +
+                        Bytes(particleContacts_) + Bytes(colliderContacts_) + hash_.AllocatedBytes();
     for (const Rope& rope : ropes_)
-        bytes += Bytes(rope.particleIndices) + Bytes(rope.active) + Bytes(rope.pool) + Bytes(rope.elements) +
-                 Bytes(rope.attachments);
+        bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);
     for (const Attachment& att : attachments_)
         bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
     return bytes;

@@ -12,9 +12,13 @@
 // elements to their gathered lengths (RopeTuning::kGather), push particles
 // apart and out of colliders with friction, keep the particles next to
 // pinned ones on their leash, and derive velocities; finally build the two
-// contact reports. Data is kept in flat per-attribute arrays, walked in
-// index order, so a step gives the same bits for the same input, and a step
-// allocates nothing once its buffers have grown to the board.
+// contact reports. Data is kept in flat per-attribute arrays (x, y and z
+// apart), each rope's particles in chain order so an element joins a
+// particle to the next one; the sweeps over particles and elements work on
+// eight at a time (every other element first, then the rest, so no two
+// elements of a sweep share a particle). Everything is walked in the same
+// order every time, so a step gives the same bits for the same input, and a
+// step allocates nothing once its buffers have grown to the board.
 //
 // Contacts are reported by nearness and answered by filter: every pair of
 // particles of two different reporting ropes whose surfaces are within the
@@ -23,8 +27,10 @@
 // listed only where the filters match.
 //
 // Particles are named by particle index (stable while their rope is
-// loaded); simplices are the active particles, one simplex each, listed rope
-// by rope, and the contact reports and ray casts name them.
+// loaded; the slot that holds a particle moves when the cursor adds or takes
+// one before it); simplices are the active particles, one simplex each,
+// listed rope by rope in particle index order, and the contact reports and
+// ray casts name them.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +43,7 @@
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/rope/Contact.h"
+#include "engine/rope/ParticleView.h"
 #include "engine/rope/RopeElement.h"
 #include "engine/rope/RopeHandles.h"
 #include "engine/rope/RopePathBlueprint.h"
@@ -120,13 +127,13 @@ public:
     const std::vector<int>& simplices() const { return simplices_; }
     // The rope owning a particle; no rope for a free slot or a bad index.
     RopeHandle ropeOfParticle(int particle) const;
-    int particleSlots() const { return static_cast<int>(positions_.size()); }
-    const std::vector<glm::vec3>& positions() const { return positions_; }
-    const std::vector<glm::vec3>& velocities() const { return velocities_; }
-    const std::vector<float>& invMasses() const { return invMasses_; }
-    const std::vector<float>& radii() const { return radii_; }
-    const std::vector<std::uint32_t>& filters() const { return filters_; }
-    const std::vector<glm::vec4>& colors() const { return colors_; }
+    int particleSlots() const { return slotCount_; }
+    ParticleVectorView positions() const { return Vectors(x_, y_, z_); }
+    ParticleVectorView velocities() const { return Vectors(vx_, vy_, vz_); }
+    ParticleAttributeView<float> invMasses() const { return Attribute(invMass_); }
+    ParticleAttributeView<float> radii() const { return Attribute(radius_); }
+    ParticleAttributeView<std::uint32_t> filters() const { return Attribute(filter_); }
+    ParticleAttributeView<glm::vec4> colors() const { return Attribute(color_); }
 
     // Casts a ray (solver space, unit direction) against the active particles
     // whose filter collides with `filter`; a particle is hit when the ray
@@ -141,8 +148,10 @@ public:
 private:
     struct Rope {
         bool live = false;
-        int firstParticle = -1;
+        int firstSlot = -1;  // and first particle index
         int capacity = 0;
+        // Active particles fill the first activeCount slots of the rope, in
+        // chain order; the spares follow.
         int activeCount = 0;
         float restLength = 0.0f;
         float spacing = 0.0f;  // the blueprint's particle spacing (units)
@@ -150,8 +159,7 @@ private:
         bool reportsContacts = true;
         std::optional<std::uint32_t> filter;
         std::vector<int> particleIndices;
-        std::vector<char> active;  // by own index
-        std::vector<int> pool;     // own indices of the spares, next taken last
+        std::vector<int> pool;  // own indices of the spares, next taken last
         std::vector<RopeElement> elements;
         std::vector<int> attachments;  // in the order they were made
     };
@@ -177,19 +185,23 @@ private:
         int pairCount = 0;
     };
     struct ContactPair {  // may push apart
-        int particleA, particleB;
+        int slotA, slotB;
         float reach;  // sum of the radii
     };
     struct NearPair {  // two particles of different ropes near each other
         int simplexA, simplexB;
-        int particleA, particleB;
+        int slotA, slotB;
     };
     struct ColliderPair {
-        int simplex, particle;
+        int simplex, slot;
     };
     struct Pin {
-        int particle;
+        int slot;
         glm::vec3 from, to;
+    };
+    struct Leash {  // an element between a held particle and a free one
+        int held, free;
+        float length;
     };
     struct FreeRange {
         int first, count;
@@ -197,10 +209,30 @@ private:
 
     Rope& RopeAt(RopeHandle rope) { return ropes_[static_cast<std::size_t>(rope.index)]; }
     const Rope& RopeAt(RopeHandle rope) const { return ropes_[static_cast<std::size_t>(rope.index)]; }
+    int SlotOf(int particle) const { return slotOf_[static_cast<std::size_t>(particle)]; }
+    glm::vec3 PositionAt(int slot) const;
+    void SetPositionAt(int slot, const glm::vec3& p);
+    ParticleVectorView Vectors(const std::vector<float>& x, const std::vector<float>& y,
+                               const std::vector<float>& z) const {
+        return {x.data(), y.data(), z.data(), slotOf_.data(), static_cast<std::size_t>(slotCount_)};
+    }
+    template <typename T>
+    ParticleAttributeView<T> Attribute(const std::vector<T>& bySlot) const {
+        return {bySlot.data(), slotOf_.data(), static_cast<std::size_t>(slotCount_)};
+    }
+    // Calls f on every per-slot array that a particle carries with it.
+    template <typename F>
+    void ForEachParticleArray(F&& f);
+
     int AllocateSlots(int count);
     void FreeSlots(int first, int count);
     void EnsureSlots(int count);
+    // Moves the particle in slot `to` down to slot `from` and those in
+    // between one up; and the other way round.
+    void RotateSlotsUp(int from, int to);
+    void RotateSlotsDown(int from, int to);
     void RebuildSimplices();
+    void RebuildLinks(const Rope& rope);
     // Cursor plumbing: an own index from the pool (-1 when empty), and back.
     int TakePooled(Rope& rope);
     void ReturnToPool(Rope& rope, int ownIndex);
@@ -211,10 +243,12 @@ private:
     void GatherLeashes();
     void FindPairs(float travel);
     void Substep(float h, int substep);
+    void Integrate(float h);
     void ProjectElements();
     void ProjectParticlePairs();
     void ProjectColliderPairs();
     void ProjectLeashes();
+    void DeriveVelocities(float h);
     void BuildReports();
 
     std::vector<Rope> ropes_;
@@ -223,26 +257,34 @@ private:
     std::vector<FreeRange> freeRanges_;
     int pairListBuilds_ = 0;
 
-    // Particle attributes (flat, by particle index).
-    std::vector<glm::vec3> positions_;
-    std::vector<glm::vec3> prevPositions_;
-    std::vector<glm::vec3> velocities_;
-    std::vector<float> invMasses_;
-    std::vector<float> radii_;
-    std::vector<std::uint32_t> filters_;
-    std::vector<glm::vec4> colors_;
-    std::vector<int> ropeOf_;
+    // Particle attributes, flat, by slot (sized past slotCount_ so a sweep
+    // of eight may run off the end).
+    int slotCount_ = 0;
+    std::vector<float> x_, y_, z_;
+    std::vector<float> px_, py_, pz_;  // where the particle began the substep
+    std::vector<float> vx_, vy_, vz_;
+    std::vector<float> invMass_;
+    std::vector<float> radius_;
+    std::vector<std::uint32_t> filter_;
+    std::vector<glm::vec4> color_;
+    std::vector<int> ropeOfSlot_;
+    std::vector<int> particleOfSlot_;
+    // Rest length of the element from each slot to the next one, kNoLink
+    // where there is none (a rope's last particle, a tear, the spares).
+    std::vector<float> linkRest_;
+    std::vector<int> slotOf_;  // by particle index
 
-    std::vector<int> simplices_;
+    std::vector<int> simplices_;      // particle index of each simplex
+    std::vector<int> simplexSlots_;   // slot of each simplex
+    std::vector<int> simplexOfSlot_;  // -1 for an inactive slot
 
     // Per-step working data, reused from step to step.
     glm::vec3 stepGravity_{0.0f};
-    std::vector<float> stepInvMasses_;
-    std::vector<float> stepTravel_;  // how far each particle may get this step (units)
+    std::vector<float> stepInvMass_;  // 0 for the particles held this step
+    std::vector<float> stepTravel_;   // how far each particle may get this step (units)
     std::vector<StepCollider> stepColliders_;
     std::vector<Pin> pins_;
-    // Elements between a held particle (particle1) and a free one, this step.
-    std::vector<RopeElement> leashes_;
+    std::vector<Leash> leashes_;
     // Pairs near each other when the hash was last built, kept while no
     // particle has moved far enough since to meet a pair not in the list.
     std::vector<NearPair> nearPairs_;

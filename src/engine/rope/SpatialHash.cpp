@@ -23,8 +23,8 @@ SpatialHash::Cell SpatialHash::CellOf(const glm::vec3& p) const {
     return {coord(p.x), coord(p.y), coord(p.z)};
 }
 
-void SpatialHash::Build(const int* particles, int count, const glm::vec3* positions, const float* radii,
-                        const int* groups, float cellSize, int bucketsPerItem) {
+void SpatialHash::Build(const int* slots, int count, const float* x, const float* y, const float* z,
+                        const float* radii, const int* groups, float cellSize, int bucketsPerItem) {
     invCellSize_ = 1.0f / cellSize;
     std::uint32_t wanted = std::max<std::uint32_t>(kMinBuckets, static_cast<std::uint32_t>(count * bucketsPerItem));
     std::uint32_t buckets = kMinBuckets;
@@ -35,9 +35,10 @@ void SpatialHash::Build(const int* particles, int count, const glm::vec3* positi
     unsorted_.resize(static_cast<std::size_t>(count));
     entries_.resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
-        const int p = particles[k];
-        Cell c = CellOf(positions[p]);
-        unsorted_[static_cast<std::size_t>(k)] = {c, k, groups[p], positions[p], radii[p]};
+        const int p = slots[k];
+        const glm::vec3 position(x[p], y[p], z[p]);
+        Cell c = CellOf(position);
+        unsorted_[static_cast<std::size_t>(k)] = {c, k, groups[p], position, radii[p]};
         ++bucketStart_[Bucket(c) + 1];
     }
     for (std::uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];

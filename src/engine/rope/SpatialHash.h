@@ -20,10 +20,10 @@ namespace engine {
 
 class SpatialHash {
 public:
-    // Sorts `count` items; item k is particle particles[k], with its
-    // position, radius and group read from the per-particle arrays.
-    void Build(const int* particles, int count, const glm::vec3* positions, const float* radii, const int* groups,
-               float cellSize, int bucketsPerItem);
+    // Sorts `count` items; item k is the particle in slot slots[k], with
+    // its position, radius and group read from the per-slot arrays.
+    void Build(const int* slots, int count, const float* x, const float* y, const float* z, const float* radii,
+               const int* groups, float cellSize, int bucketsPerItem);
 
     // Calls visit(a, b, gap) once for every unordered pair of items of
     // different groups whose surfaces are at most `within` apart, with that

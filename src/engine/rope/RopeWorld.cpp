@@ -45,6 +45,11 @@ std::size_t Bytes(const std::vector<T>& v) {
 const std::vector<RopeElement> kNoElements;
 const std::vector<int> kNoIndices;
 
+// The squared-distance test before a contact's exact gap is taken lets
+// pairs this share past the margin through, so that rounding in the square
+// never drops a pair the exact test keeps (dimensionless).
+constexpr float kReportSlack = 1.0001f;
+
 // linkRest_ where no element joins a slot to the next one.
 constexpr float kNoLink = -1.0f;
 // Slots past the last one that every per-slot array holds: a sweep over
@@ -568,8 +573,23 @@ void RopeWorld::Step(float dt, const glm::vec3& gravity) {
 
 void RopeWorld::GatherStepColliders() {
     stepColliders_.clear();
-    for (std::size_t c = 0; c < colliders_.size(); ++c)
-        if (CollisionFilter::Category(colliders_[c].filter) != 0) stepColliders_.push_back({static_cast<int>(c)});
+    int planes = 0;
+    for (std::size_t c = 0; c < colliders_.size(); ++c) {
+        const Collider& collider = colliders_[c];
+        if (CollisionFilter::Category(collider.filter) == 0) continue;
+        StepCollider sc{static_cast<int>(c)};
+        if (collider.shape.type == ColliderType::Plane) {
+            sc.plane = planes++;
+            if (planeFilters_.size() < static_cast<std::size_t>(planes)) planeFilters_.emplace_back();
+            std::vector<float>& collides = planeFilters_[static_cast<std::size_t>(sc.plane)];
+            collides.resize(filter_.size());
+            for (const int slot : simplexSlots_) {
+                const std::size_t i = static_cast<std::size_t>(slot);
+                collides[i] = CollisionFilter::CanCollide(filter_[i], collider.filter) ? 1.0f : 0.0f;
+            }
+        }
+        stepColliders_.push_back(sc);
+    }
 }
 
 void RopeWorld::GatherPins() {
@@ -660,6 +680,7 @@ void RopeWorld::FindPairs(float travel) {
     for (StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         sc.firstPair = static_cast<int>(colliderPairs_.size());
+        if (sc.plane >= 0) continue;
         auto consider = [&](int k) {
             const int s = simplexSlots_[static_cast<std::size_t>(k)];
             const std::size_t p = static_cast<std::size_t>(s);
@@ -873,22 +894,12 @@ inline void ResolveAgainstCollider(glm::vec3& x, const glm::vec3& prev, const gl
 
 void RopeWorld::ProjectColliderPairs() {
     for (const StepCollider& sc : stepColliders_) {
-        const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
         const ColliderShape& shape = colliders_[static_cast<std::size_t>(sc.collider)].shape;
-        if (shape.type == ColliderType::Plane) {
-            // The ground: one dot product per particle.
-            const float offset = glm::dot(shape.center, shape.axis);
-            for (int k = 0; k < sc.pairCount; ++k) {
-                const int s = pairs[k].slot;
-                const std::size_t p = static_cast<std::size_t>(s);
-                glm::vec3 x = PositionAt(s);
-                const float gap = glm::dot(x, shape.axis) - offset - radius_[p];
-                if (gap >= 0.0f || stepInvMass_[p] <= 0.0f) continue;
-                ResolveAgainstCollider(x, glm::vec3(px_[p], py_[p], pz_[p]), shape.axis, -gap);
-                SetPositionAt(s, x);
-            }
+        if (sc.plane >= 0) {
+            ProjectOntoPlane(shape, planeFilters_[static_cast<std::size_t>(sc.plane)].data());
             continue;
         }
+        const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
         for (int k = 0; k < sc.pairCount; ++k) {
             const int s = pairs[k].slot;
             const std::size_t p = static_cast<std::size_t>(s);
@@ -903,11 +914,56 @@ void RopeWorld::ProjectColliderPairs() {
     }
 }
 
+void RopeWorld::ProjectOntoPlane(const ColliderShape& shape, const float* collides) {
+    // The ground: one dot product per particle, a register's worth at a
+    // time, with the same arithmetic as ResolveAgainstCollider.
+    using namespace lanes;
+    const Floats nx = Splat(shape.axis.x), ny = Splat(shape.axis.y), nz = Splat(shape.axis.z);
+    const Floats offset = Splat(glm::dot(shape.center, shape.axis));
+    const Floats zero = Splat(0.0f), one = Splat(1.0f), lane = Ramp(0.0f, 1.0f);
+    const Floats staticShare = Splat(RopeTuning::kStaticFriction), dynamicShare = Splat(RopeTuning::kDynamicFriction);
+    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    const float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
+    const float *const w = stepInvMass_.data(), *const radius = radius_.data();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        const int end = rope.firstSlot + rope.activeCount;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = rope.firstSlot; s < end; s += kWidth) {
+            const Floats x0 = Load(x + s), y0 = Load(y + s), z0 = Load(z + s);
+            const Floats gap = (((x0 * nx + y0 * ny) + z0 * nz) - offset) - Load(radius + s);
+            const Mask in = (Splat(static_cast<float>(s)) + lane < last) & (Load(collides + s) > zero) &
+                            (gap < zero) & (Load(w + s) > zero);
+            if (!Any(in)) continue;
+            // Out along the normal, then (some of) the sideways slip of the
+            // substep taken back.
+            const Floats depth = zero - gap;
+            const Floats x1 = x0 + nx * depth, y1 = y0 + ny * depth, z1 = z0 + nz * depth;
+            const Floats sx = x1 - Load(px + s), sy = y1 - Load(py + s), sz = z1 - Load(pz + s);
+            const Floats along = (sx * nx + sy * ny) + sz * nz;
+            const Floats tx = sx - nx * along, ty = sy - ny * along, tz = sz - nz * along;
+            const Floats length2 = (tx * tx + ty * ty) + tz * tz;
+            const Floats length = Sqrt(length2);
+            const Floats dynamic = (dynamicShare * depth) / length;
+            const Floats share = Select(length < staticShare * depth, one, Select(one < dynamic, one, dynamic));
+            const Mask slides = length2 > zero;
+            Store(x + s, Select(in, Select(slides, x1 - tx * share, x1), x0));
+            Store(y + s, Select(in, Select(slides, y1 - ty * share, y1), y0));
+            Store(z + s, Select(in, Select(slides, z1 - tz * share, z1), z0));
+        }
+    }
+}
+
 void RopeWorld::BuildReports() {
     particleContacts_.clear();
     colliderContacts_.clear();
     for (const NearPair& pair : nearPairs_) {
         const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
+        // Most near pairs are not in contact: their squared distance tells
+        // without a root (the slack keeps rounding from dropping a contact).
+        const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
+        const float reach = (radius_[a] + radius_[b] + RopeTuning::kContactMargin) * kReportSlack;
+        if (glm::dot(d, d) > reach * reach) continue;
         if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
             !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
             continue;
@@ -916,6 +972,18 @@ void RopeWorld::BuildReports() {
     }
     for (const StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
+        if (sc.plane >= 0) {
+            const float* collides = planeFilters_[static_cast<std::size_t>(sc.plane)].data();
+            const int n = static_cast<int>(simplexSlots_.size());
+            for (int k = 0; k < n; ++k) {
+                const int s = simplexSlots_[static_cast<std::size_t>(k)];
+                const std::size_t p = static_cast<std::size_t>(s);
+                if (collides[p] == 0.0f) continue;
+                const float gap = SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p];
+                if (gap <= RopeTuning::kContactMargin) colliderContacts_.push_back({k, collider.body, gap});
+            }
+            continue;
+        }
         const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
         for (int k = 0; k < sc.pairCount; ++k) {
             const int s = pairs[k].slot;
@@ -960,13 +1028,14 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(vz_) + Bytes(invMass_) + Bytes(radius_) + Bytes(filter_) + Bytes(color_) +
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
-                        Bytes(stepTravel_) + Bytes(stepColliders_) + Bytes(pins_) + Bytes(leashes_) +
+                        Bytes(stepTravel_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
                         Bytes(nearPairs_) + Bytes(builtPositions_) + Bytes(contactPairs_) + Bytes(colliderPairs_) +
                         Bytes(particleContacts_) + Bytes(colliderContacts_) + hash_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);
     for (const Attachment& att : attachments_)
         bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
+    for (const std::vector<float>& plane : planeFilters_) bytes += Bytes(plane);
     return bytes;
 }
 

@@ -180,9 +180,12 @@ private:
     };
     struct StepCollider {
         int collider;
-        // This collider's candidates in colliderPairs_.
+        // This collider's candidates in colliderPairs_; a plane (the ground)
+        // has none: every particle is tested against it, in sweeps.
         int firstPair = 0;
         int pairCount = 0;
+        // A plane's row in planeFilters_.
+        int plane = -1;
     };
     struct ContactPair {  // may push apart
         int slotA, slotB;
@@ -247,6 +250,7 @@ private:
     void ProjectElements();
     void ProjectParticlePairs();
     void ProjectColliderPairs();
+    void ProjectOntoPlane(const ColliderShape& shape, const float* collides);
     void ProjectLeashes();
     void DeriveVelocities(float h);
     void BuildReports();
@@ -283,6 +287,9 @@ private:
     std::vector<float> stepInvMass_;  // 0 for the particles held this step
     std::vector<float> stepTravel_;   // how far each particle may get this step (units)
     std::vector<StepCollider> stepColliders_;
+    // For each plane collider of the step, 1 by slot where the particle's
+    // filter lets it collide with the plane, else 0.
+    std::vector<std::vector<float>> planeFilters_;
     std::vector<Pin> pins_;
     std::vector<Leash> leashes_;
     // Pairs near each other when the hash was last built, kept while no

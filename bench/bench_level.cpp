@@ -5,7 +5,8 @@
 //   playing the automatic player dragging knots until the level is won.
 // Prints the milliseconds per frame of each (target: 1 ms or less on one core)
 // and, for the still phase, the share of solver steps that rebuilt the list
-// of particles near each other (a board at rest should not need to).
+// of particles near each other from scratch or binned some particles again
+// (a board at rest should need neither).
 // Options: --still-frames N (default 600) and --still-only (skip the playing
 // phase, for profiling the resting frame).
 
@@ -69,7 +70,17 @@ int main(int argc, char** argv) {
     int level = 1;
     double stillMs = 0.0, playMs = 0.0;
     int playFrames = 0;
-    int stillSteps = 0, stillBuilds = 0;
+    int stillSteps = 0, stillBuilds = 0, stillUpdates = 0;
+    long long stillRebinned = 0;
+    int particles = 0;
+    auto printStill = [&] {
+        std::printf("bench_level: level %d, %d ropes, %d particles\n", level, ropes, particles);
+        std::printf("  still:   %d frames, %.3f ms per frame; of %d steps, %d rebuilt the pair list, %d binned "
+                    "particles again (%.1f %%, %.2f particles a step)\n",
+                    stillFrames, stillMs / stillFrames, stillSteps, stillBuilds, stillUpdates,
+                    stillSteps ? 100.0 * stillUpdates / stillSteps : 0.0,
+                    stillSteps ? double(stillRebinned) / stillSteps : 0.0);
+    };
     bool won = false;
     {
         engine::Engine engine;
@@ -84,18 +95,21 @@ int main(int argc, char** argv) {
 
         const engine::RopeSolver* solver = board.controller->ropeSolver.get();
         const int steps0 = solver ? solver->stepCount() : 0, builds0 = solver ? solver->pairListBuilds() : 0;
+        const int updates0 = solver ? solver->pairListUpdates() : 0;
+        const long long rebinned0 = solver ? solver->rebinnedParticles() : 0;
         auto t0 = Clock::now();
         run.Idle(float(stillFrames) * autoplay::AutoPlayer::kFrame);
         stillMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         if (solver) {
             stillSteps = solver->stepCount() - steps0;
             stillBuilds = solver->pairListBuilds() - builds0;
+            stillUpdates = solver->pairListUpdates() - updates0;
+            stillRebinned = solver->rebinnedParticles() - rebinned0;
+            particles = static_cast<int>(solver->simplices().size());
         }
         if (stillOnly) {
             run.Clear();
-            std::printf("bench_level: level %d, %d ropes\n", level, ropes);
-            std::printf("  still:   %d frames, %.3f ms per frame, pair list rebuilt on %d of %d steps\n", stillFrames,
-                        stillMs / stillFrames, stillBuilds, stillSteps);
+            printStill();
             engine::PlayerPrefs::Close();
             std::filesystem::remove_all(dir);
             return 0;
@@ -117,10 +131,7 @@ int main(int argc, char** argv) {
         won = result.outcome == autoplay::Outcome::Won;
         run.Clear();
     }
-    std::printf("bench_level: level %d, %d ropes\n", level, ropes);
-    std::printf("  still:   %d frames, %.3f ms per frame, pair list rebuilt on %d of %d steps (%.1f %%)\n",
-                stillFrames, stillMs / stillFrames, stillBuilds, stillSteps,
-                stillSteps ? 100.0 * stillBuilds / stillSteps : 0.0);
+    printStill();
     std::printf("  playing: %d frames, %.3f ms per frame (%s)\n", playFrames, playFrames ? playMs / playFrames : 0.0,
                 won ? "won" : "not won");
     engine::PlayerPrefs::Close();

@@ -7,8 +7,10 @@
 //
 // Counters: particles; solver_bytes (what our solver holds for the board)
 // and bytes_per_particle; allocs_per_frame (heap allocations while stepping,
-// counted by the global operator new of this program); pair_builds (share of
-// steps that rebuilt the list of particles near each other); us_per_rope.
+// counted by the global operator new of this program); pair_builds and
+// pair_updates (share of steps that rebuilt the list of particles near each
+// other from scratch, and that binned some particles again) and
+// rebinned_per_step; per_rope (time per rope per frame).
 
 #include <benchmark/benchmark.h>
 
@@ -143,14 +145,27 @@ struct OurBoard {
     }
 };
 
-void Report(benchmark::State& state, const OurBoard& board, long allocations, int builds) {
+struct PairCounts {
+    int builds, updates;
+    long long rebinned;
+};
+
+PairCounts CountsOf(const RopeSolver& solver) {
+    return {solver.pairListBuilds(), solver.pairListUpdates(), solver.rebinnedParticles()};
+}
+
+void Report(benchmark::State& state, const OurBoard& board, long allocations, PairCounts before) {
     const double particles = double(board.solver->simplices().size());
     const double bytes = double(board.solver->AllocatedBytes());
     state.counters["particles"] = particles;
     state.counters["solver_bytes"] = bytes;
     state.counters["bytes_per_particle"] = particles > 0.0 ? bytes / particles : 0.0;
     state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
-    state.counters["pair_builds"] = double(board.solver->pairListBuilds() - builds) / double(state.iterations());
+    const PairCounts after = CountsOf(*board.solver);
+    const double frames = double(state.iterations());
+    state.counters["pair_builds"] = double(after.builds - before.builds) / frames;
+    state.counters["pair_updates"] = double(after.updates - before.updates) / frames;
+    state.counters["rebinned_per_step"] = double(after.rebinned - before.rebinned) / frames;
     // Seconds per rope per frame.
     state.counters["per_rope"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                                                  benchmark::Counter::kInvert);
@@ -159,7 +174,7 @@ void Report(benchmark::State& state, const OurBoard& board, long allocations, in
 void BM_RopeBoard(benchmark::State& state) {
     OurBoard board(static_cast<int>(state.range(0)));
     long allocations = g_allocations.load();
-    const int builds = board.solver->pairListBuilds();
+    const PairCounts builds = CountsOf(*board.solver);
     for (auto _ : state) {
         board.solver->Step(kFrame);
         benchmark::DoNotOptimize(board.solver->positions()[0]);
@@ -176,7 +191,7 @@ void BM_RopeBoardDragging(benchmark::State& state) {
     std::vector<glm::vec3> homes;
     for (Transform* knot : board.knots) homes.push_back(knot->position());
     long allocations = g_allocations.load();
-    const int builds = board.solver->pairListBuilds();
+    const PairCounts builds = CountsOf(*board.solver);
     int frame = 0;
     for (auto _ : state) {
         const float angle = 6.2831853f * float(frame++) * kFrame;

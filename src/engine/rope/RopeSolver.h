@@ -55,8 +55,11 @@ public:
     // Advances the ropes by dt seconds in RopeTuning::kSubsteps substeps.
     void Step(float dt);
     int stepCount() const { return stepCount_; }
-    // Steps that had to rebuild the list of particles near each other.
+    // Steps that rebuilt the list of particles near each other from scratch,
+    // steps that binned some particles again, and how many those were in all.
     int pairListBuilds() const { return world_.pairListBuilds(); }
+    int pairListUpdates() const { return world_.pairListUpdates(); }
+    long long rebinnedParticles() const { return world_.rebinnedParticles(); }
 
     // Raised after every step, also with an empty list. The list is the
     // solver's own buffer: a handler may keep a reference to it and read on

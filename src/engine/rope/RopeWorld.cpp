@@ -623,47 +623,110 @@ void RopeWorld::GatherLeashes() {
     }
 }
 
+void RopeWorld::UpdateNearPairs() {
+    // Which particles may leave their skin during this step: those whose
+    // distance from where they were binned and travel this step add up to more.
+    movers_.clear();
+    float largestRadius = 0.0f;
+    for (const int s : simplexSlots_) {
+        const std::size_t p = static_cast<std::size_t>(s);
+        largestRadius = std::max(largestRadius, radius_[p]);
+        if (!nearPairsValid_) {
+            movers_.push_back(s);
+            continue;
+        }
+        const float room = skin_[p] - stepTravel_[p];
+        const float dx = x_[p] - ax_[p], dy = y_[p] - ay_[p], dz = z_[p] - az_[p];
+        if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) movers_.push_back(s);
+    }
+    if (movers_.empty()) return;
+    // Structure changed or the grid's cells are too narrow: bin everything again.
+    const bool fromScratch = !nearPairsValid_ || largestRadius > gridLargestRadius_;
+    if (fromScratch) {
+        ++pairListBuilds_;
+        movers_.clear();
+        glm::vec3 lo(0.0f), hi(0.0f);
+        for (std::size_t k = 0; k < simplexSlots_.size(); ++k) {
+            const int s = simplexSlots_[k];
+            const glm::vec3 p = PositionAt(s);
+            lo = k == 0 ? p : glm::min(lo, p);
+            hi = k == 0 ? p : glm::max(hi, p);
+            movers_.push_back(s);
+        }
+        std::sort(movers_.begin(), movers_.end());
+        grid_.Reset(lo, hi, 2.0f * largestRadius + RopeTuning::kContactMargin + RopeTuning::kNearPairSkin,
+                    std::max(RopeTuning::kGridCellsPerParticle * static_cast<int>(simplexSlots_.size()),
+                             RopeTuning::kMinGridCells),
+                    slotCount_);
+        gridLargestRadius_ = largestRadius;
+        nearPairs_.clear();
+        nearPairsValid_ = true;
+    } else {
+        ++pairListUpdates_;
+    }
+    rebinnedParticles_ += static_cast<long long>(movers_.size());
+
+    // A mover is binned where it is now, with a skin that covers this
+    // step's travel and, if it keeps going, the next few.
+    const std::size_t n = x_.size();
+    if (ax_.size() < n) {
+        ax_.resize(n);
+        ay_.resize(n);
+        az_.resize(n);
+        skin_.resize(n);
+        rebinning_.resize(n, 0);
+    }
+    for (const int s : movers_) {
+        const std::size_t p = static_cast<std::size_t>(s);
+        ax_[p] = x_[p];
+        ay_[p] = y_[p];
+        az_[p] = z_[p];
+        skin_[p] = std::max(0.5f * RopeTuning::kNearPairSkin, RopeTuning::kSkinStepsAhead * stepTravel_[p]);
+        rebinning_[p] = 1;
+        if (fromScratch) grid_.Insert(s, PositionAt(s));
+        else grid_.Move(s, PositionAt(s));
+    }
+    float largestSkin = 0.0f;
+    for (const int s : simplexSlots_) largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+
+    // Their old pairs go; their pairs as they are binned now come in.
+    if (!fromScratch)
+        nearPairs_.erase(std::remove_if(nearPairs_.begin(), nearPairs_.end(),
+                                        [this](const NearPair& pair) {
+                                            return rebinning_[static_cast<std::size_t>(pair.slotA)] ||
+                                                   rebinning_[static_cast<std::size_t>(pair.slotB)];
+                                        }),
+                         nearPairs_.end());
+    for (const int s : movers_) FindNearPairsOf(s, largestRadius, largestSkin);
+    for (const int s : movers_) rebinning_[static_cast<std::size_t>(s)] = 0;
+}
+
+void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin) {
+    const std::size_t a = static_cast<std::size_t>(slot);
+    const glm::vec3 at(ax_[a], ay_[a], az_[a]);
+    const float reach = radius_[a] + largestRadius + RopeTuning::kContactMargin + skin_[a] + largestSkin;
+    grid_.ForEachNear(at, reach, [&](int other) {
+        const std::size_t b = static_cast<std::size_t>(other);
+        if (ropeOfSlot_[b] == ropeOfSlot_[a]) return;
+        // A pair of two movers is found once, from its lower slot.
+        if (rebinning_[b] && other < slot) return;
+        const float within = radius_[a] + radius_[b] + RopeTuning::kContactMargin + skin_[a] + skin_[b];
+        const glm::vec3 d = at - glm::vec3(ax_[b], ay_[b], az_[b]);
+        if (glm::dot(d, d) > within * within) return;
+        const int lo = std::min(slot, other), hi = std::max(slot, other);
+        nearPairs_.push_back({simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)],
+                              lo, hi});
+    });
+}
+
 void RopeWorld::FindPairs(float travel) {
     contactPairs_.clear();
     colliderPairs_.clear();
-    const int n = static_cast<int>(simplices_.size());
-    if (n == 0) {
+    if (simplexSlots_.empty()) {
         nearPairs_.clear();
         return;
     }
-
-    float largest = 0.0f;
-    for (const int s : simplexSlots_) largest = std::max(largest, radius_[static_cast<std::size_t>(s)]);
-
-    // How far particles got from where the hash saw them; the list still
-    // holds every pair that can come within reach this step while that
-    // and this step's travel stay within half the skin it was built with.
-    float moved2 = 0.0f;
-    if (nearPairsValid_)
-        for (int k = 0; k < n; ++k) {
-            const glm::vec3 d =
-                PositionAt(simplexSlots_[static_cast<std::size_t>(k)]) - builtPositions_[static_cast<std::size_t>(k)];
-            moved2 = std::max(moved2, glm::dot(d, d));
-        }
-    float moved = std::sqrt(moved2);
-    if (!nearPairsValid_ || moved + travel > 0.5f * builtSkin_) {
-        ++pairListBuilds_;
-        builtSkin_ = std::max(RopeTuning::kNearPairSkin, 2.0f * travel);
-        const float within = RopeTuning::kContactMargin + builtSkin_;
-        hash_.Build(simplexSlots_.data(), n, x_.data(), y_.data(), z_.data(), radius_.data(), ropeOfSlot_.data(),
-                    2.0f * largest + within, RopeTuning::kHashBucketsPerParticle);
-        nearPairs_.clear();
-        hash_.ForEachPair(within, [&](int sa, int sb, float) {
-            if (sa > sb) std::swap(sa, sb);
-            nearPairs_.push_back({sa, sb, simplexSlots_[static_cast<std::size_t>(sa)],
-                                  simplexSlots_[static_cast<std::size_t>(sb)]});
-        });
-        builtPositions_.resize(static_cast<std::size_t>(n));
-        for (int k = 0; k < n; ++k)
-            builtPositions_[static_cast<std::size_t>(k)] = PositionAt(simplexSlots_[static_cast<std::size_t>(k)]);
-        nearPairsValid_ = true;
-        moved = 0.0f;
-    }
+    UpdateNearPairs();
 
     // Pairs that may touch during this step and whose filters let them:
     // both particles may travel, towards each other.
@@ -676,25 +739,28 @@ void RopeWorld::FindPairs(float travel) {
         contactPairs_.push_back({pair.slotA, pair.slotB, radii});
     }
 
+    // The particles near each bounded collider, from the grid: a particle
+    // lies within its skin of where it was binned.
+    float largestRadius = 0.0f, largestSkin = 0.0f;
+    for (const int s : simplexSlots_) {
+        largestRadius = std::max(largestRadius, radius_[static_cast<std::size_t>(s)]);
+        largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+    }
     const float colliderReach = RopeTuning::kContactMargin + RopeTuning::kSpeculativeDistance;
+    const glm::vec3 pad(largestRadius + colliderReach + travel + largestSkin);
     for (StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         sc.firstPair = static_cast<int>(colliderPairs_.size());
         if (sc.plane >= 0) continue;
-        auto consider = [&](int k) {
-            const int s = simplexSlots_[static_cast<std::size_t>(k)];
+        glm::vec3 lo, hi;
+        if (!collider.shape.Bounds(lo, hi)) continue;
+        grid_.ForEachInBox(lo - pad, hi + pad, [&](int s) {
             const std::size_t p = static_cast<std::size_t>(s);
             if (!CollisionFilter::CanCollide(filter_[p], collider.filter)) return;
             if (SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p] > colliderReach + stepTravel_[p])
                 return;
-            colliderPairs_.push_back({k, s});
-        };
-        glm::vec3 lo, hi;
-        // The hash holds where particles were when it was built.
-        const glm::vec3 pad(largest + colliderReach + travel + moved);
-        if (!collider.shape.Bounds(lo, hi) ||
-            !hash_.ForEachInBox(lo - pad, hi + pad, RopeTuning::kMaxCellsPerColliderQuery, consider))
-            for (int k = 0; k < n; ++k) consider(k);
+            colliderPairs_.push_back({simplexOfSlot_[p], s});
+        });
         sc.pairCount = static_cast<int>(colliderPairs_.size()) - sc.firstPair;
     }
 }
@@ -1029,8 +1095,9 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
-                        Bytes(nearPairs_) + Bytes(builtPositions_) + Bytes(contactPairs_) + Bytes(colliderPairs_) +
-                        Bytes(particleContacts_) + Bytes(colliderContacts_) + hash_.AllocatedBytes();
+                        Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
+                        Bytes(movers_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);
     for (const Attachment& att : attachments_)

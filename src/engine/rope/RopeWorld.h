@@ -5,10 +5,11 @@
 // space (solver space) by whoever drives it (RopeSolver), and a step reads
 // only what it was told.
 //
-// A step: find the pairs of particles near each other (the list is kept
-// over steps until some particle has moved far enough to meet a pair not in
-// it, so a resting board does not rebuild it) and the particles near each
-// collider; then per substep integrate, pin attached particles, draw the
+// A step: bring the list of particle pairs near each other up to date and
+// find the particles near each collider (each particle is binned on a grid
+// where it was, with a skin around it; only a particle that may leave its
+// skin this step is binned again and its pairs found again, so a resting
+// board does no broad-phase work at all); then per substep integrate, pin attached particles, draw the
 // elements to their gathered lengths (RopeTuning::kGather), push particles
 // apart and out of colliders with friction, keep the particles next to
 // pinned ones on their leash, and derive velocities; finally build the two
@@ -48,7 +49,7 @@
 #include "engine/rope/RopeHandles.h"
 #include "engine/rope/RopePathBlueprint.h"
 #include "engine/rope/RopeRayHit.h"
-#include "engine/rope/SpatialHash.h"
+#include "engine/rope/SpatialGrid.h"
 
 namespace engine {
 
@@ -116,8 +117,12 @@ public:
 
     // Advances the ropes by dt seconds under `gravity` (solver space, units/s²).
     void Step(float dt, const glm::vec3& gravity);
-    // Steps that had to rebuild the list of particles near each other.
+    // Steps that had to rebuild the list of particles near each other from
+    // scratch (the first, and after ropes changed), steps that binned some
+    // particles again, and how many particles those were in all.
     int pairListBuilds() const { return pairListBuilds_; }
+    int pairListUpdates() const { return pairListUpdates_; }
+    long long rebinnedParticles() const { return rebinnedParticles_; }
 
     const ContactList& particleContacts() const { return particleContacts_; }
     const ContactList& colliderContacts() const { return colliderContacts_; }
@@ -244,6 +249,8 @@ private:
     void GatherStepColliders();
     void GatherPins();
     void GatherLeashes();
+    void UpdateNearPairs();
+    void FindNearPairsOf(int slot, float largestRadius, float largestSkin);
     void FindPairs(float travel);
     void Substep(float h, int substep);
     void Integrate(float h);
@@ -260,6 +267,8 @@ private:
     std::vector<Collider> colliders_;
     std::vector<FreeRange> freeRanges_;
     int pairListBuilds_ = 0;
+    int pairListUpdates_ = 0;
+    long long rebinnedParticles_ = 0;
 
     // Particle attributes, flat, by slot (sized past slotCount_ so a sweep
     // of eight may run off the end).
@@ -292,15 +301,20 @@ private:
     std::vector<std::vector<float>> planeFilters_;
     std::vector<Pin> pins_;
     std::vector<Leash> leashes_;
-    // Pairs near each other when the hash was last built, kept while no
-    // particle has moved far enough since to meet a pair not in the list.
+    // Every pair of particles of different ropes whose binned points lie
+    // within the sum of their radii, the contact margin and their skins: a
+    // pair not listed cannot come within reach while each particle stays
+    // within its skin of where it was binned.
     std::vector<NearPair> nearPairs_;
-    std::vector<glm::vec3> builtPositions_;  // by simplex
-    float builtSkin_ = 0.0f;
     bool nearPairsValid_ = false;
+    SpatialGrid grid_;
+    float gridLargestRadius_ = 0.0f;      // of the particles when the grid was laid out
+    std::vector<float> ax_, ay_, az_;     // where each slot's particle was binned
+    std::vector<float> skin_;             // how far it may get from there (units)
+    std::vector<std::uint8_t> rebinning_; // 1 while the slot is binned again this step
+    std::vector<int> movers_;             // the slots binned again this step
     std::vector<ContactPair> contactPairs_;
     std::vector<ColliderPair> colliderPairs_;
-    SpatialHash hash_;
     ContactList particleContacts_;
     ContactList colliderContacts_;
 };

@@ -5,9 +5,12 @@
 // and measured in the same run. Bullet's ropes have no faces, so they do
 // not collide with each other: the peer board does less work than ours.
 //
-// Counters: particles; solver_bytes (what our solver holds for the board);
-// allocs_per_frame (heap allocations while stepping, counted by the global
-// operator new of this program).
+// Counters: particles; solver_bytes (what our solver holds for the board)
+// and bytes_per_particle; allocs_per_frame (heap allocations while stepping,
+// counted by the global operator new of this program); pair_builds and
+// pair_updates (share of steps that rebuilt the list of particles near each
+// other from scratch, and that binned some particles again) and
+// rebinned_per_step; per_rope (time per rope per frame).
 
 #include <benchmark/benchmark.h>
 
@@ -142,17 +145,41 @@ struct OurBoard {
     }
 };
 
+struct PairCounts {
+    int builds, updates;
+    long long rebinned;
+};
+
+PairCounts CountsOf(const RopeSolver& solver) {
+    return {solver.pairListBuilds(), solver.pairListUpdates(), solver.rebinnedParticles()};
+}
+
+void Report(benchmark::State& state, const OurBoard& board, long allocations, PairCounts before) {
+    const double particles = double(board.solver->simplices().size());
+    const double bytes = double(board.solver->AllocatedBytes());
+    state.counters["particles"] = particles;
+    state.counters["solver_bytes"] = bytes;
+    state.counters["bytes_per_particle"] = particles > 0.0 ? bytes / particles : 0.0;
+    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    const PairCounts after = CountsOf(*board.solver);
+    const double frames = double(state.iterations());
+    state.counters["pair_builds"] = double(after.builds - before.builds) / frames;
+    state.counters["pair_updates"] = double(after.updates - before.updates) / frames;
+    state.counters["rebinned_per_step"] = double(after.rebinned - before.rebinned) / frames;
+    // Seconds per rope per frame.
+    state.counters["per_rope"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                                 benchmark::Counter::kInvert);
+}
+
 void BM_RopeBoard(benchmark::State& state) {
     OurBoard board(static_cast<int>(state.range(0)));
     long allocations = g_allocations.load();
+    const PairCounts builds = CountsOf(*board.solver);
     for (auto _ : state) {
         board.solver->Step(kFrame);
-        benchmark::DoNotOptimize(board.solver->positions().data());
+        benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
-    allocations = g_allocations.load() - allocations;
-    state.counters["particles"] = double(board.solver->simplices().size());
-    state.counters["solver_bytes"] = double(board.solver->AllocatedBytes());
-    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    Report(state, board, g_allocations.load() - allocations, builds);
     state.counters["contacts"] = double(board.solver->particleContacts().size());
 }
 
@@ -164,6 +191,7 @@ void BM_RopeBoardDragging(benchmark::State& state) {
     std::vector<glm::vec3> homes;
     for (Transform* knot : board.knots) homes.push_back(knot->position());
     long allocations = g_allocations.load();
+    const PairCounts builds = CountsOf(*board.solver);
     int frame = 0;
     for (auto _ : state) {
         const float angle = 6.2831853f * float(frame++) * kFrame;
@@ -171,12 +199,9 @@ void BM_RopeBoardDragging(benchmark::State& state) {
         for (std::size_t k = 0; k < std::size_t(2 * state.range(1)) && k < board.knots.size(); k += 2)
             board.knots[k]->set_position(homes[k] + offset);
         board.solver->Step(kFrame);
-        benchmark::DoNotOptimize(board.solver->positions().data());
+        benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
-    allocations = g_allocations.load() - allocations;
-    state.counters["particles"] = double(board.solver->simplices().size());
-    state.counters["solver_bytes"] = double(board.solver->AllocatedBytes());
-    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    Report(state, board, g_allocations.load() - allocations, builds);
 }
 
 struct BulletBoard {

@@ -144,6 +144,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_ = oldScene ? oldScene : Engine::Current().sceneManager().GetActiveScene();
         scene_->roots_.push_back(std::move(self));
     }
+    transform_->MarkWorldChanged();
     if (worldPositionStays) {
         transform_->set_position(worldPos);
         transform_->set_rotation(worldRot);

@@ -34,23 +34,47 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::set_localEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::set_localEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    MarkWorldChanged();
+}
 
 Transform* Transform::parent() const {
     GameObject* go = gameObject();
     return (go && go->parent()) ? go->parent()->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+void Transform::MarkWorldChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    inverseStale_ = true;
+    if (GameObject* go = gameObject())
+        for (const auto& child : go->children()) child->transform()->MarkWorldChanged();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    const glm::mat4 toWorld = localToWorldMatrix();
-    if (glm::determinant(toWorld) != 0.0f) return glm::inverse(toWorld);
+void Transform::UpdateWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (const Transform* p = parent()) {
+        localToWorld_ = p->localToWorldMatrix() * local;
+        worldRotation_ = p->rotation() * localRotation_;
+        worldScale_ = p->lossyScale() * localScale_;
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+    inverseStale_ = true;
+}
+
+void Transform::UpdateWorldToLocal() const {
+    const glm::mat4& toWorld = localToWorldMatrix();
+    inverseStale_ = false;
+    if (glm::determinant(toWorld) != 0.0f) {
+        worldToLocal_ = glm::inverse(toWorld);
+        return;
+    }
     // A box scaled flat (a UI element at scale 0 on z, a bubble popping in
     // from 0) has no inverse: undo each level with its zero axes mapped to 0,
     // so points in the box's plane still find their place in it.
@@ -58,8 +82,19 @@ glm::mat4 Transform::worldToLocalMatrix() const {
     const glm::vec3 inverseScale(safeInverse(localScale_.x), safeInverse(localScale_.y), safeInverse(localScale_.z));
     const glm::mat4 local = glm::scale(glm::mat4(1.0f), inverseScale) * glm::mat4_cast(glm::inverse(localRotation_)) *
                             glm::translate(glm::mat4(1.0f), -localPosition_);
-    if (Transform* p = parent()) return local * p->worldToLocalMatrix();
-    return local;
+    if (const Transform* p = parent()) worldToLocal_ = local * p->worldToLocalMatrix();
+    else worldToLocal_ = local;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (worldStale_) UpdateWorld();
+    return localToWorld_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (worldStale_) UpdateWorld();
+    if (inverseStale_) UpdateWorldToLocal();
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::position() const {
@@ -70,24 +105,26 @@ glm::vec3 Transform::position() const {
 void Transform::set_position(const glm::vec3& world) {
     if (Transform* p = parent()) localPosition_ = p->InverseTransformPoint(world);
     else localPosition_ = world;
+    MarkWorldChanged();
 }
 
 glm::quat Transform::rotation() const {
-    if (Transform* p = parent()) return p->rotation() * localRotation_;
-    return localRotation_;
+    if (worldStale_) UpdateWorld();
+    return worldRotation_;
 }
 
 void Transform::set_rotation(const glm::quat& world) {
     if (Transform* p = parent()) localRotation_ = glm::inverse(p->rotation()) * world;
     else localRotation_ = world;
+    MarkWorldChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::set_eulerAngles(const glm::vec3& degrees) { set_rotation(EulerToQuat(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
-    if (Transform* p = parent()) return p->lossyScale() * localScale_;
-    return localScale_;
+    if (worldStale_) UpdateWorld();
+    return worldScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {

@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent.
-// World values are derived from the parent chain on request.
+// World values are derived from the parent chain when first asked for and
+// kept until this transform or one above it changes: a change marks the
+// transform and everything below it, so reading a world value of a
+// transform that did not move costs no walk up the hierarchy.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -16,11 +19,20 @@ public:
     Transform() = default;
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void set_localPosition(const glm::vec3& p) { localPosition_ = p; }
+    void set_localPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        MarkWorldChanged();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void set_localRotation(const glm::quat& q) { localRotation_ = q; }
+    void set_localRotation(const glm::quat& q) {
+        localRotation_ = q;
+        MarkWorldChanged();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void set_localScale(const glm::vec3& s) { localScale_ = s; }
+    void set_localScale(const glm::vec3& s) {
+        localScale_ = s;
+        MarkWorldChanged();
+    }
     // Euler angles in degrees (applied Z, then X, then Y).
     glm::vec3 localEulerAngles() const;
     void set_localEulerAngles(const glm::vec3& degrees);
@@ -33,8 +45,8 @@ public:
     void set_eulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -55,9 +67,27 @@ public:
     static glm::vec3 QuatToEuler(const glm::quat& q);
 
 private:
+    friend class GameObject;  // tells the transform when its object changes parent
+
+    // Marks the world values of this transform and of everything below it as
+    // stale. A stale transform's descendants are all stale already (a world
+    // value is only brought up to date after its parent's), so the walk stops there.
+    void MarkWorldChanged();
+    void UpdateWorld() const;
+    void UpdateWorldToLocal() const;
+
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+
+    // World values, valid while worldStale_ is false (the inverse while
+    // inverseStale_ is false too).
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 } // namespace engine

@@ -36,36 +36,13 @@ void ParticleAttachment::Bind() {
     if (!actor_ || !actor_->isLoaded() || !target || !isActiveAndEnabled()) return;
     const auto& groups = actor_->particleGroups();
     if (group_ < 0 || group_ >= static_cast<int>(groups.size())) return;
-    const RopeSolver& solver = *actor_->solver();
-    const glm::mat4 toTarget = target->worldToLocalMatrix() * solver.transform()->localToWorldMatrix();
-    for (int own : groups[static_cast<std::size_t>(group_)].particleIndices) {
-        if (!actor_->IsParticleActive(own)) continue;
-        const int particle = actor_->solverIndices()[static_cast<std::size_t>(own)];
-        const glm::vec3 p = solver.positions()[static_cast<std::size_t>(particle)];
-        particles_.push_back(particle);
-        offsets_.push_back(glm::vec3(toTarget * glm::vec4(p, 1.0f)));
-        lastTargets_.push_back(p);
-    }
-    bound_ = true;
-    hasLast_ = false;
+    handle_ = actor_->solver()->Attach(actor_->handle(), groups[static_cast<std::size_t>(group_)].particleIndices,
+                                       *target);
 }
 
 void ParticleAttachment::Unbind() {
-    bound_ = false;
-    hasLast_ = false;
-    particles_.clear();
-    offsets_.clear();
-    lastTargets_.clear();
-}
-
-void ParticleAttachment::ForgetParticle(int particle) {
-    for (std::size_t k = 0; k < particles_.size(); ++k)
-        if (particles_[k] == particle) {
-            particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(k));
-            offsets_.erase(offsets_.begin() + static_cast<std::ptrdiff_t>(k));
-            lastTargets_.erase(lastTargets_.begin() + static_cast<std::ptrdiff_t>(k));
-            return;
-        }
+    if (handle_ && actor_ && actor_->solver()) actor_->solver()->Detach(handle_);
+    handle_ = {};
 }
 
 } // namespace engine

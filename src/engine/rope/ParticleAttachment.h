@@ -4,14 +4,12 @@
 // enabled and has a target and a group) it keeps each particle's offset in
 // the target's frame; from then on the particles follow the target as it
 // moves and turns, until the attachment is disabled or destroyed. Changing
-// the target or the group binds again from where the particles are.
-
-#include <vector>
-
-#include <glm/vec3.hpp>
+// the target or the group binds again from where the particles are. While
+// bound it holds the attachment's handle in the solver's world.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/rope/RopeHandles.h"
 
 namespace engine {
 
@@ -27,8 +25,15 @@ public:
     int particleGroup() const { return group_; }
     void set_particleGroup(int group);
 
-    bool isBound() const { return bound_; }
+    bool isBound() const { return static_cast<bool>(handle_); }
     RopeActor* actor() const { return actor_; }
+
+    // Called by the rope on this object as it takes the attachment in,
+    // loads and unloads, and goes away.
+    void SetRope(RopeActor* actor) { actor_ = actor; }
+    void ForgetRope() { actor_ = nullptr; }
+    void Bind();
+    void Unbind();
 
 protected:
     void OnEnable() override;
@@ -36,21 +41,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class RopeActor;
-    friend class RopeSolver;
-
-    void Bind();
-    void Unbind();
-    void ForgetParticle(int particle);
-
     Ref<Transform> target_;
     int group_ = -1;
     RopeActor* actor_ = nullptr;
-    bool bound_ = false;
-    bool hasLast_ = false;
-    std::vector<int> particles_;          // solver indices
-    std::vector<glm::vec3> offsets_;      // in the target's local space
-    std::vector<glm::vec3> lastTargets_;  // solver space, at the last step
+    AttachmentHandle handle_;
 };
 
 } // namespace engine

@@ -5,11 +5,12 @@
 // while it is enabled, has a blueprint and that solver runs; loading places
 // the blueprint's particles through the rope's transform into solver space.
 //
-// Element particles are solver indices. Tearing removes one element, so the
-// rope falls apart in two there. The rope's particles collide by their
-// collision filter; with reportContacts (the default) they also appear in the
-// solver's particle contact report whenever they come within the contact
-// margin of another reporting rope's particles, whatever the filters say.
+// The rope itself lives in the solver's world; the component holds its
+// handle. Element particles are solver indices. Tearing removes one element,
+// so the rope falls apart in two there. The rope's particles collide by
+// their collision filter; with reportContacts (the default) they also appear
+// in the solver's particle contact report whenever they come within the
+// contact margin of another reporting rope's particles, whatever the filters say.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/rope/ParticleGroup.h"
 #include "engine/rope/RopeElement.h"
+#include "engine/rope/RopeHandles.h"
 #include "engine/rope/RopePathBlueprint.h"
 
 namespace engine {
@@ -36,17 +38,19 @@ public:
 
     RopeSolver* solver() const { return solver_; }
     bool isLoaded() const { return solver_ != nullptr; }
+    // The rope's handle in its solver's world while loaded.
+    RopeHandle handle() const { return handle_; }
 
     // Sum of the elements' rest lengths (units).
-    float restLength() const { return restLength_; }
+    float restLength() const;
     // Sum of the distances between each element's two particles now (units).
     float CalculateLength() const;
-    const std::vector<RopeElement>& elements() const { return elements_; }
-    int activeParticleCount() const { return activeCount_; }
+    const std::vector<RopeElement>& elements() const;
+    int activeParticleCount() const;
     // Particles the rope owns: the blueprint's and the pooled ones.
-    int particleCapacity() const { return static_cast<int>(solverIndices_.size()); }
+    int particleCapacity() const { return static_cast<int>(solverIndices().size()); }
     // Solver index of each of the rope's own particles (blueprint order, then the pool).
-    const std::vector<int>& solverIndices() const { return solverIndices_; }
+    const std::vector<int>& solverIndices() const;
     bool IsParticleActive(int ownIndex) const;
     const std::vector<ParticleGroup>& particleGroups() const { return blueprint_.groups(); }
 
@@ -61,36 +65,25 @@ public:
     // Whether the rope's particles appear in the particle contact report.
     bool reportContacts = true;
 
+    // Loads the rope into the nearest solver above it, when it is enabled,
+    // has a blueprint and that solver runs; and back out (called by RopeSolver).
+    void TryLoad();
+    void Unload();
+    // The attachments on the rope's object, in the order they were enabled
+    // (kept by ParticleAttachment).
+    void AddAttachment(ParticleAttachment* attachment);
+    void RemoveAttachment(ParticleAttachment* attachment);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    friend class RopeSolver;
-    friend class RopeCursor;
-    friend class ParticleAttachment;
-
-    void TryLoad();
-    void Unload();
-    void AddAttachment(ParticleAttachment* attachment);
-    void RemoveAttachment(ParticleAttachment* attachment);
-    // Cursor plumbing: an own index from the pool (-1 when empty), and back.
-    int TakePooled();
-    void ReturnToPool(int ownIndex);
-    int OwnIndexOf(int solverIndex) const;
-
     RopePathBlueprint blueprint_;
     bool hasBlueprint_ = false;
     RopeSolver* solver_ = nullptr;
-    int actorSlot_ = -1;
-    int firstParticle_ = -1;
-    std::vector<int> solverIndices_;
-    std::vector<char> active_;
-    std::vector<int> pool_;
-    int activeCount_ = 0;
-    std::vector<RopeElement> elements_;
-    float restLength_ = 0.0f;
+    RopeHandle handle_;
     std::optional<std::uint32_t> filterOverride_;
     std::vector<ParticleAttachment*> attachments_;
 };

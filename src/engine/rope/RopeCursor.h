@@ -6,7 +6,8 @@
 // before the cursor are never touched, so a rope keeps at least
 // cursorElementIndex() + 2 active particles however short it is asked to be.
 // The cursor element is chosen from cursorMu (0 the first element, 1 the
-// last) when the rope is loaded.
+// last) when the rope is loaded; the rope's world keeps it (a tear before it
+// moves it down).
 
 #include "engine/core/Component.h"
 #include "engine/rope/RopeTuning.h"
@@ -20,7 +21,7 @@ class RopeCursor : public Component {
 public:
     float cursorMu() const { return cursorMu_; }
     void set_cursorMu(float mu);
-    int cursorElementIndex() const { return element_; }
+    int cursorElementIndex() const;
 
     // Asks for a new rest length (units, not below 0); false when the rope
     // on this object is not loaded.
@@ -28,13 +29,11 @@ public:
 
     RopeActor* rope() const;
 
-private:
-    friend class RopeActor;
+    // Places the cursor on the freshly loaded rope (called by RopeActor).
     void OnRopeLoaded();
-    void OnElementRemoved(int index);
 
+private:
     float cursorMu_ = RopeTuning::kDefaultCursorMu;
-    int element_ = 0;
 };
 
 } // namespace engine

@@ -29,6 +29,16 @@ void RopePathBlueprint::AddControlPoint(const RopeControlPoint& point) {
     generated_ = false;
 }
 
+std::size_t RopePathBlueprint::AllocatedBytes() const {
+    std::size_t bytes = controlPoints_.capacity() * sizeof(RopeControlPoint) +
+                        positions_.capacity() * sizeof(glm::vec3) + invMasses_.capacity() * sizeof(float) +
+                        radii_.capacity() * sizeof(float) + filters_.capacity() * sizeof(std::uint32_t) +
+                        colors_.capacity() * sizeof(glm::vec4) + groups_.capacity() * sizeof(ParticleGroup) +
+                        elements_.capacity() * sizeof(RopeElement);
+    for (const ParticleGroup& group : groups_) bytes += group.particleIndices.capacity() * sizeof(int);
+    return bytes;
+}
+
 float RopePathBlueprint::interParticleDistance() const { return 2.0f * thickness / resolution; }
 
 void RopePathBlueprint::AddParticle(const glm::vec3& position, float mass, float thicknessScale,

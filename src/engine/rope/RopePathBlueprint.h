@@ -7,6 +7,7 @@
 // Particles between two control points take the mass, thickness and colour
 // blended between them, and the collision filter of the nearer one.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     // Links between consecutive particles, in path order (blueprint indices).
     const std::vector<RopeElement>& elements() const { return elements_; }
     float restLength() const { return restLength_; }
+
+    // Bytes held by the path and the generated particles.
+    std::size_t AllocatedBytes() const;
 
 private:
     void AddParticle(const glm::vec3& position, float mass, float thicknessScale, std::uint32_t filter,

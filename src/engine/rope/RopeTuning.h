@@ -31,11 +31,16 @@ struct RopeTuning {
     // fifth of a thin rope's diameter.
     static constexpr float kSpeculativeDistance = 0.02f;
 
-    // Extra reach (units) of the near-pair list: the list found on the hash
-    // is kept from step to step until some particle has moved half of this
-    // since, so a board at rest does not rebuild it. Half a thin rope's
-    // diameter keeps the list short while resting ropes never outrun it.
+    // Extra reach (units) of the near-pair list at rest: two particles are
+    // listed while their binned points are this much (plus their radii and
+    // the contact margin) apart or less, and a particle resting within half
+    // of it from where it was binned is never binned again. Half a thin
+    // rope's diameter keeps the list short while resting ropes never outrun it.
     static constexpr float kNearPairSkin = 0.05f;
+    // A particle that moves is binned again with a skin of this many steps
+    // of its travel (or the resting one, if wider), so a steady drag bins
+    // it again every other step rather than every step.
+    static constexpr float kSkinStepsAhead = 2.0f;
 
     // Gravity (units/s², world space) of a new solver: the board is laid out
     // in metres' worth of units, so ropes fall as things do.
@@ -92,12 +97,12 @@ struct RopeTuning {
     // spaced evenly: plenty for the gentle curves of a board.
     static constexpr int kArcLengthSamples = 32;
 
-    // Hash buckets per particle: twice as many buckets as particles keeps
-    // most buckets to a single cell.
-    static constexpr int kHashBucketsPerParticle = 2;
-    // A collider whose bounds cover more hash cells than this is tested
-    // against every particle instead of cell by cell.
-    static constexpr int kMaxCellsPerColliderQuery = 4096;
+    // Broad-phase grid cells per particle at most (cells are widened on a
+    // board spread out far), and never fewer cells than the minimum: enough
+    // cells that a particle's neighbourhood holds few others, few enough
+    // that the grid stays small next to the particles.
+    static constexpr int kGridCellsPerParticle = 4;
+    static constexpr int kMinGridCells = 64;
 };
 
 } // namespace engine

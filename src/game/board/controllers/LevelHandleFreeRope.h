@@ -20,7 +20,6 @@
 #include "engine/event/Event.h"
 #include "engine/loop/Routine.h"
 #include "engine/rope/Contact.h"
-#include "engine/rope/ContactReport.h"
 
 namespace engine {
 class RopeActor;
@@ -117,8 +116,8 @@ private:
     engine::EventToken releaseKnotToken_ = engine::kNoEventToken;
     engine::EventToken ropePullToken_ = engine::kNoEventToken;
     engine::Ref<engine::RopeSolver> subscribedSolver_;
-    engine::ContactReport::Token particleReportToken_ = 0;
-    engine::ContactReport::Token colliderReportToken_ = 0;
+    engine::EventToken particleReportToken_ = engine::kNoEventToken;
+    engine::EventToken colliderReportToken_ = engine::kNoEventToken;
     // Working lists of the pull pass, kept so a pass allocates nothing once grown.
     std::vector<const AbsRope*> blockedScratch_;
     std::vector<engine::Ref<AbsRope>> candidateScratch_;

@@ -1,0 +1,173 @@
+#pragma once
+// Floats handled kWidth at a time as one value: the rope world's sweeps over
+// particles and over the elements of a rope work on a register's worth at
+// once. The width is the processor's: eight with AVX2, four with SSE2 (every
+// x86-64 processor), and four plain floats elsewhere.
+//
+// Every operation is the IEEE operation of each lane, with no fused or
+// approximate instructions, so a lane gives exactly the bits the same
+// arithmetic on one float gives: the width changes the speed, never the result.
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#else
+#include <cmath>
+#endif
+
+namespace engine::lanes {
+
+#if defined(__AVX2__)
+
+inline constexpr int kWidth = 8;
+struct Floats {
+    __m256 v;
+};
+// One all-ones or all-zeros word per lane.
+struct Mask {
+    __m256 v;
+};
+
+inline Floats Load(const float* p) { return {_mm256_loadu_ps(p)}; }
+inline void Store(float* p, Floats a) { _mm256_storeu_ps(p, a.v); }
+inline Floats Splat(float s) { return {_mm256_set1_ps(s)}; }
+// base, base + step, ... base + (kWidth - 1) step.
+inline Floats Ramp(float base, float step) {
+    return {_mm256_setr_ps(base, base + step, base + 2.0f * step, base + 3.0f * step, base + 4.0f * step,
+                           base + 5.0f * step, base + 6.0f * step, base + 7.0f * step)};
+}
+inline Floats operator+(Floats a, Floats b) { return {_mm256_add_ps(a.v, b.v)}; }
+inline Floats operator-(Floats a, Floats b) { return {_mm256_sub_ps(a.v, b.v)}; }
+inline Floats operator*(Floats a, Floats b) { return {_mm256_mul_ps(a.v, b.v)}; }
+inline Floats operator/(Floats a, Floats b) { return {_mm256_div_ps(a.v, b.v)}; }
+inline Floats Sqrt(Floats a) { return {_mm256_sqrt_ps(a.v)}; }
+inline Mask operator<(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_LT_OQ)}; }
+inline Mask operator<=(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_LE_OQ)}; }
+inline Mask operator>(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_GT_OQ)}; }
+inline Mask operator>=(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_GE_OQ)}; }
+inline Mask operator&(Mask a, Mask b) { return {_mm256_and_ps(a.v, b.v)}; }
+inline bool Any(Mask m) { return _mm256_movemask_ps(m.v) != 0; }
+inline bool All(Mask m) { return _mm256_movemask_ps(m.v) == 0xFF; }
+// a where the mask is set, else b (bit for bit).
+inline Floats Select(Mask m, Floats a, Floats b) { return {_mm256_blendv_ps(b.v, a.v, m.v)}; }
+// even[j] = p[2j], odd[j] = p[2j + 1] for the 2 kWidth floats at p.
+inline void LoadPairs(const float* p, Floats& even, Floats& odd) {
+    const __m256 a = _mm256_loadu_ps(p), b = _mm256_loadu_ps(p + 8);
+    // Within each 128-bit half: a0 a2 b0 b2 | a4 a6 b4 b6, then the halves put in order.
+    const __m256 e = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m256 o = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+    even = {_mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(e), _MM_SHUFFLE(3, 1, 2, 0)))};
+    odd = {_mm256_castpd_ps(_mm256_permute4x64_pd(_mm256_castps_pd(o), _MM_SHUFFLE(3, 1, 2, 0)))};
+}
+inline void StorePairs(float* p, Floats even, Floats odd) {
+    const __m256 lo = _mm256_unpacklo_ps(even.v, odd.v), hi = _mm256_unpackhi_ps(even.v, odd.v);
+    _mm256_storeu_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
+    _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
+}
+
+#elif defined(__SSE2__)
+
+inline constexpr int kWidth = 4;
+struct Floats {
+    __m128 v;
+};
+struct Mask {
+    __m128 v;
+};
+
+inline Floats Load(const float* p) { return {_mm_loadu_ps(p)}; }
+inline void Store(float* p, Floats a) { _mm_storeu_ps(p, a.v); }
+inline Floats Splat(float s) { return {_mm_set1_ps(s)}; }
+inline Floats Ramp(float base, float step) {
+    return {_mm_setr_ps(base, base + step, base + 2.0f * step, base + 3.0f * step)};
+}
+inline Floats operator+(Floats a, Floats b) { return {_mm_add_ps(a.v, b.v)}; }
+inline Floats operator-(Floats a, Floats b) { return {_mm_sub_ps(a.v, b.v)}; }
+inline Floats operator*(Floats a, Floats b) { return {_mm_mul_ps(a.v, b.v)}; }
+inline Floats operator/(Floats a, Floats b) { return {_mm_div_ps(a.v, b.v)}; }
+inline Floats Sqrt(Floats a) { return {_mm_sqrt_ps(a.v)}; }
+inline Mask operator<(Floats a, Floats b) { return {_mm_cmplt_ps(a.v, b.v)}; }
+inline Mask operator<=(Floats a, Floats b) { return {_mm_cmple_ps(a.v, b.v)}; }
+inline Mask operator>(Floats a, Floats b) { return {_mm_cmpgt_ps(a.v, b.v)}; }
+inline Mask operator>=(Floats a, Floats b) { return {_mm_cmpge_ps(a.v, b.v)}; }
+inline Mask operator&(Mask a, Mask b) { return {_mm_and_ps(a.v, b.v)}; }
+inline bool Any(Mask m) { return _mm_movemask_ps(m.v) != 0; }
+inline bool All(Mask m) { return _mm_movemask_ps(m.v) == 0xF; }
+inline Floats Select(Mask m, Floats a, Floats b) { return {_mm_or_ps(_mm_and_ps(m.v, a.v), _mm_andnot_ps(m.v, b.v))}; }
+inline void LoadPairs(const float* p, Floats& even, Floats& odd) {
+    const __m128 a = _mm_loadu_ps(p), b = _mm_loadu_ps(p + 4);
+    even = {_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))};
+    odd = {_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))};
+}
+inline void StorePairs(float* p, Floats even, Floats odd) {
+    _mm_storeu_ps(p, _mm_unpacklo_ps(even.v, odd.v));
+    _mm_storeu_ps(p + 4, _mm_unpackhi_ps(even.v, odd.v));
+}
+
+#else
+
+inline constexpr int kWidth = 4;
+struct Floats {
+    float v[kWidth];
+};
+struct Mask {
+    bool v[kWidth];
+};
+
+template <typename Op>
+inline Floats Each(Op op) {
+    Floats r;
+    for (int i = 0; i < kWidth; ++i) r.v[i] = op(i);
+    return r;
+}
+template <typename Op>
+inline Mask EachMask(Op op) {
+    Mask r;
+    for (int i = 0; i < kWidth; ++i) r.v[i] = op(i);
+    return r;
+}
+
+inline Floats Load(const float* p) { return Each([p](int i) { return p[i]; }); }
+inline void Store(float* p, Floats a) {
+    for (int i = 0; i < kWidth; ++i) p[i] = a.v[i];
+}
+inline Floats Splat(float s) { return Each([s](int) { return s; }); }
+inline Floats Ramp(float base, float step) {
+    return Each([base, step](int i) { return base + static_cast<float>(i) * step; });
+}
+inline Floats operator+(Floats a, Floats b) { return Each([&](int i) { return a.v[i] + b.v[i]; }); }
+inline Floats operator-(Floats a, Floats b) { return Each([&](int i) { return a.v[i] - b.v[i]; }); }
+inline Floats operator*(Floats a, Floats b) { return Each([&](int i) { return a.v[i] * b.v[i]; }); }
+inline Floats operator/(Floats a, Floats b) { return Each([&](int i) { return a.v[i] / b.v[i]; }); }
+inline Floats Sqrt(Floats a) { return Each([&](int i) { return std::sqrt(a.v[i]); }); }
+inline Mask operator<(Floats a, Floats b) { return EachMask([&](int i) { return a.v[i] < b.v[i]; }); }
+inline Mask operator<=(Floats a, Floats b) { return EachMask([&](int i) { return a.v[i] <= b.v[i]; }); }
+inline Mask operator>(Floats a, Floats b) { return EachMask([&](int i) { return a.v[i] > b.v[i]; }); }
+inline Mask operator>=(Floats a, Floats b) { return EachMask([&](int i) { return a.v[i] >= b.v[i]; }); }
+inline Mask operator&(Mask a, Mask b) { return EachMask([&](int i) { return a.v[i] && b.v[i]; }); }
+inline bool Any(Mask m) {
+    for (int i = 0; i < kWidth; ++i)
+        if (m.v[i]) return true;
+    return false;
+}
+inline bool All(Mask m) {
+    for (int i = 0; i < kWidth; ++i)
+        if (!m.v[i]) return false;
+    return true;
+}
+inline Floats Select(Mask m, Floats a, Floats b) { return Each([&](int i) { return m.v[i] ? a.v[i] : b.v[i]; }); }
+inline void LoadPairs(const float* p, Floats& even, Floats& odd) {
+    even = Each([p](int i) { return p[2 * i]; });
+    odd = Each([p](int i) { return p[2 * i + 1]; });
+}
+inline void StorePairs(float* p, Floats even, Floats odd) {
+    for (int i = 0; i < kWidth; ++i) {
+        p[2 * i] = even.v[i];
+        p[2 * i + 1] = odd.v[i];
+    }
+}
+
+#endif
+
+} // namespace engine::lanes

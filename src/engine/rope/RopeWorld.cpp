@@ -1,0 +1,1109 @@
+#include "engine/rope/RopeWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/physics/CollisionFilter.h"
+#include "engine/rope/Lanes.h"
+#include "engine/rope/RopeTuning.h"
+
+namespace engine {
+
+namespace {
+
+// Two particle centres closer than this (units) give no contact direction;
+// the pair waits for the constraints to move them apart.
+constexpr float kMinContactDistance = 1e-6f;
+
+// The gap between a particle centre and a collider's surface: the ground and
+// spheres, by far the most common colliders on a board, without a call.
+inline float SurfaceDistance(const ColliderShape& shape, const glm::vec3& p, glm::vec3* normal) {
+    if (shape.type == ColliderType::Plane) {
+        if (normal) *normal = shape.axis;
+        return glm::dot(p - shape.center, shape.axis);
+    }
+    if (shape.type == ColliderType::Sphere) {
+        const glm::vec3 d = p - shape.center;
+        const float len2 = glm::dot(d, d);
+        if (len2 > 0.0f) {
+            const float len = std::sqrt(len2);
+            if (normal) *normal = d / len;
+            return len - shape.radius;
+        }
+    }
+    return shape.SignedDistance(p, normal);
+}
+
+template <typename T>
+std::size_t Bytes(const std::vector<T>& v) {
+    return v.capacity() * sizeof(T);
+}
+
+const std::vector<RopeElement> kNoElements;
+const std::vector<int> kNoIndices;
+
+// The squared-distance test before a contact's exact gap is taken lets
+// pairs this share past the margin through, so that rounding in the square
+// never drops a pair the exact test keeps (dimensionless).
+constexpr float kReportSlack = 1.0001f;
+
+// linkRest_ where no element joins a slot to the next one.
+constexpr float kNoLink = -1.0f;
+// Slots past the last one that every per-slot array holds: a sweep over
+// elements reads sixteen slots at a time and may run that far off the end.
+constexpr int kSweepOverrun = 2 * lanes::kWidth;
+
+} // namespace
+
+// ------------------------------------------------------------ ropes in and out
+
+template <typename F>
+void RopeWorld::ForEachParticleArray(F&& f) {
+    f(x_);
+    f(y_);
+    f(z_);
+    f(px_);
+    f(py_);
+    f(pz_);
+    f(vx_);
+    f(vy_);
+    f(vz_);
+    f(invMass_);
+    f(radius_);
+    f(filter_);
+    f(color_);
+    f(ropeOfSlot_);
+    f(particleOfSlot_);
+}
+
+glm::vec3 RopeWorld::PositionAt(int slot) const {
+    const std::size_t s = static_cast<std::size_t>(slot);
+    return {x_[s], y_[s], z_[s]};
+}
+
+void RopeWorld::SetPositionAt(int slot, const glm::vec3& p) {
+    const std::size_t s = static_cast<std::size_t>(slot);
+    x_[s] = p.x;
+    y_[s] = p.y;
+    z_[s] = p.z;
+}
+
+void RopeWorld::EnsureSlots(int count) {
+    if (slotCount_ >= count) return;
+    const std::size_t n = static_cast<std::size_t>(count + kSweepOverrun);
+    ForEachParticleArray([n](auto& v) { v.resize(n); });
+    // A fresh slot belongs to no rope and holds the particle of its own index.
+    for (int s = slotCount_; s < count + kSweepOverrun; ++s) {
+        const std::size_t i = static_cast<std::size_t>(s);
+        ropeOfSlot_[i] = -1;
+        particleOfSlot_[i] = s;
+        color_[i] = glm::vec4(1.0f);
+    }
+    linkRest_.resize(n, kNoLink);
+    stepInvMass_.resize(n, 0.0f);
+    stepTravel_.resize(n, 0.0f);
+    simplexOfSlot_.resize(n, -1);
+    slotOf_.resize(static_cast<std::size_t>(count));
+    for (int p = slotCount_; p < count; ++p) slotOf_[static_cast<std::size_t>(p)] = p;
+    slotCount_ = count;
+}
+
+void RopeWorld::RotateSlotsUp(int from, int to) {
+    if (to <= from) return;
+    ForEachParticleArray([from, to](auto& v) {
+        std::rotate(v.begin() + from, v.begin() + to, v.begin() + to + 1);
+    });
+    for (int s = from; s <= to; ++s) slotOf_[static_cast<std::size_t>(particleOfSlot_[static_cast<std::size_t>(s)])] = s;
+}
+
+void RopeWorld::RotateSlotsDown(int from, int to) {
+    if (to <= from) return;
+    ForEachParticleArray([from, to](auto& v) {
+        std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+    });
+    for (int s = from; s <= to; ++s) slotOf_[static_cast<std::size_t>(particleOfSlot_[static_cast<std::size_t>(s)])] = s;
+}
+
+int RopeWorld::AllocateSlots(int count) {
+    for (std::size_t r = 0; r < freeRanges_.size(); ++r) {
+        FreeRange& range = freeRanges_[r];
+        if (range.count < count) continue;
+        int first = range.first;
+        range.first += count;
+        range.count -= count;
+        if (range.count == 0) freeRanges_.erase(freeRanges_.begin() + static_cast<std::ptrdiff_t>(r));
+        return first;
+    }
+    int first = slotCount_;
+    EnsureSlots(first + count);
+    return first;
+}
+
+void RopeWorld::FreeSlots(int first, int count) {
+    if (count <= 0) return;
+    auto at = std::lower_bound(freeRanges_.begin(), freeRanges_.end(), first,
+                               [](const FreeRange& r, int f) { return r.first < f; });
+    at = freeRanges_.insert(at, {first, count});
+    // Merge with the following and the preceding range.
+    auto next = at + 1;
+    if (next != freeRanges_.end() && at->first + at->count == next->first) {
+        at->count += next->count;
+        freeRanges_.erase(next);
+    }
+    if (at != freeRanges_.begin()) {
+        auto prev = at - 1;
+        if (prev->first + prev->count == at->first) {
+            prev->count += at->count;
+            freeRanges_.erase(at);
+        }
+    }
+}
+
+RopeHandle RopeWorld::AddRope(const RopePathBlueprint& bp, const glm::mat4& toSolver,
+                              std::optional<std::uint32_t> filter) {
+    const int count = bp.particleCount();
+    const int capacity = count + bp.pooledParticles;
+    const int first = AllocateSlots(capacity);
+
+    int handle = -1;
+    for (std::size_t i = 0; i < ropes_.size() && handle < 0; ++i)
+        if (!ropes_[i].live) handle = static_cast<int>(i);
+    if (handle < 0) {
+        handle = static_cast<int>(ropes_.size());
+        ropes_.emplace_back();
+    }
+    Rope& rope = ropes_[static_cast<std::size_t>(handle)];
+    rope.live = true;
+    rope.firstSlot = first;
+    rope.capacity = capacity;
+    rope.activeCount = count;
+    rope.spacing = bp.interParticleDistance();
+    rope.cursor = 0;
+    rope.reportsContacts = true;
+    rope.filter = filter;
+    rope.particleIndices.resize(static_cast<std::size_t>(capacity));
+    rope.pool.clear();
+    rope.pool.reserve(static_cast<std::size_t>(bp.pooledParticles));
+    for (int k = capacity - 1; k >= count; --k) rope.pool.push_back(k);
+    rope.attachments.clear();
+
+    // Particle k of the rope sits in slot first + k: the blueprint's in path
+    // order (its chain), then the spares.
+    for (int k = 0; k < capacity; ++k) {
+        const std::size_t i = static_cast<std::size_t>(first + k);
+        rope.particleIndices[static_cast<std::size_t>(k)] = first + k;
+        slotOf_[i] = first + k;
+        particleOfSlot_[i] = first + k;
+        ropeOfSlot_[i] = handle;
+        vx_[i] = vy_[i] = vz_[i] = 0.0f;
+        glm::vec3 p(0.0f);
+        if (k < count) {
+            const std::size_t b = static_cast<std::size_t>(k);
+            p = glm::vec3(toSolver * glm::vec4(bp.positions()[b], 1.0f));
+            invMass_[i] = bp.invMasses()[b];
+            radius_[i] = bp.radii()[b];
+            filter_[i] = filter ? *filter : bp.filters()[b];
+            color_[i] = bp.colors()[b];
+        } else {
+            invMass_[i] = 0.0f;
+            radius_[i] = 0.0f;
+            filter_[i] = filter ? *filter : 0u;
+            color_[i] = glm::vec4(1.0f);
+        }
+        x_[i] = px_[i] = p.x;
+        y_[i] = py_[i] = p.y;
+        z_[i] = pz_[i] = p.z;
+    }
+
+    rope.elements.clear();
+    rope.elements.reserve(static_cast<std::size_t>(std::max(capacity - 1, 1)));
+    for (const RopeElement& e : bp.elements())
+        rope.elements.push_back({e.particle1 + first, e.particle2 + first, e.restLength});
+    rope.restLength = bp.restLength();
+    RebuildLinks(rope);
+    RebuildSimplices();
+    return RopeHandle{handle};
+}
+
+void RopeWorld::RemoveRope(RopeHandle handle) {
+    if (!Contains(handle)) return;
+    Rope& rope = RopeAt(handle);
+    for (int a : rope.attachments) attachments_[static_cast<std::size_t>(a)] = Attachment{};
+    const int first = rope.firstSlot;
+    for (int k = 0; k < rope.capacity; ++k) {
+        const std::size_t i = static_cast<std::size_t>(first + k);
+        slotOf_[i] = first + k;
+        particleOfSlot_[i] = first + k;
+        ropeOfSlot_[i] = -1;
+        invMass_[i] = 0.0f;
+        vx_[i] = vy_[i] = vz_[i] = 0.0f;
+        linkRest_[i] = kNoLink;
+    }
+    FreeSlots(first, rope.capacity);
+    rope = Rope{};
+    while (!ropes_.empty() && !ropes_.back().live) ropes_.pop_back();
+    RebuildSimplices();
+}
+
+bool RopeWorld::Contains(RopeHandle rope) const {
+    return rope.index >= 0 && rope.index < static_cast<int>(ropes_.size()) && RopeAt(rope).live;
+}
+
+void RopeWorld::RebuildSimplices() {
+    nearPairsValid_ = false;
+    simplices_.clear();
+    simplexSlots_.clear();
+    std::fill(simplexOfSlot_.begin(), simplexOfSlot_.end(), -1);
+    // Rope by rope, each rope's in particle index order: the blueprint's,
+    // then the spares the cursor has taken.
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        for (const int particle : rope.particleIndices) {
+            const int s = SlotOf(particle);
+            if (s >= rope.firstSlot + rope.activeCount) continue;
+            simplexOfSlot_[static_cast<std::size_t>(s)] = static_cast<int>(simplices_.size());
+            simplices_.push_back(particle);
+            simplexSlots_.push_back(s);
+        }
+    }
+}
+
+void RopeWorld::RebuildLinks(const Rope& rope) {
+    const auto begin = linkRest_.begin() + rope.firstSlot;
+    std::fill(begin, begin + rope.capacity, kNoLink);
+    // Every element joins a particle to the next one along the chain.
+    for (const RopeElement& e : rope.elements) linkRest_[static_cast<std::size_t>(SlotOf(e.particle1))] = e.restLength;
+}
+
+RopeHandle RopeWorld::ropeOfParticle(int particle) const {
+    if (particle < 0 || particle >= slotCount_) return {};
+    return RopeHandle{ropeOfSlot_[static_cast<std::size_t>(SlotOf(particle))]};
+}
+
+// ------------------------------------------------------------ rope queries
+
+float RopeWorld::restLength(RopeHandle rope) const { return Contains(rope) ? RopeAt(rope).restLength : 0.0f; }
+
+float RopeWorld::CalculateLength(RopeHandle rope) const {
+    if (!Contains(rope)) return 0.0f;
+    float length = 0.0f;
+    for (const RopeElement& e : RopeAt(rope).elements)
+        length += glm::distance(PositionAt(SlotOf(e.particle1)), PositionAt(SlotOf(e.particle2)));
+    return length;
+}
+
+const std::vector<RopeElement>& RopeWorld::elements(RopeHandle rope) const {
+    return Contains(rope) ? RopeAt(rope).elements : kNoElements;
+}
+
+int RopeWorld::activeParticleCount(RopeHandle rope) const { return Contains(rope) ? RopeAt(rope).activeCount : 0; }
+
+const std::vector<int>& RopeWorld::particleIndices(RopeHandle rope) const {
+    return Contains(rope) ? RopeAt(rope).particleIndices : kNoIndices;
+}
+
+bool RopeWorld::IsParticleActive(RopeHandle handle, int ownIndex) const {
+    if (!Contains(handle)) return false;
+    const Rope& rope = RopeAt(handle);
+    return ownIndex >= 0 && ownIndex < rope.capacity && SlotOf(rope.firstSlot + ownIndex) < rope.firstSlot + rope.activeCount;
+}
+
+void RopeWorld::SetFilter(RopeHandle handle, std::uint32_t filter) {
+    if (!Contains(handle)) return;
+    Rope& rope = RopeAt(handle);
+    rope.filter = filter;
+    for (int s = rope.firstSlot; s < rope.firstSlot + rope.capacity; ++s) filter_[static_cast<std::size_t>(s)] = filter;
+}
+
+void RopeWorld::SetReportsContacts(RopeHandle rope, bool reports) {
+    if (Contains(rope)) RopeAt(rope).reportsContacts = reports;
+}
+
+bool RopeWorld::Tear(RopeHandle handle, int elementIndex) {
+    if (!Contains(handle)) return false;
+    Rope& rope = RopeAt(handle);
+    if (elementIndex < 0 || elementIndex >= static_cast<int>(rope.elements.size())) return false;
+    rope.restLength -= rope.elements[static_cast<std::size_t>(elementIndex)].restLength;
+    rope.elements.erase(rope.elements.begin() + elementIndex);
+    if (elementIndex < rope.cursor) --rope.cursor;
+    rope.cursor = std::clamp(rope.cursor, 0, std::max(static_cast<int>(rope.elements.size()) - 1, 0));
+    RebuildLinks(rope);
+    return true;
+}
+
+// ------------------------------------------------------------ length cursor
+
+void RopeWorld::SetCursor(RopeHandle handle, float mu) {
+    if (!Contains(handle)) return;
+    Rope& rope = RopeAt(handle);
+    const int count = static_cast<int>(rope.elements.size());
+    rope.cursor = count == 0 ? 0 : std::clamp(static_cast<int>(std::floor(mu * float(count))), 0, count - 1);
+}
+
+int RopeWorld::cursorElement(RopeHandle rope) const { return Contains(rope) ? RopeAt(rope).cursor : 0; }
+
+int RopeWorld::TakePooled(Rope& rope) {
+    if (rope.pool.empty()) return -1;
+    const int k = rope.pool.back();
+    rope.pool.pop_back();
+    // Into the first spare slot, which becomes the last active one.
+    const int at = SlotOf(rope.firstSlot + k), last = rope.firstSlot + rope.activeCount;
+    RotateSlotsUp(last, at);
+    ++rope.activeCount;
+    return k;
+}
+
+void RopeWorld::ReturnToPool(Rope& rope, int ownIndex) {
+    if (ownIndex < 0 || ownIndex >= rope.capacity) return;
+    const int particle = rope.particleIndices[static_cast<std::size_t>(ownIndex)];
+    if (SlotOf(particle) >= rope.firstSlot + rope.activeCount) return;
+    // Out of the chain: the particles after it close up.
+    RotateSlotsDown(SlotOf(particle), rope.firstSlot + rope.activeCount - 1);
+    --rope.activeCount;
+    rope.pool.push_back(ownIndex);
+    ForgetParticle(rope, particle);
+}
+
+void RopeWorld::ForgetParticle(Rope& rope, int particle) {
+    for (int a : rope.attachments) {
+        Attachment& att = attachments_[static_cast<std::size_t>(a)];
+        for (std::size_t k = 0; k < att.particles.size(); ++k)
+            if (att.particles[k] == particle) {
+                att.particles.erase(att.particles.begin() + static_cast<std::ptrdiff_t>(k));
+                att.offsets.erase(att.offsets.begin() + static_cast<std::ptrdiff_t>(k));
+                att.lastTargets.erase(att.lastTargets.begin() + static_cast<std::ptrdiff_t>(k));
+                break;
+            }
+    }
+}
+
+void RopeWorld::ChangeLength(RopeHandle handle, float newLength) {
+    if (!Contains(handle)) return;
+    Rope& rope = RopeAt(handle);
+    auto& elements = rope.elements;
+    if (elements.empty()) return;
+    const std::size_t c = static_cast<std::size_t>(std::clamp(rope.cursor, 0, static_cast<int>(elements.size()) - 1));
+    const float spacing = rope.spacing;
+    const float delta = std::max(newLength, 0.0f) - rope.restLength;
+    bool particlesChanged = false;
+
+    if (delta > 0.0f) {
+        elements[c].restLength += delta;
+        // Pay out: while the cursor element is longer than the spacing, a
+        // spare particle splits it; the far part keeps the full spacing.
+        while (elements[c].restLength > spacing * (1.0f + RopeTuning::kSplitTolerance)) {
+            if (rope.pool.empty()) {
+                // No spares left: the rope is as long as its particles can
+                // make it. An element left longer than the spacing would keep
+                // the rope stretched, and a length control that answers the
+                // stretch by asking for more would grow it without end.
+                elements[c].restLength = spacing;
+                break;
+            }
+            RopeElement& e = elements[c];
+            // The new particle goes into the chain right after the element's first.
+            const int own = TakePooled(rope);
+            const int n = rope.particleIndices[static_cast<std::size_t>(own)];
+            RotateSlotsUp(SlotOf(e.particle1) + 1, SlotOf(n));
+            const std::size_t a = static_cast<std::size_t>(SlotOf(e.particle1));
+            const std::size_t b = static_cast<std::size_t>(SlotOf(e.particle2));
+            const std::size_t m = static_cast<std::size_t>(SlotOf(n));
+            const float nearPart = e.restLength - spacing;
+            const float share = e.restLength > 0.0f ? nearPart / e.restLength : 0.0f;
+            const glm::vec3 pa = PositionAt(static_cast<int>(a)), pb = PositionAt(static_cast<int>(b));
+            const glm::vec3 p = pa + (pb - pa) * share;
+            const glm::vec3 va(vx_[a], vy_[a], vz_[a]), vb(vx_[b], vy_[b], vz_[b]);
+            const glm::vec3 v = va + (vb - va) * share;
+            SetPositionAt(static_cast<int>(m), p);
+            px_[m] = p.x;
+            py_[m] = p.y;
+            pz_[m] = p.z;
+            vx_[m] = v.x;
+            vy_[m] = v.y;
+            vz_[m] = v.z;
+            invMass_[m] = invMass_[a];
+            radius_[m] = radius_[a];
+            color_[m] = color_[a];
+            filter_[m] = rope.filter ? *rope.filter : filter_[a];
+            const int far = e.particle2;
+            e.particle2 = n;
+            e.restLength = nearPart;
+            elements.insert(elements.begin() + static_cast<std::ptrdiff_t>(c + 1), {n, far, spacing});
+            particlesChanged = true;
+        }
+    } else if (delta < 0.0f) {
+        float length = elements[c].restLength + delta;
+        // Reel in: a short cursor element absorbs the particle after it,
+        // as long as an element follows that is linked to it (not torn off).
+        while (length < RopeTuning::kMergeFraction * spacing && c + 1 < elements.size() &&
+               elements[c + 1].particle1 == elements[c].particle2) {
+            const int absorbed = elements[c].particle2;
+            length += elements[c + 1].restLength;
+            elements[c].particle2 = elements[c + 1].particle2;
+            elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(c + 1));
+            ReturnToPool(rope, absorbed - rope.firstSlot);
+            particlesChanged = true;
+        }
+        elements[c].restLength = std::max(length, 0.0f);
+    }
+
+    float rest = 0.0f;
+    for (const RopeElement& e : elements) rest += e.restLength;
+    rope.restLength = rest;
+    RebuildLinks(rope);
+    if (particlesChanged) RebuildSimplices();
+}
+
+// ------------------------------------------------------------ attachments
+
+AttachmentHandle RopeWorld::Attach(RopeHandle handle, const std::vector<int>& ownParticles,
+                                   const glm::mat4& solverToTarget) {
+    if (!Contains(handle)) return {};
+    int slot = -1;
+    for (std::size_t i = 0; i < attachments_.size() && slot < 0; ++i)
+        if (!attachments_[i].live) slot = static_cast<int>(i);
+    if (slot < 0) {
+        slot = static_cast<int>(attachments_.size());
+        attachments_.emplace_back();
+    }
+    Rope& rope = RopeAt(handle);
+    Attachment& att = attachments_[static_cast<std::size_t>(slot)];
+    att.live = true;
+    att.rope = handle.index;
+    att.hasTarget = true;
+    att.hasLast = false;
+    att.targetToSolver = glm::mat4(1.0f);
+    att.particles.clear();
+    att.offsets.clear();
+    att.lastTargets.clear();
+    for (int own : ownParticles) {
+        if (!IsParticleActive(handle, own)) continue;
+        const int particle = rope.particleIndices[static_cast<std::size_t>(own)];
+        const glm::vec3 p = PositionAt(SlotOf(particle));
+        att.particles.push_back(particle);
+        att.offsets.push_back(glm::vec3(solverToTarget * glm::vec4(p, 1.0f)));
+        att.lastTargets.push_back(p);
+    }
+    rope.attachments.push_back(slot);
+    return AttachmentHandle{slot};
+}
+
+void RopeWorld::Detach(AttachmentHandle handle) {
+    if (handle.index < 0 || handle.index >= static_cast<int>(attachments_.size())) return;
+    Attachment& att = attachments_[static_cast<std::size_t>(handle.index)];
+    if (!att.live) return;
+    if (att.rope >= 0 && att.rope < static_cast<int>(ropes_.size())) {
+        auto& list = ropes_[static_cast<std::size_t>(att.rope)].attachments;
+        list.erase(std::remove(list.begin(), list.end(), handle.index), list.end());
+    }
+    att.live = false;
+    att.particles.clear();
+    att.offsets.clear();
+    att.lastTargets.clear();
+    while (!attachments_.empty() && !attachments_.back().live) attachments_.pop_back();
+}
+
+void RopeWorld::SetAttachmentTarget(AttachmentHandle handle, const glm::mat4& targetToSolver) {
+    if (handle.index < 0 || handle.index >= static_cast<int>(attachments_.size())) return;
+    Attachment& att = attachments_[static_cast<std::size_t>(handle.index)];
+    if (!att.live) return;
+    att.targetToSolver = targetToSolver;
+    att.hasTarget = true;
+}
+
+void RopeWorld::LoseAttachmentTarget(AttachmentHandle handle) {
+    if (handle.index < 0 || handle.index >= static_cast<int>(attachments_.size())) return;
+    attachments_[static_cast<std::size_t>(handle.index)].hasTarget = false;
+}
+
+// ------------------------------------------------------------ colliders
+
+ColliderHandle RopeWorld::AddCollider(const ColliderShape& shape, std::uint32_t filter, int body) {
+    colliders_.push_back({shape, filter, body});
+    return ColliderHandle{static_cast<int>(colliders_.size()) - 1};
+}
+
+void RopeWorld::SetCollider(ColliderHandle handle, const ColliderShape& shape, std::uint32_t filter) {
+    if (handle.index < 0 || handle.index >= colliderCount()) return;
+    Collider& c = colliders_[static_cast<std::size_t>(handle.index)];
+    c.shape = shape;
+    c.filter = filter;
+}
+
+void RopeWorld::ClearColliders() { colliders_.clear(); }
+
+// ------------------------------------------------------------------ stepping
+
+void RopeWorld::Step(float dt, const glm::vec3& gravity) {
+    if (!(dt > 0.0f)) return;
+    stepGravity_ = gravity;
+    GatherStepColliders();
+
+    // How far each particle can get this step: its speed and what gravity
+    // adds, or what its pin moves by, no more than the speed limit allows.
+    const float limit = RopeTuning::kMaxParticleSpeed * dt;
+    const float fall = glm::length(stepGravity_) * dt * dt;
+    float travel = 0.0f;
+    for (const int s : simplexSlots_) {
+        const std::size_t p = static_cast<std::size_t>(s);
+        stepInvMass_[p] = invMass_[p];
+        const float t = std::min(glm::length(glm::vec3(vx_[p], vy_[p], vz_[p])) * dt + fall, limit);
+        stepTravel_[p] = t;
+        travel = std::max(travel, t);
+    }
+    GatherPins();
+    for (const Pin& pin : pins_) {
+        const std::size_t p = static_cast<std::size_t>(pin.slot);
+        stepInvMass_[p] = 0.0f;
+        const float t = std::min(std::max(stepTravel_[p], glm::distance(pin.from, pin.to)), limit);
+        stepTravel_[p] = t;
+        travel = std::max(travel, t);
+    }
+    GatherLeashes();
+    FindPairs(travel);
+
+    const float h = dt / RopeTuning::kSubsteps;
+    for (int s = 0; s < RopeTuning::kSubsteps; ++s) Substep(h, s);
+
+    BuildReports();
+}
+
+void RopeWorld::GatherStepColliders() {
+    stepColliders_.clear();
+    int planes = 0;
+    for (std::size_t c = 0; c < colliders_.size(); ++c) {
+        const Collider& collider = colliders_[c];
+        if (CollisionFilter::Category(collider.filter) == 0) continue;
+        StepCollider sc{static_cast<int>(c)};
+        if (collider.shape.type == ColliderType::Plane) {
+            sc.plane = planes++;
+            if (planeFilters_.size() < static_cast<std::size_t>(planes)) planeFilters_.emplace_back();
+            std::vector<float>& collides = planeFilters_[static_cast<std::size_t>(sc.plane)];
+            collides.resize(filter_.size());
+            for (const int slot : simplexSlots_) {
+                const std::size_t i = static_cast<std::size_t>(slot);
+                collides[i] = CollisionFilter::CanCollide(filter_[i], collider.filter) ? 1.0f : 0.0f;
+            }
+        }
+        stepColliders_.push_back(sc);
+    }
+}
+
+void RopeWorld::GatherPins() {
+    pins_.clear();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        for (int a : rope.attachments) {
+            Attachment& att = attachments_[static_cast<std::size_t>(a)];
+            if (!att.hasTarget) continue;
+            for (std::size_t k = 0; k < att.particles.size(); ++k) {
+                const glm::vec3 to = glm::vec3(att.targetToSolver * glm::vec4(att.offsets[k], 1.0f));
+                const glm::vec3 from = att.hasLast ? att.lastTargets[k] : to;
+                att.lastTargets[k] = to;
+                pins_.push_back({SlotOf(att.particles[k]), from, to});
+            }
+            att.hasLast = true;
+        }
+    }
+}
+
+void RopeWorld::GatherLeashes() {
+    leashes_.clear();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        for (const RopeElement& e : rope.elements) {
+            const int a = SlotOf(e.particle1), b = SlotOf(e.particle2);
+            const bool heldA = stepInvMass_[static_cast<std::size_t>(a)] <= 0.0f;
+            const bool heldB = stepInvMass_[static_cast<std::size_t>(b)] <= 0.0f;
+            if (heldA != heldB) leashes_.push_back(heldA ? Leash{a, b, e.restLength} : Leash{b, a, e.restLength});
+        }
+    }
+}
+
+void RopeWorld::UpdateNearPairs() {
+    // Which particles may leave their skin during this step: those whose
+    // distance from where they were binned and travel this step add up to more.
+    movers_.clear();
+    float largestRadius = 0.0f;
+    for (const int s : simplexSlots_) {
+        const std::size_t p = static_cast<std::size_t>(s);
+        largestRadius = std::max(largestRadius, radius_[p]);
+        if (!nearPairsValid_) {
+            movers_.push_back(s);
+            continue;
+        }
+        const float room = skin_[p] - stepTravel_[p];
+        const float dx = x_[p] - ax_[p], dy = y_[p] - ay_[p], dz = z_[p] - az_[p];
+        if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) movers_.push_back(s);
+    }
+    if (movers_.empty()) return;
+    // Structure changed or the grid's cells are too narrow: bin everything again.
+    const bool fromScratch = !nearPairsValid_ || largestRadius > gridLargestRadius_;
+    if (fromScratch) {
+        ++pairListBuilds_;
+        movers_.clear();
+        glm::vec3 lo(0.0f), hi(0.0f);
+        for (std::size_t k = 0; k < simplexSlots_.size(); ++k) {
+            const int s = simplexSlots_[k];
+            const glm::vec3 p = PositionAt(s);
+            lo = k == 0 ? p : glm::min(lo, p);
+            hi = k == 0 ? p : glm::max(hi, p);
+            movers_.push_back(s);
+        }
+        std::sort(movers_.begin(), movers_.end());
+        grid_.Reset(lo, hi, 2.0f * largestRadius + RopeTuning::kContactMargin + RopeTuning::kNearPairSkin,
+                    std::max(RopeTuning::kGridCellsPerParticle * static_cast<int>(simplexSlots_.size()),
+                             RopeTuning::kMinGridCells),
+                    slotCount_);
+        gridLargestRadius_ = largestRadius;
+        nearPairs_.clear();
+        nearPairsValid_ = true;
+    } else {
+        ++pairListUpdates_;
+    }
+    rebinnedParticles_ += static_cast<long long>(movers_.size());
+
+    // A mover is binned where it is now, with a skin that covers this
+    // step's travel and, if it keeps going, the next few.
+    const std::size_t n = x_.size();
+    if (ax_.size() < n) {
+        ax_.resize(n);
+        ay_.resize(n);
+        az_.resize(n);
+        skin_.resize(n);
+        rebinning_.resize(n, 0);
+    }
+    for (const int s : movers_) {
+        const std::size_t p = static_cast<std::size_t>(s);
+        ax_[p] = x_[p];
+        ay_[p] = y_[p];
+        az_[p] = z_[p];
+        skin_[p] = std::max(0.5f * RopeTuning::kNearPairSkin, RopeTuning::kSkinStepsAhead * stepTravel_[p]);
+        rebinning_[p] = 1;
+        if (fromScratch) grid_.Insert(s, PositionAt(s));
+        else grid_.Move(s, PositionAt(s));
+    }
+    float largestSkin = 0.0f;
+    for (const int s : simplexSlots_) largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+
+    // Their old pairs go; their pairs as they are binned now come in.
+    if (!fromScratch)
+        nearPairs_.erase(std::remove_if(nearPairs_.begin(), nearPairs_.end(),
+                                        [this](const NearPair& pair) {
+                                            return rebinning_[static_cast<std::size_t>(pair.slotA)] ||
+                                                   rebinning_[static_cast<std::size_t>(pair.slotB)];
+                                        }),
+                         nearPairs_.end());
+    for (const int s : movers_) FindNearPairsOf(s, largestRadius, largestSkin);
+    for (const int s : movers_) rebinning_[static_cast<std::size_t>(s)] = 0;
+}
+
+void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin) {
+    const std::size_t a = static_cast<std::size_t>(slot);
+    const glm::vec3 at(ax_[a], ay_[a], az_[a]);
+    const float reach = radius_[a] + largestRadius + RopeTuning::kContactMargin + skin_[a] + largestSkin;
+    grid_.ForEachNear(at, reach, [&](int other) {
+        const std::size_t b = static_cast<std::size_t>(other);
+        if (ropeOfSlot_[b] == ropeOfSlot_[a]) return;
+        // A pair of two movers is found once, from its lower slot.
+        if (rebinning_[b] && other < slot) return;
+        const float within = radius_[a] + radius_[b] + RopeTuning::kContactMargin + skin_[a] + skin_[b];
+        const glm::vec3 d = at - glm::vec3(ax_[b], ay_[b], az_[b]);
+        if (glm::dot(d, d) > within * within) return;
+        const int lo = std::min(slot, other), hi = std::max(slot, other);
+        nearPairs_.push_back({simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)],
+                              lo, hi});
+    });
+}
+
+void RopeWorld::FindPairs(float travel) {
+    contactPairs_.clear();
+    colliderPairs_.clear();
+    if (simplexSlots_.empty()) {
+        nearPairs_.clear();
+        return;
+    }
+    UpdateNearPairs();
+
+    // Pairs that may touch during this step and whose filters let them:
+    // both particles may travel, towards each other.
+    for (const NearPair& pair : nearPairs_) {
+        const std::size_t pa = static_cast<std::size_t>(pair.slotA), pb = static_cast<std::size_t>(pair.slotB);
+        const float radii = radius_[pa] + radius_[pb];
+        const float reach = radii + stepTravel_[pa] + stepTravel_[pb] + RopeTuning::kSpeculativeDistance;
+        const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
+        if (glm::dot(d, d) > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
+        contactPairs_.push_back({pair.slotA, pair.slotB, radii});
+    }
+
+    // The particles near each bounded collider, from the grid: a particle
+    // lies within its skin of where it was binned.
+    float largestRadius = 0.0f, largestSkin = 0.0f;
+    for (const int s : simplexSlots_) {
+        largestRadius = std::max(largestRadius, radius_[static_cast<std::size_t>(s)]);
+        largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+    }
+    const float colliderReach = RopeTuning::kContactMargin + RopeTuning::kSpeculativeDistance;
+    const glm::vec3 pad(largestRadius + colliderReach + travel + largestSkin);
+    for (StepCollider& sc : stepColliders_) {
+        const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
+        sc.firstPair = static_cast<int>(colliderPairs_.size());
+        if (sc.plane >= 0) continue;
+        glm::vec3 lo, hi;
+        if (!collider.shape.Bounds(lo, hi)) continue;
+        grid_.ForEachInBox(lo - pad, hi + pad, [&](int s) {
+            const std::size_t p = static_cast<std::size_t>(s);
+            if (!CollisionFilter::CanCollide(filter_[p], collider.filter)) return;
+            if (SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p] > colliderReach + stepTravel_[p])
+                return;
+            colliderPairs_.push_back({simplexOfSlot_[p], s});
+        });
+        sc.pairCount = static_cast<int>(colliderPairs_.size()) - sc.firstPair;
+    }
+}
+
+void RopeWorld::Substep(float h, int substep) {
+    Integrate(h);
+    const float along = float(substep + 1) / float(RopeTuning::kSubsteps);
+    for (const Pin& pin : pins_) SetPositionAt(pin.slot, pin.from + (pin.to - pin.from) * along);
+
+    for (int pass = 0; pass < RopeTuning::kElementPasses; ++pass) ProjectElements();
+    ProjectParticlePairs();
+    ProjectColliderPairs();
+    ProjectLeashes();
+    DeriveVelocities(h);
+}
+
+void RopeWorld::Integrate(float h) {
+    using namespace lanes;
+    const Floats maxSpeed2 = Splat(RopeTuning::kMaxParticleSpeed * RopeTuning::kMaxParticleSpeed);
+    const Floats maxSpeed = Splat(RopeTuning::kMaxParticleSpeed);
+    const Floats dvx = Splat(stepGravity_.x * h), dvy = Splat(stepGravity_.y * h), dvz = Splat(stepGravity_.z * h);
+    const Floats step = Splat(h), zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
+    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
+    float *const vx = vx_.data(), *const vy = vy_.data(), *const vz = vz_.data();
+    const float* const w = stepInvMass_.data();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        const int end = rope.firstSlot + rope.activeCount;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = rope.firstSlot; s < end; s += kWidth) {
+            // Lanes past the rope's last active particle keep their bits.
+            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
+            const Floats x0 = Load(x + s), y0 = Load(y + s), z0 = Load(z + s);
+            Store(px + s, Select(inRope, x0, Load(px + s)));
+            Store(py + s, Select(inRope, y0, Load(py + s)));
+            Store(pz + s, Select(inRope, z0, Load(pz + s)));
+            const Mask moves = inRope & (Load(w + s) > zero);
+            if (!Any(moves)) continue;
+            const Floats ox = Load(vx + s), oy = Load(vy + s), oz = Load(vz + s);
+            Floats ux = ox + dvx, uy = oy + dvy, uz = oz + dvz;
+            const Floats speed2 = (ux * ux + uy * uy) + uz * uz;
+            const Mask fast = speed2 > maxSpeed2;
+            if (Any(fast)) {
+                const Floats scale = maxSpeed / Sqrt(speed2);
+                ux = Select(fast, ux * scale, ux);
+                uy = Select(fast, uy * scale, uy);
+                uz = Select(fast, uz * scale, uz);
+            }
+            Store(vx + s, Select(moves, ux, ox));
+            Store(vy + s, Select(moves, uy, oy));
+            Store(vz + s, Select(moves, uz, oz));
+            Store(x + s, Select(moves, x0 + ux * step, x0));
+            Store(y + s, Select(moves, y0 + uy * step, y0));
+            Store(z + s, Select(moves, z0 + uz * step, z0));
+        }
+    }
+}
+
+void RopeWorld::ProjectElements() {
+    // Every other element first, then the rest: the elements of one pass
+    // share no particle, so a register's worth of them are projected at
+    // once. The order is the same in every substep: an order that changed
+    // would move the leftover error of a taut rope from place to place, and
+    // that shaking would become speed.
+    using namespace lanes;
+    const Floats keep = Splat(1.0f - RopeTuning::kGather);
+    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 2.0f);
+    const Floats minLength2 = Splat(kMinContactDistance * kMinContactDistance);
+    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    const float *const w = stepInvMass_.data(), *const restOf = linkRest_.data();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        // Element slots run from the first slot to the one before the last active.
+        const int end = rope.firstSlot + rope.activeCount - 1;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int parity = 0; parity < 2; ++parity)
+            for (int s = rope.firstSlot + parity; s < end; s += 2 * kWidth) {
+                Floats xa, xb, ya, yb, za, zb, wa, wb, rest, unused;
+                LoadPairs(restOf + s, rest, unused);
+                LoadPairs(w + s, wa, wb);
+                const Floats wab = wa + wb;
+                Mask on = (Splat(static_cast<float>(s)) + lane < last) & (rest >= zero) & (wab > zero);
+                if (!Any(on)) continue;
+                LoadPairs(x + s, xa, xb);
+                LoadPairs(y + s, ya, yb);
+                LoadPairs(z + s, za, zb);
+                const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
+                const Floats len2 = (dx * dx + dy * dy) + dz * dz;
+                on = on & (len2 >= minLength2);
+                const Floats len = Sqrt(len2);
+                const Floats f = (len - rest * keep) / (len * wab);
+                const Floats cx = dx * f, cy = dy * f, cz = dz * f;
+                if (All(on)) {
+                    StorePairs(x + s, xa + cx * wa, xb - cx * wb);
+                    StorePairs(y + s, ya + cy * wa, yb - cy * wb);
+                    StorePairs(z + s, za + cz * wa, zb - cz * wb);
+                } else {
+                    StorePairs(x + s, Select(on, xa + cx * wa, xa), Select(on, xb - cx * wb, xb));
+                    StorePairs(y + s, Select(on, ya + cy * wa, ya), Select(on, yb - cy * wb, yb));
+                    StorePairs(z + s, Select(on, za + cz * wa, za), Select(on, zb - cz * wb, zb));
+                }
+            }
+    }
+}
+
+void RopeWorld::DeriveVelocities(float h) {
+    using namespace lanes;
+    const float keep = std::max(0.0f, 1.0f - RopeTuning::kDamping * h);
+    const Floats scale = Splat((1.0f / h) * keep);
+    const Floats sleep2 = Splat(RopeTuning::kSleepSpeed * RopeTuning::kSleepSpeed);
+    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
+    const float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    const float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
+    float *const vx = vx_.data(), *const vy = vy_.data(), *const vz = vz_.data();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        const int end = rope.firstSlot + rope.activeCount;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = rope.firstSlot; s < end; s += kWidth) {
+            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
+            const Floats ux = (Load(x + s) - Load(px + s)) * scale;
+            const Floats uy = (Load(y + s) - Load(py + s)) * scale;
+            const Floats uz = (Load(z + s) - Load(pz + s)) * scale;
+            // Below the sleep speed a particle stops.
+            const Mask set = inRope & ((ux * ux + uy * uy) + uz * uz >= sleep2);
+            Store(vx + s, Select(set, ux, Select(inRope, zero, Load(vx + s))));
+            Store(vy + s, Select(set, uy, Select(inRope, zero, Load(vy + s))));
+            Store(vz + s, Select(set, uz, Select(inRope, zero, Load(vz + s))));
+        }
+    }
+}
+
+void RopeWorld::ProjectLeashes() {
+    // The particle next to a held one is kept on its leash after the
+    // colliders had their say: what holds a rope (a knot) holds it firmly,
+    // even where the holder's own collider would push the rope away.
+    for (const Leash& leash : leashes_) {
+        const glm::vec3 held = PositionAt(leash.held);
+        const glm::vec3 d = PositionAt(leash.free) - held;
+        const float len2 = glm::dot(d, d);
+        if (len2 <= leash.length * leash.length || len2 < kMinContactDistance * kMinContactDistance) continue;
+        SetPositionAt(leash.free, held + d * (leash.length / std::sqrt(len2)));
+    }
+}
+
+void RopeWorld::ProjectParticlePairs() {
+    for (const ContactPair& pair : contactPairs_) {
+        const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
+        glm::vec3 pa = PositionAt(pair.slotA), pb = PositionAt(pair.slotB);
+        const glm::vec3 d = pa - pb;
+        const float dist2 = glm::dot(d, d);
+        if (dist2 >= pair.reach * pair.reach || dist2 < kMinContactDistance * kMinContactDistance) continue;
+        const float wa = stepInvMass_[a], wb = stepInvMass_[b];
+        const float w = wa + wb;
+        if (w <= 0.0f) continue;
+        const float dist = std::sqrt(dist2);
+        const float depth = pair.reach - dist;
+        const glm::vec3 n = d / dist;
+        pa += n * (depth * wa / w);
+        pb -= n * (depth * wb / w);
+        // Friction: take back (some of) the sideways slip of this substep.
+        const glm::vec3 slip = (pa - glm::vec3(px_[a], py_[a], pz_[a])) - (pb - glm::vec3(px_[b], py_[b], pz_[b]));
+        const glm::vec3 sideways = slip - n * glm::dot(slip, n);
+        const float length2 = glm::dot(sideways, sideways);
+        if (length2 > 0.0f) {
+            const float length = std::sqrt(length2);
+            const float share = length < RopeTuning::kStaticFriction * depth
+                                    ? 1.0f
+                                    : std::min(RopeTuning::kDynamicFriction * depth / length, 1.0f);
+            pa -= sideways * (share * wa / w);
+            pb += sideways * (share * wb / w);
+        }
+        SetPositionAt(pair.slotA, pa);
+        SetPositionAt(pair.slotB, pb);
+    }
+}
+
+namespace {
+
+// Pushes a particle out along `n` by `depth` and takes back (some of) its
+// sideways slip of this substep against the resting collider.
+inline void ResolveAgainstCollider(glm::vec3& x, const glm::vec3& prev, const glm::vec3& n, float depth) {
+    x += n * depth;
+    const glm::vec3 slip = x - prev;
+    const glm::vec3 sideways = slip - n * glm::dot(slip, n);
+    const float length2 = glm::dot(sideways, sideways);
+    if (length2 <= 0.0f) return;
+    const float length = std::sqrt(length2);
+    const float share = length < RopeTuning::kStaticFriction * depth
+                            ? 1.0f
+                            : std::min(RopeTuning::kDynamicFriction * depth / length, 1.0f);
+    x -= sideways * share;
+}
+
+} // namespace
+
+void RopeWorld::ProjectColliderPairs() {
+    for (const StepCollider& sc : stepColliders_) {
+        const ColliderShape& shape = colliders_[static_cast<std::size_t>(sc.collider)].shape;
+        if (sc.plane >= 0) {
+            ProjectOntoPlane(shape, planeFilters_[static_cast<std::size_t>(sc.plane)].data());
+            continue;
+        }
+        const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
+        for (int k = 0; k < sc.pairCount; ++k) {
+            const int s = pairs[k].slot;
+            const std::size_t p = static_cast<std::size_t>(s);
+            if (stepInvMass_[p] <= 0.0f) continue;
+            glm::vec3 x = PositionAt(s);
+            glm::vec3 n;
+            const float gap = SurfaceDistance(shape, x, &n) - radius_[p];
+            if (gap >= 0.0f) continue;
+            ResolveAgainstCollider(x, glm::vec3(px_[p], py_[p], pz_[p]), n, -gap);
+            SetPositionAt(s, x);
+        }
+    }
+}
+
+void RopeWorld::ProjectOntoPlane(const ColliderShape& shape, const float* collides) {
+    // The ground: one dot product per particle, a register's worth at a
+    // time, with the same arithmetic as ResolveAgainstCollider.
+    using namespace lanes;
+    const Floats nx = Splat(shape.axis.x), ny = Splat(shape.axis.y), nz = Splat(shape.axis.z);
+    const Floats offset = Splat(glm::dot(shape.center, shape.axis));
+    const Floats zero = Splat(0.0f), one = Splat(1.0f), lane = Ramp(0.0f, 1.0f);
+    const Floats staticShare = Splat(RopeTuning::kStaticFriction), dynamicShare = Splat(RopeTuning::kDynamicFriction);
+    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
+    const float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
+    const float *const w = stepInvMass_.data(), *const radius = radius_.data();
+    for (const Rope& rope : ropes_) {
+        if (!rope.live) continue;
+        const int end = rope.firstSlot + rope.activeCount;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = rope.firstSlot; s < end; s += kWidth) {
+            const Floats x0 = Load(x + s), y0 = Load(y + s), z0 = Load(z + s);
+            const Floats gap = (((x0 * nx + y0 * ny) + z0 * nz) - offset) - Load(radius + s);
+            const Mask in = (Splat(static_cast<float>(s)) + lane < last) & (Load(collides + s) > zero) &
+                            (gap < zero) & (Load(w + s) > zero);
+            if (!Any(in)) continue;
+            // Out along the normal, then (some of) the sideways slip of the
+            // substep taken back.
+            const Floats depth = zero - gap;
+            const Floats x1 = x0 + nx * depth, y1 = y0 + ny * depth, z1 = z0 + nz * depth;
+            const Floats sx = x1 - Load(px + s), sy = y1 - Load(py + s), sz = z1 - Load(pz + s);
+            const Floats along = (sx * nx + sy * ny) + sz * nz;
+            const Floats tx = sx - nx * along, ty = sy - ny * along, tz = sz - nz * along;
+            const Floats length2 = (tx * tx + ty * ty) + tz * tz;
+            const Floats length = Sqrt(length2);
+            const Floats dynamic = (dynamicShare * depth) / length;
+            const Floats share = Select(length < staticShare * depth, one, Select(one < dynamic, one, dynamic));
+            const Mask slides = length2 > zero;
+            Store(x + s, Select(in, Select(slides, x1 - tx * share, x1), x0));
+            Store(y + s, Select(in, Select(slides, y1 - ty * share, y1), y0));
+            Store(z + s, Select(in, Select(slides, z1 - tz * share, z1), z0));
+        }
+    }
+}
+
+void RopeWorld::BuildReports() {
+    particleContacts_.clear();
+    colliderContacts_.clear();
+    for (const NearPair& pair : nearPairs_) {
+        const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
+        // Most near pairs are not in contact: their squared distance tells
+        // without a root (the slack keeps rounding from dropping a contact).
+        const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
+        const float reach = (radius_[a] + radius_[b] + RopeTuning::kContactMargin) * kReportSlack;
+        if (glm::dot(d, d) > reach * reach) continue;
+        if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
+            !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
+            continue;
+        const float gap = glm::distance(PositionAt(pair.slotA), PositionAt(pair.slotB)) - radius_[a] - radius_[b];
+        if (gap <= RopeTuning::kContactMargin) particleContacts_.push_back({pair.simplexA, pair.simplexB, gap});
+    }
+    for (const StepCollider& sc : stepColliders_) {
+        const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
+        if (sc.plane >= 0) {
+            const float* collides = planeFilters_[static_cast<std::size_t>(sc.plane)].data();
+            const int n = static_cast<int>(simplexSlots_.size());
+            for (int k = 0; k < n; ++k) {
+                const int s = simplexSlots_[static_cast<std::size_t>(k)];
+                const std::size_t p = static_cast<std::size_t>(s);
+                if (collides[p] == 0.0f) continue;
+                const float gap = SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p];
+                if (gap <= RopeTuning::kContactMargin) colliderContacts_.push_back({k, collider.body, gap});
+            }
+            continue;
+        }
+        const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
+        for (int k = 0; k < sc.pairCount; ++k) {
+            const int s = pairs[k].slot;
+            const float gap = SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[static_cast<std::size_t>(s)];
+            if (gap <= RopeTuning::kContactMargin) colliderContacts_.push_back({pairs[k].simplex, collider.body, gap});
+        }
+    }
+}
+
+// ------------------------------------------------------------------ queries
+
+bool RopeWorld::Raycast(const glm::vec3& o, const glm::vec3& d, std::uint32_t filter, float maxDistance,
+                        float thickness, RopeRayHit& hit) const {
+    bool found = false;
+    float best = 0.0f;
+    for (std::size_t s = 0; s < simplexSlots_.size(); ++s) {
+        const std::size_t p = static_cast<std::size_t>(simplexSlots_[s]);
+        if (!CollisionFilter::CanCollide(filter, filter_[p])) continue;
+        const float r = radius_[p] + thickness;
+        const glm::vec3 oc = o - PositionAt(simplexSlots_[s]);
+        const float b = glm::dot(oc, d);
+        const float c = glm::dot(oc, oc) - r * r;
+        float t = 0.0f;
+        if (c > 0.0f) {
+            const float disc = b * b - c;
+            if (disc < 0.0f) continue;
+            t = -b - std::sqrt(disc);
+            if (t < 0.0f) continue;
+        }
+        if (t > maxDistance || (found && t >= best)) continue;
+        found = true;
+        best = t;
+        hit.simplexIndex = static_cast<int>(s);
+        hit.distance = t;
+    }
+    return found;
+}
+
+std::size_t RopeWorld::AllocatedBytes() const {
+    std::size_t bytes = Bytes(ropes_) + Bytes(attachments_) + Bytes(colliders_) + Bytes(freeRanges_) + Bytes(x_) +
+                        Bytes(y_) + Bytes(z_) + Bytes(px_) + Bytes(py_) + Bytes(pz_) + Bytes(vx_) + Bytes(vy_) +
+                        Bytes(vz_) + Bytes(invMass_) + Bytes(radius_) + Bytes(filter_) + Bytes(color_) +
+                        Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
+                        Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
+                        Bytes(stepTravel_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
+                        Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
+                        Bytes(movers_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(colliderContacts_) + grid_.AllocatedBytes();
+    for (const Rope& rope : ropes_)
+        bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);
+    for (const Attachment& att : attachments_)
+        bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
+    for (const std::vector<float>& plane : planeFilters_) bytes += Bytes(plane);
+    return bytes;
+}
+
+} // namespace engine

@@ -32,11 +32,6 @@ namespace {
 
 class WindowResizeTest : public AppWorld {
 protected:
-    void TearDown() override {
-        AppWorld::TearDown();
-        engine::Screen::Reset();
-    }
-
     // Every active hole of the board lies inside the screen.
     static bool HolesInView(const Vornic::LevelController& controller, const engine::Camera& camera) {
         const float w = static_cast<float>(engine::Screen::width());

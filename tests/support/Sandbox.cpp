@@ -3,7 +3,10 @@
 #include <system_error>
 
 #include "core/GameStatics.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/assets/Addressables.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
@@ -70,6 +73,10 @@ void Sandbox::ResetStatics() {
     engine::Input::Reset();
     engine::SystemInfo::Reset();
     engine::AudioSettings::SetBackend(nullptr);
+    engine::AudioClip::ClearRegistered();
+    engine::SkeletonData::ClearRegistered();
+    engine::AnimatorController::ClearRegistered();
+    engine::DOTween::defaultEaseType = engine::Ease::OutQuad;
     engine::Addressables::SetRemotePath("");
     engine::Addressables::SetRemoteLoadPath("");
     engine::Addressables::ClearRemoteHosts();

@@ -9,7 +9,8 @@
 //   - an engine, running from the start;
 //   - every static the game keeps back at its start value (ResetGameStatics),
 //     with the engine's device state (screen, input, system information,
-//     audio output, addressable store, reachability, tweens), before the test
+//     audio output, addressable store, reachability, tweens) and the clips,
+//     skeletons and animator controllers a test registered, before the test
 //     and again after it.
 // Optionally it also holds the simulated Android device, made before the
 // engine and gone after it. At the end the built-in data path is back where

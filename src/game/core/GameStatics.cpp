@@ -1,10 +1,12 @@
 #include "core/GameStatics.h"
 
+#include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
 
 void ResetGameStatics() {
-    // The templates the game registered while it ran.
+    // The templates and rope materials the game registered while it ran.
     engine::Prefabs::Clear();
+    engine::Materials::Clear();
     ResetCoreStatics();
     ResetUiStatics();
     ResetLevelDataStatics();

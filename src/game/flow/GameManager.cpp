@@ -36,6 +36,7 @@
 #include "sdk/TrackingController.h"
 #include "ui/EScreenName.h"
 #include "ui/TransitionUI.h"
+#include "shop/AbsIAPManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -336,8 +337,10 @@ void GameManager::UncoverScreen(std::function<void()> onFaded) {
 void GameManager::Play(const std::string& statePlay) {
     if (IsOutOfHearts()) {
         engine::Log::Warning("GameManager: no heart left to play level " + std::to_string(DataManager::Level()));
-        ::UIManager* manager = ui();
-        if (manager->ShowHeartOffers) manager->ShowHeartOffers("main");
+        // The heart offer of the pack manager (one of this object's feature
+        // managers, found by its interface).
+        if (auto* packs = gameObject()->GetComponentInChildren<AbsIAPManager>(true))
+            packs->ShowPopupPromo(master::PackType::HeartOffers, "main", false);
         return;
     }
     CurrentMode = EGameMode::Classic;

@@ -130,10 +130,6 @@ public:
 
     static std::string PascalToSnake(const std::string& text);
 
-    // Opens the heart offer at the placement `where`; set by the offer-pack
-    // scheduler. Unset, nothing opens.
-    std::function<void(const std::string& where)> ShowHeartOffers;
-
     void Pause() {}
     void Resume() {}
     void LogQuitGame() {}

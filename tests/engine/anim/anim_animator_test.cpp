@@ -44,10 +44,6 @@ class AnimatorTest : public SandboxTest {
 protected:
     void SetUp() override {
         Application::SetDataPath(std::string(TEST_FIXTURES_DIR) + "/resources");
-        AnimatorController::ClearRegistered();
-    }
-    void TearDown() override {
-        AnimatorController::ClearRegistered();
     }
 
     // An animated object with a message log beside its animator.

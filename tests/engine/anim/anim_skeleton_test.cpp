@@ -225,10 +225,6 @@ class SkeletonComponentTest : public SandboxTest {
 protected:
     void SetUp() override {
         Application::SetDataPath(std::string(TEST_FIXTURES_DIR) + "/resources");
-        SkeletonData::ClearRegistered();
-    }
-    void TearDown() override {
-        SkeletonData::ClearRegistered();
     }
 };
 

@@ -20,11 +20,7 @@ using engine::AsyncOperationStatus;
 using engine::Material;
 using engine::Materials;
 
-class AddressablesMaterialTest : public SandboxTest {
-protected:
-    void SetUp() override { Materials::Clear(); }
-    void TearDown() override { Materials::Clear(); }
-};
+class AddressablesMaterialTest : public SandboxTest {};
 
 TEST_F(AddressablesMaterialTest, ARegisteredMaterialLoadsByItsNameAnUnknownOneFails) {
     EXPECT_TRUE(Materials::Register(Material("Materials/Rope_3")));

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -15,7 +15,7 @@ float Distance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a,
 // World values are kept between reads: every way a transform or one above it
 // can change must show in the next read below it.
 TEST(TransformTest, WorldValuesFollowEveryChangeAboveThemAfterBeingRead) {
-    Engine engine;
+    Sandbox sandbox;
     Transform* root = GameObject::Create("Root")->transform();
     Transform* middle = GameObject::Create("Middle", root)->transform();
     Transform* leaf = GameObject::Create("Leaf", middle)->transform();

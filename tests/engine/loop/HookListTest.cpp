@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Engine.h"
+#include "tests/support/Sandbox.h"
 
 using namespace engine;
 
@@ -45,11 +46,10 @@ protected:
 
 using Calls = std::vector<std::string>;
 
-class HookListTest : public ::testing::Test {
+class HookListTest : public SandboxTest {
 protected:
     void SetUp() override { g_calls.clear(); }
-    std::size_t Listed(FrameHook hook) { return engine.lifecycle().HookListSize(hook); }
-    Engine engine;
+    std::size_t Listed(FrameHook hook) { return engine_.lifecycle().HookListSize(hook); }
 };
 
 TEST_F(HookListTest, OnlyTheHooksAClassOverridesAreListed) {
@@ -66,7 +66,7 @@ TEST_F(HookListTest, OnlyTheHooksAClassOverridesAreListed) {
     EXPECT_EQ(Listed(FrameHook::Update), 2u);
     EXPECT_EQ(Listed(FrameHook::LateUpdate), 1u);
 
-    engine.Step(Engine::kDefaultFixedDeltaTime);
+    engine_.Step(Engine::kDefaultFixedDeltaTime);
     EXPECT_EQ(g_calls, (Calls{"s:FixedUpdate", "t:Update", "q:Update", "s:LateUpdate"}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(HookListTest, AClassWithoutItsOwnDeclarationKeepsEveryHook) {
     go->AddComponent<UndeclaredTicker>()->tag = "u";
     EXPECT_EQ(Listed(FrameHook::FixedUpdate), 1u);
     EXPECT_EQ(Listed(FrameHook::LateUpdate), 1u);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"u:Update", "u:LateUpdate"}));
 }
 
@@ -85,24 +85,24 @@ TEST_F(HookListTest, DisablingLeavesTheListsAndEnablingAgainJoinsAtTheEnd) {
     go->AddComponent<Ticker>()->tag = "second";
     GameObject* child = GameObject::Create("child", go->transform());
     child->AddComponent<Ticker>()->tag = "child";
-    engine.Step();
+    engine_.Step();
     g_calls.clear();
 
     first->set_enabled(false);
     child->SetActive(false);
     EXPECT_EQ(Listed(FrameHook::Update), 1u);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"second:Update"}));
 
     g_calls.clear();
     child->SetActive(true);
     first->set_enabled(true);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(g_calls, (Calls{"second:Update", "child:Update", "t:Update"}));
 
     g_calls.clear();
     Object::Destroy(go);
-    engine.Step();
+    engine_.Step();
     EXPECT_EQ(Listed(FrameHook::Update), 0u);
 }
 

@@ -15,11 +15,6 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class TweenTest : public SandboxTest {
 protected:
-    void TearDown() override {
-        engine::Time::set_timeScale(1.0f);
-        engine::DOTween::defaultEaseType = engine::Ease::OutQuad;
-    }
-
     void Frames(int n) { engine_.RunFrames(n, kFrame); }
 
     engine::GameObject* go = engine::GameObject::Create("tweened");

@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/CollisionFilter.h"
 #include "flow/GameManager.h"
@@ -21,6 +20,7 @@
 #include "mechanics/board_mechanics/BombKnot.h"
 #include "mechanics/board_mechanics/IceKnot.h"
 #include "tests/game/board/KnotWorld.h"
+#include "tests/support/Sandbox.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ namespace {
 // A knot model whose visual part has two renderers: one with an outlined
 // material and a plain one, and an inactive third.
 TEST(ModelKnotMaterial, ChangeMaterialKeepsTheOutlineWidthOfOutlinedSlotsOnly) {
-    engine::Engine engine;
+    Sandbox sandbox;
     engine::GameObject* model = engine::GameObject::Create("PinModel");
     auto* knotModel = model->AddComponent<Vornic::ModelKnot>();
     auto outlined = std::make_shared<engine::Material>("outlined");

@@ -101,7 +101,6 @@ protected:
         for (engine::AddressablesHandle* handle :
              {&data_->HandlePinBomb, &data_->HandlePinFreeze, &data_->HandleRopeFreeze})
             if (handle->IsValid()) engine::Addressables::Release(*handle);
-        engine::Materials::Clear();
     }
 
     // A pin model: a tint component and a collider child.

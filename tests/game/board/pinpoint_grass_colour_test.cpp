@@ -58,7 +58,6 @@ protected:
             engine::GameObject::Create("Sprite", go->transform())->AddComponent<engine::SpriteRenderer>();
         hole_->Initialize(0);
     }
-    void TearDown() override { engine::SkeletonData::ClearRegistered(); }
 
     // The grass tile: a skeleton with its closing animation, or none.
     static engine::Prefab GrassTemplate(bool withSkeleton) {

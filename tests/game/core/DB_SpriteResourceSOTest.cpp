@@ -32,7 +32,7 @@ std::shared_ptr<Vornic::ItemObjectContainerSO> Container(ItemType type, std::vec
 }
 
 // A table of ten icons and five backgrounds, installed as the table in use.
-class SpriteTableTest : public ::testing::Test {
+class SpriteTableTest : public SandboxTest {
 protected:
     void SetUp() override {
         for (int i = 0; i < 10; ++i) table.icon.emplace_back("icon" + std::to_string(i));
@@ -45,7 +45,6 @@ protected:
         table.Initialize();
         DB_SpriteResourceSO::instance = &table;
     }
-    void TearDown() override { DB_SpriteResourceSO::instance = nullptr; }
 
     static engine::Sprite Icon(int i) { return engine::Sprite("icon" + std::to_string(i)); }
     static engine::Sprite Bg(int i) { return engine::Sprite("bg" + std::to_string(i)); }
@@ -198,7 +197,6 @@ TEST(SpriteTableInstanceTest, TheTableInUseComesFromTheGameManager) {
     ASSERT_EQ(DB_SpriteResourceSO::Instance(), &table);
     EXPECT_EQ(table.GetNameResource(RES_type::GOLD), "Gold"); // prepared on first use
     EXPECT_EQ(DataResource(RES_type::GOLD, 1).icon(), engine::Sprite("gold"));
-    DB_SpriteResourceSO::instance = nullptr;
 }
 
 TEST(SpriteTableDataTest, TheBuiltInTableNamesEveryKind) {

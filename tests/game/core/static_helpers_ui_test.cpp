@@ -15,27 +15,21 @@
 #include "core/StaticFunction.h"
 #include "core/TypeRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/device/Screen.h"
-#include "engine/loop/Engine.h"
-#include "engine/tween/DOTween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
+#include "tests/support/Sandbox.h"
 
 using engine::EventTriggerType;
 using master::MasterExtention;
 
 namespace {
 
-class StaticHelpersUiTest : public ::testing::Test {
+class StaticHelpersUiTest : public SandboxTest {
 protected:
-    StaticHelpersUiTest() { engine::Screen::Reset(); }
-    ~StaticHelpersUiTest() override { engine::DOTween::KillAll(); }
-
-    engine::Engine engine;
     engine::ui::Node canvas = engine::ui::Canvas("Canvas", {1080.0f, 1920.0f}, 0.0f);
 };
 
@@ -130,23 +124,23 @@ TEST_F(StaticHelpersUiTest, RollToItemBringsTheItemIntoTheViewAndStaysWithinTheC
     ASSERT_FALSE(StaticFunction::IsVisibleInScrollRect(list.rows[12], list.scroll));
 
     StaticFunction::RollToItem(list.content, list.viewport, list.rows[12]);
-    engine.RunFrames(3, 0.05f);
+    engine_.RunFrames(3, 0.05f);
     EXPECT_GT(list.content->anchoredPosition().y, 0.0f) << "rolling, not jumping";
     EXPECT_LT(list.content->anchoredPosition().y, 1200.0f);
-    engine.RunFrames(10, 0.05f);
+    engine_.RunFrames(10, 0.05f);
     EXPECT_FLOAT_EQ(list.content->anchoredPosition().y, 1200.0f);
     EXPECT_TRUE(StaticFunction::IsVisibleInScrollRect(list.rows[12], list.scroll));
     EXPECT_FALSE(StaticFunction::IsVisibleInScrollRect(list.rows[0], list.scroll));
 
     // An offset moves the target; the last rows stop at the content's end.
     StaticFunction::RollToItem(list.content, list.viewport, list.rows[19], 50.0f);
-    engine.RunFrames(10, 0.05f);
+    engine_.RunFrames(10, 0.05f);
     EXPECT_FLOAT_EQ(list.content->anchoredPosition().y, 1600.0f) << "2000 of content less 400 of view";
     EXPECT_TRUE(StaticFunction::IsVisibleInScrollRect(list.rows[19], list.scroll));
 
     // An offset above the first row stops at the top.
     StaticFunction::RollToItem(list.content, list.viewport, list.rows[0], -80.0f);
-    engine.RunFrames(10, 0.05f);
+    engine_.RunFrames(10, 0.05f);
     EXPECT_FLOAT_EQ(list.content->anchoredPosition().y, 0.0f);
 }
 
@@ -155,7 +149,7 @@ TEST_F(StaticHelpersUiTest, RollToItemOnAContentShorterThanItsViewTakesTheNegati
     // The scroll view itself would spring such a content back to its top.
     list.scroll->set_enabled(false);
     StaticFunction::RollToItem(list.content, list.viewport, list.rows[2]);
-    engine.RunFrames(10, 0.05f);
+    engine_.RunFrames(10, 0.05f);
     EXPECT_FLOAT_EQ(list.content->anchoredPosition().y, -100.0f);
 }
 

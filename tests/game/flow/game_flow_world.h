@@ -179,7 +179,6 @@ protected:
             ui_->blockerUI = blocker.go();
             ui_->canvas = canvas.Get<engine::Canvas>();
             ui_->ScreenRefs = {{"MainScreenUI", engine::AssetReference(kMainScreenTemplate), true}};
-            ui_->ShowHeartOffers = [](const std::string& where) { gfw::Note("HeartOffers " + where); };
         }
         return *ui_;
     }

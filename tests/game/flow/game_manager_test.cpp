@@ -10,10 +10,12 @@
 
 #include "core/ConfigManager.h"
 #include "core/EBoosterType.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "flow/GameController.h"
 #include "game_flow_world.h"
 #include "sdk/SDKManager.h"
+#include "shop/AbsIAPManager.h"
 #include "sdk/TrackingController.h"
 
 using gfw::Journal;
@@ -31,6 +33,21 @@ Calls MenuJournal() {
 }
 
 class GameManagerFlowTest : public GameFlowWorld {};
+
+// The pack manager under the game manager, noting the offers it is asked to
+// show.
+class OfferRecorder : public AbsIAPManager {
+    COMPONENT(, OfferRecorder)
+public:
+    void ActivePack() override {}
+    void ActivePack(master::PackType) override {}
+    bool IsActive(master::PackType) override { return false; }
+    int GetNumOfPurchase(master::PackType) override { return 0; }
+    void ShowPopupPromo(master::PackType type, const std::string& where, bool) override {
+        gfw::Note("ShowPopupPromo " + std::string(engine::EnumName(type)) + " " + where);
+    }
+    void ShowPromo(const std::string&, bool) override {}
+};
 
 TEST_F(GameManagerFlowTest, ANewPlayerGoesStraightIntoLevelOneBehindTheSplash) {
     Launch(1);
@@ -190,9 +207,10 @@ TEST_F(GameManagerFlowTest, WithHeartsOnAHeartIsTakenOnlyWhenThereIsOneAndNoneLe
     Frames(3);
     Journal().clear();
     GameManager::CacheAddHeart = false;
+    game->gameObject()->AddComponent<OfferRecorder>();
     engine::LogCapture log;
     game->Play("play");
-    EXPECT_EQ(Journal(), (Calls{"HeartOffers main"}));
+    EXPECT_EQ(Journal(), (Calls{"ShowPopupPromo HeartOffers main"}));
     EXPECT_EQ(GameManager::GameState, EGameState::NONE);
     EXPECT_FALSE(GameManager::CacheAddHeart);
     EXPECT_EQ(DataManager::Heart(), 0);

@@ -3,9 +3,7 @@
 // an earlier build without the newer members, and the free-form maps.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,12 +12,11 @@
 #include "core/SaveLoadUtil.h"
 #include "core/UserFrameData.h"
 #include "core/UserNameData.h"
-#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "online/UserData.h"
+#include "tests/support/Sandbox.h"
 
-namespace fs = std::filesystem;
 using master::SaveFiles;
 using master::SaveLoadUtil;
 using master::TypeSave;
@@ -32,22 +29,7 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
     return keys;
 }
 
-class UserProfileRecordTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("user-profile-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        oldPersistentPath_ = engine::Application::persistentDataPath();
-        engine::Application::SetPersistentDataPath(dir_.string());
-    }
-    void TearDown() override {
-        engine::Application::SetPersistentDataPath(oldPersistentPath_);
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
-    std::string oldPersistentPath_;
-};
+class UserProfileRecordTest : public SandboxTest {};
 
 TEST_F(UserProfileRecordTest, ANewProfileWritesEveryMemberInDeclarationOrder) {
     const nlohmann::ordered_json j = UserData{};

@@ -62,8 +62,8 @@ TEST(AdsCBPro, SecondsBecomeMillisecondsInSinglePrecision) {
     };
     for (const Case& c : cases) EXPECT_EQ(AdsCBPro::DelayMs(c.seconds), c.ms) << "seconds " << c.seconds;
 
-    engine::ManualClock clock(123);
-    engine::ScopedClock installed(clock);
+    Sandbox sandbox;
+    sandbox.clock.Set(123);
     const AdsCBPro entry({}, 0.2f);
     EXPECT_EQ(entry.tAddCb, 123);
     EXPECT_EQ(entry.timeDelay, 200);

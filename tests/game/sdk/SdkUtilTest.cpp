@@ -63,7 +63,11 @@ TEST(SdkUtilTest, TimeTexts) {
     EXPECT_EQ(SdkUtil::int2TimeString(3600 * 100 + 9 * 60), "100:09:00");
 }
 
-TEST(SdkUtilTest, TimeValues) {
+// The tests that move the device's screen, memory or clock, each on a fresh
+// device.
+class SdkUtilDeviceStateTest : public SandboxTest {};
+
+TEST_F(SdkUtilDeviceStateTest, TimeValues) {
     // 10^12 is read as seconds, some 31,700 years: past the calendar's end,
     // so the last instant, with one line; one more is milliseconds.
     engine::LogCapture log;
@@ -83,8 +87,7 @@ TEST(SdkUtilTest, TimeValues) {
         << "whatever the kind";
     EXPECT_EQ(SdkUtil::MillisecondToTimeSpan(2).Ticks(), 20'000);
 
-    engine::ManualClock clock{1'767'225'600'123};
-    engine::ScopedClock installed{clock};
+    clock.Set(1'767'225'600'123);
     EXPECT_EQ(SdkUtil::CurrentTimeMilis(), 1'767'225'600'123);
 }
 
@@ -99,8 +102,7 @@ TEST(SdkUtilTest, SubDayCountsCalendarPositions) {
     EXPECT_EQ(SdkUtil::SubDay(DateTime(2025, 3, 1), DateTime(2024, 3, 1)), 364);
 }
 
-TEST(SdkUtilTest, ScreenShapeDensityAndBanners) {
-    Screen::Reset();
+TEST_F(SdkUtilDeviceStateTest, ScreenShapeDensityAndBanners) {
     struct Shape {
         int width, height;
         bool tablet;
@@ -135,10 +137,9 @@ TEST(SdkUtilTest, ScreenShapeDensityAndBanners) {
     Screen::SetDpi(0.0f);
     EXPECT_FLOAT_EQ(SdkUtil::GetSizeBanner(50), 0.0f) << "the engine's own density";
     EXPECT_FLOAT_EQ(SdkUtil::getHeightBanner(), 264.0f * 100.0f / 160.0f);
-    Screen::Reset();
 }
 
-TEST(SdkUtilTest, ResolutionIsAPercentOfTheSizeAtFirstUse) {
+TEST_F(SdkUtilDeviceStateTest, ResolutionIsAPercentOfTheSizeAtFirstUse) {
     Screen::SetResolution(1081, 1921, false);
     SdkUtil::setScreenResolution(50);
     EXPECT_EQ(Screen::width(), 540);
@@ -147,15 +148,13 @@ TEST(SdkUtilTest, ResolutionIsAPercentOfTheSizeAtFirstUse) {
     SdkUtil::setScreenResolution(100);
     EXPECT_EQ(Screen::width(), 1081) << "of the size first seen, not the current one";
     EXPECT_EQ(SdkUtil::ScreenOriginSize(), (std::pair<int, int>{1081, 1921}));
-    Screen::Reset();
 }
 
-TEST(SdkUtilTest, DeviceStrengthAndLogs) {
+TEST_F(SdkUtilDeviceStateTest, DeviceStrengthAndLogs) {
     engine::SystemInfo::SetSystemMemorySize(3999);
     EXPECT_FALSE(SdkUtil::isDevicesStrong());
     engine::SystemInfo::SetSystemMemorySize(4000);
     EXPECT_TRUE(SdkUtil::isDevicesStrong());
-    engine::SystemInfo::Reset();
     EXPECT_FALSE(SdkUtil::isLog());
     engine::LogCapture log;
     SdkUtil::logd("a");

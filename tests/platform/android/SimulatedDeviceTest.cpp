@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/loop/Clock.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/AndroidSimulation.h"
@@ -18,6 +17,7 @@
 #include "platform/android/JavaInstance.h"
 #include "platform/android/NativeMessageRouter.h"
 #include "platform/android/PlayerClass.h"
+#include "tests/support/Sandbox.h"
 
 using namespace platform::android;
 
@@ -28,8 +28,9 @@ struct Received {
     std::thread::id thread;
 };
 
-class SimulatedDeviceTest : public ::testing::Test {
+class SimulatedDeviceTest : public SandboxTest {
 protected:
+    SimulatedDeviceTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
     void TearDown() override {
         for (auto token : tokens) NativeMessageRouter::Unregister(token);
     }
@@ -46,7 +47,7 @@ protected:
         return received;
     }
 
-    AndroidSimulation device;
+    AndroidSimulation& device = sandbox.device();
     std::vector<NativeMessageRouter::Token> tokens;
     std::mutex mutex;
     std::vector<Received> received;
@@ -60,8 +61,7 @@ TEST_F(SimulatedDeviceTest, ThePlayerClassHoldsTheHostActivity) {
 }
 
 TEST_F(SimulatedDeviceTest, UtilityClassesAnswerByDefaultAndReadTheInstalledClock) {
-    engine::ManualClock clock(1'700'000'000'123);
-    engine::ScopedClock installed(clock);
+    clock.Set(1'700'000'000'123);
     AndroidJavaClass player(kPlayerClass);
     AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>(kCurrentActivityField);
 

@@ -237,6 +237,7 @@ TEST_F(LevelGenerateTest, EachKindTakesItsTemplateOrFallsBackToTheSingleRope) {
 
 TEST_F(LevelGenerateTest, WithoutAnyRopeTemplateEachEntryIsSkippedWithAnError) {
     builder_->AssetReferenceRope = engine::AssetReference("NoSuchRope");
+    builder_->AssetReferenceMultiKnotRope = engine::AssetReference("NoSuchMultiKnotRope");
     DB_Level level = Level();
     AddRope(level, 0, 1);
     AddRope(level, 4, 5).set_ropetype(2);

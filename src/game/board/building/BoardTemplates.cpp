@@ -1,8 +1,16 @@
 #include "board/building/BoardTemplates.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "board/knots/Knot.h"
+#include "board/knots/KnotModels.h"
+#include "board/knots/MultiKnot.h"
+#include "board/ropes/MultiKnotRope.h"
+#include "board/ropes/MultiRope.h"
 #include "board/ropes/Rope.h"
 #include "board/ropes/RopeLengthController.h"
 #include "core/ItemObjectContainerSO.h"
@@ -10,6 +18,8 @@
 #include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "flow/GameScene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeCursor.h"
@@ -32,25 +42,112 @@ Knot* MakeKnot(const std::string& name, engine::Transform* parent) {
     return knot;
 }
 
+// A rope object: physics rope, length cursor, length controller, renderer and the rope.
+Rope* MakeRope(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->AddComponent<engine::RopeActor>();
+    go->AddComponent<engine::RopeCursor>();
+    go->AddComponent<RopeLengthController>();
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->sortingOrder = BoardTemplates::kRopeSortingOrder;
+    auto* rope = go->AddComponent<Rope>();
+    rope->meshRenderer = renderer;
+    rope->bp.thickness = BoardTemplates::kRopeThickness;
+    rope->bp.resolution = BoardTemplates::kRopeResolution;
+    rope->bp.pooledParticles = BoardTemplates::kRopePooledParticles;
+    rope->bpLow.thickness = BoardTemplates::kRopeThickness;
+    rope->bpLow.resolution = BoardTemplates::kRopeResolutionLow;
+    rope->bpLow.pooledParticles = BoardTemplates::kRopePooledParticlesLow;
+    return rope;
+}
+
+// The holes of each multi-hole shape as offsets from the knot's centre, one
+// board unit apart, in the order of the shape's attachment points.
+struct Shape {
+    TypeMultiKnot type;
+    const char* name;
+    std::vector<glm::vec3> points;
+};
+const std::vector<Shape>& Shapes() {
+    static const std::vector<Shape> shapes{
+        {TypeMultiKnot::multiKnot2Horizontal, "multiKnot2Horizontal", {{-0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}}},
+        {TypeMultiKnot::multiKnot2Vertical, "multiKnot2Vertical", {{0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.5f}}},
+        {TypeMultiKnot::multiKnot3Vertical,
+         "multiKnot3Vertical",
+         {{0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}},
+        {TypeMultiKnot::multiKnot3Horizontal,
+         "multiKnot3Horizontal",
+         {{-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}}},
+    };
+    return shapes;
+}
+
+// The box around a shape's holes.
+glm::vec3 ShapeBox(const Shape& shape) {
+    const glm::vec3 span = shape.points.back() - shape.points.front();
+    return {std::abs(span.x) + BoardTemplates::kMultiKnotMargin, BoardTemplates::kMultiKnotHeight,
+            std::abs(span.z) + BoardTemplates::kMultiKnotMargin};
+}
+
 } // namespace
 
 engine::Prefab BoardTemplates::RopeTemplate() {
     return engine::Prefab{std::string(kRope), [](engine::Transform* parent) {
-                              engine::GameObject* go = engine::GameObject::Create(std::string(kRope), parent);
-                              go->AddComponent<engine::RopeActor>();
-                              go->AddComponent<engine::RopeCursor>();
-                              go->AddComponent<RopeLengthController>();
-                              auto* renderer = go->AddComponent<engine::MeshRenderer>();
-                              renderer->sortingOrder = kRopeSortingOrder;
-                              auto* rope = go->AddComponent<Rope>();
-                              rope->meshRenderer = renderer;
-                              rope->bp.thickness = kRopeThickness;
-                              rope->bp.resolution = kRopeResolution;
-                              rope->bp.pooledParticles = kRopePooledParticles;
-                              rope->bpLow.thickness = kRopeThickness;
-                              rope->bpLow.resolution = kRopeResolutionLow;
-                              rope->bpLow.pooledParticles = kRopePooledParticlesLow;
-                              rope->knots = {MakeKnot("Knot_0", go->transform()), MakeKnot("Knot_1", go->transform())};
+                              Rope* rope = MakeRope(std::string(kRope), parent);
+                              rope->knots = {MakeKnot("Knot_0", rope->transform()), MakeKnot("Knot_1", rope->transform())};
+                              return rope->gameObject();
+                          }};
+}
+
+engine::Prefab BoardTemplates::StrandTemplate() {
+    return engine::Prefab{std::string(kRopeStrand), [](engine::Transform* parent) {
+                              return MakeRope(std::string(kRopeStrand), parent)->gameObject();
+                          }};
+}
+
+engine::Prefab BoardTemplates::KnotTemplate() {
+    return engine::Prefab{std::string(kKnot), [](engine::Transform* parent) {
+                              return MakeKnot(std::string(kKnot), parent)->gameObject();
+                          }};
+}
+
+engine::Prefab BoardTemplates::MultiKnotTemplate() {
+    return engine::Prefab{std::string(kMultiKnot), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kMultiKnot), parent);
+                              auto* knot = go->AddComponent<MultiKnot>();
+                              knot->modelHolder = engine::GameObject::Create("ModelHolder", go->transform())->transform();
+                              engine::GameObject* pick = engine::GameObject::Create("Pick", go->transform());
+                              pick->set_layer(GameScene::KnotLayer());
+                              knot->boxCollider = pick->AddComponent<engine::BoxCollider>();
+                              for (const Shape& shape : Shapes()) {
+                                  const glm::vec3 box = ShapeBox(shape);
+                                  knot->groupModelKnot.push_back(
+                                      GroupModelKnot{shape.type, KnotModels::MultiModel(shape.name, shape.points, box),
+                                                     KnotModels::MultiIce(std::string(shape.name) + "_Ice", box), box});
+                              }
+                              return go;
+                          }};
+}
+
+engine::Prefab BoardTemplates::MultiRopeTemplate() {
+    return engine::Prefab{std::string(kMultiRope), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kMultiRope), parent);
+                              auto* rope = go->AddComponent<MultiRope>();
+                              rope->knotTemplate = KnotTemplate();
+                              rope->ropeTemplate = StrandTemplate();
+                              rope->knotHolder = engine::GameObject::Create("Knots", go->transform())->transform();
+                              return go;
+                          }};
+}
+
+engine::Prefab BoardTemplates::MultiKnotRopeTemplate() {
+    return engine::Prefab{std::string(kMultiKnotRope), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kMultiKnotRope), parent);
+                              auto* rope = go->AddComponent<MultiKnotRope>();
+                              rope->knotTemplate = KnotTemplate();
+                              rope->multiKnotTemplate = MultiKnotTemplate();
+                              rope->ropeTemplate = StrandTemplate();
+                              rope->knotHolder = engine::GameObject::Create("Knots", go->transform())->transform();
                               return go;
                           }};
 }
@@ -87,6 +184,8 @@ void BoardTemplates::Register() {
     RegisterOnce(KeyTemplate());
     RegisterOnce(ColumnTemplate());
     RegisterOnce(ClampTemplate());
+    RegisterOnce(MultiRopeTemplate());
+    RegisterOnce(MultiKnotRopeTemplate());
 }
 
 void BoardTemplates::RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes) {

@@ -1,7 +1,8 @@
 #pragma once
 // The board's object templates, built in code and registered under the
 // keys the board builder's asset references name: the single rope with its
-// two knots, the key, the column and the clamp. The rope skins' materials
+// two knots, the rope of several strands on shared knots, the rope on
+// multi-hole knots, the key, the column and the clamp. The rope skins' materials
 // are registered under their items' material keys.
 //
 // Registering is idempotent: a template or material already registered is
@@ -26,6 +27,18 @@ public:
     static constexpr std::string_view kKey = "KeyObject";
     static constexpr std::string_view kColumn = "Column";
     static constexpr std::string_view kClamp = "ClampObject";
+    static constexpr std::string_view kMultiRope = "MultiRope";
+    static constexpr std::string_view kMultiKnotRope = "MultiKnotRope";
+    // The strand of a compound rope: a single rope without knots of its own.
+    static constexpr std::string_view kRopeStrand = "RopeStrand";
+    static constexpr std::string_view kKnot = "Knot";
+    static constexpr std::string_view kMultiKnot = "MultiKnot";
+
+    // Multi-hole knot sizes (board units): the pick box and the rope
+    // collider span the holes plus this margin, and are this deep and high.
+    static constexpr float kMultiKnotMargin = 0.8f;
+    static constexpr float kMultiKnotDepth = 0.8f;
+    static constexpr float kMultiKnotHeight = 0.6f;
 
     // Single rope path settings (board units): particle radius, particles per
     // diameter, and spare particles for the length cursor; the low-end
@@ -39,7 +52,7 @@ public:
     static constexpr float kRopeResolutionLow = 0.5f;
     static constexpr int kRopePooledParticlesLow = 30;
 
-    // Registers the four board templates.
+    // Registers the board templates.
     static void Register();
     // Registers a material for every rope item of the container under its
     // material key (items without a key are passed over).
@@ -49,6 +62,12 @@ public:
     static engine::Prefab KeyTemplate();
     static engine::Prefab ColumnTemplate();
     static engine::Prefab ClampTemplate();
+    static engine::Prefab StrandTemplate();
+    static engine::Prefab KnotTemplate();
+    // The multi-hole knot with its four shapes.
+    static engine::Prefab MultiKnotTemplate();
+    static engine::Prefab MultiRopeTemplate();
+    static engine::Prefab MultiKnotRopeTemplate();
 };
 
 } // namespace Vornic

@@ -370,6 +370,7 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
 
     // The ropes in file order.
     int createdThisFrame = 0;
+    int unbuilt = 0;
     for (int i = 0; i < levelData.ropesdata_size(); ++i) {
         if (token.IsCancellationRequested()) {
             releaseAll();
@@ -411,6 +412,12 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
             continue;
         }
         rope->Initialize(i + 1, controller, entry, material, color);
+        if (!rope->IsActive()) {
+            // The rope has logged why its record cannot be built.
+            engine::Object::Destroy(go);
+            ++unbuilt;
+            continue;
+        }
         controller->listRope.emplace_back(rope);
         go->set_name(std::string(name) + "_" + std::to_string(i));
 
@@ -425,6 +432,8 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
             parent = controller->ropeSolver ? controller->ropeSolver->transform() : controller->transform();
         }
     }
+    if (unbuilt > 0 && unbuilt == levelData.ropesdata_size())
+        engine::Log::Error("LevelGenerate: the level is refused (no rope of it can be built); the board has no rope");
     // The ropes are built: their templates and skin materials are not needed any more.
     releaseAll();
     co_return true;

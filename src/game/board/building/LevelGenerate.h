@@ -62,15 +62,16 @@ public:
     // The shader property of the rope colour, "_BaseColor".
     static inline const int colorID = engine::Shader::PropertyToID("_BaseColor");
 
-    // Templates of the board's objects (keys of registered templates). Every
-    // rope kind is built from the single-rope template.
+    // Templates of the board's objects (keys of registered templates). A
+    // rope kind without a template of its own, or whose template fails to
+    // load, is built from the single-rope template.
     engine::AssetReference AssetReferenceKey{std::string(BoardTemplates::kKey)};
     engine::AssetReference AssetReferenceColumn{std::string(BoardTemplates::kColumn)};
     engine::AssetReference AssetReferenceClamp{std::string(BoardTemplates::kClamp)};
     engine::AssetReference AssetReferenceRope{std::string(BoardTemplates::kRope)};
-    engine::AssetReference AssetReferenceMultiRope;
+    engine::AssetReference AssetReferenceMultiRope{std::string(BoardTemplates::kMultiRope)};
     engine::AssetReference AssetReferenceBuddyRope;
-    engine::AssetReference AssetReferenceMultiKnotRope;
+    engine::AssetReference AssetReferenceMultiKnotRope{std::string(BoardTemplates::kMultiKnotRope)};
     engine::AssetReference AssetReferenceRopeGeometry;
 
     engine::Ref<AbsLevelController> levelController;

@@ -26,7 +26,6 @@ namespace Vornic {
 
 namespace {
 // Smallest distances the clamps divide by or move over (board units).
-constexpr float kMinAnchorDistance = 0.00001f;
 constexpr float kMinGoalDistanceSq = 1e-8f;
 constexpr float kWeightEpsilon = 0.0001f;
 
@@ -343,54 +342,6 @@ std::pair<glm::vec3, bool> Knot::SoftClampPosition(const glm::vec3& desired) {
         return {glm::vec3(moved.x, desired.y, moved.z), maxLength};
     }
     return {goal, maxLength};
-}
-
-std::pair<glm::vec3, bool> Knot::ClampPosition2(const glm::vec3& next) {
-    const engine::Transform* own = transform();
-    std::vector<AbsRope*> live;
-    for (auto& rope : ropes)
-        if (rope) live.push_back(rope.get());
-    if (live.empty()) return {next, false};
-
-    auto unitFrom = [](const glm::vec3& a, const glm::vec3& b) {
-        const float d = std::sqrt(DistanceSq(a, b));
-        return d < kMinAnchorDistance ? glm::vec3(0.0f) : (b - a) / d;
-    };
-
-    if (live.size() == 1) {
-        AbsRope* rope = live.front();
-        glm::vec3 result = next;
-        for (const auto& att : rope->ListAttachments()) {
-            if (!att || att.get() == own) continue;
-            const glm::vec3 a = att->position();
-            if (std::sqrt(DistanceSq(a, next)) < AbsRope::RADIUS) continue;
-            const glm::vec3 u = unitFrom(a, next);
-            result = glm::vec3(a.x + u.x * AbsRope::RADIUS, next.y, a.z + u.z * AbsRope::RADIUS);
-        }
-        return {result, rope->CheckMaxLength()};
-    }
-
-    bool maxLength = false;
-    const float limit = kMultiReachShare * AbsRope::MAX_LENGTH;
-    glm::vec3 sum(0.0f);
-    int n = 0;
-    for (AbsRope* rope : live) {
-        if (rope->CheckMaxLength()) maxLength = true;
-        for (const auto& att : rope->ListAttachments()) {
-            if (!att || att.get() == own) continue;
-            const glm::vec3 a = att->position();
-            if (std::sqrt(DistanceSq(a, next)) < limit) continue;
-            sum += a + unitFrom(a, next) * limit;
-            ++n;
-        }
-    }
-    if (n == 0) return {next, maxLength};
-    const glm::vec3 goal = sum / static_cast<float>(n);
-    const glm::vec3 current = transform()->position();
-    if (std::sqrt(HorizontalDistanceSq(current, goal)) < kMinAnchorDistance)
-        return {glm::vec3(current.x, next.y, current.z), maxLength};
-    const glm::vec3 moved = current + (goal - current) * kHardNudge;
-    return {glm::vec3(moved.x, next.y, moved.z), maxLength};
 }
 
 std::vector<engine::Transform*> Knot::GetAttachments() { return {transform()}; }

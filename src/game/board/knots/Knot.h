@@ -29,10 +29,6 @@ public:
     // soft clamp margin this much wider.
     static constexpr float kEngageSmoothFactor = 1.35f;
     static constexpr float kEngageMarginFactor = 1.6f;
-    // A knot shared by several ropes keeps each anchor within this share of MAX_LENGTH.
-    static constexpr float kMultiReachShare = 0.8f;
-    // The hard clamp moves a shared knot this share of the way per frame.
-    static constexpr float kHardNudge = 0.01f;
     // Smallest frame time and smoothing time the follow works with (seconds).
     static constexpr float kMinDt = 0.0001f;
     // A clamp correction below this squared distance leaves the knot still.
@@ -73,8 +69,6 @@ public:
 
     // The soft reach clamp: the position and whether a rope is at its maximum length.
     std::pair<glm::vec3, bool> SoftClampPosition(const glm::vec3& desired);
-    // The hard reach clamp of the multi-hole kinds.
-    std::pair<glm::vec3, bool> ClampPosition2(const glm::vec3& next);
 
     float fixedY() const { return _fixedY; }
     bool hasTargetHistory() const { return _hasTargetHistory; }

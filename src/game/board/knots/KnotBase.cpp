@@ -1,6 +1,7 @@
 #include "board/knots/KnotBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "board/building/PinPoint.h"
@@ -21,6 +22,20 @@ namespace Vornic {
 
 namespace {
 constexpr const char* kKeyScaleTapKnot = "cf_scale_tap_knot";
+
+// Smallest distance the clamp divides by (board units).
+constexpr float kMinAnchorDistance = 0.00001f;
+
+float HorizontalDistanceSq(const glm::vec3& a, const glm::vec3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+float DistanceSq(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
 
 void Vibrate(zentrik::sdk::Type_vibreate type) {
     if (auto* helper = zentrik::sdk::GameHelper::Instance.get()) helper->Vibrate(type);
@@ -84,12 +99,12 @@ void KnotBase::SetSelectRope() {
     master::Observer::Notify(master::ObserverName::select_rope, 1, true);
 }
 
-void KnotBase::SetUnselectRope() {
+void KnotBase::SetUnselectRope(zentrik::sdk::Type_vibreate vibration) {
     ClearFollowHistory();
     for (auto& rope : ropes)
         if (rope) rope->OnUnselect();
     PlayOnce(sfx_pinDrop);
-    Vibrate(zentrik::sdk::Type_vibreate::Vib_Light);
+    Vibrate(vibration);
     master::Observer::Notify(master::ObserverName::select_rope, 0, true);
 }
 
@@ -123,6 +138,54 @@ void KnotBase::SetPoints(const std::vector<PinPoint*>* points, bool isAdd) {
         hole->PlaceKnot(this);
         ListPinPoint.emplace_back(hole);
     }
+}
+
+std::pair<glm::vec3, bool> KnotBase::ClampPosition2(const glm::vec3& next) {
+    const engine::Transform* own = transform();
+    std::vector<AbsRope*> live;
+    for (auto& rope : ropes)
+        if (rope) live.push_back(rope.get());
+    if (live.empty()) return {next, false};
+
+    auto unitFrom = [](const glm::vec3& a, const glm::vec3& b) {
+        const float d = std::sqrt(DistanceSq(a, b));
+        return d < kMinAnchorDistance ? glm::vec3(0.0f) : (b - a) / d;
+    };
+
+    if (live.size() == 1) {
+        AbsRope* rope = live.front();
+        glm::vec3 result = next;
+        for (const auto& att : rope->ListAttachments()) {
+            if (!att || att.get() == own) continue;
+            const glm::vec3 a = att->position();
+            if (std::sqrt(DistanceSq(a, next)) < AbsRope::RADIUS) continue;
+            const glm::vec3 u = unitFrom(a, next);
+            result = glm::vec3(a.x + u.x * AbsRope::RADIUS, next.y, a.z + u.z * AbsRope::RADIUS);
+        }
+        return {result, rope->CheckMaxLength()};
+    }
+
+    bool maxLength = false;
+    const float limit = kMultiReachShare * AbsRope::MAX_LENGTH;
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    for (AbsRope* rope : live) {
+        if (rope->CheckMaxLength()) maxLength = true;
+        for (const auto& att : rope->ListAttachments()) {
+            if (!att || att.get() == own) continue;
+            const glm::vec3 a = att->position();
+            if (std::sqrt(DistanceSq(a, next)) < limit) continue;
+            sum += a + unitFrom(a, next) * limit;
+            ++n;
+        }
+    }
+    if (n == 0) return {next, maxLength};
+    const glm::vec3 goal = sum / static_cast<float>(n);
+    const glm::vec3 current = transform()->position();
+    if (std::sqrt(HorizontalDistanceSq(current, goal)) < kMinAnchorDistance)
+        return {glm::vec3(current.x, next.y, current.z), maxLength};
+    const glm::vec3 moved = current + (goal - current) * kHardNudge;
+    return {glm::vec3(moved.x, next.y, moved.z), maxLength};
 }
 
 const std::vector<RectRegion>& KnotBase::BuildAllowedRegions() {

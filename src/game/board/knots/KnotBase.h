@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -21,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweener.h"
+#include "sdk/Type_vibreate.h"
 
 class MechanicPin;
 class IceKnot;
@@ -43,6 +45,10 @@ public:
     // over kColliderGrowSeconds, so ropes settle around the knot first.
     static constexpr float kColliderGrowDelay = 0.5f;
     static constexpr float kColliderGrowSeconds = 0.5f;
+    // A knot shared by several ropes keeps each anchor within this share of MAX_LENGTH.
+    static constexpr float kMultiReachShare = 0.8f;
+    // The hard clamp moves a shared knot this share of the way per frame.
+    static constexpr float kHardNudge = 0.01f;
     // Highlight: outline width pulse while the hammer aims.
     static constexpr float kHighlightWidthFrom = 1.0f;
     static constexpr float kHighlightWidthTo = 6.0f;
@@ -123,11 +129,15 @@ public:
     virtual void SetPoints(const std::vector<PinPoint*>* points, bool isAdd);
     virtual engine::Transform* GetAttachment(const glm::vec3& position) = 0;
 
+    // The hard reach clamp: the position kept within reach of every other
+    // end of the knot's ropes, and whether a rope is at its maximum length.
+    std::pair<glm::vec3, bool> ClampPosition2(const glm::vec3& next);
+
     // Regions of consecutive grid columns per row of movePinPoints.
     const std::vector<RectRegion>& BuildAllowedRegions();
 
     // Puts the ropes down after a drop: sound, vibration, select_rope 0.
-    void SetUnselectRope();
+    void SetUnselectRope(zentrik::sdk::Type_vibreate vibration = zentrik::sdk::Type_vibreate::Vib_Light);
 
 protected:
     KnotBase() = default;

@@ -5,19 +5,23 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/common.hpp>
 #include <glm/vec4.hpp>
 
 #include "board/knots/ModelKnot.h"
 #include "board/knots/ModelKnotContainer.h"
+#include "board/knots/MultiKnotModel.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ShownColor.h"
 #include "level_data/AddressableSpawnGameObject.h"
+#include "mechanics/board_mechanics/IceKnot.h"
 
 namespace Vornic {
 
@@ -83,6 +87,18 @@ std::shared_ptr<engine::Mesh> Padlock() {
     return mesh;
 }
 
+// A flat box of half sizes hx, hz lying on the board.
+std::shared_ptr<engine::Mesh> Slab(float hx, float hz) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{-hx, 0.0f, -hz}, {-hx, 0.0f, hz}, {hx, 0.0f, hz}, {hx, 0.0f, -hz}};
+    mesh->triangles = {0, 1, 2, 2, 3, 0};
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+constexpr glm::vec4 kIceColor{0.75f, 0.9f, 1.0f, 0.6f};
+constexpr int kIceOrder = 8;
+
 engine::MeshRenderer* Part(engine::Transform* parent, const char* name, const std::shared_ptr<engine::Mesh>& mesh,
                            const glm::vec3& position, const glm::vec4& color, int order) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -131,6 +147,65 @@ engine::Prefab KnotModels::Model(const std::string& name, Look look, int collide
                               engine::GameObject* pick = engine::GameObject::Create("Collider", go->transform());
                               pick->set_layer(colliderLayer);
                               pick->AddComponent<engine::SphereCollider>()->radius = colliderRadius;
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::MultiVisual(const std::string& name, std::vector<glm::vec3> points) {
+    return engine::Prefab{VisualKey(name), [name, points](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> rim = Disc(kRimRadius);
+                              static const std::shared_ptr<engine::Mesh> head = Disc(kHeadRadius);
+                              engine::GameObject* go = engine::GameObject::Create(VisualKey(name), parent);
+                              go->transform()->set_localPosition(glm::vec3(0.0f, kLift, 0.0f));
+                              auto* container = go->AddComponent<ModelKnotContainer>();
+                              glm::vec3 lo = points.empty() ? glm::vec3(0.0f) : points.front(), hi = lo;
+                              for (const glm::vec3& p : points) {
+                                  lo = glm::min(lo, p);
+                                  hi = glm::max(hi, p);
+                              }
+                              const float half = kBarWidth * 0.5f;
+                              Part(go->transform(), "Bar", Slab((hi.x - lo.x) * 0.5f + half, (hi.z - lo.z) * 0.5f + half),
+                                   (lo + hi) * 0.5f, kRimColor, kRimOrder);
+                              for (const glm::vec3& p : points) {
+                                  Part(go->transform(), "Rim", rim, p, kRimColor, kRimOrder);
+                                  container->renderers.emplace_back(
+                                      Part(go->transform(), "Head", head, p, glm::vec4(1.0f), kHeadOrder));
+                                  container->indexMaterials.push_back(0);
+                              }
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::MultiModel(const std::string& name, std::vector<glm::vec3> points, glm::vec3 colliderSize) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              if (!engine::Prefabs::Find(VisualKey(name)))
+                                  engine::Prefabs::Register(MultiVisual(name, points));
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              auto* spawner = go->AddComponent<AddressableSpawnGameObject>();
+                              spawner->_prefab = engine::AssetReference(VisualKey(name));
+                              spawner->_holder = go->transform();
+                              auto* model = go->AddComponent<MultiKnotModel>();
+                              model->spawner = spawner;
+                              for (std::size_t i = 0; i < points.size(); ++i) {
+                                  engine::GameObject* point =
+                                      engine::GameObject::Create("Attachment_" + std::to_string(i), go->transform());
+                                  point->transform()->set_localPosition(points[i]);
+                                  model->ListAttachment.emplace_back(point->transform());
+                              }
+                              engine::GameObject* body = engine::GameObject::Create("Collider", go->transform());
+                              auto* box = body->AddComponent<engine::BoxCollider>();
+                              box->size = colliderSize;
+                              model->collider = box;
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::MultiIce(const std::string& name, glm::vec3 size) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              go->AddComponent<::IceKnot>();
+                              Part(go->transform(), "Ice", Slab(size.x * 0.5f, size.z * 0.5f),
+                                   glm::vec3(0.0f, kLift * 2.0f, 0.0f), kIceColor, kIceOrder);
                               return go;
                           }};
 }

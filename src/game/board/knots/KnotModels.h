@@ -6,6 +6,9 @@
 // time a model is built) and a pick collider child on the knot layer.
 
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/assets/Prefab.h"
 
@@ -36,6 +39,19 @@ public:
     static std::string VisualKey(const std::string& name) { return name + "_Visual"; }
     // The visual part's template: a ModelKnotContainer tinting the head.
     static engine::Prefab Visual(const std::string& name, Look look);
+
+    // Width of the dark bar that joins the heads of a multi-hole knot (board units).
+    static constexpr float kBarWidth = 0.4f;
+
+    // A multi-hole knot model template: a MultiKnotModel with one
+    // attachment point per entry of `points` (local offsets, in that order),
+    // a pin head over each and a bar joining them, and a box collider of
+    // colliderSize for the ropes.
+    static engine::Prefab MultiModel(const std::string& name, std::vector<glm::vec3> points, glm::vec3 colliderSize);
+    // The visual part of a multi-hole knot model.
+    static engine::Prefab MultiVisual(const std::string& name, std::vector<glm::vec3> points);
+    // The ice over a multi-hole knot: an IceKnot with a pale cover of `size`.
+    static engine::Prefab MultiIce(const std::string& name, glm::vec3 size);
 };
 
 } // namespace Vornic

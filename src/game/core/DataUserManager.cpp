@@ -10,7 +10,8 @@ namespace master {
 
 void DataUserManager::Initialize() {
     if (::DataManager* manager = ::DataManager::Instance()) playerData_ = manager->userData;
-    // A first start makes the record and writes it once.
+    // A first start makes the record and writes it at once (no empty file
+    // is made for it first).
     dataUser = SaveLoadUtil::LoadExistingData<DataUser>(FILE_DATA_USER, true, TypeSave::Encryption);
     const bool fresh = !dataUser;
     if (fresh) {

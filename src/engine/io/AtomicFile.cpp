@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -19,6 +20,9 @@ namespace fs = std::filesystem;
 
 // Bytes read at a time.
 constexpr std::size_t kReadChunkBytes = 4096;
+
+// Writes are made on the main thread and on workers (downloads).
+std::atomic<std::uint64_t> writesMade{0};
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -101,8 +105,11 @@ bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
         return false;
     }
     SyncFolder(folder, path);
+    writesMade.fetch_add(1, std::memory_order_relaxed);
     return true;
 }
+
+std::uint64_t AtomicWritesMade() { return writesMade.load(std::memory_order_relaxed); }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes) {
     // Not blocking: opening a pipe would otherwise wait for a writer.

@@ -23,6 +23,10 @@ inline constexpr const char* kAtomicWriteSuffix = ".writing";
 // false; the old file is left as it was.
 bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Files WriteFileAtomic has put in place since the program started: each one
+// cost the disk two syncs, which is what a first start must keep few.
+std::uint64_t AtomicWritesMade();
+
 // The whole content of a regular file of at most maxBytes bytes; each caller
 // states the most its kind of file can hold. Empty when the file does not
 // exist (nothing logged), and when it cannot be read, is not a regular file

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/rope/Lanes.h"
 #include "engine/rope/RopeTuning.h"
@@ -55,6 +57,14 @@ constexpr float kNoLink = -1.0f;
 // Slots past the last one that every per-slot array holds: a sweep over
 // elements reads sixteen slots at a time and may run that far off the end.
 constexpr int kSweepOverrun = 2 * lanes::kWidth;
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool Finite(const ColliderShape& shape) {
+    return Finite(shape.center) && Finite(shape.halfExtents) && Finite(shape.axis) && std::isfinite(shape.radius) &&
+           std::isfinite(shape.halfHeight) && std::isfinite(shape.rotation.w) && std::isfinite(shape.rotation.x) &&
+           std::isfinite(shape.rotation.y) && std::isfinite(shape.rotation.z);
+}
 
 } // namespace
 
@@ -165,6 +175,12 @@ void RopeWorld::FreeSlots(int first, int count) {
 RopeHandle RopeWorld::AddRope(const RopePathBlueprint& bp, const glm::mat4& toSolver,
                               std::optional<std::uint32_t> filter) {
     const int count = bp.particleCount();
+    for (int k = 0; k < count; ++k)
+        if (!Finite(glm::vec3(toSolver * glm::vec4(bp.positions()[static_cast<std::size_t>(k)], 1.0f)))) {
+            Log::Error("Rope world: a rope whose particle " + std::to_string(k) +
+                       " would lie at a non-finite position is not loaded");
+            return {};
+        }
     const int capacity = count + bp.pooledParticles;
     const int first = AllocateSlots(capacity);
 
@@ -340,6 +356,7 @@ void RopeWorld::SetCursor(RopeHandle handle, float mu) {
     if (!Contains(handle)) return;
     Rope& rope = RopeAt(handle);
     const int count = static_cast<int>(rope.elements.size());
+    if (!std::isfinite(mu)) return;  // the cursor stays where it was
     rope.cursor = count == 0 ? 0 : std::clamp(static_cast<int>(std::floor(mu * float(count))), 0, count - 1);
 }
 
@@ -475,6 +492,7 @@ AttachmentHandle RopeWorld::Attach(RopeHandle handle, const std::vector<int>& ow
     att.rope = handle.index;
     att.hasTarget = true;
     att.hasLast = false;
+    att.refusing = false;
     att.targetToSolver = glm::mat4(1.0f);
     att.particles.clear();
     att.offsets.clear();
@@ -522,13 +540,24 @@ void RopeWorld::LoseAttachmentTarget(AttachmentHandle handle) {
 // ------------------------------------------------------------ colliders
 
 ColliderHandle RopeWorld::AddCollider(const ColliderShape& shape, std::uint32_t filter, int body) {
-    colliders_.push_back({shape, filter, body});
-    return ColliderHandle{static_cast<int>(colliders_.size()) - 1};
+    // A collider that is nowhere collides with nothing until it is given a place.
+    colliders_.push_back({ColliderShape{}, 0u, body});
+    const ColliderHandle handle{static_cast<int>(colliders_.size()) - 1};
+    SetCollider(handle, shape, filter);
+    return handle;
 }
 
 void RopeWorld::SetCollider(ColliderHandle handle, const ColliderShape& shape, std::uint32_t filter) {
     if (handle.index < 0 || handle.index >= colliderCount()) return;
     Collider& c = colliders_[static_cast<std::size_t>(handle.index)];
+    if (!Finite(shape)) {
+        if (!c.refusing)
+            Log::Error("Rope world: collider " + std::to_string(c.body) +
+                       " was given a non-finite shape; it stays where it was");
+        c.refusing = true;
+        return;
+    }
+    c.refusing = false;
     c.shape = shape;
     c.filter = filter;
 }
@@ -539,6 +568,12 @@ void RopeWorld::ClearColliders() { colliders_.clear(); }
 
 void RopeWorld::Step(float dt, const glm::vec3& gravity) {
     if (!(dt > 0.0f)) return;
+    if (!std::isfinite(dt) || !Finite(gravity)) {
+        if (!refusingGravity_) Log::Error("Rope world: a step with a non-finite time or gravity is not taken");
+        refusingGravity_ = true;
+        return;
+    }
+    refusingGravity_ = false;
     stepGravity_ = gravity;
     GatherStepColliders();
 
@@ -599,12 +634,23 @@ void RopeWorld::GatherPins() {
         for (int a : rope.attachments) {
             Attachment& att = attachments_[static_cast<std::size_t>(a)];
             if (!att.hasTarget) continue;
+            bool refused = false;
             for (std::size_t k = 0; k < att.particles.size(); ++k) {
-                const glm::vec3 to = glm::vec3(att.targetToSolver * glm::vec4(att.offsets[k], 1.0f));
+                glm::vec3 to = glm::vec3(att.targetToSolver * glm::vec4(att.offsets[k], 1.0f));
+                if (!Finite(to)) {
+                    // Held where it was last pinned (where it was when the
+                    // attachment was made, before a first target).
+                    to = att.lastTargets[k];
+                    refused = true;
+                }
                 const glm::vec3 from = att.hasLast ? att.lastTargets[k] : to;
                 att.lastTargets[k] = to;
                 pins_.push_back({SlotOf(att.particles[k]), from, to});
             }
+            if (refused && !att.refusing)
+                Log::Error("Rope world: attachment " + std::to_string(a) +
+                           " was given a non-finite target; its particles stay pinned where they were");
+            att.refusing = refused;
             att.hasLast = true;
         }
     }

@@ -173,6 +173,7 @@ private:
         int rope = -1;
         bool hasTarget = true;
         bool hasLast = false;
+        bool refusing = false;  // its last target put a pin at a non-finite place
         glm::mat4 targetToSolver{1.0f};
         std::vector<int> particles;          // particle indices
         std::vector<glm::vec3> offsets;      // in the target's frame
@@ -182,6 +183,7 @@ private:
         ColliderShape shape;
         std::uint32_t filter = 0;
         int body = -1;
+        bool refusing = false;  // the last shape it was given was not finite
     };
     struct StepCollider {
         int collider;
@@ -266,6 +268,7 @@ private:
     std::vector<Attachment> attachments_;
     std::vector<Collider> colliders_;
     std::vector<FreeRange> freeRanges_;
+    bool refusingGravity_ = false;
     int pairListBuilds_ = 0;
     int pairListUpdates_ = 0;
     long long rebinnedParticles_ = 0;

@@ -92,10 +92,11 @@ bool TryParse(std::string_view json, std::string_view key, std::optional<T>& par
     }
 }
 
-// The document of its file; a new (empty) document when there is no usable file.
+// The document of its file; a new (empty) document when there is no usable
+// file. A document that was never set has no file until it is.
 template <typename T>
 T LoadDocument(std::string_view file, TypeSave type) {
-    std::shared_ptr<T> loaded = SaveLoadUtil::LoadData<T>(file, false, type);
+    std::shared_ptr<T> loaded = SaveLoadUtil::LoadExistingData<T>(file, false, type);
     return loaded ? std::move(*loaded) : T{};
 }
 

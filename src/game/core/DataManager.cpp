@@ -642,15 +642,15 @@ void DataManager::OnNewDay() {
 // --- level speed records ----------------------------------------------------
 
 void DataManager::loadDataLevelChallenge() {
-    dataLevelChallenge = master::SaveLoadUtil::LoadData<Vornic::DataLevelChallenge>(FILE_DATA_LEVEL_CHALLENGE, false,
-                                                                                     master::TypeSave::Encryption);
+    dataLevelChallenge = master::SaveLoadUtil::LoadExistingData<Vornic::DataLevelChallenge>(
+        FILE_DATA_LEVEL_CHALLENGE, false, master::TypeSave::Encryption);
     if (!dataLevelChallenge) dataLevelChallenge = std::make_shared<Vornic::DataLevelChallenge>();
     DataLevelExtractor::PlayerLevelChallenge = dataLevelChallenge.get();
 }
 
 void DataManager::loadDataLevelPoint() {
-    datalevelPoint =
-        master::SaveLoadUtil::LoadData<Vornic::DataLevelPoint>(FILE_DATA_LEVEL_POINT, false, master::TypeSave::Encryption);
+    datalevelPoint = master::SaveLoadUtil::LoadExistingData<Vornic::DataLevelPoint>(FILE_DATA_LEVEL_POINT, false,
+                                                                                     master::TypeSave::Encryption);
     if (!datalevelPoint) datalevelPoint = std::make_shared<Vornic::DataLevelPoint>();
     const int n = static_cast<int>(datalevelPoint->points.size());
     if (n > 0 && !datalevelPoint->pointWins) {

@@ -10,7 +10,9 @@ namespace master {
 
 void DataUserManager::Initialize() {
     if (::DataManager* manager = ::DataManager::Instance()) playerData_ = manager->userData;
-    dataUser = SaveLoadUtil::LoadData<DataUser>(FILE_DATA_USER, true, TypeSave::Encryption);
+    // A first start makes the record and writes it at once (no empty file
+    // is made for it first).
+    dataUser = SaveLoadUtil::LoadExistingData<DataUser>(FILE_DATA_USER, true, TypeSave::Encryption);
     const bool fresh = !dataUser;
     if (fresh) {
         dataUser = std::make_shared<DataUser>();

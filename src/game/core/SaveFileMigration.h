@@ -8,11 +8,9 @@
 //
 // Main thread only.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "core/SaveLoadUtil.h"
 #include "core/TypeSave.h"
@@ -29,11 +27,8 @@ public:
     template <typename T>
     static std::shared_ptr<T> LoadOrMigrate(std::string_view ownFile, std::string_view sharedFile, bool isCacheStream,
                                             TypeSave type) {
-        std::error_code ec;
-        if (std::filesystem::exists(SaveLoadUtil::GetWritablePath(ownFile), ec) ||
-            !std::filesystem::exists(SaveLoadUtil::GetWritablePath(sharedFile), ec)) {
-            return SaveLoadUtil::LoadData<T>(ownFile, isCacheStream, type);
-        }
+        if (SaveLoadUtil::Exists(ownFile) || !SaveLoadUtil::Exists(sharedFile))
+            return SaveLoadUtil::LoadExistingData<T>(ownFile, isCacheStream, type);
         std::shared_ptr<T> record = SaveLoadUtil::LoadData<T>(sharedFile, false, type);
         if (!record) return nullptr;
         engine::Log::Info("Moved the record of " + std::string(sharedFile) + " to " + std::string(ownFile));

@@ -40,6 +40,17 @@ bool SaveLoadUtil::HasCachedStream(std::string_view fileName) { return dicStream
 
 void SaveLoadUtil::ClearCachedStreams() { dicStream().clear(); }
 
+bool SaveLoadUtil::Exists(std::string_view fileName) {
+    const std::optional<std::string> path = ResolvePath(fileName);
+    if (!path) return false;
+    if (FindStream(fileName, *path)) return true;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(*path, ec);
+    // The look-up of a missing file fails with "not found"; a file that
+    // cannot even be looked at counts as there: loading it says why.
+    return status.type() != fs::file_type::not_found;
+}
+
 void SaveLoadUtil::EraseStream(std::string_view fileName) {
     auto& streams = dicStream();
     if (auto it = streams.find(fileName); it != streams.end()) streams.erase(it);

@@ -94,6 +94,19 @@ public:
         return nullptr;
     }
 
+    // The record of the file, as LoadData gives it, when the file is there;
+    // a missing file stays missing where LoadData would create it empty. For
+    // records that start from their default, which is written only once it
+    // changes.
+    template <typename T>
+    static std::shared_ptr<T> LoadExistingData(std::string_view fileName, bool isCacheStream, TypeSave type) {
+        if (!Exists(fileName)) {
+            engine::Log::Info(std::string(fileName) + " not exist, returning null");
+            return nullptr;
+        }
+        return LoadData<T>(fileName, isCacheStream, type);
+    }
+
     // The same synchronous save as SaveData.
     template <typename T>
     static bool SaveDataAsync(const T& data, std::string_view fileName, bool isCacheStream, TypeSave type) {
@@ -201,6 +214,9 @@ public:
     static bool HasCachedStream(std::string_view fileName);
     // Forgets every cached stream, as a fresh launch holds none.
     static void ClearCachedStreams();
+    // Whether the file (or its cached stream) is there; false for a name
+    // that cannot be used.
+    static bool Exists(std::string_view fileName);
 
 private:
     // Save files are written with the writer's default setting: every member.

@@ -27,7 +27,7 @@ std::int64_t Now() {
 void BattlePassManager::Awake() {
     using master::SaveLoadUtil;
     std::shared_ptr<DataBattlePass> loaded =
-        SaveLoadUtil::LoadData<DataBattlePass>(master::SaveFiles::kBattlePass, false, master::TypeSave::Encryption);
+        SaveLoadUtil::LoadExistingData<DataBattlePass>(master::SaveFiles::kBattlePass, false, master::TypeSave::Encryption);
     data = loaded ? *loaded : DataBattlePass{};
     LastProgress = data.progress;
 }

@@ -147,6 +147,28 @@ TEST_F(SaveLoadUtilTest, AMissingOrEmptyFileLoadsAsNullAndIsCreatedEmpty) {
     }
 }
 
+// A record that starts from its default: a missing file stays missing (a
+// first start writes nothing for it), a file that is there loads as
+// LoadData gives it, a damaged one still kept aside.
+TEST_F(SaveLoadUtilTest, ALoadOfAnExistingFileLeavesAMissingOneMissing) {
+    LogCapture log;
+    EXPECT_FALSE(SaveLoadUtil::Exists("knot.bin"));
+    EXPECT_EQ(SaveLoadUtil::LoadExistingData<KnotRecord>("knot.bin", true, TypeSave::Encryption), nullptr);
+    EXPECT_FALSE(fs::exists(File("knot.bin")));
+    EXPECT_FALSE(SaveLoadUtil::HasCachedStream("knot.bin"));
+    EXPECT_TRUE(log.Contains("knot.bin not exist, returning null"));
+
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "knot.bin", false, TypeSave::Encryption));
+    EXPECT_TRUE(SaveLoadUtil::Exists("knot.bin"));
+    EXPECT_EQ(*SaveLoadUtil::LoadExistingData<KnotRecord>("knot.bin", false, TypeSave::Encryption), kKnot);
+
+    Put(File("broken.bin"), "not a cipher");
+    EXPECT_EQ(SaveLoadUtil::LoadExistingData<KnotRecord>("broken.bin", false, TypeSave::Encryption), nullptr);
+    EXPECT_EQ(Slurp(File("broken.bin.damaged")), "not a cipher");
+
+    EXPECT_FALSE(SaveLoadUtil::Exists("../outside.bin")) << "a name that cannot be used";
+}
+
 // Every file that exists but gives no record is kept aside before the caller
 // saves its fresh record over it.
 TEST_F(SaveLoadUtilTest, UnusableFilesLoadAsNullAndAreKeptAside) {

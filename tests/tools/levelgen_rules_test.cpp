@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -152,3 +153,86 @@ TEST(LevelgenRules, ARefusedDescriptionWritesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+json Compound(json strands, json groups = json::array()) {
+    return {{"color", 3}, {"strands", std::move(strands)}, {"groups", std::move(groups)}};
+}
+
+json WithCompound(json ropes, json compound) {
+    json level = Level(std::move(ropes));
+    level["compound"] = json::array({std::move(compound)});
+    return level;
+}
+
+} // namespace
+
+TEST(LevelgenRules, RopesOfSeveralStrandsShareTheirHolesAndGroupTheirKnots) {
+    // Two strands meeting on hole 5; then a knot on holes 1 and 2 with a strand down from each.
+    DB_Level level;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(WithCompound({Rope(20, 23)}, Compound({Rope(4, 5), Rope(5, 13)})), false,
+                                           level, error))
+        << error;
+    ASSERT_EQ(level.ropesdata_size(), 2);
+    const DB_Rope& shared = level.ropesdata(0);
+    EXPECT_EQ(shared.ropetype(), 0);
+    EXPECT_EQ(shared.listparticles_size(), 2);
+    EXPECT_EQ(shared.pinsdata_size(), 3) << "the shared hole is one pin";
+    EXPECT_EQ(shared.colorid(), 3);
+    EXPECT_EQ(level.ropesdata(1).listparticles_size(), 1);
+
+    ASSERT_TRUE(LevelGenerator::BuildLevel(WithCompound({Rope(20, 23)}, Compound({Rope(1, 9), Rope(2, 10)}, {{1, 2}})),
+                                           false, level, error))
+        << error;
+    const DB_Rope& multiKnot = level.ropesdata(0);
+    EXPECT_EQ(multiKnot.ropetype(), 2);
+    EXPECT_EQ(multiKnot.pinsdata_size(), 4);
+    ASSERT_EQ(multiKnot.grouppindata_size(), 1);
+    EXPECT_EQ(multiKnot.grouppindata(0).data(0), 0);
+    EXPECT_EQ(multiKnot.grouppindata(0).data(1), 2);
+    EXPECT_TRUE(LevelRules::Check(level, false).empty());
+
+    // Drawn ropes keep clear of the strands' holes.
+    json drawn = {{"file", 1}, {"map", 1}, {"time", 60}, {"seed", 7}, {"ropeCount", 3}, {"crossings", 1}};
+    drawn["compound"] = json::array({Compound({Rope(1, 9), Rope(2, 10)}, {{1, 2}})});
+    ASSERT_TRUE(LevelGenerator::BuildLevel(drawn, false, level, error)) << error;
+    EXPECT_EQ(level.ropesdata_size(), 4);
+    EXPECT_TRUE(LevelRules::Check(level, false).empty());
+}
+
+TEST(LevelgenRules, BadRopesOfSeveralStrandsAreRefused) {
+    struct Case {
+        const char* what;
+        json level;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"a single strand", WithCompound({Rope(20, 23)}, Compound({Rope(4, 5)})), "two or more are needed"},
+        {"a group of one hole", WithCompound(json::array(), Compound({Rope(1, 9), Rope(2, 10)}, {{1}})), "two or three"},
+        {"a group hole that ends no strand", WithCompound(json::array(), Compound({Rope(1, 9), Rope(2, 10)}, {{1, 3}})),
+         "ends no strand"},
+        {"a group of holes apart", WithCompound(json::array(), Compound({Rope(0, 8), Rope(2, 10)}, {{0, 2}})), "not neighbours"},
+        {"a group on a slant", WithCompound(json::array(), Compound({Rope(1, 13), Rope(6, 14)}, {{1, 6}})),
+         "no single row or column"},
+        {"a strand beyond the reach", WithCompound(json::array(), Compound({Rope(0, 23), Rope(23, 20)})), "beyond the rope reach"},
+        {"a strand hole out of range", WithCompound(json::array(), Compound({Rope(0, 24), Rope(0, 4)})), "strand 0: hole 24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DB_Level level;
+        std::string error;
+        EXPECT_FALSE(LevelGenerator::BuildLevel(c.level, false, level, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    // A strand whose end lies on no pin of its rope.
+    DB_Level level;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(WithCompound(json::array(), Compound({Rope(4, 5), Rope(5, 13)})), false, level, error));
+    level.mutable_ropesdata(0)->mutable_pinsdata(2)->mutable_position()->set_x(0.65f);
+    const std::vector<std::string> problems = LevelRules::Check(level, false);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& p) {
+        return p.find("does not end on two of its pins") != std::string::npos;
+    }));
+}

@@ -111,7 +111,7 @@ PlayResult AutoPlayer::Play(float maxSeconds) {
         recent_.emplace_back(move->knot, move->hole);
         while (recent_.size() > kMemory) recent_.erase(recent_.begin());
 
-        Drag(move->knot->position(), move->hole->position());
+        Drag(move->knot->position(), move->target);
         ++result.moves;
         Wait(kSettleSeconds);
     }

@@ -57,27 +57,78 @@ bool PolylinesCross(const Polyline& p, const Polyline& q) {
     return false;
 }
 
+namespace {
+
+// The strands of a rope of several strands (found through its knots, in
+// strand order), or the rope itself.
+std::vector<Vornic::AbsRope*> StrandsOf(Vornic::AbsRope* rope) {
+    std::vector<Vornic::AbsRope*> strands;
+    for (Vornic::KnotBase* knot : rope->Knots()) {
+        if (!knot) continue;
+        for (const auto& ref : knot->Ropes()) {
+            Vornic::AbsRope* strand = ref.get();
+            if (strand && strand != rope && strand->ParentRope() == rope &&
+                std::find(strands.begin(), strands.end(), strand) == strands.end())
+                strands.push_back(strand);
+        }
+    }
+    if (strands.empty()) return {rope};
+    std::sort(strands.begin(), strands.end(),
+              [](const Vornic::AbsRope* a, const Vornic::AbsRope* b) { return a->SubIndex < b->SubIndex; });
+    return strands;
+}
+
+Polyline PathOf(Vornic::AbsRope* rope, const std::vector<Vornic::KnotBase*>& knots) {
+    Polyline path;
+    engine::RopeActor* actor = rope->PhysicsRope();
+    engine::RopeSolver* solver = actor ? actor->solver() : nullptr;
+    if (solver && !actor->elements().empty()) {
+        const auto& positions = solver->positions();
+        const engine::Transform* space = solver->transform();
+        auto at = [&](int index) { return Flat(space->TransformPoint(positions[static_cast<std::size_t>(index)])); };
+        path.push_back(at(actor->elements().front().particle1));
+        for (const engine::RopeElement& e : actor->elements()) path.push_back(at(e.particle2));
+    } else {
+        for (Vornic::KnotBase* knot : knots) path.push_back(Flat(knot->position()));
+    }
+    return path;
+}
+
+// Where the knot's attachment points lie, seen from the knot (a knot
+// without points is its own single point).
+std::vector<glm::vec2> AttachmentOffsets(Vornic::KnotBase* knot) {
+    std::vector<glm::vec2> offsets;
+    const glm::vec2 centre = Flat(knot->position());
+    for (engine::Transform* point : knot->GetAttachments())
+        if (point) offsets.push_back(Flat(point->position()) - centre);
+    if (offsets.empty()) offsets.emplace_back(0.0f);
+    return offsets;
+}
+
+// The offset of the attachment point nearest to a point, seen from the knot.
+glm::vec2 NearestOffset(const std::vector<glm::vec2>& offsets, glm::vec2 fromKnot) {
+    glm::vec2 best = offsets.front();
+    for (const glm::vec2& o : offsets)
+        if (glm::length(o - fromKnot) < glm::length(best - fromKnot)) best = o;
+    return best;
+}
+
+} // namespace
+
 std::vector<RopeView> BoardPlanner::ReadRopes() const {
     std::vector<RopeView> views;
     for (const auto& ref : controller_.listRope) {
         Vornic::AbsRope* rope = ref.get();
         if (!rope || !rope->IsActive() || !rope->gameObject()->activeInHierarchy()) continue;
-        RopeView view;
-        view.rope = rope;
-        for (Vornic::KnotBase* knot : rope->Knots())
-            if (knot) view.knots.push_back(knot);
-        engine::RopeActor* actor = rope->PhysicsRope();
-        engine::RopeSolver* solver = actor ? actor->solver() : nullptr;
-        if (solver && !actor->elements().empty()) {
-            const auto& positions = solver->positions();
-            const engine::Transform* space = solver->transform();
-            auto at = [&](int index) { return Flat(space->TransformPoint(positions[static_cast<std::size_t>(index)])); };
-            view.path.push_back(at(actor->elements().front().particle1));
-            for (const engine::RopeElement& e : actor->elements()) view.path.push_back(at(e.particle2));
-        } else {
-            for (Vornic::KnotBase* knot : view.knots) view.path.push_back(Flat(knot->position()));
+        for (Vornic::AbsRope* strand : StrandsOf(rope)) {
+            RopeView view;
+            view.rope = strand;
+            view.owner = rope;
+            for (Vornic::KnotBase* knot : strand->Knots())
+                if (knot) view.knots.push_back(knot);
+            view.path = PathOf(strand, view.knots);
+            views.push_back(std::move(view));
         }
-        views.push_back(std::move(view));
     }
     return views;
 }
@@ -94,62 +145,103 @@ std::vector<Vornic::PinPoint*> BoardPlanner::FreeHoles() const {
 }
 
 std::pair<int, int> BoardPlanner::Score(const std::vector<RopeView>& ropes) {
-    std::vector<bool> crossed(ropes.size(), false);
+    std::vector<const Vornic::AbsRope*> owners;
+    std::vector<const Vornic::AbsRope*> crossed;
     int pairs = 0;
-    for (std::size_t i = 0; i < ropes.size(); ++i)
-        for (std::size_t j = i + 1; j < ropes.size(); ++j)
+    for (std::size_t i = 0; i < ropes.size(); ++i) {
+        if (std::find(owners.begin(), owners.end(), ropes[i].owner) == owners.end()) owners.push_back(ropes[i].owner);
+        for (std::size_t j = i + 1; j < ropes.size(); ++j) {
+            if (ropes[i].owner == ropes[j].owner) continue;
             if (PolylinesCross(ropes[i].path, ropes[j].path)) {
                 ++pairs;
-                crossed[i] = crossed[j] = true;
+                crossed.push_back(ropes[i].owner);
+                crossed.push_back(ropes[j].owner);
             }
-    const int free = static_cast<int>(std::count(crossed.begin(), crossed.end(), false));
+        }
+    }
+    const int free = static_cast<int>(std::count_if(owners.begin(), owners.end(), [&](const Vornic::AbsRope* o) {
+        return std::find(crossed.begin(), crossed.end(), o) == crossed.end();
+    }));
     return {pairs, free};
 }
 
 std::optional<Move> BoardPlanner::Choose(
     const std::vector<std::pair<const Vornic::KnotBase*, const Vornic::PinPoint*>>& avoid) const {
     std::vector<RopeView> ropes = ReadRopes();
-    const std::vector<Vornic::PinPoint*> holes = FreeHoles();
+    const std::vector<Vornic::PinPoint*> free = FreeHoles();
     std::optional<Move> best;
     auto better = [](const Move& a, const Move& b) {
         if (a.freeAfter != b.freeAfter) return a.freeAfter > b.freeAfter;
         if (a.crossingsAfter != b.crossingsAfter) return a.crossingsAfter < b.crossingsAfter;
         return a.distance < b.distance;
     };
-    for (std::size_t r = 0; r < ropes.size(); ++r) {
-        const RopeView original = ropes[r];
-        for (Vornic::KnotBase* knot : original.knots) {
-            if (knot->isLocked || knot->isFreeze || knot->Ropes().size() != 1) continue;
-            std::vector<glm::vec2> others;
-            for (Vornic::KnotBase* other : original.knots)
-                if (other != knot) others.push_back(Flat(other->position()));
-            const glm::vec2 from = Flat(knot->position());
-            for (Vornic::PinPoint* hole : holes) {
-                const glm::vec2 to = Flat(hole->position());
-                bool inReach = true;
-                for (const glm::vec2& o : others)
-                    if (glm::length(to - o) > Vornic::AbsRope::RADIUS - kReachMargin) inReach = false;
-                if (!inReach) continue;
-                const bool avoided = std::any_of(avoid.begin(), avoid.end(), [&](const auto& move) {
-                    return move.first == knot && move.second == hole;
-                });
-                if (avoided) continue;
-                // The moved rope, straightened: its other ends in order, then the hole.
-                Polyline moved;
-                if (knot == original.knots.front()) {
-                    moved.push_back(to);
-                    moved.insert(moved.end(), others.begin(), others.end());
-                } else {
-                    moved = others;
-                    moved.push_back(to);
-                }
-                ropes[r].path = moved;
-                const auto [pairs, free] = Score(ropes);
-                Move candidate{knot, hole, free, pairs, glm::length(to - from)};
-                if (!best || better(candidate, *best)) best = candidate;
+    std::vector<Vornic::KnotBase*> knots;
+    for (const RopeView& view : ropes)
+        for (Vornic::KnotBase* knot : view.knots)
+            if (std::find(knots.begin(), knots.end(), knot) == knots.end()) knots.push_back(knot);
+
+    for (Vornic::KnotBase* knot : knots) {
+        if (knot->isLocked || knot->isFreeze) continue;
+        // The strands on the knot, and which of their ends it holds.
+        std::vector<std::size_t> onKnot;
+        for (std::size_t r = 0; r < ropes.size(); ++r)
+            if (std::find(ropes[r].knots.begin(), ropes[r].knots.end(), knot) != ropes[r].knots.end())
+                onKnot.push_back(r);
+        if (onKnot.empty()) continue;
+        const glm::vec2 from = Flat(knot->position());
+        const std::vector<glm::vec2> offsets = AttachmentOffsets(knot);
+        // A knot may land on free holes and on the holes it leaves.
+        std::vector<Vornic::PinPoint*> usable = free;
+        for (const auto& own : knot->ListPinPoint)
+            if (own && std::find(usable.begin(), usable.end(), own.get()) == usable.end()) usable.push_back(own.get());
+        auto holeNear = [&](glm::vec2 p) -> Vornic::PinPoint* {
+            for (Vornic::PinPoint* hole : usable)
+                if (glm::length(Flat(hole->position()) - p) <= kHoleMatch) return hole;
+            return nullptr;
+        };
+
+        for (Vornic::PinPoint* anchor : usable) {
+            // Each attachment point over a usable hole, in the knot's own shape.
+            const glm::vec2 centre = Flat(anchor->position()) - offsets.front();
+            std::vector<Vornic::PinPoint*> holes;
+            for (const glm::vec2& o : offsets) {
+                Vornic::PinPoint* hole = holeNear(centre + o);
+                if (!hole || std::find(holes.begin(), holes.end(), hole) != holes.end()) break;
+                holes.push_back(hole);
             }
+            if (holes.size() != offsets.size()) continue;
+            const bool stays = std::all_of(holes.begin(), holes.end(), [&](Vornic::PinPoint* h) {
+                return std::any_of(knot->ListPinPoint.begin(), knot->ListPinPoint.end(),
+                                   [h](const engine::Ref<Vornic::PinPoint>& own) { return own.get() == h; });
+            });
+            if (stays) continue;
+            const bool avoided = std::any_of(avoid.begin(), avoid.end(), [&](const auto& move) {
+                return move.first == knot && move.second == holes.front();
+            });
+            if (avoided) continue;
+
+            // Every strand on the knot, straightened from its other end to its new end.
+            bool inReach = true;
+            std::vector<Polyline> moved;
+            for (std::size_t r : onKnot) {
+                const RopeView& view = ropes[r];
+                const bool front = view.knots.front() == knot;
+                const glm::vec2 end = front ? view.path.front() : view.path.back();
+                const glm::vec2 other = front ? view.path.back() : view.path.front();
+                const glm::vec2 to = centre + NearestOffset(offsets, end - from);
+                if (glm::length(to - other) > Vornic::AbsRope::RADIUS - kReachMargin) inReach = false;
+                moved.push_back(front ? Polyline{to, other} : Polyline{other, to});
+            }
+            if (!inReach) continue;
+            std::vector<RopeView> after = ropes;
+            for (std::size_t k = 0; k < onKnot.size(); ++k) after[onKnot[k]].path = moved[k];
+            const auto [pairs, freeRopes] = Score(after);
+            glm::vec3 target(0.0f);
+            for (Vornic::PinPoint* hole : holes) target += hole->position();
+            target /= static_cast<float>(holes.size());
+            Move candidate{knot, holes.front(), holes, target, freeRopes, pairs, glm::length(centre - from)};
+            if (!best || better(candidate, *best)) best = candidate;
         }
-        ropes[r] = original;
     }
     return best;
 }

@@ -7,12 +7,18 @@
 // is judged by straightening the moved rope between its other end and the
 // target hole: the move that leaves the most ropes lying across nothing
 // wins, then the one that leaves the fewest crossings, then the shortest.
+// A rope of several strands is seen strand by strand: a knot shared by
+// strands re-straightens every strand on it, a knot on two or three holes
+// goes to as many free holes in the same row or column shape, and the rope
+// lies across nothing when no strand crosses another rope (its own strands
+// may touch).
 
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace Vornic {
 class AbsLevelController;
@@ -31,15 +37,19 @@ bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d);
 // Whether any segment of one polyline crosses any segment of the other.
 bool PolylinesCross(const Polyline& p, const Polyline& q);
 
+// One rope, or one strand of a rope of several strands.
 struct RopeView {
     Vornic::AbsRope* rope = nullptr;
+    Vornic::AbsRope* owner = nullptr;  // the rope on the board this strand belongs to (itself for a single rope)
     std::vector<Vornic::KnotBase*> knots;
     Polyline path;  // from the first knot to the last, on the board plane (x, z)
 };
 
 struct Move {
     Vornic::KnotBase* knot = nullptr;
-    Vornic::PinPoint* hole = nullptr;
+    Vornic::PinPoint* hole = nullptr;     // the hole under the knot's first attachment point
+    std::vector<Vornic::PinPoint*> holes;  // every hole the knot goes to
+    glm::vec3 target{0.0f};                // where the knot is let go: the mean of its holes
     int freeAfter = 0;       // ropes crossing nothing after the move
     int crossingsAfter = 0;  // crossing rope pairs after the move
     float distance = 0.0f;   // how far the knot travels
@@ -52,11 +62,15 @@ public:
 
     explicit BoardPlanner(const Vornic::AbsLevelController& controller) : controller_(controller) {}
 
-    // The active ropes that are not being pulled out, in board order.
+    // How far a hole may be from where a knot's attachment point would land (board units).
+    static constexpr float kHoleMatch = 0.2f;
+
+    // The active ropes that are not being pulled out, in board order, strand by strand.
     std::vector<RopeView> ReadRopes() const;
     // Free holes: active, unlocked, without grass and without a knot.
     std::vector<Vornic::PinPoint*> FreeHoles() const;
-    // Crossing rope pairs and ropes crossing nothing, for these ropes.
+    // Crossing rope pairs and ropes crossing nothing, for these ropes
+    // (strands of one rope do not count against each other).
     static std::pair<int, int> Score(const std::vector<RopeView>& ropes);
 
     // The best move, leaving out the moves listed in `avoid` (knot, hole)

@@ -49,6 +49,21 @@ struct RopeSpec {
     std::vector<glm::vec2> via;
 };
 
+// A rope of several strands: strands meet at the holes they share, and each
+// group of two or three holes in a row or column is one multi-hole knot.
+struct CompoundSpec {
+    int color = 0;
+    std::vector<RopeSpec> strands;
+    std::vector<std::vector<int>> groups;
+};
+
+// The compound ropes' strands, one after another, as ropes of their own.
+std::vector<RopeSpec> StrandsOf(const std::vector<CompoundSpec>& compounds) {
+    std::vector<RopeSpec> strands;
+    for (const CompoundSpec& c : compounds) strands.insert(strands.end(), c.strands.begin(), c.strands.end());
+    return strands;
+}
+
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
 float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
@@ -196,22 +211,31 @@ std::optional<int> Fits(const RopeSpec& rope, const std::vector<RopeSpec>& place
     return crossings;
 }
 
-bool DrawRopes(const json& level, const HoleLayout& layout, int seed, std::vector<RopeSpec>& ropes,
-               std::string& error) {
+// Draws the level's single ropes around the ropes already on the board
+// (`fixed`, whose holes and routes the drawn ropes keep clear of).
+bool DrawRopes(const json& level, const HoleLayout& layout, int seed, const std::vector<RopeSpec>& fixed,
+               std::vector<RopeSpec>& ropes, std::string& error) {
     const int count = level.value("ropeCount", 0);
     const int wanted = level.value("crossings", 0);
     const int holes = static_cast<int>(layout.holes.size());
-    if (count < 1 || 2 * count > holes) {
+    std::set<int> fixedHoles;
+    std::vector<std::vector<glm::vec2>> fixedRoutes;
+    for (const RopeSpec& rope : fixed) {
+        fixedHoles.insert({rope.from, rope.to});
+        fixedRoutes.push_back(Route(rope, layout));
+    }
+    const std::vector<int> fixedLayers = Layers(fixedRoutes);
+    if (count < 1 || 2 * count + static_cast<int>(fixedHoles.size()) > holes) {
         error = "ropeCount " + std::to_string(count) + " does not fit " + std::to_string(holes) + " holes";
         return false;
     }
     std::mt19937 rng(static_cast<std::uint32_t>(seed));
     const int colourBase = Draw(rng, kColourCount);
     for (int attempt = 0; attempt < kBoardAttempts; ++attempt) {
-        std::vector<RopeSpec> placed;
-        std::vector<std::vector<glm::vec2>> routes;
-        std::vector<int> layers;
-        std::set<int> used;
+        std::vector<RopeSpec> placed = fixed;
+        std::vector<std::vector<glm::vec2>> routes = fixedRoutes;
+        std::vector<int> layers = fixedLayers;
+        std::set<int> used = fixedHoles;
         int crossings = 0;
         for (int k = 0; k < count; ++k) {
             std::optional<RopeSpec> best;
@@ -244,8 +268,8 @@ bool DrawRopes(const json& level, const HoleLayout& layout, int seed, std::vecto
             used.insert(best->to);
             crossings += bestCrossings;
         }
-        if (static_cast<int>(placed.size()) == count && crossings >= wanted) {
-            ropes = std::move(placed);
+        if (placed.size() == fixed.size() + static_cast<std::size_t>(count) && crossings >= wanted) {
+            ropes.assign(placed.begin() + static_cast<std::ptrdiff_t>(fixed.size()), placed.end());
             return true;
         }
     }
@@ -255,30 +279,79 @@ bool DrawRopes(const json& level, const HoleLayout& layout, int seed, std::vecto
     return false;
 }
 
-bool ReadRopes(const json& list, const HoleLayout& layout, std::vector<RopeSpec>& ropes, std::string& error) {
+// One rope or strand of the description; `where` names it in the error.
+bool ReadRope(const json& entry, const HoleLayout& layout, int color, const std::string& where, RopeSpec& rope,
+              std::string& error) {
     const int holes = static_cast<int>(layout.holes.size());
-    for (std::size_t r = 0; r < list.size(); ++r) {
-        const json& entry = list[r];
-        RopeSpec rope{entry.value("from", -1), entry.value("to", -1), entry.value("color", 0), {}};
-        for (int hole : {rope.from, rope.to}) {
-            if (hole < 0 || hole >= holes) {
-                error = "rope " + std::to_string(r) + ": hole " + std::to_string(hole) + " out of range 0.." +
-                        std::to_string(holes - 1) + " of map " + std::to_string(layout.mapId);
-                return false;
-            }
-        }
-        if (rope.from == rope.to) {
-            error = "rope " + std::to_string(r) + ": both ends on hole " + std::to_string(rope.from);
+    rope = RopeSpec{entry.value("from", -1), entry.value("to", -1), color, {}};
+    for (int hole : {rope.from, rope.to}) {
+        if (hole < 0 || hole >= holes) {
+            error = where + ": hole " + std::to_string(hole) + " out of range 0.." + std::to_string(holes - 1) +
+                    " of map " + std::to_string(layout.mapId);
             return false;
         }
-        for (const json& point : entry.value("via", json::array())) {
-            if (!point.is_array() || point.size() != 2) {
-                error = "rope " + std::to_string(r) + ": a via point is not [x, z]";
+    }
+    if (rope.from == rope.to) {
+        error = where + ": both ends on hole " + std::to_string(rope.from);
+        return false;
+    }
+    for (const json& point : entry.value("via", json::array())) {
+        if (!point.is_array() || point.size() != 2) {
+            error = where + ": a via point is not [x, z]";
+            return false;
+        }
+        rope.via.emplace_back(point[0].get<float>(), point[1].get<float>());
+    }
+    return true;
+}
+
+bool ReadRopes(const json& list, const HoleLayout& layout, std::vector<RopeSpec>& ropes, std::string& error) {
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        RopeSpec rope;
+        if (!ReadRope(list[r], layout, list[r].value("color", 0), "rope " + std::to_string(r), rope, error))
+            return false;
+        ropes.push_back(rope);
+    }
+    return true;
+}
+
+// The compound ropes: {"color": id, "strands": [rope, ...], "groups": [[hole, ...], ...]}.
+// Two strands or more; a group holds two or three holes that are strand ends of the rope.
+bool ReadCompounds(const json& list, const HoleLayout& layout, std::vector<CompoundSpec>& compounds,
+                   std::string& error) {
+    for (std::size_t c = 0; c < list.size(); ++c) {
+        const json& entry = list[c];
+        const std::string where = "compound rope " + std::to_string(c);
+        CompoundSpec compound;
+        compound.color = entry.value("color", 0);
+        const json strands = entry.value("strands", json::array());
+        if (strands.size() < 2) {
+            error = where + ": " + std::to_string(strands.size()) + " strands, two or more are needed";
+            return false;
+        }
+        std::set<int> ends;
+        for (std::size_t s = 0; s < strands.size(); ++s) {
+            RopeSpec strand;
+            if (!ReadRope(strands[s], layout, compound.color, where + " strand " + std::to_string(s), strand, error))
+                return false;
+            ends.insert({strand.from, strand.to});
+            compound.strands.push_back(strand);
+        }
+        for (const json& group : entry.value("groups", json::array())) {
+            std::vector<int> holes = group.get<std::vector<int>>();
+            if (holes.size() < 2 || holes.size() > 3) {
+                error = where + ": a knot group of " + std::to_string(holes.size()) + " holes, two or three are needed";
                 return false;
             }
-            rope.via.emplace_back(point[0].get<float>(), point[1].get<float>());
+            for (int hole : holes) {
+                if (!ends.count(hole)) {
+                    error = where + ": knot group hole " + std::to_string(hole) + " ends no strand of the rope";
+                    return false;
+                }
+            }
+            compound.groups.push_back(std::move(holes));
         }
-        ropes.push_back(rope);
+        compounds.push_back(std::move(compound));
     }
     return true;
 }
@@ -362,32 +435,61 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
         error = "time limit must be positive";
         return false;
     }
+    std::vector<CompoundSpec> compounds;
+    if (entry.contains("compound") && !ReadCompounds(entry["compound"], *layout, compounds, error)) return false;
+    const std::vector<RopeSpec> strands = StrandsOf(compounds);
     std::vector<RopeSpec> ropes;
     if (entry.contains("ropes")) {
         if (!ReadRopes(entry["ropes"], *layout, ropes, error)) return false;
-    } else if (!DrawRopes(entry, *layout, entry.value("seed", 0), ropes, error)) {
+    } else if (!DrawRopes(entry, *layout, entry.value("seed", 0), strands, ropes, error)) {
         return false;
     }
 
+    // The compound ropes come first in the file, their strands in order,
+    // then the single ropes; later ropes lie over earlier ones they cross.
     std::vector<std::vector<glm::vec2>> routes;
+    for (const RopeSpec& strand : strands) routes.push_back(Route(strand, *layout));
     for (const RopeSpec& rope : ropes) routes.push_back(Route(rope, *layout));
     const std::vector<int> layers = Layers(routes);
+    auto pathOf = [&](std::size_t route) { return PathOf(routes[route], TopOf(layers[route])); };
 
     out.Clear();
     out.set_mapid(mapId);
     std::set<int> knotHoles;
-    for (std::size_t r = 0; r < ropes.size(); ++r) {
+    auto addPin = [&](DB_Rope* rope, int hole) {
+        DB_Vector3float* p = rope->add_pinsdata()->mutable_position();
+        const glm::vec2& at = HoleAt(*layout, hole);
+        p->set_x(at.x);
+        p->set_y(0.0f);
+        p->set_z(at.y);
+        knotHoles.insert(hole);
+    };
+    std::size_t route = 0;
+    for (const CompoundSpec& compound : compounds) {
         DB_Rope* rope = out.add_ropesdata();
-        rope->set_colorid(ropes[r].color);
-        *rope->add_listparticles() = PathOf(routes[r], TopOf(layers[r]));
-        for (int hole : {ropes[r].from, ropes[r].to}) {
-            DB_Vector3float* p = rope->add_pinsdata()->mutable_position();
-            const glm::vec2& at = HoleAt(*layout, hole);
-            p->set_x(at.x);
-            p->set_y(0.0f);
-            p->set_z(at.y);
-            knotHoles.insert(hole);
+        rope->set_colorid(compound.color);
+        // Knots on two or three holes make a multi-knot rope.
+        rope->set_ropetype(compound.groups.empty() ? 0 : 2);
+        std::vector<int> pins;  // hole of each pin, in the order the strands reach them
+        for (const RopeSpec& strand : compound.strands) {
+            *rope->add_listparticles() = pathOf(route++);
+            for (int hole : {strand.from, strand.to}) {
+                if (std::find(pins.begin(), pins.end(), hole) != pins.end()) continue;
+                pins.push_back(hole);
+                addPin(rope, hole);
+            }
         }
+        for (const std::vector<int>& group : compound.groups) {
+            GroupPin* pinGroup = rope->add_grouppindata();
+            for (int hole : group)
+                pinGroup->add_data(static_cast<int>(std::find(pins.begin(), pins.end(), hole) - pins.begin()));
+        }
+    }
+    for (const RopeSpec& spec : ropes) {
+        DB_Rope* rope = out.add_ropesdata();
+        rope->set_colorid(spec.color);
+        *rope->add_listparticles() = pathOf(route++);
+        for (int hole : {spec.from, spec.to}) addPin(rope, hole);
     }
 
     std::vector<int> locks;
@@ -415,8 +517,9 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
     if (daily) {
         // The holes under the knots show their rope's colour; the others are uncoloured.
         std::vector<int> colours(layout->holes.size(), -1);
-        for (const RopeSpec& rope : ropes)
-            colours[static_cast<std::size_t>(rope.from)] = colours[static_cast<std::size_t>(rope.to)] = rope.color;
+        for (const std::vector<RopeSpec>* list : {&strands, static_cast<const std::vector<RopeSpec>*>(&ropes)})
+            for (const RopeSpec& rope : *list)
+                colours[static_cast<std::size_t>(rope.from)] = colours[static_cast<std::size_t>(rope.to)] = rope.color;
         for (int c : colours) out.add_idcolorholder(c);
     }
 

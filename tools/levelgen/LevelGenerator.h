@@ -13,7 +13,11 @@
 // rope by rope, "ropes": [ {"from": hole, "to": hole, "color": id,
 // "via": [[x, z], ...]}, ... ] and "locks": [hole, ...], or drawn from "seed"
 // with "ropeCount", "crossings" (at least this many rope crossings) and
-// "lockCount".
+// "lockCount". A level may add ropes of several strands, laid before the
+// others (drawn ropes keep clear of them): "compound": [ {"color": id,
+// "strands": [rope, ...], "groups": [[hole, hole(, hole)], ...]}, ... ];
+// strands meet on the holes they share, and each group of neighbouring holes
+// in a row or column is one multi-hole knot.
 //
 // The same description always gives the same bytes. Every level is checked
 // against the level rules before anything is written; one broken level stops

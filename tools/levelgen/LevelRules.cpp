@@ -1,9 +1,12 @@
 #include "tools/levelgen/LevelRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "level_data/DB_Level.pb.h"
@@ -14,6 +17,38 @@ namespace {
 glm::vec3 Vec(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
 
 std::string Where(int rope) { return "rope " + std::to_string(rope) + ": "; }
+
+bool Near(float a, float b, float reach) { return std::abs(a - b) <= reach; }
+
+// Whether a pin of the rope lies at the point on X and Z (the reach the game
+// matches strand ends to pins with).
+bool HasPinAt(const DB_Rope& rope, const DB_Vector3float& p) {
+    for (const DB_Pin& pin : rope.pinsdata())
+        if (Near(pin.position().x(), p.x(), LevelRules::kStrandEndReach) &&
+            Near(pin.position().z(), p.z(), LevelRules::kStrandEndReach))
+            return true;
+    return false;
+}
+
+// What is wrong with a multi-hole knot's pin group: two or three pins of the
+// rope on neighbouring holes of one row or one column.
+std::optional<std::string> GroupFault(const DB_Rope& rope, const GroupPin& group, const HoleLayout& layout) {
+    if (group.data_size() < 2 || group.data_size() > 3)
+        return "holds " + std::to_string(group.data_size()) + " pins, two or three are needed";
+    std::vector<glm::vec2> at;
+    for (int pin : group.data()) {
+        if (pin < 0 || pin >= rope.pinsdata_size()) return "names pin " + std::to_string(pin) + " of none";
+        at.emplace_back(rope.pinsdata(pin).position().x(), rope.pinsdata(pin).position().z());
+    }
+    const bool column = std::all_of(at.begin(), at.end(), [&](glm::vec2 p) { return Near(p.x, at[0].x, LevelRules::kStrandEndReach); });
+    const bool row = std::all_of(at.begin(), at.end(), [&](glm::vec2 p) { return Near(p.y, at[0].y, LevelRules::kStrandEndReach); });
+    if (!column && !row) return std::string("lies in no single row or column");
+    std::sort(at.begin(), at.end(), [column](glm::vec2 a, glm::vec2 b) { return column ? a.y < b.y : a.x < b.x; });
+    for (std::size_t i = 1; i < at.size(); ++i)
+        if (!Near(glm::distance(at[i - 1], at[i]), LevelRules::kHoleSpacing, LevelRules::kHoleTolerance))
+            return std::string("holds holes that are not neighbours");
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -73,6 +108,14 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
                 problems.push_back(Where(r) + "length " + std::to_string(length) + " not under " +
                                    std::to_string(HoleLayout::kMaxRopeLength));
             if (path.colorid() < 0) problems.push_back(Where(r) + "path with a negative colour id");
+            // A strand of a rope of several strands ends on two of its rope's pins.
+            if ((rope.listparticles_size() > 1 || rope.ropetype() == 2) &&
+                (!HasPinAt(rope, first) || !HasPinAt(rope, last)))
+                problems.push_back(Where(r) + "strand " + std::to_string(w) + " does not end on two of its pins");
+        }
+        for (int g = 0; g < rope.grouppindata_size(); ++g) {
+            if (const std::optional<std::string> fault = GroupFault(rope, rope.grouppindata(g), *layout))
+                problems.push_back(Where(r) + "knot group " + std::to_string(g) + " " + *fault);
         }
     }
 

@@ -3,7 +3,9 @@
 // a known layout; every pin and every path end over a hole (within the 0.2
 // the board allows); the two knots of a rope within the layout's rope reach;
 // every path shorter than the stretched-rope length; hole and rope indexes in
-// range; no two knots and no lock on one hole; no negative colour.
+// range; no two knots and no lock on one hole; no negative colour; every
+// strand of a rope of several strands ending on two of its pins; every
+// multi-hole knot on two or three neighbouring holes of one row or column.
 
 #include <string>
 #include <vector>
@@ -21,6 +23,11 @@ public:
     // Height of the lift point the game adds above each path end when it
     // builds the rope (board units); it counts in the rope's physical length.
     static constexpr float kEndLift = 0.2f;
+    // How far a strand end may lie from its pin on X and on Z (board units):
+    // the reach the game matches strand ends to pins with.
+    static constexpr float kStrandEndReach = 0.1f;
+    // Distance between neighbouring holes of a grid (board units).
+    static constexpr float kHoleSpacing = 1.0f;
 
     // The physical length of the rope built from the path: its points in
     // order plus the lift at each end.

@@ -61,10 +61,18 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelBuildsWithEachKnotOnAHole) {
                         fail("a knot of rope " + std::to_string(r) + " holds no hole");
                         continue;
                     }
-                    const Vornic::PinPoint* hole = knot->ListPinPoint[0].get();
-                    const bool listed = std::any_of(controller_->listPoint.begin(), controller_->listPoint.end(),
-                                                    [hole](const auto& h) { return h.get() == hole; });
-                    const glm::vec3 d = knot->position() - hole->position();
+                    // A knot sits over its hole, a knot on several holes over their middle.
+                    bool listed = true;
+                    glm::vec3 middle(0.0f);
+                    for (const auto& ref : knot->ListPinPoint) {
+                        const Vornic::PinPoint* hole = ref.get();
+                        listed = listed && hole &&
+                                 std::any_of(controller_->listPoint.begin(), controller_->listPoint.end(),
+                                             [hole](const auto& h) { return h.get() == hole; });
+                        if (hole) middle += hole->position();
+                    }
+                    middle /= static_cast<float>(knot->ListPinPoint.size());
+                    const glm::vec3 d = knot->position() - middle;
                     if (!listed || std::abs(d.x) > 1e-3f || std::abs(d.z) > 1e-3f)
                         fail("a knot of rope " + std::to_string(r) + " is off its hole");
                 }

@@ -1,12 +1,9 @@
 #include "board/ropes/MultiKnotRope.h"
 
 #include "board/knots/MultiKnot.h"
-#include "board/controllers/AbsLevelController.h"
 #include "board/ropes/CompoundStrands.h"
-#include "board/ropes/Rope.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "level_data/DB_Level.pb.h"
 
@@ -16,40 +13,7 @@ namespace {
 glm::vec3 ToVector(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
 } // namespace
 
-void MultiKnotRope::Initialize(int index, AbsLevelController* controller, const DB_Rope& data,
-                               const engine::Material* material, const glm::vec4& color) {
-    levelController = controller;
-    IDSkinRope = data.skinid();
-    index_ = index;
-    data_ = std::make_shared<const DB_Rope>(data);
-    transform()->set_position(glm::vec3(0.0f));
-    activeRopes_.assign(static_cast<std::size_t>(data.listparticles_size()), nullptr);
-
-    auto refuse = [index](const std::string& reason) {
-        engine::Log::Warning(engine::Format("MultiKnotRope {0}: {1}; rope skipped", index, reason));
-    };
-    if (data.listparticles_size() < 1) return refuse("the level gives it no strand");
-    if (const std::optional<std::string> fault = BuildKnots()) return refuse(*fault);
-
-    // Every strand must end on two knots before any is built.
-    std::vector<std::vector<KnotBase*>> strandKnots(activeRopes_.size());
-    for (int i = 0; i < data.listparticles_size(); ++i)
-        if (const std::optional<std::string> fault = CompoundStrands::StrandKnots(
-                data, i, [this](int pin) { return KnotAt(pin); }, strandKnots[static_cast<std::size_t>(i)]))
-            return refuse(*fault);
-
-    for (int i = 0; i < data.listparticles_size(); ++i) {
-        Rope* strand = CompoundStrands::BuildStrand(*this, ropeTemplate, i, index, controller, data,
-                                                    strandKnots[static_cast<std::size_t>(i)], material, color);
-        if (!strand) return refuse("its strand template builds no rope");
-        activeRopes_[static_cast<std::size_t>(i)] = strand;
-    }
-    isActive_ = true;
-    if (AbsRope* first = activeRopes_.front().get()) colorIndex_ = first->ColorIndex();
-}
-
-std::optional<std::string> MultiKnotRope::BuildKnots() {
-    const DB_Rope& data = *data_;
+std::optional<std::string> MultiKnotRope::BuildKnots(const DB_Rope& data) {
     engine::Transform* holder = knotHolder ? knotHolder.get() : transform();
     std::vector<bool> grouped(static_cast<std::size_t>(data.pinsdata_size()), false);
     std::vector<engine::Ref<KnotBase>> multi;
@@ -101,43 +65,6 @@ KnotBase* MultiKnotRope::KnotAt(int pin) const {
             if (point && CompoundStrands::NearOnBoard(point->position(), at)) return knot;
     }
     return nullptr;
-}
-
-void MultiKnotRope::ResetColor() {
-    for (auto& strand : activeRopes_)
-        if (strand) strand->ResetColor();
-}
-
-void MultiKnotRope::PullBack() {
-    isActive_ = false;
-    for (auto& strand : activeRopes_)
-        if (strand) strand->PullBack();
-}
-
-void MultiKnotRope::Disappear() {
-    isActive_ = false;
-    for (auto& strand : activeRopes_)
-        if (strand) strand->Disappear();
-}
-
-KeyObject* MultiKnotRope::GetKeyItem() const {
-    AbsRope* first = activeRopes_.empty() ? nullptr : activeRopes_.front().get();
-    return first ? first->GetKeyItem() : nullptr;
-}
-
-void MultiKnotRope::SetKeyItem(KeyObject* key) {
-    if (AbsRope* first = activeRopes_.empty() ? nullptr : activeRopes_.front().get()) first->SetKeyItem(key);
-}
-
-void MultiKnotRope::EnableHighlight(bool on, float maxWidth) {
-    for (auto& strand : activeRopes_)
-        if (strand) strand->EnableHighlight(on, maxWidth);
-}
-
-std::vector<KnotBase*> MultiKnotRope::Knots() {
-    std::vector<KnotBase*> result;
-    for (const auto& knot : knots_) result.push_back(knot.get());
-    return result;
 }
 
 } // namespace Vornic

@@ -1,87 +1,37 @@
 #pragma once
 // A rope of several strands between multi-hole knots: each pin group of
 // the level record is one knot covering two or three holes, every other pin
-// a single knot. It acts as one rope on the board: the strands carry the
-// physics and the pull-out, the rope answers for the whole.
+// a single knot.
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "board/knots/KnotBase.h"
-#include "board/ropes/AbsRope.h"
-#include "engine/assets/Prefab.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
-
-class DB_Rope;
+#include "board/ropes/CompoundRope.h"
 
 namespace Vornic {
 
-class MultiKnotRope : public AbsRope {
+class MultiKnotRope : public CompoundRope {
     COMPONENT(Vornic, MultiKnotRope)
 public:
-    // Template values.
-    engine::Prefab knotTemplate;
+    // Template value: the knot of a pin group.
     engine::Prefab multiKnotTemplate;
-    engine::Ref<engine::Transform> knotHolder;
-    engine::Prefab ropeTemplate;
 
     // A pin group covers this many holes at least and at most.
     static constexpr int kMinGroupPins = 2;
     static constexpr int kMaxGroupPins = 3;
 
-    std::vector<engine::Ref<AbsRope>> ActiveRopes() const { return activeRopes_; }
-    void ActiveRopes(std::vector<engine::Ref<AbsRope>> value) { activeRopes_ = std::move(value); }
-    // The level record the rope was built from (null before Initialize).
-    const DB_Rope* data() const { return data_.get(); }
-
-    // Builds the knots and the strands. A record it cannot be built from
-    // (a pin group of other than two or three pins, a strand that does not
-    // end on two knots) leaves the rope inactive with one log line.
-    void Initialize(int index, AbsLevelController* controller, const DB_Rope& data, const engine::Material* material,
-                    const glm::vec4& color) override;
-    void OnSelect() override {}
-    void OnUnselect() override {}
-    void ResetColor() override;
     // The strands report their own stretch to their knots; the whole never counts as stretched.
     bool CheckMaxLength() override { return false; }
-    void PullBack() override;
-    void Disappear() override;
-    int GetTotalRope() override { return static_cast<int>(activeRopes_.size()); }
-    KeyObject* GetKeyItem() const override;
-    void SetKeyItem(KeyObject* key) override;
-    void EnableHighlight(bool on, float maxWidth) override;
-    std::vector<KnotBase*> Knots() override;
-    int Index() const override { return index_; }
-    void Index(int value) override { index_ = value; }
-    bool IsActive() const override { return isActive_; }
-    void IsActive(bool value) override { isActive_ = value; }
-    bool IsSelected() const override { return isSelected_; }
-    void IsSelected(bool value) override { isSelected_ = value; }
-    int ColorIndex() const override { return colorIndex_; }
-    void ColorIndex(int value) override { colorIndex_ = value; }
-    glm::vec4 RopeColor() const override { return ropeColor_; }
-    void RopeColor(const glm::vec4& value) override { ropeColor_ = value; }
     // A multi-knot rope is never a strand: it has no parent, and a set is ignored.
     AbsRope* ParentRope() const override { return nullptr; }
     void ParentRope(AbsRope* /*value*/) override {}
 
-private:
-    // The reason the knots cannot be built, or nothing.
-    std::optional<std::string> BuildKnots();
+protected:
+    // The group knots first, then a single knot for each pin outside every
+    // group; a pin group of other than two or three pins is refused.
+    std::optional<std::string> BuildKnots(const DB_Rope& data) override;
     // The first knot with an attachment point at the pin, or null.
-    KnotBase* KnotAt(int pin) const;
-
-    std::vector<engine::Ref<AbsRope>> activeRopes_;
-    std::vector<engine::Ref<KnotBase>> knots_;
-    std::shared_ptr<const DB_Rope> data_;
-    int index_ = 0;
-    bool isActive_ = false;
-    bool isSelected_ = false;
-    int colorIndex_ = 0;
-    glm::vec4 ropeColor_{1.0f};
+    KnotBase* KnotAt(int pin) const override;
 };
 
 } // namespace Vornic

@@ -36,20 +36,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int LargestShippedLevel(int& ropes) {
-    int best = 1;
-    ropes = 0;
-    for (int level = 1; level <= 60; ++level) {
-        std::string bundle;
-        std::shared_ptr<DB_Level> file = DataLevelExtractor::LoadLevel(level, bundle);
-        if (file && file->ropesdata_size() > ropes) {
-            ropes = file->ropesdata_size();
-            best = level;
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +73,7 @@ int main(int argc, char** argv) {
     bool won = false;
     {
         engine::Engine engine;
-        level = LargestShippedLevel(ropes);
+        level = autoplay::LargestShippedLevel(ropes);
         GameScene::Board board = GameScene::BuildBoard();
         autoplay::LevelRun run(engine, board);
         if (!run.Start(level)) {

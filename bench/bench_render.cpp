@@ -80,20 +80,6 @@ Figures TimeFrames(engine::Engine& engine, engine::SdlRenderer& renderer) {
     return {runs.front(), runs[runs.size() / 2]};
 }
 
-int LargestShippedLevel(int& ropes) {
-    int best = 1;
-    ropes = 0;
-    for (int level = 1; level <= 60; ++level) {
-        std::string bundle;
-        std::shared_ptr<DB_Level> file = DataLevelExtractor::LoadLevel(level, bundle);
-        if (file && file->ropesdata_size() > ropes) {
-            ropes = file->ropesdata_size();
-            best = level;
-        }
-    }
-    return best;
-}
-
 bool StartApp(engine::Engine& engine) {
     engine::SceneManager& scenes = engine.sceneManager();
     SplashScene::RegisterScenes(scenes);
@@ -114,7 +100,7 @@ int ShowInWindow(float seconds) {
     engine::SdlRenderer renderer;
     engine::Engine engine;
     int ropes = 0;
-    const int level = LargestShippedLevel(ropes);
+    const int level = autoplay::LargestShippedLevel(ropes);
     GameScene::Board board = GameScene::BuildBoard();
     autoplay::LevelRun run(engine, board);
     if (!run.Start(level)) return 1;
@@ -200,7 +186,7 @@ int main(int argc, char** argv) {
         {
             engine::Engine engine;
             engine::SdlRenderer renderer;
-            level = LargestShippedLevel(ropes);
+            level = autoplay::LargestShippedLevel(ropes);
             GameScene::Board board = GameScene::BuildBoard();
             autoplay::LevelRun run(engine, board);
             if (run.Start(level)) {

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "flow/GameManager.h"
+#include "level_data/DB_Level.pb.h"
+#include "level_data/DataLevelExtractor.h"
 
 namespace autoplay {
 
@@ -79,6 +81,20 @@ void LevelRun::Clear() {
     board_.controller->Clear();
     GameManager::SwitchGameState(EGameState::NONE);
     engine_.RunFrames(2, AutoPlayer::kFrame);
+}
+
+int LargestShippedLevel(int& ropes, int lastLevel) {
+    int best = 1;
+    ropes = 0;
+    for (int level = 1; level <= lastLevel; ++level) {
+        std::string bundle;
+        std::shared_ptr<DB_Level> file = DataLevelExtractor::LoadLevel(level, bundle);
+        if (file && file->ropesdata_size() > ropes) {
+            ropes = file->ropesdata_size();
+            best = level;
+        }
+    }
+    return best;
 }
 
 } // namespace autoplay

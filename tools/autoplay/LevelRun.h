@@ -65,4 +65,8 @@ private:
     bool lost_ = false;
 };
 
+// The shipped classic level (of the first `lastLevel`) with the most ropes,
+// and its rope count; level 1 when none loads.
+int LargestShippedLevel(int& ropes, int lastLevel = 60);
+
 } // namespace autoplay

@@ -485,11 +485,11 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
                 pinGroup->add_data(static_cast<int>(std::find(pins.begin(), pins.end(), hole) - pins.begin()));
         }
     }
-    for (const RopeSpec& spec : ropes) {
+    for (const RopeSpec& wanted : ropes) {
         DB_Rope* rope = out.add_ropesdata();
-        rope->set_colorid(spec.color);
+        rope->set_colorid(wanted.color);
         *rope->add_listparticles() = pathOf(route++);
-        for (int hole : {spec.from, spec.to}) addPin(rope, hole);
+        for (int hole : {wanted.from, wanted.to}) addPin(rope, hole);
     }
 
     std::vector<int> locks;

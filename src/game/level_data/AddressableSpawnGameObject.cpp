@@ -27,8 +27,11 @@ std::shared_ptr<AddressableSpawnGameObject::SpawnState> AddressableSpawnGameObje
     }
     state->handle = engine::Addressables::InstantiateAsync(*_prefab, _holder.get());
     engine::Ref<AddressableSpawnGameObject> self(this);
-    state->handle.Completed([self, state](const engine::AddressablesHandle& handle) {
-        state->done = true;
+    // The callback holds the state weakly: the state holds the handle, and a
+    // load that never ends must not keep the two alive for each other.
+    state->handle.Completed([self, weak = std::weak_ptr<SpawnState>(state)](const engine::AddressablesHandle& handle) {
+        const std::shared_ptr<SpawnState> waiting = weak.lock();
+        if (waiting) waiting->done = true;
         // The spawner is gone: nobody owns the new instance.
         if (!self || self->isDestroyed) {
             engine::Addressables::ReleaseInstance(handle);
@@ -43,7 +46,7 @@ std::shared_ptr<AddressableSpawnGameObject::SpawnState> AddressableSpawnGameObje
         if (self->instanceHandle_.IsValid()) engine::Addressables::ReleaseInstance(self->instanceHandle_);
         self->instanceHandle_ = handle;
         self->CurrentInstance = handle.Instance();
-        state->result = self->CurrentInstance;
+        if (waiting) waiting->result = self->CurrentInstance;
     });
     return state;
 }

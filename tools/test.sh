@@ -46,12 +46,13 @@ stage() {
 total_start=$SECONDS
 stage release "$jobs"
 
-# The sanitizer builds side by side. The address build compiles everything,
-# the thread build only the threaded programs, so it gets the smaller share.
+# The sanitizer builds side by side. The address build compiles everything
+# and runs on every core; the thread build, only the threaded programs, adds a
+# smaller share while it lasts, so no core idles once it is done.
 mkdir -p build
 sanitizers_start=$SECONDS
 tsan_jobs=$(( jobs * 3 / 8 > 0 ? jobs * 3 / 8 : 1 ))
-asan_jobs=$(( jobs - tsan_jobs > 0 ? jobs - tsan_jobs : 1 ))
+asan_jobs=$jobs
 stage asan-ubsan "$asan_jobs" build/asan-ubsan.log & asan_pid=$!
 stage tsan "$tsan_jobs" build/tsan.log & tsan_pid=$!
 failed=0

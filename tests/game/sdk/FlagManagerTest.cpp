@@ -13,6 +13,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/device/Application.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
@@ -26,24 +27,9 @@ protected:
         fs::create_directories(dir_ / "Flags");
         for (const char* code : {"us", "de"}) std::ofstream(dir_ / "Flags" / (std::string(code) + ".bytes")) << code;
         // Pictures of two flags; "de" has only its data file, not a picture.
-        std::ofstream(dir_ / "Flags" / "us.png", std::ios::binary) << PngHeader(30, 20);
-        std::ofstream(dir_ / "Flags" / "fr.png", std::ios::binary) << PngHeader(24, 16);
+        std::ofstream(dir_ / "Flags" / "us.png", std::ios::binary) << testnet::PngFile(30, 20);
+        std::ofstream(dir_ / "Flags" / "fr.png", std::ios::binary) << testnet::PngFile(24, 16);
         engine::Application::SetDataPath(dir_.string());
-    }
-
-    // The signature and size chunk of a PNG file: all a texture reads.
-    static std::string PngHeader(std::uint32_t w, std::uint32_t h) {
-        std::string png = "\x89PNG\r\n\x1a\n";
-        auto be32 = [&png](std::uint32_t v) {
-            for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xFF);
-        };
-        be32(13);
-        png += "IHDR";
-        be32(w);
-        be32(h);
-        png += std::string("\x08\x06\x00\x00\x00", 5);
-        be32(0);
-        return png;
     }
 
 private:

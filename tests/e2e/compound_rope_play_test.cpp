@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 // The shipped levels with a rope on a two-hole knot and a rope of two strands on a shared knot.
 constexpr int kTwoHoleKnotLevel = 14;
 constexpr int kSharedKnotLevel = 18;
@@ -44,17 +42,8 @@ bool Neighbours(const Vornic::PinPoint* a, const Vornic::PinPoint* b) {
     return std::abs(d.z) < 0.05f && std::abs(std::abs(d.x) - 1.0f) < 0.05f;
 }
 
-class CompoundRopePlayTest : public AutoplayWorld {
+class CompoundRopePlayTest : public WindowBoardWorld {
 protected:
-    void SetUp() override {
-        engine::Screen::SetResolution(kWidth, kHeight, false);
-        AutoplayWorld::SetUp();
-        moved_ = Vornic::AbsLevelController::OnKnotMoved.Subscribe([this] { ++moves_; });
-    }
-    void TearDown() override {
-        Vornic::AbsLevelController::OnKnotMoved.Unsubscribe(moved_);
-        AutoplayWorld::TearDown();
-    }
 
     template <typename T>
     T* FirstRope() const {
@@ -100,8 +89,6 @@ protected:
 
     autoplay::AutoPlayer Player() { return autoplay::AutoPlayer(*board_.controller, run_->Hooks()); }
 
-    int moves_ = 0;
-    engine::EventToken moved_ = engine::kNoEventToken;
 };
 
 } // namespace

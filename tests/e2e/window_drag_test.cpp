@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 
 SDL_Event Button(Uint32 type, glm::vec2 at) {
     SDL_Event e{};
@@ -38,17 +36,8 @@ SDL_Event Motion(glm::vec2 at) {
     return e;
 }
 
-class WindowDragTest : public AutoplayWorld {
+class WindowDragTest : public WindowBoardWorld {
 protected:
-    void SetUp() override {
-        engine::Screen::SetResolution(kWidth, kHeight, false);
-        AutoplayWorld::SetUp();
-        moved_ = Vornic::AbsLevelController::OnKnotMoved.Subscribe([this] { ++moves_; });
-    }
-    void TearDown() override {
-        Vornic::AbsLevelController::OnKnotMoved.Unsubscribe(moved_);
-        AutoplayWorld::TearDown();
-    }
 
     // A world point as the window sees it: pixels from the top left.
     glm::vec2 WindowPoint(const glm::vec3& world) const {
@@ -58,8 +47,6 @@ protected:
 
     void Frame() { engine_.Step(autoplay::AutoPlayer::kFrame); }
 
-    int moves_ = 0;
-    engine::EventToken moved_ = engine::kNoEventToken;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "board/controllers/LevelController.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/core/GameObject.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
@@ -28,4 +29,27 @@ protected:
 
     GameScene::Board board_;
     std::unique_ptr<autoplay::LevelRun> run_;
+};
+
+// The same board on a 540 x 960 screen, as the window shows it, counting the
+// knot moves the board accepts.
+class WindowBoardWorld : public AutoplayWorld {
+protected:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    void SetUp() override {
+        engine::Screen::SetResolution(kWidth, kHeight, false);
+        AutoplayWorld::SetUp();
+        moved_ = Vornic::AbsLevelController::OnKnotMoved.Subscribe([this] { ++moves_; });
+    }
+    void TearDown() override {
+        Vornic::AbsLevelController::OnKnotMoved.Unsubscribe(moved_);
+        AutoplayWorld::TearDown();
+    }
+
+    int moves_ = 0;
+
+private:
+    engine::EventToken moved_ = engine::kNoEventToken;
 };

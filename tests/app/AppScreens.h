@@ -50,6 +50,9 @@ struct PictureStats {
 
 class AppScreens : public SandboxTest {
 protected:
+    AppScreens() = default;
+    explicit AppScreens(Sandbox::Options options) : SandboxTest(options) {}
+
     void SetUp() override {
         // Never reach for a display, whatever the environment has.
         setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -12,8 +12,10 @@
 // each time: replayed while a heart is left, back to the menu when none is),
 // the menu's popup sequence runs at each arrival, and a restart with the
 // same data folder finds the player where the road left them, on the menu's
-// home tab. The built-in road goes from level 1 straight on to level 2, where
-// a declined revive replays the level with hearts off.
+// home tab with its hearts refilled for the time it was closed; unlimited
+// hearts then last across a restart and the next level takes none. The
+// built-in road goes from level 1 straight on to level 2, where a declined
+// revive replays the level with hearts off.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,9 @@
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/MutilLanguage.h"
+#include "core/DataResource.h"
+#include "core/GameEvent.h"
+#include "sdk/LogEvent.h"
 #include "core/Observer.h"
 #include "economy/HeartManager.h"
 #include "economy/RewardReceivedHub.h"
@@ -57,6 +62,7 @@
 #include "sdk/GameRes.h"
 #include "tests/support/Sandbox.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "ui/HeartDisplay.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -93,6 +99,9 @@ void ExpectPlayer(const Player& want, const char* where) {
 
 class GameRoadFullTest : public SandboxTest {
 protected:
+    // The phone the app runs on: the game clock reads its plugin's clock.
+    GameRoadFullTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
+
     static constexpr float kDt = autoplay::AutoPlayer::kFrame;
     // A new player's hearts (the cap).
     static constexpr int kHearts = HeartManager::kDefaultMaxHeart;
@@ -100,6 +109,8 @@ protected:
     static constexpr int kWinGold = 30;
     static constexpr int kStartGold = 1000;
     static constexpr std::int64_t kHourMs = 60LL * 60 * 1000;
+    // The built-in time for one heart to come back.
+    static constexpr std::int64_t kRecoverMs = 1500LL * 1000;
 
     // The game is not launched before the test launches it. Its ads come
     // from the built-in simulated network: its ads succeed; the road reads
@@ -241,6 +252,11 @@ protected:
         if (!there) return nullptr;
         engine_.RunFrames(90, kDt);
         return ui->GetScreenActive<MainScreenUI>();
+    }
+
+    static HeartDisplay* HeartCounterOf(const MainScreenUI& menu) {
+        StartPanel* home = menu.GetMenuTabPanel<StartPanel>();
+        return home ? home->gameObject()->GetComponentInChildren<HeartDisplay>(true) : nullptr;
     }
 
     static PlayButton* PlayButtonOf(const MainScreenUI& menu) {
@@ -423,11 +439,35 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
         EXPECT_TRUE(ShowPopupController::listAction.empty());
     }
 
-    // --- A later launch the same day with the same data folder: everything
-    // stored is kept (no second start gold), and the returning player gets
-    // the menu on its home tab; no level starts.
-    clock.Advance(kHourMs);
-    Restart();
+    // With hearts on and none left, the play button starts no level; the
+    // home tab's heart counter counts down to the next heart.
+    ASSERT_TRUE(Tap(PlayButtonOf(*menu)->Button()->gameObject()));
+    engine_.RunFrames(120, kDt);
+    EXPECT_EQ(GameManager::GameState, EGameState::NONE);
+    EXPECT_TRUE(game_.board.controller->listRope.empty());
+    EXPECT_NE(game_.ui->GetScreenActive<MainScreenUI>(), nullptr);
+    ExpectPlayer({3, kGold2, 0, 2, 3, 0, kHearts, kHearts - 1}, "play tapped without a heart");
+    HeartDisplay* counter = HeartCounterOf(*menu);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->gameObject()->activeInHierarchy());
+    EXPECT_EQ(counter->heartText->text(), "0");
+    EXPECT_EQ(counter->heartRecoverTimeText->text(), "25:00");
+
+    // --- 25 minutes on the menu: one heart is back, the next interval runs.
+    clock.Advance(kRecoverMs);
+    engine_.RunFrames(2, kDt);
+    ExpectPlayer({3, kGold2, 1, 2, 3, 0, kHearts, kHearts - 1}, "a heart refilled");
+    EXPECT_EQ(HeartManager::LastTimeAddHeart(), clock.NowUnixMs());
+    EXPECT_EQ(counter->heartText->text(), "1");
+    EXPECT_EQ(counter->heartRecoverTimeText->text(), "25:00");
+
+    // --- The game is closed for two hours. A later launch with the same data
+    // folder keeps everything stored (no second start gold), refills the four
+    // whole intervals that passed and stops the refill clock at the cap; the
+    // returning player gets the menu on its home tab; no level starts.
+    ShutDown();
+    clock.Advance(2 * kHourMs);
+    Launch();
     ASSERT_TRUE(handedOver_);
     menu = WaitForMenu();
     ASSERT_NE(menu, nullptr);
@@ -436,15 +476,30 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     EXPECT_EQ(GameManager::CurrentLevel, 3);
     EXPECT_TRUE(game_.board.controller->listRope.empty());
     ExpectHomeTab(*menu, 3);
-    ExpectPlayer({3, kGold2, 0, 2, 3, 0, kHearts, kHearts - 1}, "after the restart");
+    ExpectPlayer({3, kGold2, kHearts, 2, 3, 0, kHearts, kHearts - 1}, "after the restart");
+    EXPECT_EQ(HeartManager::LastTimeAddHeart(), 0);
 
-    // With hearts on and none left, the play button starts no level.
+    // --- Unlimited hearts granted by a resource line (an hour, in ms) last
+    // across a restart, and the next level takes no heart.
+    DataResource unlimited(RES_type::UnlimitedHeart, static_cast<int>(kHourMs));
+    GameEvent::OnReceiveResource.Raise(LogEvent::ReasonItem::reward, "pack", {unlimited});
+    const std::int64_t unlimitedEnd = clock.NowUnixMs() + kHourMs;
+    EXPECT_EQ(HeartManager::InfinityEndTime(), unlimitedEnd);
+    clock.Advance(60 * 1000);
+    Restart();
+    ASSERT_TRUE(handedOver_);
+    menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(HeartManager::InfinityEndTime(), unlimitedEnd);
+    counter = HeartCounterOf(*menu);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->objInfinity->activeSelf());
+    EXPECT_EQ(counter->heartRecoverTimeText->text(), "59m:0s");
     ASSERT_TRUE(Tap(PlayButtonOf(*menu)->Button()->gameObject()));
-    engine_.RunFrames(120, kDt);
-    EXPECT_EQ(GameManager::GameState, EGameState::NONE);
-    EXPECT_TRUE(game_.board.controller->listRope.empty());
-    EXPECT_NE(game_.ui->GetScreenActive<MainScreenUI>(), nullptr);
-    ExpectPlayer({3, kGold2, 0, 2, 3, 0, kHearts, kHearts - 1}, "play tapped without a heart");
+    ASSERT_TRUE(WaitForBoard());
+    EXPECT_EQ(GameManager::CurrentLevel, 3);
+    EXPECT_FALSE(GameManager::CacheAddHeart);
+    EXPECT_EQ(DataManager::Heart(), kHearts);
 }
 
 TEST_F(GameRoadFullTest, WithTheBuiltInSettingsLevelOneLeadsOnToLevelTwoAndADeclinedReviveReplaysIt) {

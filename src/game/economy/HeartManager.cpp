@@ -1,12 +1,27 @@
 #include "economy/HeartManager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "core/DataManager.h"
 #include "core/MutilLanguage.h"
 #include "core/ZkTime.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "online/SendRequestUser.h"
+#include "online/SocketHub.h"
+
+namespace {
+
+constexpr std::int64_t kMsPerSecond = 1000;
+constexpr const char* kWhereRecover = "recover";
+constexpr const char* kWhereReceiveHeart = "receive_heart";
+constexpr const char* kReasonReward = "reward";
+
+} // namespace
 
 bool HeartManager::IsActiveHeart() { return CF_EnableHeart() > 0; }
 
@@ -38,8 +53,95 @@ void HeartManager::LastTimeAddHeart(std::int64_t value) {
     engine::PlayerPrefs::SetString(kKeyLastTimeAddHeart, std::to_string(value));
 }
 
+int HeartManager::CF_GoldBuyHeart() { return engine::PlayerPrefs::GetInt(kKeyGoldBuyHeart, kDefaultGoldBuyHeart); }
+
+void HeartManager::CF_GoldBuyHeart(int value) { engine::PlayerPrefs::SetInt(kKeyGoldBuyHeart, value); }
+
+std::int64_t HeartManager::AddTime(std::int64_t timeCurrent, int secon, int mini, int hour, int day) {
+    const std::int64_t seconds = static_cast<std::int64_t>(secon) + 60LL * mini + 3600LL * hour + 86400LL * day;
+    return timeCurrent + seconds * kMsPerSecond;
+}
+
+std::int64_t HeartManager::ParseStoredTime(const std::string& key, const std::string& text) {
+    std::int64_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last) {
+        engine::Log::Warning("HeartManager: the stored time \"" + key + "\" is not a decimal number (\"" + text +
+                             "\"); it counts as 0");
+        return 0;
+    }
+    return value;
+}
+
+std::int64_t HeartManager::Now() {
+    if (gametime::ZkTime* clock = gametime::ZkTime::Instance()) return clock->GetUtcTime();
+    return engine::Clock::Now();
+}
+
+void HeartManager::RequestHeartResource() {
+    SendRequestUser sender;
+    sender.RequestGetResource(kHeartResourceId);
+}
+
+void HeartManager::Awake() {
+    lastTimeAddHeart = ParseStoredTime(kKeyLastTimeAddHeart, engine::PlayerPrefs::GetString(kKeyLastTimeAddHeart, "0"));
+    infinityEndTime = ParseStoredTime(kKeyInfinityEndTime, engine::PlayerPrefs::GetString(kKeyInfinityEndTime, "0"));
+    if (hasRegisterEvent) return;
+    hasRegisterEvent = true;
+    subReceiveHeart_ = OnReceiveHeartDone.Subscribe([](bool received) {
+        if (received)
+            DataManager::Instance()->AddHeart(1, kWhereReceiveHeart, false, 0, true, kReasonReward);
+    });
+    engine::Ref<HeartManager> self(this);
+    subLogGame = SocketHub::IsLoggedGame.Subscribe([self](bool logged) {
+        if (logged && self) RequestHeartResource();
+    });
+}
+
+void HeartManager::Start() {
+    engine::Ref<HeartManager> self(this);
+    subAddHeart_ = DataManager::OnAddHeart.Subscribe([self](int oldValue, int newValue, bool hasAnimation) {
+        if (self) self->OnAddHeart(oldValue, newValue, hasAnimation);
+    });
+    RefillClosedTime();
+}
+
+void HeartManager::RefillClosedTime() {
+    if (engine::PlayerPrefs::GetString(kKeyLastTimeAddHeart, "0").empty()) return;
+    const std::int64_t interval = static_cast<std::int64_t>(CF_RecoverTimeHeart()) * kMsPerSecond;
+    const std::int64_t elapsed = interval > 0 ? (Now() - lastTimeAddHeart) / interval : 0;
+    const std::int64_t missing = MAX_HEART() - DataManager::Heart();
+    const std::int64_t amount = std::min(missing, elapsed);
+    if (amount >= 1)
+        DataManager::Instance()->AddHeart(static_cast<int>(amount), kWhereRecover, false, 0, true, kReasonReward);
+}
+
+void HeartManager::Update() {
+    if (CF_EnableHeart() < 1) return;
+    if (DataManager::Heart() >= MAX_HEART()) return;
+    if (lastTimeAddHeart + static_cast<std::int64_t>(CF_RecoverTimeHeart()) * kMsPerSecond - Now() <= 0)
+        DataManager::Instance()->AddHeart(1, kWhereRecover, false, 0, true, kReasonReward);
+}
+
+void HeartManager::OnAddHeart(int, int newValue, bool) {
+    const int cap = MAX_HEART();
+    const std::int64_t now = Now();
+    if (newValue < cap && now >= lastTimeAddHeart + static_cast<std::int64_t>(CF_RecoverTimeHeart()) * kMsPerSecond)
+        LastTimeAddHeart(now);
+    if (newValue == cap) LastTimeAddHeart(0);
+}
+
+void HeartManager::OnDestroy() {
+    OnReceiveHeartDone.Unsubscribe(subReceiveHeart_);
+    SocketHub::IsLoggedGame.Unsubscribe(subLogGame);
+    DataManager::OnAddHeart.Unsubscribe(subAddHeart_);
+    subReceiveHeart_ = subLogGame = subAddHeart_ = engine::kNoEventToken;
+}
+
 std::string HeartManager::GetTimeRemaningText() const {
-    const std::int64_t now = gametime::ZkTime::Instance()->GetUtcTime();
+    const std::int64_t now = Now();
     if (now < infinityEndTime) {
         const engine::TimeSpan left = gametime::ZkTime::MillisecondsToTimeSpan(infinityEndTime - now);
         if (left.Hours() < 1) return engine::Format("{0}m:{1}s", left.Minutes(), left.Seconds());
@@ -49,7 +151,9 @@ std::string HeartManager::GetTimeRemaningText() const {
         return MutilLanguage::getStringWithKey(kKeyFull, zentrik::sdk::StateCapText::None,
                                                zentrik::sdk::FormatText::None, engine::FormatArg(""), "");
     }
-    const std::int64_t remaining = lastTimeAddHeart + static_cast<std::int64_t>(CF_RecoverTimeHeart()) * 1000 - now;
+    // A heart due this frame (or a refill clock not started yet) shows 00:00.
+    const std::int64_t remaining =
+        std::max<std::int64_t>(0, lastTimeAddHeart + static_cast<std::int64_t>(CF_RecoverTimeHeart()) * 1000 - now);
     const std::int64_t hours = remaining / 3'600'000;
     const std::int64_t minutes = remaining % 3'600'000 / 60'000;
     const std::int64_t seconds = remaining % 60'000 / 1000;

@@ -24,6 +24,7 @@
 #include "core/ZkTime.h"
 #include "core/ItemObjectContainerSO.h"
 #include "core/ItemPinObjectSO.h"
+#include "economy/HeartManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -205,6 +206,8 @@ GameScene::Game GameScene::BuildGame() {
     engine::GameObject::Create("ZkTime")->AddComponent<gametime::ZkTime>();
     engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false);
+    // Hearts read the balance at start-up, so they come after the data manager.
+    engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
 
     // The level screens the classic controller and the win screen ask, with
     // the templates of the win screen and the revive popups.

@@ -24,6 +24,7 @@
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/menu_widgets/ButtonScreen.h"
 #include "flow/menu_widgets/GuildPanel.h"
+#include "ui/HeartDisplay.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/SettingPanel.h"
 #include "ui/UIManager.h"
@@ -213,6 +214,7 @@ constexpr float kPlayHeight = 200.0f;
 constexpr float kPlayY = -300.0f;
 constexpr float kAvatarSize = 140.0f;
 constexpr float kSettingSize = 120.0f;
+constexpr float kHeartBarWidth = 420.0f;
 constexpr int kTabFont = 30;
 constexpr int kPlayFont = 64;
 
@@ -267,6 +269,36 @@ StartPanel* BuildHome(ui::Node& page) {
                                           .go());
     button->targetTF = play.go()->transform();
     home->btnPlay = button;
+
+    // The heart counter with the time to the next heart; hidden while hearts are off.
+    ui::Node hearts = ui::Node(page, "HeartBar")
+                          .Rect({1.0f, 1.0f}, {kHeartBarWidth, kAvatarSize},
+                                {-kHeartBarWidth / 2.0f - kAvatarSize / 2.0f, -kTopBarHeight - kAvatarSize})
+                          .Image("bg_heart_bar")
+                          .Button();
+    auto* heartDisplay = hearts.go()->AddComponent<HeartDisplay>();
+    heartDisplay->heartBtn = hearts.button();
+    ui::Node heartIcon = ui::Node(hearts, "Icon")
+                             .Rect({0.0f, 0.5f}, {kAvatarSize, kAvatarSize}, {kAvatarSize / 2.0f, 0.0f})
+                             .Image("icon_heart");
+    heartDisplay->Icon = heartIcon.image();
+    heartDisplay->heartText = ui::Node(heartIcon, "TxtHeart").Stretch().Text("", kPlayFont).text();
+    heartDisplay->objInfinity = ui::Node(heartIcon, "Infinity")
+                                    .Stretch()
+                                    .Image("icon_infinity")
+                                    .Active(false)
+                                    .go();
+    heartDisplay->heartRecoverTimeText =
+        ui::Node(hearts, "TxtTime")
+            .Rect({1.0f, 0.5f}, {kHeartBarWidth - kAvatarSize, kAvatarSize}, {-(kHeartBarWidth - kAvatarSize) / 2.0f, 0.0f})
+            .Text("", HeartDisplay::kShortTextSize)
+            .text();
+    ui::Node badge = ui::Node(hearts, "Badge")
+                         .Rect({0.0f, 1.0f}, {kTabFont * 2.0f, kTabFont * 2.0f})
+                         .Image("badge_red")
+                         .Active(false);
+    heartDisplay->objNotifyHeart = badge.go();
+    heartDisplay->heartNotifyText = ui::Node(badge, "TxtDonors").Stretch().Text("", kTabFont).text();
     return home;
 }
 

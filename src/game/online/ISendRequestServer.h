@@ -1,0 +1,7 @@
+#pragma once
+// A sender of one feature's requests to the real-time game server.
+
+class ISendRequestServer {
+public:
+    virtual ~ISendRequestServer() = default;
+};

@@ -28,6 +28,9 @@ namespace {
 constexpr float kButtonWidth = 420.0f;
 constexpr float kButtonHeight = 150.0f;
 constexpr int kFont = 56;
+// The multiplier bar's sweep width in canvas units, and its pace.
+constexpr float kBarWidth = 680.0f;
+constexpr float kBarSweepsPerSecond = 0.6f;
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
@@ -193,13 +196,30 @@ engine::Prefab UIWinScreen::Template() {
                                                   .Text("0", 80);
                               screen->rewardGoldText = gold.text();
 
-                              ui::Node bar = ui::Node(root, "BarController").Rect({0.5f, 0.45f}, {900.0f, 120.0f});
+                              // The multiplier bar: five segments, the arrow sweeping above them.
+                              ui::Node bar = ui::Node(root, "Bar").Rect({0.5f, 0.45f}, {kBarWidth + 120.0f, 300.0f});
                               auto* barController = bar.go()->AddComponent<BarController>();
-                              ui::Node barView = ui::Node(bar, "Bar").Stretch().Image("bar_multiplier");
-                              barController->barRoot = barView.go();
                               screen->barController = barController;
-                              screen->rewardPersenAdsText =
-                                  ui::Node(barView, "RewardPersenAds").Rect({0.5f, 0.5f}, {200.0f, 100.0f}).Text("x2", 56).text();
+                              barController->width = kBarWidth / 2.0f;
+                              barController->speed = kBarSweepsPerSecond;
+                              barController->baseY = 40.0f;
+                              barController->maxY = 60.0f;
+                              barController->persenReward = {2, 3, 5, 3, 2};
+                              const char* segmentSprites[] = {"bar_segment_low", "bar_segment_mid", "bar_segment_top",
+                                                              "bar_segment_mid", "bar_segment_low"};
+                              const float segment = kBarWidth / static_cast<float>(std::size(segmentSprites));
+                              barController->valueCheck.push_back(-kBarWidth / 2.0f);
+                              for (std::size_t i = 0; i < std::size(segmentSprites); ++i) {
+                                  const float left = -kBarWidth / 2.0f + segment * static_cast<float>(i);
+                                  ui::Node cell = ui::Node(bar, "Segment_" + std::to_string(i))
+                                                      .Rect({0.5f, 0.5f}, {segment - 6.0f, 90.0f}, {left + segment / 2.0f, -60.0f})
+                                                      .Image(segmentSprites[i]);
+                                  barController->listTextPersen.emplace_back(
+                                      ui::Node(cell, "TxtPersen_" + std::to_string(i)).Stretch().Text("x2", 48).text());
+                                  barController->valueCheck.push_back(left + segment);
+                              }
+                              barController->rectArrow =
+                                  ui::Node(bar, "Arrow").Rect({0.5f, 0.5f}, {36.0f, 90.0f}, {0.0f, 40.0f}).Image("bar_arrow").rect();
 
                               ui::Node group =
                                   ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kButtonHeight});
@@ -210,7 +230,14 @@ engine::Prefab UIWinScreen::Template() {
                                                     .Button();
                               screen->rewardButton = reward.button();
                               screen->rectBtnReward = reward.rect();
-                              screen->rewardGoldAdsText = ui::Node(reward, "RewardGoldAds").Stretch().Text("0", kFont).text();
+                              screen->rewardGoldAdsText = ui::Node(reward, "RewardGoldAds")
+                                                              .Anchors({0.0f, 0.5f}, {1.0f, 1.0f})
+                                                              .Text("0", kFont)
+                                                              .text();
+                              screen->rewardPersenAdsText = ui::Node(reward, "RewardPersenAds")
+                                                                .Anchors({0.0f, 0.0f}, {1.0f, 0.5f})
+                                                                .Text("Claim x2", kFont * 3 / 4)
+                                                                .text();
                               ui::Node cont = ui::Node(group, "BtnContinue")
                                                   .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {230.0f, 0.0f})
                                                   .Image("btn_blue")

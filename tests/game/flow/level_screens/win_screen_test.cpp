@@ -6,6 +6,7 @@
 
 #include "economy/BarController.h"
 #include "flow/ShowPopupController.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "level_data/DB_LevelChallenge.h"
 
@@ -110,18 +111,84 @@ TEST_F(WinScreenTest, TheRewardedAdPaysTheMultiplierUnderTheArrowOnlyWhenGranted
 TEST_F(WinScreenTest, TheAmountUnderTheArrowFollowsTheSegmentOfTheBar) {
     UIWinScreen* screen = OpenWin();
     BarController* bar = screen->barController.get();
-    ASSERT_EQ(bar->values, (std::vector<int>{2, 3, 5, 3, 2}));
+    ASSERT_EQ(bar->currentPersenReward, (std::vector<int>{2, 3, 5, 3, 2}));
+    ASSERT_EQ(bar->valueCheck.size(), 6u);
+    EXPECT_EQ(TextOf(screen->gameObject(), "TxtPersen_2"), "x5");
+    // A bound belongs to the segment on its left; outside the bar the first
+    // multiplier applies.
+    const float b1 = bar->valueCheck[1];
+    const float b3 = bar->valueCheck[3];
     struct Case {
-        float at;
-        int x;
+        float x;
+        int multiplier;
     };
-    for (const Case c : {Case{0.05f, 2}, Case{0.3f, 3}, Case{0.5f, 5}, Case{0.99f, 2}, Case{1.5f, 2}}) {
-        bar->arrowPosition = c.at;
-        EXPECT_EQ(bar->GetValueReward(), c.x) << c.at;
+    for (const Case c : {Case{bar->valueCheck[0] + 1.0f, 2}, Case{b1, 2}, Case{b1 + 0.5f, 3}, Case{0.0f, 5}, Case{b3, 5},
+                         Case{b3 + 0.5f, 3}, Case{bar->valueCheck[5], 2}, Case{bar->valueCheck[0], 2},
+                         Case{bar->valueCheck[5] + 1.0f, 2}}) {
+        bar->rectArrow->set_anchoredPosition({c.x, 0.0f});
+        EXPECT_EQ(bar->GetValueReward(), c.multiplier) << c.x;
     }
-    // While it swings, the rewarded button's amount follows the arrow.
+    // While it sweeps, the rewarded button's amount and claim label follow the arrow.
     Frames(7);
     EXPECT_EQ(TextOf(screen->gameObject(), "RewardGoldAds"), std::to_string(30 * bar->GetValueReward()));
+    EXPECT_EQ(TextOf(screen->gameObject(), "RewardPersenAds"), "Claim x" + std::to_string(bar->GetValueReward()));
+}
+
+TEST_F(WinScreenTest, TheArrowRunsAlongAParabolaAndARestartKeepsTheSweep) {
+    UIWinScreen* screen = OpenWin();
+    BarController* bar = screen->barController.get();
+    bar->isStop = true;
+    bar->t = 0.5f;
+    bar->dir = 1;
+    bar->isStop = false;
+    Frames(1);
+    const float t = bar->t;
+    EXPECT_GT(t, 0.5f);
+    const float d = t - 0.5f;
+    const glm::vec2 at = bar->rectArrow->anchoredPosition();
+    EXPECT_NEAR(at.x, bar->width * (2.0f * t - 1.0f), 1e-3f);
+    EXPECT_NEAR(at.y, bar->baseY + (1.0f - 4.0f * d * d) * bar->maxY, 1e-3f);
+    // Right of the middle the arrow leans down to the right, never past 25 degrees.
+    const float tilt = bar->rectArrow->localEulerAngles().z;
+    EXPECT_LT(tilt > 180.0f ? tilt - 360.0f : tilt, 0.0f);
+    // Past the end it turns back.
+    bar->t = 0.999f;
+    Frames(1);
+    EXPECT_EQ(bar->dir, -1);
+    EXPECT_FLOAT_EQ(bar->t, 1.0f);
+
+    // A new start puts the arrow at the middle but keeps the sweep's place and direction.
+    EXPECT_TRUE(bar->StartArrow(screen->rewardGoldAdsText, screen->rewardPersenAdsText, 30));
+    EXPECT_FLOAT_EQ(bar->rectArrow->anchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(bar->t, 1.0f);
+    EXPECT_EQ(bar->dir, -1);
+}
+
+TEST_F(WinScreenTest, AMultiplierListThatCannotPayEverySegmentFallsBackToTheBuiltInOne) {
+    for (const char* bad : {"", "[2, 3]", "[2, 3, 0, 3, 2]", "[2, -1, 5, 3, 2]", "[2, 3, \"5\", 3, 2]",
+                            "[2.5, 3, 5, 3, 2]", "{\"a\": 1}", "[2, 3, 5, 3"}) {
+        SCOPED_TRACE(bad);
+        engine::PlayerPrefs::SetString(BarController::kKeyValueGoldWin, bad);
+        engine::LogCapture log;
+        UIWinScreen* screen = OpenWin();
+        EXPECT_TRUE(log.Contains("cf_x2_value_gold_win"));
+        EXPECT_EQ(screen->barController->currentPersenReward, (std::vector<int>{2, 3, 5, 3, 2}));
+        Tap(screen->gameObject(), "BtnContinue");
+        Frames(10);
+    }
+    // A longer list is fine: each segment has its multiplier.
+    engine::PlayerPrefs::SetString(BarController::kKeyValueGoldWin, "[1, 2, 9, 2, 1, 7]");
+    UIWinScreen* screen = OpenWin();
+    EXPECT_EQ(screen->barController->currentPersenReward, (std::vector<int>{1, 2, 9, 2, 1, 7}));
+    EXPECT_EQ(TextOf(screen->gameObject(), "TxtPersen_2"), "x9");
+}
+
+TEST_F(WinScreenTest, ABarUnlockLevelOfZeroHidesTheBarAndTheRewardButton) {
+    engine::PlayerPrefs::SetInt(BarController::kKeyLevelUnlockBottomBarWin, 0);
+    UIWinScreen* screen = OpenWin();
+    EXPECT_FALSE(Shown(screen->gameObject(), "BtnReward"));
+    EXPECT_FALSE(Shown(screen->gameObject(), "Bar"));
+    EXPECT_TRUE(Shown(screen->gameObject(), "BtnContinue"));
 }
 
 TEST_F(WinScreenTest, AtTheDailyCapTheRewardButtonOnlyStopsTheArrow) {

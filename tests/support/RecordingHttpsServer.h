@@ -41,6 +41,10 @@ class RecordingHttpsServer : public TestHttpsServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
+    // Each connection serves one request, so stopping never waits for an
+    // idle connection of the game's clients to time out.
+    RecordingHttpsServer() { server().set_keep_alive_max_count(1); }
+
     // Answers method ("GET", "POST", "PUT") requests of the path with the
     // handler, after keeping a copy of each; HEAD requests reach the GET
     // handler. Register before Start.

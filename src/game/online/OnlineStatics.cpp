@@ -15,6 +15,7 @@
 
 void ResetOnlineStatics() {
     RankingAPI::baseUrl.clear();
+    RankingAPI::ResetClient();
     OnlineSettings::Reset();
     SocketHub::IsLoggedGame.SetSilently(false);
     ServerHub::SetInternetProbe(nullptr);

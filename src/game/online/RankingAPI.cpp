@@ -65,12 +65,22 @@ std::shared_ptr<RankingAPI::RankingResponse> RankingAPI::ParseResponse(const std
     }
 }
 
+namespace {
+
+std::unique_ptr<engine::HttpClient>& ClientSlot() {
+    static std::unique_ptr<engine::HttpClient> client;
+    return client;
+}
+
+} // namespace
+
 engine::HttpClient& RankingAPI::Client() {
-    // Kept for the whole run: requests may still be answered while the game
-    // shuts down.
-    static engine::HttpClient* client = new engine::HttpClient();
+    std::unique_ptr<engine::HttpClient>& client = ClientSlot();
+    if (!client) client = std::make_unique<engine::HttpClient>();
     return *client;
 }
+
+void RankingAPI::ResetClient() { ClientSlot().reset(); }
 
 void RankingAPI::PostUpdatePlayer(const PlayerInfo& info, std::function<void(bool)> done) {
     if (baseUrl.empty()) {

@@ -60,6 +60,10 @@ public:
     // A ranking answer's text as a response; none when it is not one.
     static std::shared_ptr<RankingResponse> ParseResponse(const std::string& text);
 
+    // Drops the client (and every request it still runs: their callbacks
+    // never run); the next request makes a new one with the default settings.
+    static void ResetClient();
+
 private:
     static engine::HttpClient& Client();
 };

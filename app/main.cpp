@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/device/Application.h"
@@ -42,6 +43,8 @@
 #include "flow/MainScreenUI.h"
 #include "flow/SplashScene.h"
 #include "flow/SwipePanel.h"
+#include "online/OnlineSettings.h"
+#include "online/RankingAPI.h"
 #include "platform/android/AndroidSimulation.h"
 
 namespace {
@@ -82,7 +85,27 @@ struct Options {
     std::optional<int> frames;
     std::string screenshot;
     bool help = false;
+    // Server settings to set, with their addresses.
+    std::vector<std::pair<std::string*, std::string>> servers;
 };
+
+// The server addresses the command line can give, each with its setting.
+struct ServerOption {
+    const char* name;
+    std::string* setting;
+    const char* help;
+};
+
+const std::vector<ServerOption>& ServerOptions() {
+    static const std::vector<ServerOption> options{
+        {"--ranking-server", &RankingAPI::baseUrl, "the ranking server's base address"},
+        {"--log-server", &OnlineSettings::logServer, "the event-log service's base address"},
+        {"--game-server", &OnlineSettings::gameServer, "the game server's base address"},
+        {"--time-page", &OnlineSettings::timePage, "a page whose \"date\" header gives the network time"},
+        {"--probe-page", &OnlineSettings::probePage, "a page answering HEAD for the connectivity check"},
+    };
+    return options;
+}
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
@@ -93,6 +116,8 @@ void PrintUsage(std::FILE* out) {
                  "  --screenshot F  write the last frame drawn to the PNG file F\n"
                  "  --help          show this text\n",
                  kDefaultFrames);
+    std::fprintf(out, "Servers (none unless given; nothing is sent to a server that is not set):\n");
+    for (const ServerOption& option : ServerOptions()) std::fprintf(out, "  %s URL  %s\n", option.name, option.help);
 }
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -144,6 +169,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.screenshot = std::string(*file);
+        } else if (auto server = std::find_if(ServerOptions().begin(), ServerOptions().end(),
+                                              [arg](const ServerOption& o) { return arg == o.name; });
+                   server != ServerOptions().end()) {
+            auto address = value();
+            if (!address) return std::nullopt;
+            if (!address->starts_with("https://") && !address->starts_with("http://")) {
+                std::fprintf(stderr, "ropegame: %s needs an http:// or https:// address\n", server->name);
+                return std::nullopt;
+            }
+            options.servers.emplace_back(server->setting, std::string(*address));
         } else {
             std::fprintf(stderr, "ropegame: unknown option \"%s\"\n", argv[i]);
             return std::nullopt;
@@ -166,6 +201,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    for (const auto& [setting, address] : options->servers) *setting = address;
     if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
     const std::string persistent = engine::Application::persistentDataPath();
     if (const std::optional<std::string> problem = engine::PrepareDataFolder(persistent)) {

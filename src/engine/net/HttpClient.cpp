@@ -227,10 +227,14 @@ struct HttpClient::Core {
             t.headerList = curl_slist_append(t.headerList, line.c_str());
         }
         if (t.headerList) curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headerList);
-        if (r.method == HttpMethod::Post) {
+        if (r.method == HttpMethod::Post || r.method == HttpMethod::Put) {
             curl_easy_setopt(t.easy, CURLOPT_POST, 1L);
             curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
             curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.empty() ? "" : reinterpret_cast<const char*>(r.body.data()));
+            // The body goes out as a POST's does, under the PUT method.
+            if (r.method == HttpMethod::Put) curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        } else if (r.method == HttpMethod::Head) {
+            curl_easy_setopt(t.easy, CURLOPT_NOBODY, 1L);
         }
         curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Core::OnBody);
         curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);

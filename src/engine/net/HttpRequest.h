@@ -13,7 +13,8 @@
 
 namespace engine {
 
-enum class HttpMethod { Get, Post };
+// Head asks for the response headers only: the answer has no body.
+enum class HttpMethod { Get, Post, Put, Head };
 
 struct HttpRequest {
     // Seconds a whole request may take (connecting, sending, receiving) by
@@ -42,6 +43,19 @@ struct HttpRequest {
         r.url = std::move(address);
         r.body.assign(text.begin(), text.end());
         r.headers.emplace_back("Content-Type", std::move(contentType));
+        return r;
+    }
+    static HttpRequest Put(std::string address, std::vector<std::uint8_t> bytes) {
+        HttpRequest r;
+        r.method = HttpMethod::Put;
+        r.url = std::move(address);
+        r.body = std::move(bytes);
+        return r;
+    }
+    static HttpRequest Head(std::string address) {
+        HttpRequest r;
+        r.method = HttpMethod::Head;
+        r.url = std::move(address);
         return r;
     }
 };

@@ -18,6 +18,7 @@
 #include "core/SaveLoadUtil.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "online/OnlineSettings.h"
 #include "engine/core/Random.h"
 #include "engine/text/JsonNesting.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -229,7 +230,10 @@ std::string ConfigManager::CF_LevelShowPackAds() {
     return PlayerPrefs::GetString(kKeyLevelShowPackAds, kDefaultLevelShowPackAds);
 }
 void ConfigManager::CF_LevelShowPackAds(std::string_view value) { PlayerPrefs::SetString(kKeyLevelShowPackAds, value); }
-std::string ConfigManager::CF_DomainServer() { return PlayerPrefs::GetString(kKeyDomainServer, kDefaultDomainServer); }
+std::string ConfigManager::CF_DomainServer() {
+    if (!PlayerPrefs::HasKey(kKeyDomainServer)) return OnlineSettings::gameServer;
+    return OnlineSettings::RemoteAddress(kKeyDomainServer, PlayerPrefs::GetString(kKeyDomainServer, ""));
+}
 void ConfigManager::CF_DomainServer(std::string_view value) { PlayerPrefs::SetString(kKeyDomainServer, value); }
 std::string ConfigManager::CF_PackShowFrequency() {
     return PlayerPrefs::GetString(kKeyPackShowFrequency, kDefaultPackShowFrequency);

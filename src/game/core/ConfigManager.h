@@ -124,8 +124,6 @@ public:
     // --- Built-in texts of the preference values ----------------------------
     static constexpr const char* kDefaultRatePointLevelPersonalization = "10,90";
     static constexpr const char* kDefaultLevelShowPackAds = "6,11,16,30,40,50,";
-    // The development game server.
-    static constexpr const char* kDefaultDomainServer = "http://127.0.0.1:8889";
     static constexpr const char* kDefaultPackShowFrequency = "1:6|35:15,1:17,1:13";
     static constexpr const char* kDefaultLevelTutorialUse = "1|0,2|0,3|0,4|0,5|0";
     static constexpr const char* kDefaultActivePopupBonusTimeInLevelNormal = "0:0,1:0,2:0,3:0";
@@ -236,6 +234,9 @@ public:
     static void CF_MinLevelPersonalization(std::int32_t value);
     static std::string CF_LevelShowPackAds();
     static void CF_LevelShowPackAds(std::string_view value);
+    // The game server's base address: the remote configuration's value when
+    // it is an https:// address (empty when it is another one), else the
+    // address the app was given (OnlineSettings::gameServer, empty unless set).
     static std::string CF_DomainServer();
     static void CF_DomainServer(std::string_view value);
     static std::string CF_PackShowFrequency();

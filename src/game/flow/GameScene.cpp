@@ -43,6 +43,8 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/boosters/Shuffle.h"
+#include "online/APIHub.h"
+#include "online/ServerHub.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
@@ -208,6 +210,11 @@ GameScene::Game GameScene::BuildGame() {
     game.board = BuildBoard(false);
     // Hearts read the balance at start-up, so they come after the data manager.
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
+    // The online services: the server hub and the hub of the server
+    // requests, which sends the start-up ranking update once the player's
+    // record is loaded.
+    engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
+    engine::GameObject::Create("APIHub")->AddComponent<APIHub>();
 
     // The level screens the classic controller and the win screen ask, with
     // the templates of the win screen and the revive popups.

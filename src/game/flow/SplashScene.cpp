@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
 #include "flow/SplashLoadingCtr.h"
+#include "online/ApiManager.h"
 #include "sdk/GameHelper.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/SDKManager.h"
@@ -67,6 +68,8 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("GameHelper", sdkObject->transform())->AddComponent<zentrik::sdk::GameHelper>();
     engine::GameObject::Create("MainThreadDispatcher", sdkObject->transform())
         ->AddComponent<zentrik::sdk::MainThreadDispatcher>();
+    // The one runner of the game's server requests, kept across scenes.
+    engine::GameObject::Create("ApiManager", sdkObject->transform())->AddComponent<Myapi::ApiManager>();
     return splash;
 }
 

@@ -1,15 +1,52 @@
 #include "online/APIHub.h"
 
+#include <charconv>
+
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
 #include "core/ItemType.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "online/API_GetAccessToken.h"
+#include "online/API_GetRankGlobal.h"
 #include "online/DataUser.h"
+#include "online/OnlineSettings.h"
 #include "online/RankingAPI.h"
+#include "sdk/GameHelper.h"
+
+namespace {
+
+std::int64_t UtcNow() { return zentrik::sdk::GameHelper::CurrentTimeMilisReal(); }
+
+std::shared_ptr<DataUser> LocalUser(bool forServer) {
+    master::DataUserManager* users = master::DataUserManager::Instance();
+    if (!users) return nullptr;
+    return forServer ? users->GetDataUserToRequestServer() : users->GetDataUser();
+}
+
+} // namespace
+
+std::int64_t APIHub::ReadTimestamp(const char* key) {
+    const std::string text = engine::PlayerPrefs::GetString(key, "");
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void APIHub::WriteTimestamp(const char* key, std::int64_t ms) { engine::PlayerPrefs::SetString(key, std::to_string(ms)); }
+
+std::string APIHub::DomainServer() { return engine::PlayerPrefs::GetString(kKeyDomainServer, OnlineSettings::gameServer); }
+
+void APIHub::DomainServer(const std::string& value) { engine::PlayerPrefs::SetString(kKeyDomainServer, value); }
+
+void APIHub::Start() {
+    if (DataManager::Level() <= kStartUpUpdateLevel) PostUpdatePlayer();
+    if (std::shared_ptr<DataUser> user = LocalUser(false)) RankingAPI::GetTop100(user->player_uuid, {});
+}
 
 void APIHub::PostUpdatePlayer() {
-    master::DataUserManager* users = master::DataUserManager::Instance();
-    if (!users) return;
-    std::shared_ptr<DataUser> user = users->GetDataUser();
+    std::shared_ptr<DataUser> user = LocalUser(false);
     if (!user) return;
     RankingAPI::PlayerInfo info;
     info.player_uuid = user->player_uuid;
@@ -18,3 +55,61 @@ void APIHub::PostUpdatePlayer() {
     info.avatar_id = DataManager::GET_ID_ITEM_USING(ItemType::Avatar, 1);
     RankingAPI::PostUpdatePlayer(info, {});
 }
+
+void APIHub::GetRankingGlobal(RankingCallback callback) {
+    std::shared_ptr<DataUser> user = LocalUser(false);
+    if (!user) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    RankingAPI::GetTop100(user->player_uuid, [callback = std::move(callback)](std::shared_ptr<RankingAPI::RankingResponse> r) {
+        if (callback) callback(RankingAPI::Convert(r));
+    });
+}
+
+void APIHub::RequestGetAccessToken(std::function<void(int)> callback, bool limit) {
+    if (limit && lastTimeGetAccessToken() + TIMESPAN_SAVE_DATAUSER >= UtcNow()) {
+        if (callback) callback(-2);
+        return;
+    }
+    std::shared_ptr<DataUser> user = LocalUser(true);
+    if (!user) {
+        if (callback) callback(0);
+        return;
+    }
+    Myapi::API_GetAccessToken::Instance().Request(
+        [callback = std::move(callback)](std::shared_ptr<DataReceiveOnGetAccessToken> answer) {
+            if (!answer || !answer->success) {
+                if (callback) callback(0);
+                return;
+            }
+            lastTimeGetAccessToken(UtcNow());
+            if (master::DataUserManager* users = master::DataUserManager::Instance())
+                users->SetAccessToken(answer->data ? answer->data->access_token : std::string(), true);
+            if (callback) callback(1);
+        },
+        *user, kAccessTokenTimeout);
+}
+
+void APIHub::RequestGetRankingGlobal(RankingCallback callback) {
+    std::shared_ptr<DataUser> user = LocalUser(true);
+    if (!user || user->access_token.empty()) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    const bool afterLastRanking = lastTimeGetRankingGlobal() + TIMESPAN_GET_RANKING_GLOBAL < UtcNow();
+    const bool afterLastRequest = engine::Time::unscaledTime() - timeRequestRankingGlobal >= timeSpanRequest;
+    if (!afterLastRanking || !afterLastRequest) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    timeRequestRankingGlobal = engine::Time::unscaledTime();
+    Myapi::API_GetRankGlobal::Instance().Request(
+        [callback = std::move(callback)](std::shared_ptr<DataRankingGlobalReceive> answer) {
+            if (answer) lastTimeGetRankingGlobal(UtcNow());
+            if (callback) callback(std::move(answer));
+        },
+        *user, kRankGlobalTimeout);
+}
+
+void APIHub::RequestGetLevelData() {}

@@ -1,38 +1,21 @@
 #include "online/CurlInternetProbe.h"
 
-#include <mutex>
-#include <thread>
-
-#include <curl/curl.h>
-
-namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool HeadRequest(const std::string& url, long timeoutSeconds) {
-    CURL* curl = curl_easy_init();
-    if (!curl) return false;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    return result == CURLE_OK;
-}
-
-} // namespace
+#include "engine/core/Log.h"
 
 std::shared_ptr<InternetProbeAnswer> CurlInternetProbe::Head(const std::string& url, int timeoutSeconds) {
-    InitCurlOnce();
     auto answer = std::make_shared<InternetProbeAnswer>();
-    // The worker keeps the answer alive; nobody waits for the thread itself.
-    std::thread([answer, url, timeout = static_cast<long>(timeoutSeconds)] { answer->Finish(HeadRequest(url, timeout)); })
-        .detach();
+    if (url.empty()) {
+        engine::Log::Info("ServerHub: no connectivity-check page set; the check reads as offline");
+        answer->Finish(false);
+        return answer;
+    }
+    if (!http_) http_ = std::make_unique<engine::HttpClient>();
+    engine::HttpRequest request = engine::HttpRequest::Head(url);
+    request.timeoutSeconds = static_cast<float>(timeoutSeconds);
+    const engine::HttpRequestId id = http_->Send(std::move(request), [answer](engine::HttpResponse response) {
+        answer->Finish(response.statusCode > 0 && response.statusCode < 400 &&
+                       response.result != engine::HttpResult::ConnectionError);
+    });
+    if (id == engine::kNoHttpRequest) answer->Finish(false);
     return answer;
 }

@@ -6,12 +6,17 @@
 // the members in declaration order under these names.
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/JsonFields.h"
 #include "core/JsonMap.h"
+
+struct DataUserWrapper;
 
 class DataUser {
 public:
@@ -71,10 +76,30 @@ public:
     void Set(const std::string& key, const T& value) {
         JsonMap::Set(game_info, key, value);
     }
+    // The game_info value under the key as a T; T's zero value when there is
+    // no game_info, no such key, a null value or one of another kind.
+    template <typename T>
+    T Get(const std::string& key) const {
+        return JsonMap::Get<T>(game_info, key);
+    }
+    // The avatar: "avatar_id" of game_info when there is a game_info, else avatarId.
+    std::int32_t AvatarID() const;
+
+    // An empty or "default" country becomes the device's country ("default"
+    // when the device reports none); any other country stays.
+    void checkCountry();
+    // Takes a race entrant's uuid, name, country, level, kind of player and
+    // avatar; a missing wrapper changes nothing.
+    void SetDataUser(const DataUserWrapper* wrapper);
+    // A new record with only the identity, device and login fields of this one.
+    std::shared_ptr<DataUser> GetInforSave() const;
 
     // The country to keep: country itself, or when it is empty or "default"
     // the device's country ("default" when the device reports none).
     static std::string CheckedCountry(const std::string& country);
+
+    // The advertising id when it is longer than 2 characters, else the device id.
+    static std::string DeviceIdentity();
 
     // "android_" followed by a new random GUID.
     static std::string getNewUserId();
@@ -162,4 +187,33 @@ void from_json(const BasicJsonType& j, DataUser& u) {
     JsonFields::Read(j, "heartReceived", u.heartReceived);
     JsonFields::Read(j, "avatarId", u.avatarId);
     JsonFields::Read(j, "avatarBG", u.avatarBG);
+}
+
+// The global ranking list: the top 100 in rank order and the player's own
+// entry (may be absent).
+class DataRankingGlobal {
+public:
+    std::vector<std::shared_ptr<DataUser>> top_100;
+    std::shared_ptr<DataUser> player_rank;
+};
+
+template <typename BasicJsonType>
+void to_json(BasicJsonType& j, const DataRankingGlobal& r) {
+    j = BasicJsonType::object();
+    BasicJsonType list = BasicJsonType::array();
+    for (const auto& user : r.top_100) list.push_back(user ? BasicJsonType(*user) : BasicJsonType());
+    j["top_100"] = std::move(list);
+    j["player_rank"] = r.player_rank ? BasicJsonType(*r.player_rank) : BasicJsonType();
+}
+
+template <typename BasicJsonType>
+void from_json(const BasicJsonType& j, DataRankingGlobal& r) {
+    JsonFields::ExpectObject(j, "DataRankingGlobal");
+    if (auto it = j.find("top_100"); it != j.end() && !it->is_null()) {
+        if (!it->is_array()) throw std::invalid_argument("DataRankingGlobal expects top_100 as a list");
+        for (const auto& entry : *it)
+            r.top_100.push_back(entry.is_null() ? nullptr : std::make_shared<DataUser>(entry.template get<DataUser>()));
+    }
+    if (auto it = j.find("player_rank"); it != j.end() && !it->is_null())
+        r.player_rank = std::make_shared<DataUser>(it->template get<DataUser>());
 }

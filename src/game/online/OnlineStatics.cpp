@@ -1,13 +1,27 @@
-// The online services' statics at a fresh launch's values: no ranking
-// server, not logged in, the connectivity check of the build.
+// The online services' statics at a fresh launch's values: no server
+// addresses, not logged in, the connectivity check of the build, no request
+// objects and no event-log queue yet.
 
 #include "core/GameStatics.h"
+#include "online/API_GetAccessToken.h"
+#include "online/API_GetRankGlobal.h"
+#include "online/API_PushDataGameInforPlayer.h"
+#include "online/GiftCodeAPI.h"
+#include "online/LogEventApi.h"
+#include "online/OnlineSettings.h"
 #include "online/RankingAPI.h"
 #include "online/ServerHub.h"
 #include "online/SocketHub.h"
 
 void ResetOnlineStatics() {
     RankingAPI::baseUrl.clear();
+    RankingAPI::ResetClient();
+    OnlineSettings::Reset();
     SocketHub::IsLoggedGame.SetSilently(false);
     ServerHub::SetInternetProbe(nullptr);
+    Myapi::API_GetAccessToken::ResetInstance();
+    Myapi::API_GetRankGlobal::ResetInstance();
+    Myapi::API_PushDataGameInforPlayer::ResetInstance();
+    Myapi::GiftCodeAPI::ResetInstance();
+    Myapi::LogEventApi::ResetInstance();
 }

@@ -2,9 +2,14 @@
 
 #include <utility>
 
+#include "engine/device/Application.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Time.h"
 #include "online/CurlInternetProbe.h"
+#include "online/APIHub.h"
+#include "online/API_GetRankGlobal.h"
+#include "online/OnlineSettings.h"
+#include "sdk/GameHelper.h"
 
 namespace {
 
@@ -24,7 +29,7 @@ IInternetProbe& ServerHub::InternetProbe() {
 }
 
 engine::Task<bool> ServerHub::CheckInternetAvailable(int timeoutSeconds) {
-    std::shared_ptr<InternetProbeAnswer> answer = InternetProbe().Head(kConnectivityCheckUrl, timeoutSeconds);
+    std::shared_ptr<InternetProbeAnswer> answer = InternetProbe().Head(OnlineSettings::probePage, timeoutSeconds);
     if (!answer) co_return false;
     // The probe carries the timeout too; the frame loop stops waiting at the
     // same moment, so a probe that never answers still reads as offline.
@@ -36,3 +41,38 @@ engine::Task<bool> ServerHub::CheckInternetAvailable(int timeoutSeconds) {
     if (!answer->done.load(std::memory_order_acquire)) co_await answered;
     co_return answer->done.load(std::memory_order_acquire) && answer->succeeded.load(std::memory_order_relaxed);
 }
+
+std::int64_t ServerHub::lastTimeGetRankingGlobal() { return APIHub::lastTimeGetRankingGlobal(); }
+
+void ServerHub::lastTimeGetRankingGlobal(std::int64_t ms) { APIHub::lastTimeGetRankingGlobal(ms); }
+
+std::string ServerHub::DomainServer() { return APIHub::DomainServer(); }
+
+void ServerHub::Update() {
+    const bool reachable = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (reachable == lastInternetState) return;
+    lastInternetState = reachable;
+    OnChangeInternetState.Raise();
+}
+
+void ServerHub::RequestGetRankingGlobal(std::function<void(std::shared_ptr<DataRankingGlobalReceive>)> callback) {
+    const std::int64_t now = zentrik::sdk::GameHelper::CurrentTimeMilisReal();
+    const bool afterLastRanking = lastTimeGetRankingGlobal() + kRankingGlobalSpanMs < now;
+    const bool afterLastRequest = engine::Time::unscaledTime() - timeRequestRankingGlobal >= timeSpanRequest;
+    APIHub* hub = afterLastRanking && afterLastRequest ? APIHub::Instance() : nullptr;
+    if (!hub) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    timeRequestRankingGlobal = engine::Time::unscaledTime();
+    hub->GetRankingGlobal([callback = std::move(callback)](std::shared_ptr<DataRankingGlobalReceive> answer) {
+        if (answer) lastTimeGetRankingGlobal(zentrik::sdk::GameHelper::CurrentTimeMilisReal());
+        if (callback) callback(std::move(answer));
+    });
+}
+
+// The game sets no real-time client, so there is nothing to connect or to
+// disconnect.
+void ServerHub::ConnectServer() {}
+
+void ServerHub::Disconnect() {}

@@ -52,6 +52,9 @@ protected:
         s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("X-Player") + "|" + req.body, "text/plain");
         });
+        s.Put("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("put|" + req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+        });
         s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             const auto until = std::chrono::steady_clock::now() + kSlowHandlerCap;
             while (!released.load() && std::chrono::steady_clock::now() < until)
@@ -126,6 +129,28 @@ TEST_F(HttpClientTest, PostSendsHeadersAndBody) {
     ASSERT_TRUE(got.has_value());
     EXPECT_TRUE(got->succeeded()) << got->error;
     EXPECT_EQ(got->text(), R"(p-7|{"score":12})");
+}
+
+TEST_F(HttpClientTest, PutSendsItsBytesAndHeadGetsOnlyTheHeaders) {
+    HttpClient client(settings);
+    HttpRequest put = HttpRequest::Put(server.Url("/echo"), {'a', 0, 'b'});
+    put.headers.emplace_back("Content-Type", "application/json");
+    auto putAnswer = Fetch(client, std::move(put));
+    ASSERT_TRUE(putAnswer.has_value());
+    EXPECT_TRUE(putAnswer->succeeded()) << putAnswer->error;
+    EXPECT_EQ(putAnswer->text(), std::string("put|application/json|a\0b", 24));
+
+    auto head = Fetch(client, HttpRequest::Head(server.Url("/hello")));
+    ASSERT_TRUE(head.has_value());
+    EXPECT_TRUE(head->succeeded()) << head->error;
+    EXPECT_EQ(head->statusCode, 200);
+    ASSERT_NE(head->Header("X-Game"), nullptr);
+    EXPECT_TRUE(head->body.empty());
+
+    auto missing = Fetch(client, HttpRequest::Head(server.Url("/missing")));
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->result, HttpResult::ProtocolError);
+    EXPECT_EQ(missing->statusCode, 404);
 }
 
 // A plain-HTTP loopback server, stopped when it goes out of scope.

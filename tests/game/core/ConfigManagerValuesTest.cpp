@@ -195,7 +195,7 @@ TEST_F(ConfigManagerTest, PreferenceValuesAnswerTheirDefaultsUntilWritten) {
     EXPECT_EQ(ConfigManager::CF_LevelTutorialUse(), "1|0,2|0,3|0,4|0,5|0");
     EXPECT_EQ(ConfigManager::CF_ActivePopupBonusTimeInLevelNormal(), "0:0,1:0,2:0,3:0");
     EXPECT_EQ(ConfigManager::CF_LevelOrderPvP(), "");
-    EXPECT_EQ(ConfigManager::CF_DomainServer(), ConfigManager::kDefaultDomainServer);
+    EXPECT_EQ(ConfigManager::CF_DomainServer(), ""); // no game server unless one is given
     EXPECT_EQ(Config().cf_enableAdsReward(), R"({"position":{"level_complete":{"Item1":5}}})");
     EXPECT_EQ(Config().refreshDataLevelStatsCf(), "5,"); // stamped at creation
 }

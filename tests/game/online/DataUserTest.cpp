@@ -10,6 +10,7 @@
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
 #include "engine/core/Random.h"
+#include "events/DataUserWrapper.h"
 #include "online/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/SystemInfo.h"
@@ -181,6 +182,109 @@ TEST_F(DataUserBaseInforTest, KeepsAKnownCountryAndTakesThePushToken) {
     EXPECT_EQ(user.country, "fr");
     EXPECT_EQ(user.gcm_id, "token-123");
     zentrik::sdk::FIRhelper::Instance.reset();
+}
+
+} // namespace
+
+namespace {
+
+class DataUserValuesTest : public SandboxTest {};
+
+TEST_F(DataUserValuesTest, GetGivesTheStoredTypeOrTheZeroValue) {
+    DataUser user;
+    EXPECT_EQ(user.Get<std::int32_t>("level"), 0) << "no game_info yet";
+    EXPECT_TRUE(user.game_info.is_null()) << "a read creates nothing";
+    EXPECT_EQ(user.AvatarID(), -1) << "without game_info the field answers";
+
+    user.game_info = nlohmann::ordered_json::parse(
+        R"({"level":42,"null_value":null,"text":"not a number","time_login_new_day":1780308000000,)"
+        R"("booster_use_pvp":[2,5],"has_golden_name":true,"type_player":1,"as_text":"17"})");
+    EXPECT_EQ(user.Get<std::int32_t>("level"), 42);
+    EXPECT_EQ(user.Get<std::int64_t>("time_login_new_day"), 1780308000000);
+    EXPECT_EQ(user.Get<std::vector<std::int32_t>>("booster_use_pvp"), (std::vector<std::int32_t>{2, 5}));
+    EXPECT_TRUE(user.Get<bool>("has_golden_name"));
+    EXPECT_EQ(user.Get<std::uint8_t>("type_player"), 1);
+    EXPECT_EQ(user.Get<std::int32_t>("as_text"), 17) << "a text is read as the JSON it spells";
+    // Missing, null and mistyped values give the zero value, never an exception.
+    EXPECT_EQ(user.Get<std::int32_t>("missing"), 0);
+    EXPECT_EQ(user.Get<std::int32_t>("null_value"), 0);
+    EXPECT_EQ(user.Get<std::int32_t>("text"), 0);
+    EXPECT_EQ(user.Get<std::vector<std::int32_t>>("level"), std::vector<std::int32_t>{});
+    EXPECT_FALSE(user.Get<bool>("booster_use_pvp"));
+    EXPECT_EQ(user.AvatarID(), 0) << "with game_info, its avatar_id answers (none: 0)";
+    user.avatarId = 8;
+    user.Set("avatar_id", 3);
+    EXPECT_EQ(user.AvatarID(), 3);
+}
+
+TEST_F(DataUserValuesTest, SetDataUserTakesTheRaceEntrant) {
+    DataUser user;
+    user.rank = 9;
+    user.SetDataUser(nullptr);
+    EXPECT_EQ(nlohmann::ordered_json(user), nlohmann::ordered_json([] {
+                  DataUser u;
+                  u.rank = 9;
+                  return u;
+              }()));
+    const DataUserWrapper entrant{"xyz_1", "Mia", "fr", 77, 4, 1};
+    user.SetDataUser(&entrant);
+    EXPECT_EQ(user.player_uuid, "xyz_1");
+    EXPECT_EQ(user.name, "Mia");
+    EXPECT_EQ(user.country, "fr");
+    EXPECT_EQ(user.level, 77);
+    EXPECT_EQ(user.avatarId, 4);
+    EXPECT_EQ(user.game_info.dump(), R"({"type_player":1,"avatar_id":4})");
+    EXPECT_EQ(user.rank, 9);
+}
+
+TEST_F(DataUserValuesTest, GetInforSaveKeepsOnlyTheIdentityAndLoginFields) {
+    DataUser user;
+    user.GenerateBaseInfor();
+    user.device_id = "dev";
+    user.social_id = "soc";
+    user.country = "vn";
+    user.password = "secret";
+    user.access_token = "tok";
+    user.gcm_id = "gcm";
+    user.media_name = "media";
+    user.media_type = 2;
+    user.ver_app = 5;
+    user.day_install = 3;
+    user.day_login = 4;
+    user.section_login = 6;
+    user.level = 30;
+    user.rank = 7;
+    user.Set("level", 30);
+    const std::shared_ptr<DataUser> saved = user.GetInforSave();
+    ASSERT_NE(saved, nullptr);
+    DataUser expected;
+    expected.player_uuid = user.player_uuid;
+    expected.device_id = "dev";
+    expected.social_id = "soc";
+    expected.platform = "ANDROID";
+    expected.name = user.name;
+    expected.access_token = "tok";
+    expected.gcm_id = "gcm";
+    expected.media_name = "media";
+    expected.media_type = 2;
+    expected.ver_app = 5;
+    expected.day_install = 3;
+    expected.day_login = 4;
+    expected.section_login = 6;
+    EXPECT_EQ(nlohmann::ordered_json(*saved), nlohmann::ordered_json(expected));
+}
+
+TEST_F(DataUserValuesTest, TheRankingListReadsBackWithItsAbsentEntries) {
+    DataRankingGlobal ranking;
+    ranking.top_100.push_back(std::make_shared<DataUser>());
+    ranking.top_100.back()->name = "Top";
+    const nlohmann::ordered_json j = ranking;
+    EXPECT_TRUE(j["player_rank"].is_null());
+    const DataRankingGlobal back = j.get<DataRankingGlobal>();
+    ASSERT_EQ(back.top_100.size(), 1u);
+    EXPECT_EQ(back.top_100[0]->name, "Top");
+    EXPECT_EQ(back.player_rank, nullptr);
+    EXPECT_ANY_THROW((void)nlohmann::ordered_json::parse(R"({"top_100":5})").get<DataRankingGlobal>());
 }
 
 } // namespace

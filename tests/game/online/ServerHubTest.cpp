@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Routine.h"
+#include "online/OnlineSettings.h"
 #include "online/ServerHub.h"
 #include "tests/support/FakeInternetProbe.h"
 #include "tests/support/Sandbox.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         probe_ = std::make_shared<FakeInternetProbe>();
         ServerHub::SetInternetProbe(probe_);
+        OnlineSettings::probePage = "https://probe.test/ok";
         runner_ = engine::GameObject::Create("Runner")->AddComponent<CheckRunner>();
     }
 
@@ -52,7 +54,7 @@ TEST_F(ServerHubTest, CheckSendsOneRequestToTheCheckPageWithTheTimeout) {
         EXPECT_EQ(*runner_->answer, result);
     }
     EXPECT_EQ(probe_->calls, 2);
-    EXPECT_EQ(probe_->lastUrl, ServerHub::kConnectivityCheckUrl);
+    EXPECT_EQ(probe_->lastUrl, "https://probe.test/ok");
     EXPECT_EQ(probe_->lastTimeout, 10);
 }
 

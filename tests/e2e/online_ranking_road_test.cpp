@@ -1,0 +1,82 @@
+// The whole app with a loopback ranking server: a fresh device sends its
+// summary and asks the top 100 at start-up; the automatic player wins level 1
+// through the input layer and the server gets the update with level 2.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/controllers/LevelController.h"
+#include "core/DataUserManager.h"
+#include "engine/core/Find.h"
+#include "engine/device/Application.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Camera.h"
+#include "online/DataUser.h"
+#include "online/RankingAPI.h"
+#include "tests/support/RecordingHttpsServer.h"
+#include "tests/support/app_world.h"
+#include "tools/autoplay/AutoPlayer.h"
+
+namespace {
+
+class OnlineRankingRoadTest : public AppWorld {
+protected:
+    void SetUp() override {
+        AppWorld::SetUp();
+        server.AnswerText("POST", "/api/ranking/update", R"({"success":true})");
+        server.AnswerText("GET", "/api/ranking/top100", R"({"success":true,"data":{"top_100":[]}})");
+        server.Start();
+        previous_ = engine::HttpClient::DefaultSettings();
+        engine::HttpClientSettings trusted;
+        trusted.caBundlePath = server.caBundlePath();
+        engine::HttpClient::SetDefaultSettings(trusted);
+    }
+    void TearDown() override {
+        StopApp();
+        RankingAPI::ResetClient();
+        server.Stop();
+        engine::HttpClient::SetDefaultSettings(previous_);
+    }
+
+    testnet::RecordingHttpsServer server;
+    engine::HttpClientSettings previous_;
+};
+
+TEST_F(OnlineRankingRoadTest, AFreshDeviceReportsItselfAndItsFirstWin) {
+    FreshDevice();
+    RankingAPI::baseUrl = server.Base();
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] {
+        return !server.RequestsTo("/api/ranking/update").empty() && !server.RequestsTo("/api/ranking/top100").empty();
+    }));
+    master::DataUserManager* users = master::DataUserManager::Instance();
+    ASSERT_NE(users, nullptr);
+    const std::shared_ptr<DataUser> me = users->GetDataUser();
+    ASSERT_FALSE(me->player_uuid.empty());
+    const auto first = server.RequestsTo("/api/ranking/update");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].target, "/api/ranking/update?player_uuid=" + me->player_uuid);
+    EXPECT_EQ(first[0].Header("X-Package-Name"), engine::Application::identifier());
+    EXPECT_EQ(first[0].body, R"({"player_uuid":")" + me->player_uuid + R"(","name":")" + me->name +
+                                 R"(","level":1,"avatar_id":1})");
+    EXPECT_EQ(server.RequestsTo("/api/ranking/top100")[0].target, "/api/ranking/top100?player_uuid=" + me->player_uuid);
+
+    // Level 1 is played by drags on the board until it is won.
+    auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
+                                 1200, kDt));
+    engine_.RunFrames(90, kDt);
+    GameScene::Board board;
+    board.controller = controller;
+    board.camera = engine::FindObjectOfType<engine::Camera>();
+    const autoplay::PlayResult result = autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f);
+    ASSERT_EQ(result.outcome, autoplay::Outcome::Won);
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return server.RequestsTo("/api/ranking/update").size() == 2; }));
+    EXPECT_EQ(server.RequestsTo("/api/ranking/update")[1].body,
+              R"({"player_uuid":")" + me->player_uuid + R"(","name":")" + me->name + R"(","level":2,"avatar_id":1})");
+}
+
+} // namespace

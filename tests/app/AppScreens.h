@@ -50,7 +50,9 @@ struct PictureStats {
 
 class AppScreens : public SandboxTest {
 protected:
-    AppScreens() = default;
+    // The app always runs on the simulated phone, whose plugin keeps the
+    // game's clock.
+    AppScreens() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
     explicit AppScreens(Sandbox::Options options) : SandboxTest(options) {}
 
     void SetUp() override {

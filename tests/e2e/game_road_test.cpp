@@ -23,6 +23,8 @@ namespace {
 
 class GameRoadTest : public SandboxTest {
 protected:
+    // The game scene runs on the simulated phone, whose plugin keeps the clock.
+    GameRoadTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
     static constexpr float kDt = autoplay::AutoPlayer::kFrame;
 
     void SetUp() override { game_ = GameScene::BuildGame(); }

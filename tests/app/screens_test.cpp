@@ -14,7 +14,9 @@
 #include <glm/vec3.hpp>
 
 #include "AppScreens.h"
+#include "board/building/BackgroundChanger.h"
 #include "board/building/PinPoint.h"
+#include "engine/render/CanvasPass.h"
 #include "board/knots/KnotBase.h"
 #include "board/knots/KnotModels.h"
 #include "board/ropes/AbsRope.h"
@@ -129,6 +131,30 @@ TEST_F(ScreensTest, ANewPlayersBoardShowsItsRopesAndKnotsInTheirColours) {
                 << knot->gameObject()->name() << " at " << at.x << "," << at.y << " is " << Describe(Pixel(at.x, at.y));
         }
     }
+}
+
+TEST_F(ScreensTest, TheBoardStandsOnItsTiledBackground) {
+    StartGame();
+    ASSERT_TRUE(WaitForBoard());
+    ASSERT_TRUE(std::filesystem::exists(Shot("tiled_background")));
+    ExpectRealPicture("tiled background");
+
+    // The first background is tiled: down the screen's left edge, beside the
+    // board, the tiles alternate between two shades of the picture, one tile
+    // (at the screen's own pixel size) after the other.
+    Vornic::BackgroundChanger* background = game_.board.background;
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->img->type, engine::Image::Type::Tiled);
+    const int tile = static_cast<int>(GameScene::kBackgroundTile);
+    const int x = 2;
+    const int y = app_test::kHeight / 2 + tile / 2;
+    const SDL_Color here = Pixel(x, y);
+    const SDL_Color next = Pixel(x, y + tile);
+    const SDL_Color afterNext = Pixel(x, y - tile);
+    EXPECT_GT(std::abs(here.r - next.r) + std::abs(here.g - next.g) + std::abs(here.b - next.b), 12)
+        << Describe(here) << " " << Describe(next);
+    EXPECT_TRUE(Near(afterNext, glm::vec4(next.r / 255.0f, next.g / 255.0f, next.b / 255.0f, 1.0f), 2))
+        << Describe(afterNext) << " " << Describe(next);
 }
 
 TEST_F(ScreensTest, APickedKnotGrowsAndAHoveredHolePulsesTowardsItsHoverColour) {

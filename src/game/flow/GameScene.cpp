@@ -7,6 +7,8 @@
 
 #include "board/building/BackgroundChanger.h"
 #include "board/building/BoardTemplates.h"
+#include "board/building/MapStageTemplates.h"
+#include "board/building/VisualSpriteID.h"
 #include "board/building/CameraManager.h"
 #include "board/building/LevelGenerate.h"
 #include "board/building/PinPoint.h"
@@ -147,6 +149,24 @@ Vornic::BackgroundChanger* BuildBackground(engine::Transform* root) {
     return background;
 }
 
+// How a map-stage piece falls away: it speeds up as it falls off the bottom
+// of the screen, turning a little about the board's up axis, and leaves a
+// burst of fire (an orange disc) where it crosses the bottom edge.
+std::shared_ptr<const Vornic::VisualSpriteID> PieceFall() {
+    auto fall = std::make_shared<Vornic::VisualSpriteID>();
+    fall->curveMove = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
+    fall->durationMove = 1.2f;
+    fall->curveRotation = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    fall->durationRotation = 1.2f;
+    fall->rotation = glm::vec3(0.0f, 0.0f, 40.0f);
+    fall->vfxFire = engine::Prefab{"FireVFX", [](engine::Transform* parent) {
+                                       return FlatSprite(parent, "FireVFX", "fire_orange_round", 1.5f, 0.0f,
+                                                         glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), 10)
+                                           ->gameObject();
+                                   }};
+    return fall;
+}
+
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::LevelController& controller) {
@@ -187,6 +207,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     }
     if (board.data->ropeMaterialContainer) Vornic::BoardTemplates::RegisterRopeMaterials(board.data->ropeMaterialContainer);
     Vornic::BoardTemplates::Register();
+    Vornic::MapStageTemplates::Register();
 
     engine::GameObject* cameraObject = engine::GameObject::Create("CameraManager", root);
     board.cameras = cameraObject->AddComponent<Vornic::CameraManager>();
@@ -297,6 +318,7 @@ GameScene::Game GameScene::BuildGame() {
                              manager->classicLevelController = board.controller;
                              manager->UIManager = ui;
                              manager->dataManager = board.data;
+                             manager->visualSpriteID = PieceFall();
                              return root;
                          }};
     game.game = engine::Instantiate<GameManager>(scene);

@@ -14,7 +14,10 @@
 #include <glm/vec3.hpp>
 
 #include "AppScreens.h"
+#include "board/building/BackgroundChanger.h"
 #include "board/building/PinPoint.h"
+#include "board/building/SpriteID.h"
+#include "engine/render/CanvasPass.h"
 #include "board/knots/KnotBase.h"
 #include "board/knots/KnotModels.h"
 #include "board/ropes/AbsRope.h"
@@ -36,6 +39,7 @@
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "tools/autoplay/LevelRun.h"
 
 namespace {
 
@@ -129,6 +133,69 @@ TEST_F(ScreensTest, ANewPlayersBoardShowsItsRopesAndKnotsInTheirColours) {
                 << knot->gameObject()->name() << " at " << at.x << "," << at.y << " is " << Describe(Pixel(at.x, at.y));
         }
     }
+}
+
+TEST_F(ScreensTest, TheBoardStandsOnItsTiledBackground) {
+    StartGame();
+    ASSERT_TRUE(WaitForBoard());
+    ASSERT_TRUE(std::filesystem::exists(Shot("tiled_background")));
+    ExpectRealPicture("tiled background");
+
+    // The first background is tiled: down the screen's left edge, beside the
+    // board, the tiles alternate between two shades of the picture, one tile
+    // (at the screen's own pixel size) after the other.
+    Vornic::BackgroundChanger* background = game_.board.background;
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->img->type, engine::Image::Type::Tiled);
+    const int tile = static_cast<int>(GameScene::kBackgroundTile);
+    const int x = 2;
+    const int y = app_test::kHeight / 2 + tile / 2;
+    const SDL_Color here = Pixel(x, y);
+    const SDL_Color next = Pixel(x, y + tile);
+    const SDL_Color afterNext = Pixel(x, y - tile);
+    EXPECT_GT(std::abs(here.r - next.r) + std::abs(here.g - next.g) + std::abs(here.b - next.b), 12)
+        << Describe(here) << " " << Describe(next);
+    EXPECT_TRUE(Near(afterNext, glm::vec4(next.r / 255.0f, next.g / 255.0f, next.b / 255.0f, 1.0f), 2))
+        << Describe(afterNext) << " " << Describe(next);
+}
+
+TEST_F(ScreensTest, AMapStageBoardShowsItsTintedPiecesAndTheEmptiedOnesFallAway) {
+    GameScene::Board board = GameScene::BuildBoard();
+    autoplay::LevelRun run(engine_, board);
+    ASSERT_TRUE(run.Start(23));
+    Frames(30);
+    ASSERT_TRUE(std::filesystem::exists(Shot("map_stage")));
+    ExpectRealPicture("map stage");
+
+    // Each piece shows its tint, seen through, over the background.
+    const auto pieces = engine::FindObjectsOfType<Vornic::SpriteID>();
+    ASSERT_EQ(pieces.size(), 4u);
+    for (Vornic::SpriteID* piece : pieces) {
+        const glm::vec4 tint = piece->spriteRenderer->color;
+        EXPECT_FLOAT_EQ(tint.a, 155.0f / 255.0f);
+        // Near a corner of the piece, clear of its holes and of most ropes.
+        const glm::vec3 size = piece->spriteRenderer->transform()->localScale();
+        const glm::vec3 corner = piece->transform()->position() + glm::vec3(-0.47f * size.x, 0.0f, 0.47f * size.y);
+        const glm::ivec2 at = [&] {
+            const glm::vec3 s = board.camera->WorldToScreenPoint(corner);
+            return glm::ivec2(static_cast<int>(s.x), app_test::kHeight - 1 - static_cast<int>(s.y));
+        }();
+        // The piece's own hue: its strongest channel stays its strongest on screen.
+        const SDL_Color c = Pixel(at.x, at.y);
+        const int shown[] = {c.r, c.g, c.b};
+        const int strongest = tint.r >= tint.g && tint.r >= tint.b ? 0 : (tint.g >= tint.b ? 1 : 2);
+        for (int k = 0; k < 3; ++k)
+            if (k != strongest) {
+                EXPECT_GE(shown[strongest], shown[k]) << Describe(c);
+            }
+    }
+
+    // Played to a win, every piece has lost its knots and fallen away.
+    ASSERT_EQ(run.Play(300.0f).outcome, autoplay::Outcome::Won);
+    Frames(120);
+    Shot("map_stage_won");
+    for (Vornic::SpriteID* piece : engine::FindObjectsOfType<Vornic::SpriteID>(true))
+        EXPECT_FALSE(piece->gameObject()->activeSelf());
 }
 
 TEST_F(ScreensTest, APickedKnotGrowsAndAHoveredHolePulsesTowardsItsHoverColour) {

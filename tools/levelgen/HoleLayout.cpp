@@ -7,6 +7,8 @@
 #include "board/building/GenMapCircle.h"
 #include "board/building/GenMapCircleDouble.h"
 #include "board/building/GenMapSquare.h"
+#include "board/building/GenMapStage.h"
+#include "board/building/MapModel.h"
 
 namespace {
 
@@ -59,6 +61,16 @@ std::optional<HoleLayout> HoleLayout::Of(int mapId) {
             if (map.numberHolder2 > 0) AppendRing(map.radius2, map.numberHolder2, layout.holes);
             return layout;
         }
+    }
+    // A map-stage board: the holes of its description, at their positions
+    // (the hole parent lies at the board's centre, unturned).
+    if (const std::optional<Vornic::MapStageSelection> map = Vornic::GenMapStage::LoadDescription(mapId)) {
+        for (const Vornic::Vector3Map& hole : map->listHolder) {
+            const glm::vec3 at = hole.ToVector().value_or(glm::vec3(0.0f));
+            layout.holes.emplace_back(at.x, at.z);
+        }
+        if (map->IsMiniGame()) layout.ropeRadius = Vornic::MapModel::kMiniRadius;
+        return layout;
     }
     return std::nullopt;
 }

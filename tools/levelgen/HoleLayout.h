@@ -24,7 +24,8 @@ struct HoleLayout {
     float ropeRadius = kDefaultRopeRadius;
 
     // The layout of a built-in map id (grids 1 to 5 and 30, rings 6 to 16,
-    // double rings 17 to 27); none for any other id.
+    // double rings 17 to 27) or of a map-stage board with a description in
+    // the game's data; none for any other id.
     static std::optional<HoleLayout> Of(int mapId);
     // Every built-in map id, grids first, then single and double rings.
     static std::vector<int> AllMapIds();

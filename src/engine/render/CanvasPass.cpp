@@ -76,12 +76,13 @@ CanvasPass::Groups CanvasPass::GroupsAbove(const GameObject* object) {
     return groups;
 }
 
-void CanvasPass::FindCanvases(GameObject* object, const Canvas* topmost) {
+void CanvasPass::FindCanvases(GameObject* object, const Canvas* topmost, bool behindWorld) {
     if (!object->activeSelf()) return;
     const DrawParts& parts = parts_->Of(*object);
     if (const Canvas* canvas = parts.canvas; canvas && canvas->enabled()) {
         const Canvas* top = topmost ? topmost : canvas;
-        if ((!topmost || canvas->overrideSorting()) && top->renderMode != RenderMode::WorldSpace) {
+        if ((!topmost || canvas->overrideSorting()) && top->renderMode != RenderMode::WorldSpace &&
+            top->DrawsBehindWorld() == behindWorld) {
             Root root;
             root.canvas = canvas;
             root.order = canvas->sortingOrder();
@@ -90,11 +91,11 @@ void CanvasPass::FindCanvases(GameObject* object, const Canvas* topmost) {
         }
         topmost = top;
     }
-    for (const auto& child : object->children()) FindCanvases(child.get(), topmost);
+    for (const auto& child : object->children()) FindCanvases(child.get(), topmost, behindWorld);
 }
 
 void CanvasPass::Collect(SceneManager& scenes, int width, int height, bool texts, DrawPartsCache& parts,
-                         DrawList& out) {
+                         DrawList& out, bool behindWorld) {
     parts_ = &parts;
     out_ = &out;
     texts_ = texts;
@@ -105,7 +106,7 @@ void CanvasPass::Collect(SceneManager& scenes, int width, int height, bool texts
     roots_.clear();
     for (Scene* scene : scenes.LoadedScenes())
         if (scene)
-            for (const auto& root : scene->roots()) FindCanvases(root.get(), nullptr);
+            for (const auto& root : scene->roots()) FindCanvases(root.get(), nullptr, behindWorld);
     std::stable_sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
     for (Root& root : roots_) {
         GameObject* object = root.canvas->gameObject();
@@ -241,7 +242,26 @@ void CanvasPass::DrawImage(const Image& image, const glm::vec4& tint, const Root
             return;
         }
     }
+    if (image.type == Image::Type::Tiled) {
+        DrawTiles(image, lo, hi, color, root);
+        return;
+    }
     DrawShape(look.shape, root.scale, lo, hi, color);
+}
+
+void CanvasPass::DrawTiles(const Image& image, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color, const Root& root) {
+    const SpriteSize size = image.activeSprite().size.value_or(SpriteSize{});
+    const float tileWidth = (size.width > 0.0f ? size.width : kDefaultTileSize) * root.scale;
+    const float tileHeight = (size.height > 0.0f ? size.height : kDefaultTileSize) * root.scale;
+    const glm::vec4 shaded(glm::vec3(color) * kTileShade, color.a);
+    int row = 0;
+    for (float y = lo.y; y < hi.y; y += tileHeight, ++row) {
+        int column = 0;
+        for (float x = lo.x; x < hi.x; x += tileWidth, ++column) {
+            const glm::vec2 tileHi(std::min(x + tileWidth, hi.x), std::min(y + tileHeight, hi.y));
+            out_->AddRect(glm::vec2(x, y), tileHi, (row + column) % 2 == 0 ? color : shaded);
+        }
+    }
 }
 
 void CanvasPass::DrawNamedBox(const std::string& name, const glm::vec4& tint, const Root& root) {

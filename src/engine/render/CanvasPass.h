@@ -12,7 +12,7 @@
 // Canvas units are screen pixels from the lower-left corner after the
 // canvas scaler's scaling.
 //
-// World-space canvases are not drawn.
+// World-space canvases are not drawn. Tiled images repeat their sprite.
 
 #include <string>
 #include <vector>
@@ -43,7 +43,14 @@ public:
 
     // Adds the canvases' shapes and texts for a surface of width x height
     // pixels; without texts, texts are left out.
-    void Collect(SceneManager& scenes, int width, int height, bool texts, DrawPartsCache& parts, DrawList& out);
+    // Only the canvases behind the world when behindWorld, else only the others.
+    void Collect(SceneManager& scenes, int width, int height, bool texts, DrawPartsCache& parts, DrawList& out,
+                 bool behindWorld = false);
+    // A tiled image repeats its sprite at the sprite's size, or at this many
+    // canvas units when the sprite has no size; neighbouring tiles are drawn
+    // in two shades so the repeat shows.
+    static constexpr float kDefaultTileSize = 120.0f;
+    static constexpr float kTileShade = 0.85f;
 
 private:
     struct Clip {
@@ -64,7 +71,8 @@ private:
         Groups above;
     };
 
-    void FindCanvases(GameObject* object, const Canvas* topmost);
+    void FindCanvases(GameObject* object, const Canvas* topmost, bool behindWorld);
+    void DrawTiles(const Image& image, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color, const Root& root);
     Groups GroupsAbove(const GameObject* object);
     static Groups Apply(const DrawParts& parts, Groups outer);
     void Walk(GameObject* object, const Root& root, Clip clip, Groups groups);

@@ -31,6 +31,7 @@ void SceneCollector::Collect(SceneManager& scenes, Camera* camera, int width, in
     out.Clear();
     if (camera && !(camera->enabled() && camera->gameObject()->activeInHierarchy())) camera = nullptr;
     if (!camera) camera = FindCamera(scenes);
+    canvas_.Collect(scenes, width, height, texts, parts_, out, true);
     if (camera) world_.Collect(scenes, *camera, width, height, parts_, out);
     canvas_.Collect(scenes, width, height, texts, parts_, out);
     parts_.EndFrame();

@@ -21,6 +21,7 @@
 #include "engine/render/ModelOutline.h"
 #include "engine/render/ShownColor.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpritePalette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rope/RopeActor.h"
@@ -76,6 +77,7 @@ void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, i
         if (scene)
             for (const auto& root : scene->roots()) Walk(root.get(), false, 0);
     std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) {
+        if (l.layer != r.layer) return l.layer < r.layer;
         if (l.order != r.order) return l.order < r.order;
         if (l.innerOrder != r.innerOrder) return l.innerOrder < r.innerOrder;
         if (l.underlay != r.underlay) return l.underlay;
@@ -109,6 +111,7 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
     } else if (meshRenderer && meshRenderer->enabled() && HasTriangles(parts.meshFilter)) {
         auto [order, inner] = orders(meshRenderer->sortingOrder);
         Item item;
+        item.layer = inGroup ? 0 : SortingLayer::GetLayerValueFromName(meshRenderer->sortingLayerName);
         item.order = order;
         item.innerOrder = inner;
         item.depth = view_.Project(object->transform()->position()).z;
@@ -122,6 +125,7 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
     if (const SpriteRenderer* sprite = parts.sprite; sprite && sprite->enabled()) {
         auto [order, inner] = orders(sprite->sortingOrder);
         Item item;
+        item.layer = inGroup ? 0 : SortingLayer::GetLayerValueFromName(sprite->sortingLayerName);
         item.order = order;
         item.innerOrder = inner;
         item.depth = view_.Project(object->transform()->position()).z;

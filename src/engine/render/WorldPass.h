@@ -10,7 +10,8 @@
 //
 // What lies nearer the camera is drawn later, so a rope lying over another
 // covers it where they cross: every rope segment is placed by its own
-// distance. Sorting orders come first: a renderer's sorting order, or that
+// distance. Sorting layers come first (a renderer's own layer; a sorting
+// group draws on "Default"), then sorting orders: a renderer's sorting order, or that
 // of the nearest sorting group above it (then the renderer's own inside the
 // group); distance to the camera next; hierarchy order last.
 
@@ -49,6 +50,8 @@ public:
 private:
     enum class Kind { Sprite, Mesh, RopeSegment, MeshOutline };
     struct Item {
+        // The sorting layer's value, then the order within it.
+        int layer = 0;
         int order = 0;
         int innerOrder = 0;
         // Outline bands go under everything else of their order.

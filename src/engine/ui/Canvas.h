@@ -5,14 +5,17 @@
 // a touch compare directly. A camera canvas is laid out the same way: its UI
 // camera maps canvas world units to screen pixels one to one. A canvas inside
 // another one only groups drawing; with overrideSorting it takes its own
-// sorting order.
+// sorting order. A camera canvas with a sorting order below 0 is drawn
+// behind the world (a background), the others over it.
 
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -23,6 +26,11 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Distance of a camera canvas in front of its camera, in world units.
     float planeDistance = 100.0f;
+    // The camera a camera canvas is drawn for.
+    Ref<Camera> worldCamera;
+
+    // Whether this root canvas is drawn behind the world.
+    bool DrawsBehindWorld() const { return renderMode == RenderMode::ScreenSpaceCamera && sortingOrder() < 0; }
 
     // Canvases draw in ascending order; a nested canvas without
     // overrideSorting draws with (and reports the order of) its root.

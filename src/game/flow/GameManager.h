@@ -36,6 +36,7 @@ class GameObject;
 }
 namespace Vornic {
 class AbsLevelController;
+struct VisualSpriteID;
 }
 
 class GameManager : public Singleton<GameManager> {
@@ -129,6 +130,8 @@ public:
     DB_SpriteResourceSO* SpriteResourceSO = nullptr;
     // The scissors effect of the scissors booster.
     engine::Ref<engine::GameObject> scissos;
+    // How a map-stage piece falls away; a data asset set up with the scene.
+    std::shared_ptr<const Vornic::VisualSpriteID> visualSpriteID;
 
     // The level controller that plays the current level.
     engine::Ref<Vornic::AbsLevelController> levelController;

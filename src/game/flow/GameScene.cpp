@@ -5,7 +5,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "board/building/BackgroundChanger.h"
 #include "board/building/BoardTemplates.h"
+#include "board/building/MapStageTemplates.h"
+#include "board/building/VisualSpriteID.h"
 #include "board/building/CameraManager.h"
 #include "board/building/LevelGenerate.h"
 #include "board/building/PinPoint.h"
@@ -114,6 +117,56 @@ engine::Prefab KnotModel(const std::string& name, Vornic::KnotModels::Look look 
     return Vornic::KnotModels::Model(name, look, GameScene::KnotLayer(), GameScene::kKnotRadius);
 }
 
+// The picture behind the board: a camera canvas drawn behind the world with
+// its full-screen image (and the mini-game image), and a wide world sprite
+// under the board, on the background sorting layer.
+Vornic::BackgroundChanger* BuildBackground(engine::Transform* root) {
+    engine::ui::Node canvas =
+        engine::ui::Canvas("BackgroundCanvas", {GameScene::kCanvasWidth, GameScene::kCanvasHeight}, 0.0f,
+                           GameScene::kBackgroundCanvasOrder, root);
+    auto* background = canvas.go()->AddComponent<Vornic::BackgroundChanger>();
+    background->canvas = canvas.Get<engine::Canvas>();
+    background->canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    background->canvasScaler = canvas.Get<engine::CanvasScaler>();
+    engine::ui::Node image(canvas, "BG");
+    image.Stretch().Image({}, GameScene::kBackgroundTint);
+    image.image()->set_raycastTarget(false);
+    background->img = image.image();
+    engine::ui::Node mini(canvas, "BG_MiniGame");
+    mini.Stretch().Image({}, GameScene::kBackgroundTint);
+    mini.image()->set_raycastTarget(false);
+    mini.go()->SetActive(false);
+    background->img_Mini = mini.image();
+    background->spr = engine::Sprite("bg_board_grey", engine::SpriteSize{GameScene::kBackgroundTile, GameScene::kBackgroundTile});
+    background->sprite_BG_Varnet = engine::Sprite("bg_map_stage_cyan");
+    background->sprite_BG_MiniGame1 = engine::Sprite("bg_mini_game_purple");
+
+    engine::SpriteRenderer* world = FlatSprite(root, "BackgroundSprite", "", GameScene::kBackgroundWorldSize,
+                                               GameScene::kGroundHeight - GameScene::kBackgroundDepth,
+                                               GameScene::kBackgroundPanelTint, 0);
+    world->sortingLayerName = GameScene::kBackgroundLayer;
+    background->spriteRenderer = world;
+    return background;
+}
+
+// How a map-stage piece falls away: it speeds up as it falls off the bottom
+// of the screen, turning a little about the board's up axis, and leaves a
+// burst of fire (an orange disc) where it crosses the bottom edge.
+std::shared_ptr<const Vornic::VisualSpriteID> PieceFall() {
+    auto fall = std::make_shared<Vornic::VisualSpriteID>();
+    fall->curveMove = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
+    fall->durationMove = 1.2f;
+    fall->curveRotation = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    fall->durationRotation = 1.2f;
+    fall->rotation = glm::vec3(0.0f, 0.0f, 40.0f);
+    fall->vfxFire = engine::Prefab{"FireVFX", [](engine::Transform* parent) {
+                                       return FlatSprite(parent, "FireVFX", "fire_orange_round", 1.5f, 0.0f,
+                                                         glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), 10)
+                                           ->gameObject();
+                                   }};
+    return fall;
+}
+
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::LevelController& controller) {
@@ -143,6 +196,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     board.data = dataObject->AddComponent<DataManager>();
     board.data->pinObjectContainer = Vornic::ItemObjectContainerSO::Load("Items/PinContainer");
     board.data->ropeMaterialContainer = Vornic::ItemObjectContainerSO::Load("Items/RopeContainer");
+    board.data->backGroundContainer = Vornic::ItemObjectContainerSO::Load("Items/BackGroundContainer");
     board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
@@ -153,6 +207,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     }
     if (board.data->ropeMaterialContainer) Vornic::BoardTemplates::RegisterRopeMaterials(board.data->ropeMaterialContainer);
     Vornic::BoardTemplates::Register();
+    Vornic::MapStageTemplates::Register();
 
     engine::GameObject* cameraObject = engine::GameObject::Create("CameraManager", root);
     board.cameras = cameraObject->AddComponent<Vornic::CameraManager>();
@@ -199,6 +254,8 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     board.controller->levelGenerate = board.builder;
     board.controller->handleFreeRope = board.freeRope;
     board.controller->handleShuffle = shuffle;
+    board.background = BuildBackground(root);
+    board.controller->backgroundChanger = board.background;
     if (initializeController) board.controller->Initialize();
     return board;
 }
@@ -261,6 +318,7 @@ GameScene::Game GameScene::BuildGame() {
                              manager->classicLevelController = board.controller;
                              manager->UIManager = ui;
                              manager->dataManager = board.data;
+                             manager->visualSpriteID = PieceFall();
                              return root;
                          }};
     game.game = engine::Instantiate<GameManager>(scene);

@@ -5,6 +5,8 @@
 // five parts. The app, the automatic player and the end-to-end tests all
 // start from it.
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/LayerMask.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ class PlaneCollider;
 } // namespace engine
 
 namespace Vornic {
+class BackgroundChanger;
 class CameraManager;
 class LevelController;
 class LevelGenerate;
@@ -42,6 +45,18 @@ public:
     // picture's level, a rope's radius under the holes, so a rope lying flat
     // has its centre line at hole level.
     static constexpr float kGroundHeight = -0.1f;
+    // The background: its canvas is drawn behind the world (a negative
+    // order), toned down by the tint, in tiles this many canvas units square
+    // when tiled; the world sprite is a faint sheet of the same picture
+    // under the board, this far under the board surface and this wide, on
+    // its own sorting layer under every board piece.
+    static constexpr int kBackgroundCanvasOrder = -10;
+    static constexpr float kBackgroundTile = 64.0f;
+    static constexpr glm::vec4 kBackgroundTint{0.55f, 0.5f, 0.45f, 1.0f};
+    static constexpr float kBackgroundDepth = 0.05f;
+    static constexpr float kBackgroundWorldSize = 200.0f;
+    static constexpr glm::vec4 kBackgroundPanelTint{1.0f, 1.0f, 1.0f, 0.12f};
+    static constexpr const char* kBackgroundLayer = "Background";
 
     struct Board {
         engine::GameObject* root = nullptr;
@@ -53,6 +68,7 @@ public:
         Vornic::LevelGenerate* builder = nullptr;
         Vornic::LevelHandleSelect* input = nullptr;
         Vornic::LevelHandleFreeRope* freeRope = nullptr;
+        Vornic::BackgroundChanger* background = nullptr;
         // The board surface under the ropes.
         engine::PlaneCollider* ground = nullptr;
     };

@@ -5,7 +5,10 @@
 #include "board/controllers/LevelHandleFreeRope.h"
 #include "engine/core/LayerMask.h"
 #include "engine/device/Application.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpritePalette.h"
+#include "flow/GameScene.h"
+#include "board/building/MapModel.h"
 
 namespace {
 
@@ -21,6 +24,12 @@ constexpr NamedLayer kLayers[] = {{8, Vornic::LevelHandleFreeRope::kBlockLayerNa
 // and the plain round shapes.
 constexpr std::string_view kRoundWords[] = {"circle", "dot", "hole", "ring", "avatar", "round", "clock"};
 
+// Sorting layer values (the board's own layer is 0).
+constexpr int kBackgroundLayerValue = -200;
+constexpr int kFirstPieceLayerValue = -150;
+constexpr int kMapPieceLayers = 128;
+constexpr int kGlassLayerValue = -10;
+
 } // namespace
 
 void GameSetup::Register() {
@@ -29,4 +38,10 @@ void GameSetup::Register() {
     engine::Application::SetDataPath(GAME_DATA_DIR);
     for (const NamedLayer& named : kLayers) engine::LayerMask::SetLayerName(named.layer, named.name);
     for (std::string_view word : kRoundWords) engine::AddRoundSpriteWord(word);
+    // Under the board's own "Default" layer: the background, then the pieces
+    // of a map-stage board in their order, then the glass over them.
+    engine::SortingLayer::Register(GameScene::kBackgroundLayer, kBackgroundLayerValue);
+    for (int i = 0; i < kMapPieceLayers; ++i)
+        engine::SortingLayer::Register(Vornic::MapModel::PieceLayer(static_cast<std::size_t>(i)), kFirstPieceLayerValue + i);
+    engine::SortingLayer::Register(Vornic::MapModel::kGlassLayer, kGlassLayerValue);
 }

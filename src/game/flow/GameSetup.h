@@ -1,7 +1,7 @@
 #pragma once
 // What the game tells the engine before anything else runs: its product name
 // (the persistent folder is named after it), its store identifier, where its
-// built-in data lies, its physics layers and the words that make its
+// built-in data lies, its physics and sorting layers and the words that make its
 // pictures round where they are drawn without art. The app, the developer
 // tools, the benches and the tests call Register first thing.
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/building/DB_ThemeLevelSO.h"
+#include "board/building/DB_ThemeNativeAdsSO.h"
 #include "engine/core/Log.h"
 
 TEST(DB_ThemeLevelSOTest, GetThemeLevelClampsToTheLastEntry) {
@@ -28,4 +29,15 @@ TEST(DB_ThemeLevelSOTest, EmptyTableGivesNoThemeAndOneErrorLine) {
     Vornic::DB_ThemeLevelSO table;
     EXPECT_EQ(table.GetThemeLevel(0), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST(DB_ThemeNativeAdsSOTest, GetThemeClampsToTheLastEntryAndAnEmptyTableGivesNone) {
+    Vornic::DB_ThemeNativeAdsSO table;
+    engine::LogCapture log;
+    EXPECT_EQ(table.GetTheme(0), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    table.data = {{engine::Sprite("n"), {}, {}}, {engine::Sprite("h"), {}, {}}, {engine::Sprite("s"), {}, engine::Sprite("d")}};
+    EXPECT_EQ(table.GetTheme(1)->background.name, "h");
+    EXPECT_EQ(table.GetTheme(7)->background.name, "s");
+    EXPECT_EQ(table.GetTheme(7)->decor.name, "d");
 }

@@ -349,3 +349,29 @@ TEST(Vector3MapText, PointsAreTextsWithAPointAsSeparator) {
     EXPECT_FALSE(Vornic::Vector3Map::FromJson(nlohmann::json{{"x", "1,5"}}));
     EXPECT_FALSE(Vornic::Vector3Map::FromJson(nlohmann::json::array()));
 }
+
+TEST_F(GenMapStageTest, APieceWhosePointsOrColourDoNotReadTakesItsDefaultsWithOneLineEach) {
+    GenMapStage stage;
+    engine::LogCapture log;
+    ASSERT_TRUE(stage.CanGenerate(34));
+    // One line for the piece's unreadable position and mask, none for the good piece.
+    EXPECT_EQ(CountLines(log), 1);
+    EXPECT_TRUE(log.Contains("position"));
+    EXPECT_TRUE(log.Contains("listHolderMaskAdd"));
+    EXPECT_EQ(Generate(stage, 34).size(), 1u);
+    // Drawing: one more line, for the colour.
+    EXPECT_EQ(CountLines(log), 2);
+    EXPECT_TRUE(log.Contains("not-hex"));
+
+    MapModel* board = stage.mapModel.get();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->listSpriteID.size(), 2u);
+    SpriteID* bad = board->listSpriteID[0].get();
+    ExpectNear(bad->transform()->localPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(bad->spriteRenderer->color, glm::vec4(1.0f, 1.0f, 1.0f, 155.0f / 255.0f));
+    ASSERT_EQ(bad->listHolderMask.size(), 2u);
+    ExpectNear(bad->listHolderMask[0]->transform()->localPosition(), glm::vec3(0.5f, 0.0f, 0.0f));
+    ExpectNear(bad->listHolderMask[1]->transform()->localPosition(), glm::vec3(0.0f));
+    ExpectNear(board->listSpriteID[1]->transform()->localPosition(), glm::vec3(2.0f, 0.0f, 0.0f));
+    stage.Dispose();
+}

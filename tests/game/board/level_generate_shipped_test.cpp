@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/building/MapStageTemplates.h"
 #include "board/building/PinPoint.h"
 #include "board/knots/KnotBase.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,14 @@
 
 namespace {
 
-class ShippedLevelsTest : public LevelGenerateWorld {};
+// The map-stage boards some levels are drawn on come from the game's own templates.
+class ShippedLevelsTest : public LevelGenerateWorld {
+protected:
+    void SetUp() override {
+        LevelGenerateWorld::SetUp();
+        Vornic::MapStageTemplates::Register();
+    }
+};
 
 // Every level file the game ships builds a board with real ropes on which
 // each knot sits on a hole of the board, without an error line.

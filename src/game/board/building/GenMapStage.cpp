@@ -20,24 +20,26 @@ GenMapStage::~GenMapStage() { Unsubscribe(); }
 
 bool GenMapStage::CanGenerate(int mapId) {
     if (data) return true;
+    data = LoadDescription(mapId);
+    return data.has_value();
+}
+
+std::optional<MapStageSelection> GenMapStage::LoadDescription(int mapId) {
     const std::string path = engine::Format(kDescriptionPath, mapId);
     const std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) {
         engine::Log::Warning("GenMapStage: map id " + std::to_string(mapId) + " has no map description " + path);
-        return false;
+        return std::nullopt;
     }
     const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded()) {
         engine::Log::Error("GenMapStage: the map description " + path + " is not JSON");
-        return false;
+        return std::nullopt;
     }
     std::string error;
-    data = MapStageSelection::FromJson(json, error);
-    if (!data) {
-        engine::Log::Error("GenMapStage: the map description " + path + " is unreadable: " + error);
-        return false;
-    }
-    return true;
+    std::optional<MapStageSelection> description = MapStageSelection::FromJson(json, error);
+    if (!description) engine::Log::Error("GenMapStage: the map description " + path + " is unreadable: " + error);
+    return description;
 }
 
 std::vector<engine::Ref<PinPoint>> GenMapStage::GenerateMap(const DB_Level&, const engine::Prefab&,

@@ -40,6 +40,9 @@ public:
     // True while a description is kept; otherwise loads the map id's
     // description (absent or unreadable: false, with one log line).
     bool CanGenerate(int mapId) override;
+    // The map id's description; none when it is absent or unreadable (one
+    // log line).
+    static std::optional<MapStageSelection> LoadDescription(int mapId);
     std::vector<engine::Ref<PinPoint>> GenerateMap(const DB_Level& levelData, const engine::Prefab& pinPoint,
                                                    engine::Transform* holder, int& width, int& height) override;
     // Forgets the description.

@@ -44,6 +44,8 @@ public:
     static constexpr float kMiniThickness = 1.3f;
     static constexpr float kMiniKnotScale = 1.2f;
     static constexpr const char* kMiniPinMask = "MiniGame/MiniGame1/PinMask";
+    // The layer of the glass over the pieces.
+    static constexpr const char* kGlassLayer = "Glass";
 
     // The created pieces, in description order.
     std::vector<engine::Ref<SpriteID>> listSpriteID;

@@ -1,6 +1,11 @@
 #include "board/building/MapStageSelection.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 
 namespace Vornic {
 
@@ -54,18 +59,31 @@ bool ReadSprite(const nlohmann::json& value, DataSpriteMap& sprite, std::string&
         error = "a sprite piece has a bad ID, IDConcept or color";
         return false;
     }
-    if (!ReadPoint(value, "position", sprite.position) || !ReadPoint(value, "rotation", sprite.rotation) ||
-        !ReadPoint(value, "scale", sprite.scale)) {
-        error = "a sprite piece has a bad position, rotation or scale";
-        return false;
-    }
+    // A point of a piece that does not read keeps its default, with one line
+    // for the piece.
+    std::vector<std::string> unread;
+    for (auto [key, point] : {std::pair{"position", &sprite.position}, std::pair{"rotation", &sprite.rotation},
+                              std::pair{"scale", &sprite.scale}})
+        if (!ReadPoint(value, key, *point)) unread.emplace_back(key);
     if (const auto masks = value.find("listHolderMaskAdd"); masks != value.end() && !masks->is_null()) {
-        std::vector<Vector3Map> points;
-        if (!ReadPoints(*masks, points)) {
+        if (!masks->is_array()) {
             error = "a sprite piece has a bad listHolderMaskAdd";
             return false;
         }
+        std::vector<Vector3Map> points;
+        for (const nlohmann::json& entry : *masks) {
+            auto point = Vector3Map::FromJson(entry);
+            if (!point && std::find(unread.begin(), unread.end(), "listHolderMaskAdd") == unread.end())
+                unread.emplace_back("listHolderMaskAdd");
+            points.push_back(point ? std::move(*point) : Vector3Map{});
+        }
         sprite.listHolderMaskAdd = std::move(points);
+    }
+    if (!unread.empty()) {
+        std::string keys;
+        for (const std::string& key : unread) keys += (keys.empty() ? "" : ", ") + key;
+        engine::Log::Warning("MapStageSelection: piece " + sprite.IDConcept + " " + std::to_string(sprite.ID) +
+                             " has an unreadable " + keys + "; the default is taken");
     }
     if (const auto removed = value.find("listHolderRemove"); removed != value.end()) {
         if (!removed->is_array()) {

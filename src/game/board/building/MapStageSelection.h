@@ -24,9 +24,11 @@
 //
 // Point values are texts with a point as decimal separator (plain numbers
 // are read as well). A missing key keeps its default (no pieces, no holes,
-// scale 1, size 0); a key of the wrong kind, or a point whose text is not a
-// number, makes the whole description unreadable. Map ids 111 and 112 are
-// mini-game boards.
+// scale 1, size 0). A point of a piece (its position, rotation, scale or a
+// mask) that does not read keeps its default, with one log line for the
+// piece; any other key of the wrong kind, or a hole or board point whose
+// text is not a number, makes the whole description unreadable. Map ids 111
+// and 112 are mini-game boards.
 
 #include <optional>
 #include <string>

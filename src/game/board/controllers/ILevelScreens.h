@@ -1,10 +1,10 @@
 #pragma once
 // What a classic level asks of the game around its board: the in-level
-// screen and its booster bar, the popups of a level, the board's background,
-// the win-streak bonus, the popup sequence and the play flow. The level
-// controller and the win screen call it through Current(): the screens the
-// game scene installs, else a null object (NullLevelScreens) that behaves as
-// a game without screens, so a step that waits for a screen goes on at once.
+// screen and its booster bar, the popups of a level, the win-streak bonus,
+// the popup sequence and the play flow. The level controller and the win
+// screen call it through Current(): the screens the game scene installs,
+// else a null object (NullLevelScreens) that behaves as a game without
+// screens, so a step that waits for a screen goes on at once.
 //
 // Main thread only.
 
@@ -15,7 +15,6 @@
 
 #include "core/EBoosterType.h"
 
-class DB_Level;
 class DB_Map;
 enum class ELoseBy;
 
@@ -65,9 +64,7 @@ public:
     virtual bool ShowBonusTimePopup(int level, std::function<void(int x)> result) = 0;
     virtual bool ShowBonusTimeStreakPopup(int level, std::function<void(int x)> result) = 0;
 
-    // --- the board's background and the win streak ---
-    // Changes the board background for the level.
-    virtual void ChangeBackground(const DB_Level& level) = 0;
+    // --- the win streak ---
     // The win-streak bonus time when it is on: the stage and its seconds.
     virtual std::optional<std::pair<int, int>> GetStreakBonus() = 0;
 

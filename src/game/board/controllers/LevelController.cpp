@@ -7,6 +7,7 @@
 #include "board/building/CameraManager.h"
 #include "board/building/LevelLimits.h"
 #include "board/controllers/FPSController.h"
+#include "board/building/BackgroundChanger.h"
 #include "board/controllers/ILevelScreens.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
@@ -295,7 +296,7 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
         built();
     }
     CameraManager::Instance()->SetPositionDefault();
-    Screens().ChangeBackground(*levelData);
+    if (backgroundChanger) backgroundChanger->ChangeBackGround();
     total_items = static_cast<int>(listRope.size());
     OnLoadLevel.Raise();
 }

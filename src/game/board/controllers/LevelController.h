@@ -49,6 +49,8 @@ struct Prefab;
 
 namespace Vornic {
 
+class BackgroundChanger;
+
 class LevelController : public AbsLevelController {
     COMPONENT(Vornic, LevelController)
 public:
@@ -77,6 +79,7 @@ public:
     engine::Ref<AbsLevelHandleTimer> handleTimer;
     engine::Ref<AbsLevelGenerate> levelGenerate;
     engine::Ref<RollingDoorMechanicManager> _rollingDoorMechanicManager;
+    engine::Ref<BackgroundChanger> backgroundChanger;
     // The solver template; without one a plain solver with its stepper is made.
     const engine::Prefab* solverTemplate = nullptr;
     // The win and loss sounds (names in the common sound table).

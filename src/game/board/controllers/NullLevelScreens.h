@@ -35,7 +35,6 @@ public:
     bool ShowBonusTimePopup(int, std::function<void(int)>) override { return false; }
     bool ShowBonusTimeStreakPopup(int, std::function<void(int)>) override { return false; }
 
-    void ChangeBackground(const DB_Level&) override {}
     std::optional<std::pair<int, int>> GetStreakBonus() override { return std::nullopt; }
 
     void ShowPopupOnWinGame() override {}

@@ -9,6 +9,8 @@
 #include "board/knots/Knot.h"
 #include "board/knots/KnotModels.h"
 #include "board/knots/MultiKnot.h"
+#include "board/ropes/BuddyRope.h"
+#include "board/ropes/BuddySingleRope.h"
 #include "board/ropes/MultiKnotRope.h"
 #include "board/ropes/MultiRope.h"
 #include "board/ropes/Rope.h"
@@ -43,14 +45,15 @@ Knot* MakeKnot(const std::string& name, engine::Transform* parent) {
 }
 
 // A rope object: physics rope, length cursor, length controller, renderer and the rope.
-Rope* MakeRope(const std::string& name, engine::Transform* parent) {
+template <typename RopeKind = Rope>
+RopeKind* MakeRope(const std::string& name, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->AddComponent<engine::RopeActor>();
     go->AddComponent<engine::RopeCursor>();
     go->AddComponent<RopeLengthController>();
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->sortingOrder = BoardTemplates::kRopeSortingOrder;
-    auto* rope = go->AddComponent<Rope>();
+    auto* rope = go->AddComponent<RopeKind>();
     rope->meshRenderer = renderer;
     rope->bp.thickness = BoardTemplates::kRopeThickness;
     rope->bp.resolution = BoardTemplates::kRopeResolution;
@@ -152,6 +155,28 @@ engine::Prefab BoardTemplates::MultiKnotRopeTemplate() {
                           }};
 }
 
+engine::Prefab BoardTemplates::BuddyStrandTemplate() {
+    return engine::Prefab{std::string(kBuddyStrand), [](engine::Transform* parent) {
+                              return MakeRope<BuddySingleRope>(std::string(kBuddyStrand), parent)->gameObject();
+                          }};
+}
+
+engine::Prefab BoardTemplates::BuddyCharacterTemplate() {
+    return KnotModels::BuddyCharacter(std::string(kBuddyCharacter), GameScene::KnotLayer());
+}
+
+engine::Prefab BoardTemplates::BuddyRopeTemplate() {
+    return engine::Prefab{std::string(kBuddyRope), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kBuddyRope), parent);
+                              auto* rope = go->AddComponent<BuddyRope>();
+                              rope->knotTemplate = KnotTemplate();
+                              rope->ropeTemplate = BuddyStrandTemplate();
+                              rope->buddyModelTemplate = BuddyCharacterTemplate();
+                              rope->knotHolder = engine::GameObject::Create("Knots", go->transform())->transform();
+                              return go;
+                          }};
+}
+
 engine::Prefab BoardTemplates::KeyTemplate() {
     return engine::Prefab{std::string(kKey), [](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(std::string(kKey), parent);
@@ -186,6 +211,7 @@ void BoardTemplates::Register() {
     RegisterOnce(ClampTemplate());
     RegisterOnce(MultiRopeTemplate());
     RegisterOnce(MultiKnotRopeTemplate());
+    RegisterOnce(BuddyRopeTemplate());
 }
 
 void BoardTemplates::RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes) {

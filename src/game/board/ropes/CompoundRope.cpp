@@ -12,6 +12,7 @@ namespace Vornic {
 void CompoundRope::Initialize(int index, AbsLevelController* controller, const DB_Rope& data,
                               const engine::Material* material, const glm::vec4& color) {
     levelController = controller;
+    material_ = material;
     IDSkinRope = data.skinid();
     index_ = index;
     data_ = std::make_shared<const DB_Rope>(data);
@@ -34,12 +35,18 @@ void CompoundRope::Initialize(int index, AbsLevelController* controller, const D
 
     for (int i = 0; i < data.listparticles_size(); ++i) {
         Rope* strand = CompoundStrands::BuildStrand(*this, ropeTemplate, i, index, controller, data,
-                                                    strandKnots[static_cast<std::size_t>(i)], material, color);
+                                                    strandKnots[static_cast<std::size_t>(i)], material,
+                                                    StrandLookOf(data, i, color));
         if (!strand) return refuse("its strand template builds no rope");
         activeRopes_[static_cast<std::size_t>(i)] = strand;
     }
     isActive_ = true;
     if (AbsRope* first = FirstStrand()) colorIndex_ = first->ColorIndex();
+    OnBuilt();
+}
+
+CompoundStrands::StrandLook CompoundRope::StrandLookOf(const DB_Rope& data, int /*strand*/, const glm::vec4& color) {
+    return {data.colorid(), data.skinid(), color};
 }
 
 void CompoundRope::ResetColor() {

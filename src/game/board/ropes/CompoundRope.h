@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/knots/KnotBase.h"
+#include "board/ropes/CompoundStrands.h"
 #include "board/ropes/AbsRope.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Ref.h"
@@ -66,12 +67,18 @@ protected:
     virtual std::optional<std::string> BuildKnots(const DB_Rope& data) = 0;
     // The knot at the record's pin, or null.
     virtual KnotBase* KnotAt(int pin) const = 0;
+    // The look of strand `strand`: by default the rope's colour id, skin and colour.
+    virtual CompoundStrands::StrandLook StrandLookOf(const DB_Rope& data, int strand, const glm::vec4& color);
+    // Runs once every strand is built and the rope is active.
+    virtual void OnBuilt() {}
     // Strand 0, or null.
     AbsRope* FirstStrand() const { return activeRopes_.empty() ? nullptr : activeRopes_.front().get(); }
 
     std::vector<engine::Ref<AbsRope>> activeRopes_;
     std::vector<engine::Ref<KnotBase>> knots_;
     std::shared_ptr<const DB_Rope> data_;
+    // The material the builder gave, for every strand.
+    const engine::Material* material_ = nullptr;
 
 private:
     int index_ = 0;

@@ -53,10 +53,10 @@ std::optional<std::string> StrandKnots(const DB_Rope& data, int strand,
 
 Rope* BuildStrand(AbsRope& compound, const engine::Prefab& strandTemplate, int strand, int index,
                   AbsLevelController* controller, const DB_Rope& data, const std::vector<KnotBase*>& knots,
-                  const engine::Material* material, const glm::vec4& color) {
+                  const engine::Material* material, const StrandLook& look) {
     DB_Rope record;
-    record.set_colorid(data.colorid());
-    record.set_skinid(data.skinid());
+    record.set_colorid(look.colorId);
+    record.set_skinid(look.skinId);
     *record.add_listparticles() = data.listparticles(strand);
     const StrandPins pins = MatchPins(data, data.listparticles(strand));
     for (int slot : {pins.first, pins.last})
@@ -72,7 +72,7 @@ Rope* BuildStrand(AbsRope& compound, const engine::Prefab& strandTemplate, int s
     rope->SetRopeProperty(knots[0], knots[1]);
     go->SetActive(true);
     rope->SubIndex = strand;
-    rope->Initialize(index, controller, record, material, color);
+    rope->Initialize(index, controller, record, material, look.color);
     rope->ParentRope(&compound);
     return rope;
 }

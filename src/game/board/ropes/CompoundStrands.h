@@ -51,12 +51,19 @@ std::optional<std::string> StrandKnots(const DB_Rope& data, int strand,
                                        const std::function<KnotBase*(int pin)>& knotOf,
                                        std::vector<KnotBase*>& knots);
 
+// How a strand looks: the colour id and skin id of its record, and the colour it is drawn in.
+struct StrandLook {
+    int colorId = 0;
+    int skinId = 0;
+    glm::vec4 color{1.0f};
+};
+
 // Builds strand `strand` of `compound` from the strand template under the
 // compound, on its first two knots, and returns it (null when the template
 // builds no rope).
 Rope* BuildStrand(AbsRope& compound, const engine::Prefab& strandTemplate, int strand, int index,
                   AbsLevelController* controller, const DB_Rope& data, const std::vector<KnotBase*>& knots,
-                  const engine::Material* material, const glm::vec4& color);
+                  const engine::Material* material, const StrandLook& look);
 
 } // namespace CompoundStrands
 

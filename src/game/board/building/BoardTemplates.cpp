@@ -27,6 +27,8 @@
 #include "engine/rope/RopeCursor.h"
 #include "mechanics/board_mechanics/ClampObject.h"
 #include "mechanics/board_mechanics/KeyObject.h"
+#include "mechanics/board_mechanics/KnotGeometry.h"
+#include "mechanics/board_mechanics/RopeGeometry.h"
 
 namespace Vornic {
 
@@ -177,6 +179,28 @@ engine::Prefab BoardTemplates::BuddyRopeTemplate() {
                           }};
 }
 
+engine::Prefab BoardTemplates::KnotGeometryTemplate() {
+    return engine::Prefab{std::string(kKnotGeometry), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kKnotGeometry), parent);
+                              auto* knot = go->AddComponent<KnotGeometry>();
+                              knot->_transSpawnVisual = engine::GameObject::Create("Visual", go->transform())->transform();
+                              knot->modelHolder = knot->_transSpawnVisual;
+                              return go;
+                          }};
+}
+
+engine::Prefab BoardTemplates::RopeGeometryTemplate() {
+    return engine::Prefab{std::string(kRopeGeometry), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kRopeGeometry), parent);
+                              auto* rope = go->AddComponent<RopeGeometry>();
+                              rope->knotTemplate = KnotGeometryTemplate();
+                              rope->ropeTemplate = StrandTemplate();
+                              rope->_dataMechanicSO = DataGeometryKnotSO::BuiltIn();
+                              rope->knotHolder = engine::GameObject::Create("Knots", go->transform())->transform();
+                              return go;
+                          }};
+}
+
 engine::Prefab BoardTemplates::KeyTemplate() {
     return engine::Prefab{std::string(kKey), [](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(std::string(kKey), parent);
@@ -212,6 +236,7 @@ void BoardTemplates::Register() {
     RegisterOnce(MultiRopeTemplate());
     RegisterOnce(MultiKnotRopeTemplate());
     RegisterOnce(BuddyRopeTemplate());
+    RegisterOnce(RopeGeometryTemplate());
 }
 
 void BoardTemplates::RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes) {

@@ -13,7 +13,9 @@
 #include "board/knots/MultiKnotModel.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/BuddyModel.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CollisionFilter.h"
+#include "mechanics/board_mechanics/KnotGeometryVisual.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/AssetReference.h"
@@ -319,6 +321,66 @@ engine::Prefab KnotModels::BuddyCharacter(const std::string& name, int colliderL
                               collider->filter = engine::CollisionFilter::FromBits(KnotBase::kModelColliderMask,
                                                                                    KnotBase::kModelColliderCategoryBits);
                               model->characterCollider = collider;
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::GeometryVisual(const DataGeometryKnotSO::Shape& shape) {
+    return engine::Prefab{"KnotGeometry_" + shape.name, [shape](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> rim = Disc(kRimRadius);
+                              static const std::shared_ptr<engine::Mesh> head = Disc(kHeadRadius);
+                              static const std::shared_ptr<engine::Mesh> padlock = Padlock();
+                              engine::GameObject* go = engine::GameObject::Create("KnotGeometry_" + shape.name, parent);
+                              auto* visual = go->AddComponent<KnotGeometryVisual>();
+                              visual->ID = shape.id;
+                              visual->IsDeActiveBoosterShuffe = shape.blockFlipBoard;
+                              visual->modelKnot = go->AddComponent<ModelKnot>();
+                              engine::Transform* model = engine::GameObject::Create("Model", go->transform())->transform();
+                              model->set_localPosition(glm::vec3(0.0f, kLift, 0.0f));
+                              visual->visualModel = model;
+                              auto flat = [](const glm::vec2& p) { return glm::vec3(p.x, 0.0f, p.y); };
+                              for (std::size_t i = 0; i < shape.colliders.size(); ++i) {
+                                  const DataGeometryKnotSO::Collider& c = shape.colliders[i];
+                                  engine::GameObject* body =
+                                      engine::GameObject::Create("Collider_" + std::to_string(i), go->transform());
+                                  body->transform()->set_localPosition(c.center);
+                                  glm::vec3 extent = c.size;
+                                  if (c.capsule) {
+                                      auto* capsule = body->AddComponent<engine::CapsuleCollider>();
+                                      capsule->radius = c.radius;
+                                      capsule->height = c.height;
+                                      capsule->direction = c.direction;
+                                      extent = glm::vec3(c.radius * 2.0f);
+                                      extent[c.direction] = c.height;
+                                      visual->colliders.emplace_back(capsule);
+                                  } else {
+                                      auto* box = body->AddComponent<engine::BoxCollider>();
+                                      box->size = c.size;
+                                      visual->colliders.emplace_back(box);
+                                  }
+                                  // The plate is a little narrower than the collider, which reaches past the holes.
+                                  Part(model, "Plate", Slab(extent.x * 0.5f - kRimRadius * 0.5f, extent.z * 0.5f - kRimRadius * 0.5f),
+                                       glm::vec3(c.center.x, 0.0f, c.center.z), kRimColor, kRimOrder);
+                              }
+                              for (std::size_t i = 0; i < shape.selections.size(); ++i) {
+                                  const glm::vec3 at = flat(shape.selections[i]);
+                                  engine::GameObject* point =
+                                      engine::GameObject::Create("Selection_" + std::to_string(i), go->transform());
+                                  point->transform()->set_localPosition(at);
+                                  visual->attSeletions.emplace_back(point->transform());
+                                  Part(model, "Rim", rim, at, kRimColor, kRimOrder);
+                                  visual->Renderers.emplace_back(Part(model, "Head", head, at, glm::vec4(1.0f), kHeadOrder));
+                              }
+                              for (std::size_t i = 0; i < shape.attRopes.size(); ++i) {
+                                  engine::GameObject* point =
+                                      engine::GameObject::Create("AttRope_" + std::to_string(i), go->transform());
+                                  point->transform()->set_localPosition(flat(shape.attRopes[i]));
+                                  visual->attRopes.emplace_back(point->transform());
+                              }
+                              engine::GameObject* lock = engine::GameObject::Create("Lock", model);
+                              Part(lock->transform(), "Padlock", padlock, glm::vec3(0.0f), kPadlockColor, kMarkOrder);
+                              lock->SetActive(false);
+                              visual->_objsLock.emplace_back(lock);
                               return go;
                           }};
 }

@@ -17,8 +17,11 @@
 #include "engine/core/Transform.h"
 
 class DB_Rope;
+class DB_Pin;
 
 namespace Vornic {
+
+class Rope;
 
 class CompoundRope : public AbsRope {
     COMPONENT(Vornic, CompoundRope)
@@ -67,6 +70,14 @@ protected:
     virtual std::optional<std::string> BuildKnots(const DB_Rope& data) = 0;
     // The knot at the record's pin, or null.
     virtual KnotBase* KnotAt(int pin) const = 0;
+    // The knots of a strand, first two at its ends; the reason it cannot be
+    // built when fewer than two are found. By default the knots of the pins
+    // at its ends, in pin order.
+    virtual std::optional<std::string> StrandKnots(const DB_Rope& data, int strand, std::vector<KnotBase*>& knots);
+    // The pin records a strand's own record takes: by default those at its ends.
+    virtual std::vector<const DB_Pin*> StrandPinsOf(const DB_Rope& data, int strand);
+    // Runs after each strand is built.
+    virtual void OnStrandBuilt(int /*strand*/, Rope& /*rope*/) {}
     // The look of strand `strand`: by default the rope's colour id, skin and colour.
     virtual CompoundStrands::StrandLook StrandLookOf(const DB_Rope& data, int strand, const glm::vec4& color);
     // Runs once every strand is built and the rope is active.

@@ -236,3 +236,74 @@ TEST(LevelgenRules, BadRopesOfSeveralStrandsAreRefused) {
         return p.find("does not end on two of its pins") != std::string::npos;
     }));
 }
+
+namespace {
+
+json Strand(int from, int to, int color) { return {{"from", from}, {"to", to}, {"color", color}}; }
+
+json Geometry(json knots, json strands) { return {{"color", 5}, {"knots", std::move(knots)}, {"strands", std::move(strands)}}; }
+
+json Shaped(int shape, json holes) { return {{"shape", shape}, {"holes", std::move(holes)}}; }
+
+} // namespace
+
+TEST(LevelgenRules, ABuddyRopeRunsEveryStrandToItsSharedKnotInItsOwnColour) {
+    json buddy = {{"buddy", true}, {"strands", {Strand(0, 5, 2), Strand(5, 2, 4)}}};
+    DB_Level level;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(WithCompound({Rope(20, 23)}, buddy), false, level, error)) << error;
+    const DB_Rope& rope = level.ropesdata(0);
+    EXPECT_EQ(rope.ropetype(), 1);
+    ASSERT_EQ(rope.listparticles_size(), 2);
+    EXPECT_EQ(rope.listparticles(0).colorid(), 2);
+    EXPECT_EQ(rope.listparticles(1).colorid(), 4);
+    // The strand given from the shared hole is turned to end on it; the shared pin comes last.
+    ASSERT_EQ(rope.pinsdata_size(), 3);
+    EXPECT_FLOAT_EQ(rope.pinsdata(2).position().x(), -0.5f);
+    EXPECT_FLOAT_EQ(rope.pinsdata(2).position().z(), -1.5f);
+    EXPECT_FLOAT_EQ(rope.listparticles(1).particles(0).position().x(), 0.5f);
+    EXPECT_TRUE(LevelRules::Check(level, false).empty());
+
+    json apart = {{"buddy", true}, {"strands", {Strand(0, 5, 2), Strand(2, 7, 4)}}};
+    EXPECT_FALSE(LevelGenerator::BuildLevel(WithCompound(json::array(), apart), false, level, error));
+    EXPECT_NE(error.find("needs a knot shared by two strands"), std::string::npos) << error;
+}
+
+TEST(LevelgenRules, AGeometryRopePutsEachShapedKnotOverItsHoles) {
+    json level = Level({Rope(20, 23)});
+    level["geometry"] = json::array({Geometry({Shaped(1, {0, 1}), Shaped(1, {8, 9})}, {Rope(0, 8), Rope(1, 9)})});
+    DB_Level out;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(level, false, out, error)) << error;
+    ASSERT_EQ(out.ropesdata_size(), 2);
+    const DB_Rope& rope = out.ropesdata(0);
+    EXPECT_EQ(rope.ropetype(), 3);
+    EXPECT_EQ(rope.listparticles_size(), 2);
+    ASSERT_EQ(rope.pinsdata_size(), 2);
+    EXPECT_FLOAT_EQ(rope.pinsdata(0).position().x(), -1.0f);
+    EXPECT_FLOAT_EQ(rope.pinsdata(0).position().z(), -2.5f);
+    EXPECT_EQ(rope.pinsdata(1).mechanic().idgeometry(), 1);
+    EXPECT_TRUE(LevelRules::Check(out, false).empty());
+
+    // A sub-rope end away from every attachment point breaks the rules.
+    out.mutable_ropesdata(0)->mutable_listparticles(1)->mutable_particles(0)->mutable_position()->set_x(0.5f);
+    const std::vector<std::string> problems = LevelRules::Check(out, false);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& p) {
+        return p.find("does not end on attachment points") != std::string::npos;
+    }));
+
+    struct Case {
+        const char* what;
+        json knots;
+        const char* message;
+    } cases[] = {
+        {"holes that are not the shape", {Shaped(1, {0, 2}), Shaped(1, {8, 9})}, "do not make its shape"},
+        {"an unknown shape", {Shaped(99, {0, 1}), Shaped(1, {8, 9})}, "has no such shape"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        level["geometry"] = json::array({Geometry(c.knots, {Rope(0, 8), Rope(1, 9)})});
+        EXPECT_FALSE(LevelGenerator::BuildLevel(level, false, out, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}

@@ -7,11 +7,12 @@
 // is judged by straightening the moved rope between its other end and the
 // target hole: the move that leaves the most ropes lying across nothing
 // wins, then the one that leaves the fewest crossings, then the shortest.
-// A rope of several strands is seen strand by strand: a knot shared by
-// strands re-straightens every strand on it, a knot on two or three holes
-// goes to as many free holes in the same row or column shape, and the rope
-// lies across nothing when no strand crosses another rope (its own strands
-// may touch).
+// A rope of several strands (shared knots, buddy ropes, multi-hole knots,
+// geometry figures) is seen strand by strand: a knot shared by strands
+// re-straightens every strand on it, a knot on several holes (two or three
+// in a row or column, or a shaped knot) goes only where every one of its
+// selection points lies over a free hole, and the rope lies across nothing
+// when no strand crosses another rope (its own strands may touch).
 
 #include <optional>
 #include <utility>

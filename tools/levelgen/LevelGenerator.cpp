@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -18,6 +19,7 @@
 #include "level_data/LevelFile.h"
 #include "tools/levelgen/HoleLayout.h"
 #include "tools/levelgen/LevelRules.h"
+#include "mechanics/board_mechanics/DataGeometryKnotSO.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ struct RopeSpec {
     int to = 0;
     int color = 0;
     std::vector<glm::vec2> via;
+    // The strand names a colour of its own (written on its path).
+    bool ownColor = false;
 };
 
 // A rope of several strands: strands meet at the holes they share, and each
@@ -55,12 +59,28 @@ struct CompoundSpec {
     int color = 0;
     std::vector<RopeSpec> strands;
     std::vector<std::vector<int>> groups;
+    // A buddy rope: its strands run to the knot they share, where the character sits.
+    bool buddy = false;
 };
 
-// The compound ropes' strands, one after another, as ropes of their own.
-std::vector<RopeSpec> StrandsOf(const std::vector<CompoundSpec>& compounds) {
+// A geometry rope: shaped knots, each on the holes under its selection
+// points, and the sub-ropes between their attachment points.
+struct GeometryKnotSpec {
+    int shape = 0;
+    std::vector<int> holes;
+    glm::vec2 centre{0.0f};
+};
+struct GeometrySpec {
+    int color = 0;
+    std::vector<GeometryKnotSpec> knots;
+    std::vector<RopeSpec> strands;
+};
+
+// The compound and geometry ropes' strands, one after another, as ropes of their own.
+std::vector<RopeSpec> StrandsOf(const std::vector<CompoundSpec>& compounds, const std::vector<GeometrySpec>& geometry) {
     std::vector<RopeSpec> strands;
     for (const CompoundSpec& c : compounds) strands.insert(strands.end(), c.strands.begin(), c.strands.end());
+    for (const GeometrySpec& g : geometry) strands.insert(strands.end(), g.strands.begin(), g.strands.end());
     return strands;
 }
 
@@ -214,11 +234,11 @@ std::optional<int> Fits(const RopeSpec& rope, const std::vector<RopeSpec>& place
 // Draws the level's single ropes around the ropes already on the board
 // (`fixed`, whose holes and routes the drawn ropes keep clear of).
 bool DrawRopes(const json& level, const HoleLayout& layout, int seed, const std::vector<RopeSpec>& fixed,
-               std::vector<RopeSpec>& ropes, std::string& error) {
+               const std::set<int>& reserved, std::vector<RopeSpec>& ropes, std::string& error) {
     const int count = level.value("ropeCount", 0);
     const int wanted = level.value("crossings", 0);
     const int holes = static_cast<int>(layout.holes.size());
-    std::set<int> fixedHoles;
+    std::set<int> fixedHoles = reserved;
     std::vector<std::vector<glm::vec2>> fixedRoutes;
     for (const RopeSpec& rope : fixed) {
         fixedHoles.insert({rope.from, rope.to});
@@ -242,7 +262,7 @@ bool DrawRopes(const json& level, const HoleLayout& layout, int seed, const std:
             int bestScore = -1000;
             int bestCrossings = 0;
             for (int c = 0; c < kCandidatesPerRope; ++c) {
-                RopeSpec rope{Draw(rng, holes), Draw(rng, holes), (colourBase + k) % kColourCount, {}};
+                RopeSpec rope{Draw(rng, holes), Draw(rng, holes), (colourBase + k) % kColourCount, {}, false};
                 if (rope.from == rope.to || used.count(rope.from) || used.count(rope.to)) continue;
                 const std::optional<int> crossed = Fits(rope, placed, routes, layers, layout);
                 if (!crossed) continue;
@@ -283,7 +303,7 @@ bool DrawRopes(const json& level, const HoleLayout& layout, int seed, const std:
 bool ReadRope(const json& entry, const HoleLayout& layout, int color, const std::string& where, RopeSpec& rope,
               std::string& error) {
     const int holes = static_cast<int>(layout.holes.size());
-    rope = RopeSpec{entry.value("from", -1), entry.value("to", -1), color, {}};
+    rope = RopeSpec{entry.value("from", -1), entry.value("to", -1), entry.value("color", color), {}, entry.contains("color")};
     for (int hole : {rope.from, rope.to}) {
         if (hole < 0 || hole >= holes) {
             error = where + ": hole " + std::to_string(hole) + " out of range 0.." + std::to_string(holes - 1) +
@@ -315,6 +335,33 @@ bool ReadRopes(const json& list, const HoleLayout& layout, std::vector<RopeSpec>
     return true;
 }
 
+// A buddy rope's strands turned to end on the knot they share (the hole
+// of two strands or more), which the game seats the character on.
+bool OrientBuddy(CompoundSpec& buddy, const std::string& where, std::string& error) {
+    if (!buddy.groups.empty()) {
+        error = where + ": a buddy rope has no multi-hole knots";
+        return false;
+    }
+    std::map<int, int> ends;
+    for (const RopeSpec& strand : buddy.strands) {
+        ++ends[strand.from];
+        ++ends[strand.to];
+    }
+    bool shared = false;
+    for (RopeSpec& strand : buddy.strands) {
+        if (ends[strand.to] < 2 && ends[strand.from] >= 2) {
+            std::swap(strand.from, strand.to);
+            std::reverse(strand.via.begin(), strand.via.end());
+        }
+        shared = shared || ends[strand.to] >= 2;
+    }
+    if (!shared) {
+        error = where + ": a buddy rope needs a knot shared by two strands";
+        return false;
+    }
+    return true;
+}
+
 // The compound ropes: {"color": id, "strands": [rope, ...], "groups": [[hole, ...], ...]}.
 // Two strands or more; a group holds two or three holes that are strand ends of the rope.
 bool ReadCompounds(const json& list, const HoleLayout& layout, std::vector<CompoundSpec>& compounds,
@@ -324,6 +371,7 @@ bool ReadCompounds(const json& list, const HoleLayout& layout, std::vector<Compo
         const std::string where = "compound rope " + std::to_string(c);
         CompoundSpec compound;
         compound.color = entry.value("color", 0);
+        compound.buddy = entry.value("buddy", false);
         const json strands = entry.value("strands", json::array());
         if (strands.size() < 2) {
             error = where + ": " + std::to_string(strands.size()) + " strands, two or more are needed";
@@ -351,7 +399,61 @@ bool ReadCompounds(const json& list, const HoleLayout& layout, std::vector<Compo
             }
             compound.groups.push_back(std::move(holes));
         }
+        if (compound.buddy && !OrientBuddy(compound, where, error)) return false;
         compounds.push_back(std::move(compound));
+    }
+    return true;
+}
+
+// The geometry ropes: {"color": id, "knots": [{"shape": id, "holes": [hole, ...]}, ...],
+// "strands": [rope, ...]}. Each knot's selection points lie over its holes,
+// each strand end over an attachment point of a knot.
+bool ReadGeometry(const json& list, const HoleLayout& layout, std::vector<GeometrySpec>& ropes, std::string& error) {
+    const std::vector<DataGeometryKnotSO::Shape>& shapes = LevelRules::Shapes();
+    for (std::size_t g = 0; g < list.size(); ++g) {
+        const json& entry = list[g];
+        const std::string where = "geometry rope " + std::to_string(g);
+        GeometrySpec rope;
+        rope.color = entry.value("color", 0);
+        for (const json& k : entry.value("knots", json::array())) {
+            GeometryKnotSpec knot;
+            knot.shape = k.value("shape", 0);
+            knot.holes = k.value("holes", std::vector<int>{});
+            const auto shape = std::find_if(shapes.begin(), shapes.end(),
+                                            [&](const DataGeometryKnotSO::Shape& s) { return s.id == knot.shape; });
+            if (shape == shapes.end() || knot.holes.size() != shape->selections.size()) {
+                error = where + ": a knot of shape " + std::to_string(knot.shape) + " on " +
+                        std::to_string(knot.holes.size()) + " holes has no such shape";
+                return false;
+            }
+            for (int hole : knot.holes) {
+                if (hole < 0 || hole >= static_cast<int>(layout.holes.size())) {
+                    error = where + ": knot hole " + std::to_string(hole) + " out of range";
+                    return false;
+                }
+                knot.centre += HoleAt(layout, hole) / static_cast<float>(knot.holes.size());
+            }
+            for (const glm::vec2& offset : shape->selections) {
+                const int hole = layout.FindHole(knot.centre.x + offset.x, knot.centre.y + offset.y, LevelRules::kHoleTolerance);
+                if (std::find(knot.holes.begin(), knot.holes.end(), hole) == knot.holes.end()) {
+                    error = where + ": the holes of a knot of shape " + std::to_string(knot.shape) + " do not make its shape";
+                    return false;
+                }
+            }
+            rope.knots.push_back(std::move(knot));
+        }
+        const json strands = entry.value("strands", json::array());
+        for (std::size_t s = 0; s < strands.size(); ++s) {
+            RopeSpec strand;
+            if (!ReadRope(strands[s], layout, rope.color, where + " strand " + std::to_string(s), strand, error))
+                return false;
+            rope.strands.push_back(strand);
+        }
+        if (rope.knots.empty() || rope.strands.empty()) {
+            error = where + ": it needs knots and strands";
+            return false;
+        }
+        ropes.push_back(std::move(rope));
     }
     return true;
 }
@@ -437,11 +539,16 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
     }
     std::vector<CompoundSpec> compounds;
     if (entry.contains("compound") && !ReadCompounds(entry["compound"], *layout, compounds, error)) return false;
-    const std::vector<RopeSpec> strands = StrandsOf(compounds);
+    std::vector<GeometrySpec> geometry;
+    if (entry.contains("geometry") && !ReadGeometry(entry["geometry"], *layout, geometry, error)) return false;
+    const std::vector<RopeSpec> strands = StrandsOf(compounds, geometry);
+    std::set<int> shapeHoles;
+    for (const GeometrySpec& g : geometry)
+        for (const GeometryKnotSpec& knot : g.knots) shapeHoles.insert(knot.holes.begin(), knot.holes.end());
     std::vector<RopeSpec> ropes;
     if (entry.contains("ropes")) {
         if (!ReadRopes(entry["ropes"], *layout, ropes, error)) return false;
-    } else if (!DrawRopes(entry, *layout, entry.value("seed", 0), strands, ropes, error)) {
+    } else if (!DrawRopes(entry, *layout, entry.value("seed", 0), strands, shapeHoles, ropes, error)) {
         return false;
     }
 
@@ -468,21 +575,44 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
     for (const CompoundSpec& compound : compounds) {
         DB_Rope* rope = out.add_ropesdata();
         rope->set_colorid(compound.color);
-        // Knots on two or three holes make a multi-knot rope.
-        rope->set_ropetype(compound.groups.empty() ? 0 : 2);
+        // Knots on two or three holes make a multi-knot rope; a buddy rope is type 1.
+        rope->set_ropetype(compound.buddy ? 1 : compound.groups.empty() ? 0 : 2);
         std::vector<int> pins;  // hole of each pin, in the order the strands reach them
+        auto pinHole = [&](int hole) {
+            if (std::find(pins.begin(), pins.end(), hole) != pins.end()) return;
+            pins.push_back(hole);
+            addPin(rope, hole);
+        };
         for (const RopeSpec& strand : compound.strands) {
-            *rope->add_listparticles() = pathOf(route++);
-            for (int hole : {strand.from, strand.to}) {
-                if (std::find(pins.begin(), pins.end(), hole) != pins.end()) continue;
-                pins.push_back(hole);
-                addPin(rope, hole);
-            }
+            DB_ParticleWrapper* path = rope->add_listparticles();
+            *path = pathOf(route++);
+            // A buddy strand shows its own colour.
+            if (compound.buddy || strand.ownColor) path->set_colorid(strand.color);
+            // A buddy strand's free end comes before the shared knot in pin order.
+            if (compound.buddy) pinHole(strand.from);
+            else for (int hole : {strand.from, strand.to}) pinHole(hole);
         }
+        if (compound.buddy)
+            for (const RopeSpec& strand : compound.strands) pinHole(strand.to);
         for (const std::vector<int>& group : compound.groups) {
             GroupPin* pinGroup = rope->add_grouppindata();
             for (int hole : group)
                 pinGroup->add_data(static_cast<int>(std::find(pins.begin(), pins.end(), hole) - pins.begin()));
+        }
+    }
+    for (const GeometrySpec& figure : geometry) {
+        DB_Rope* rope = out.add_ropesdata();
+        rope->set_colorid(figure.color);
+        rope->set_ropetype(3);
+        for (std::size_t s = 0; s < figure.strands.size(); ++s) *rope->add_listparticles() = pathOf(route++);
+        // One pin per shaped knot, at the middle of its holes, naming its shape.
+        for (const GeometryKnotSpec& knot : figure.knots) {
+            DB_Pin* pin = rope->add_pinsdata();
+            pin->mutable_position()->set_x(knot.centre.x);
+            pin->mutable_position()->set_y(0.0f);
+            pin->mutable_position()->set_z(knot.centre.y);
+            pin->mutable_mechanic()->set_idgeometry(knot.shape);
+            knotHoles.insert(knot.holes.begin(), knot.holes.end());
         }
     }
     for (const RopeSpec& wanted : ropes) {

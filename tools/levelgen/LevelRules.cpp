@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <fstream>
+#include <iostream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -50,7 +55,46 @@ std::optional<std::string> GroupFault(const DB_Rope& rope, const GroupPin& group
     return std::nullopt;
 }
 
+// A point of a shape turned with its knot's pin (degrees about the board's up axis).
+glm::vec2 Turned(const glm::vec2& offset, const DB_Pin& pin) {
+    const float a = glm::radians(pin.has_rotation() ? pin.rotation().y() : 0.0f);
+    return {offset.x * std::cos(a) + offset.y * std::sin(a), -offset.x * std::sin(a) + offset.y * std::cos(a)};
+}
+
+const DataGeometryKnotSO::Shape* ShapeOf(const DB_Pin& pin) {
+    for (const DataGeometryKnotSO::Shape& shape : LevelRules::Shapes())
+        if (shape.id == pin.mechanic().idgeometry()) return &shape;
+    return nullptr;
+}
+
+// Whether a shaped knot of the rope offers an attachment point at the path end.
+bool OnAttachment(const DB_Rope& rope, const DB_Vector3float& end) {
+    for (const DB_Pin& pin : rope.pinsdata()) {
+        const DataGeometryKnotSO::Shape* shape = ShapeOf(pin);
+        if (!shape) continue;
+        for (const glm::vec2& offset : shape->attRopes) {
+            const glm::vec2 at = glm::vec2(pin.position().x(), pin.position().z()) + Turned(offset, pin);
+            if (Near(at.x, end.x(), LevelRules::kHoleTolerance) && Near(at.y, end.z(), LevelRules::kHoleTolerance))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+const std::vector<DataGeometryKnotSO::Shape>& LevelRules::Shapes() {
+    static const std::vector<DataGeometryKnotSO::Shape> shapes = [] {
+        std::ifstream in(LEVELGEN_SHAPE_TABLE_FILE, std::ios::binary);
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        std::string error = "not valid JSON";
+        if (!table.is_discarded())
+            if (auto read = DataGeometryKnotSO::ReadShapes(table, error)) return *read;
+        std::cerr << "levelgen: the shape table " << LEVELGEN_SHAPE_TABLE_FILE << " is unreadable: " << error << "\n";
+        return std::vector<DataGeometryKnotSO::Shape>{};
+    }();
+    return shapes;
+}
 
 float LevelRules::RopeLength(const DB_ParticleWrapper& path) {
     float length = path.particles_size() > 0 ? 2.0f * kEndLift : 0.0f;
@@ -74,10 +118,30 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
         const DB_Rope& rope = level.ropesdata(r);
         if (rope.colorid() < 0) problems.push_back(Where(r) + "negative colour id " + std::to_string(rope.colorid()));
         if (rope.listparticles_size() == 0) problems.push_back(Where(r) + "has no path");
+        const bool geometry = rope.ropetype() == 3;
         for (int p = 0; p < rope.pinsdata_size(); ++p) {
             const DB_Pin& pin = rope.pinsdata(p);
             if (!pin.has_position()) {
                 problems.push_back(Where(r) + "pin " + std::to_string(p) + " has no position");
+                continue;
+            }
+            if (geometry) {
+                // A shaped knot stands over the middle of its holes: each selection point over a hole of its own.
+                const DataGeometryKnotSO::Shape* shape = ShapeOf(pin);
+                if (!shape) {
+                    problems.push_back(Where(r) + "pin " + std::to_string(p) + " names shape " +
+                                       std::to_string(pin.mechanic().idgeometry()) + " of none");
+                    continue;
+                }
+                for (const glm::vec2& offset : shape->selections) {
+                    const glm::vec2 at = glm::vec2(pin.position().x(), pin.position().z()) + Turned(offset, pin);
+                    const int hole = layout->FindHole(at.x, at.y, kHoleTolerance);
+                    if (hole < 0)
+                        problems.push_back(Where(r) + "pin " + std::to_string(p) + " has a selection point on no hole");
+                    else if (!knotHoles.insert(hole).second)
+                        problems.push_back(Where(r) + "pin " + std::to_string(p) + " shares hole " + std::to_string(hole) +
+                                           " with another knot");
+                }
                 continue;
             }
             const int hole = holeAt(pin.position());
@@ -109,9 +173,31 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
                                    std::to_string(HoleLayout::kMaxRopeLength));
             if (path.colorid() < 0) problems.push_back(Where(r) + "path with a negative colour id");
             // A strand of a rope of several strands ends on two of its rope's pins.
-            if ((rope.listparticles_size() > 1 || rope.ropetype() == 2) &&
+            if (geometry) {
+                if (!OnAttachment(rope, first) || !OnAttachment(rope, last))
+                    problems.push_back(Where(r) + "sub-rope " + std::to_string(w) +
+                                       " does not end on attachment points of its knots");
+            } else if ((rope.listparticles_size() > 1 || rope.ropetype() == 2) &&
                 (!HasPinAt(rope, first) || !HasPinAt(rope, last)))
                 problems.push_back(Where(r) + "strand " + std::to_string(w) + " does not end on two of its pins");
+        }
+        if (rope.ropetype() == 1) {
+            // The character sits on a knot shared by two strands.
+            bool shared = false;
+            for (const DB_Pin& pin : rope.pinsdata()) {
+                int strands = 0;
+                for (const DB_ParticleWrapper& path : rope.listparticles()) {
+                    if (path.particles_size() < 2) continue;
+                    for (const DB_Particle* end : {&path.particles(0), &path.particles(path.particles_size() - 1)})
+                        if (Near(end->position().x(), pin.position().x(), kStrandEndReach) &&
+                            Near(end->position().z(), pin.position().z(), kStrandEndReach)) {
+                            ++strands;
+                            break;
+                        }
+                }
+                shared = shared || strands >= 2;
+            }
+            if (!shared) problems.push_back(Where(r) + "buddy rope without a knot shared by two strands");
         }
         for (int g = 0; g < rope.grouppindata_size(); ++g) {
             if (const std::optional<std::string> fault = GroupFault(rope, rope.grouppindata(g), *layout))

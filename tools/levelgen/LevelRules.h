@@ -5,10 +5,15 @@
 // every path shorter than the stretched-rope length; hole and rope indexes in
 // range; no two knots and no lock on one hole; no negative colour; every
 // strand of a rope of several strands ending on two of its pins; every
-// multi-hole knot on two or three neighbouring holes of one row or column.
+// multi-hole knot on two or three neighbouring holes of one row or column;
+// a buddy rope with a knot shared by two strands; each shaped knot of a
+// geometry rope naming a shape of the shape table, its selection points
+// over holes of its own, and every sub-rope end on an attachment point.
 
 #include <string>
 #include <vector>
+
+#include "mechanics/board_mechanics/DataGeometryKnotSO.h"
 
 // Messages of the level file (level_data/DB_Level.proto).
 class DB_Level;
@@ -32,6 +37,10 @@ public:
     // The physical length of the rope built from the path: its points in
     // order plus the lift at each end.
     static float RopeLength(const DB_ParticleWrapper& path);
+
+    // The shapes of the shape table the game reads (read once from its file);
+    // empty, with one line on the error stream, when the file is unreadable.
+    static const std::vector<DataGeometryKnotSO::Shape>& Shapes();
 
     // Every broken rule, one readable line each; empty when the level is
     // sound. `daily` also asks for one hole colour per hole.

@@ -1,12 +1,13 @@
 #pragma once
-// How a renderer draws a surface: a name, the placement of its textures by
-// texture property ("_MainTex" ...), its colours by colour property
+// How a renderer draws a surface: a name, its textures and their placement
+// by texture property ("_MainTex" ...), its colours by colour property
 // ("_BaseColor", "_Color") and its numbers by number property ("_UseOutline",
 // "_OutlineWidth"; a whole number is kept as a number and read back cut to a
 // whole one). Graphics and renderers share a material by pointer; copying one
 // gives a material of its own to change.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@
 #include "engine/render/Shader.h"
 
 namespace engine {
+
+class Texture2D;
 
 class Material {
 public:
@@ -55,8 +58,18 @@ public:
     int GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
     void SetInt(std::string_view property, int value) { SetFloat(property, static_cast<float>(value)); }
 
+    // The texture of a texture property ("_BaseMap", "_BumpMap"); null for one never set.
+    std::shared_ptr<const Texture2D> GetTexture(std::string_view property) const {
+        auto found = textures_.find(property);
+        return found == textures_.end() ? nullptr : found->second;
+    }
+    void SetTexture(std::string_view property, std::shared_ptr<const Texture2D> texture) {
+        textures_[std::string(property)] = std::move(texture);
+    }
+
 private:
     std::map<std::string, glm::vec2, std::less<>> offsets_;
+    std::map<std::string, std::shared_ptr<const Texture2D>, std::less<>> textures_;
     std::map<int, glm::vec4> colors_;
     std::map<int, float> floats_;
 };

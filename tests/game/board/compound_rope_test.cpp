@@ -156,6 +156,15 @@ TEST_F(CompoundRopeTest, MultiKnotRopeBuildsItsKnotsAndStrands) {
         EXPECT_EQ(strand->Knots()[0], multi);
         EXPECT_EQ(strand->Knots()[1], knots[static_cast<std::size_t>(1 + i)]);
     }
+    // The older clamp: within reach the position stands; past 0.8 of the
+    // maximum length from a strand's other knot the knot only creeps.
+    const glm::vec3 near = multi->position() + glm::vec3(0, 0, 1);
+    EXPECT_EQ(multi->ClampPosition(near).first, near);
+    const glm::vec3 before = multi->position();
+    const auto [crept, stretched] = multi->ClampPosition(before + glm::vec3(0, 0, -5));
+    EXPECT_LT(glm::distance(crept, before), 0.1f);
+    EXPECT_FALSE(stretched);
+
     // Never a strand: a set is ignored and the answer is none.
     rope->ParentRope(strands[0].get());
     EXPECT_EQ(rope->ParentRope(), nullptr);

@@ -9,6 +9,8 @@
 #include "board/knots/Knot.h"
 #include "board/knots/KnotModels.h"
 #include "board/knots/MultiKnot.h"
+#include "board/ropes/BuddyRope.h"
+#include "board/ropes/BuddySingleRope.h"
 #include "board/ropes/MultiKnotRope.h"
 #include "board/ropes/MultiRope.h"
 #include "board/ropes/Rope.h"
@@ -25,6 +27,8 @@
 #include "engine/rope/RopeCursor.h"
 #include "mechanics/board_mechanics/ClampObject.h"
 #include "mechanics/board_mechanics/KeyObject.h"
+#include "mechanics/board_mechanics/KnotGeometry.h"
+#include "mechanics/board_mechanics/RopeGeometry.h"
 
 namespace Vornic {
 
@@ -43,14 +47,15 @@ Knot* MakeKnot(const std::string& name, engine::Transform* parent) {
 }
 
 // A rope object: physics rope, length cursor, length controller, renderer and the rope.
-Rope* MakeRope(const std::string& name, engine::Transform* parent) {
+template <typename RopeKind = Rope>
+RopeKind* MakeRope(const std::string& name, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->AddComponent<engine::RopeActor>();
     go->AddComponent<engine::RopeCursor>();
     go->AddComponent<RopeLengthController>();
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->sortingOrder = BoardTemplates::kRopeSortingOrder;
-    auto* rope = go->AddComponent<Rope>();
+    auto* rope = go->AddComponent<RopeKind>();
     rope->meshRenderer = renderer;
     rope->bp.thickness = BoardTemplates::kRopeThickness;
     rope->bp.resolution = BoardTemplates::kRopeResolution;
@@ -152,6 +157,50 @@ engine::Prefab BoardTemplates::MultiKnotRopeTemplate() {
                           }};
 }
 
+engine::Prefab BoardTemplates::BuddyStrandTemplate() {
+    return engine::Prefab{std::string(kBuddyStrand), [](engine::Transform* parent) {
+                              return MakeRope<BuddySingleRope>(std::string(kBuddyStrand), parent)->gameObject();
+                          }};
+}
+
+engine::Prefab BoardTemplates::BuddyCharacterTemplate() {
+    return KnotModels::BuddyCharacter(std::string(kBuddyCharacter), GameScene::KnotLayer());
+}
+
+engine::Prefab BoardTemplates::BuddyRopeTemplate() {
+    return engine::Prefab{std::string(kBuddyRope), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kBuddyRope), parent);
+                              auto* rope = go->AddComponent<BuddyRope>();
+                              rope->knotTemplate = KnotTemplate();
+                              rope->ropeTemplate = BuddyStrandTemplate();
+                              rope->buddyModelTemplate = BuddyCharacterTemplate();
+                              rope->knotHolder = engine::GameObject::Create("Knots", go->transform())->transform();
+                              return go;
+                          }};
+}
+
+engine::Prefab BoardTemplates::KnotGeometryTemplate() {
+    return engine::Prefab{std::string(kKnotGeometry), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kKnotGeometry), parent);
+                              auto* knot = go->AddComponent<KnotGeometry>();
+                              knot->_transSpawnVisual = engine::GameObject::Create("Visual", go->transform())->transform();
+                              knot->modelHolder = knot->_transSpawnVisual;
+                              return go;
+                          }};
+}
+
+engine::Prefab BoardTemplates::RopeGeometryTemplate() {
+    return engine::Prefab{std::string(kRopeGeometry), [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kRopeGeometry), parent);
+                              auto* rope = go->AddComponent<RopeGeometry>();
+                              rope->knotTemplate = KnotGeometryTemplate();
+                              rope->ropeTemplate = StrandTemplate();
+                              rope->_dataMechanicSO = DataGeometryKnotSO::BuiltIn();
+                              rope->knotHolder = engine::GameObject::Create("Knots", go->transform())->transform();
+                              return go;
+                          }};
+}
+
 engine::Prefab BoardTemplates::KeyTemplate() {
     return engine::Prefab{std::string(kKey), [](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(std::string(kKey), parent);
@@ -186,6 +235,8 @@ void BoardTemplates::Register() {
     RegisterOnce(ClampTemplate());
     RegisterOnce(MultiRopeTemplate());
     RegisterOnce(MultiKnotRopeTemplate());
+    RegisterOnce(BuddyRopeTemplate());
+    RegisterOnce(RopeGeometryTemplate());
 }
 
 void BoardTemplates::RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes) {

@@ -2,7 +2,8 @@
 // The board's object templates, built in code and registered under the
 // keys the board builder's asset references name: the single rope with its
 // two knots, the rope of several strands on shared knots, the rope on
-// multi-hole knots, the key, the column and the clamp. The rope skins' materials
+// multi-hole knots, the buddy rope with its character, the geometry rope
+// with its shaped knots, the key, the column and the clamp. The rope skins' materials
 // are registered under their items' material keys.
 //
 // Registering is idempotent: a template or material already registered is
@@ -31,6 +32,12 @@ public:
     static constexpr std::string_view kMultiKnotRope = "MultiKnotRope";
     // The strand of a compound rope: a single rope without knots of its own.
     static constexpr std::string_view kRopeStrand = "RopeStrand";
+    static constexpr std::string_view kBuddyRope = "BuddyRope";
+    // The strand of a buddy rope and the character on its shared knot.
+    static constexpr std::string_view kBuddyStrand = "BuddyStrand";
+    static constexpr std::string_view kBuddyCharacter = "BuddyModel";
+    static constexpr std::string_view kRopeGeometry = "RopeGeometry";
+    static constexpr std::string_view kKnotGeometry = "KnotGeometry";
     static constexpr std::string_view kKnot = "Knot";
     static constexpr std::string_view kMultiKnot = "MultiKnot";
 
@@ -68,6 +75,12 @@ public:
     static engine::Prefab MultiKnotTemplate();
     static engine::Prefab MultiRopeTemplate();
     static engine::Prefab MultiKnotRopeTemplate();
+    static engine::Prefab BuddyStrandTemplate();
+    static engine::Prefab BuddyCharacterTemplate();
+    static engine::Prefab BuddyRopeTemplate();
+    // The shaped knot, whose shape comes from the shape table, and the geometry rope.
+    static engine::Prefab KnotGeometryTemplate();
+    static engine::Prefab RopeGeometryTemplate();
 };
 
 } // namespace Vornic

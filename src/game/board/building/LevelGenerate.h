@@ -70,9 +70,9 @@ public:
     engine::AssetReference AssetReferenceClamp{std::string(BoardTemplates::kClamp)};
     engine::AssetReference AssetReferenceRope{std::string(BoardTemplates::kRope)};
     engine::AssetReference AssetReferenceMultiRope{std::string(BoardTemplates::kMultiRope)};
-    engine::AssetReference AssetReferenceBuddyRope;
+    engine::AssetReference AssetReferenceBuddyRope{std::string(BoardTemplates::kBuddyRope)};
     engine::AssetReference AssetReferenceMultiKnotRope{std::string(BoardTemplates::kMultiKnotRope)};
-    engine::AssetReference AssetReferenceRopeGeometry;
+    engine::AssetReference AssetReferenceRopeGeometry{std::string(BoardTemplates::kRopeGeometry)};
 
     engine::Ref<AbsLevelController> levelController;
     std::unique_ptr<FactoryGenerateMap> fac_generateMap;

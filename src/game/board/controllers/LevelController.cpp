@@ -1,5 +1,7 @@
 #include "board/controllers/LevelController.h"
 
+#include "mechanics/board_mechanics/RopeGeometry.h"
+
 #include <algorithm>
 
 #include <glm/gtc/quaternion.hpp>
@@ -318,8 +320,14 @@ void LevelController::OnBoardBuilt() {
 }
 
 bool LevelController::IsHaveMechanicKnotErrorShuffe() const {
-    // A rolling door in motion blocks the flip board.
-    return ingameScreen && Screens().isRolling();
+    // A rolling door in motion blocks the flip board, and so does a shaped
+    // knot whose shape cannot be flipped, while its rope is on the board.
+    if (ingameScreen && Screens().isRolling()) return true;
+    for (const auto& ref : listRope) {
+        const auto* geometry = dynamic_cast<const RopeGeometry*>(ref.get());
+        if (geometry && geometry->IsActive() && geometry->BlocksFlipBoard()) return true;
+    }
+    return false;
 }
 
 void LevelController::CheckShuffeAfterPull(AbsRope*) {

@@ -11,6 +11,13 @@
 #include "board/knots/ModelKnot.h"
 #include "board/knots/ModelKnotContainer.h"
 #include "board/knots/MultiKnotModel.h"
+#include "board/knots/KnotBase.h"
+#include "board/ropes/BuddyModel.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CollisionFilter.h"
+#include "mechanics/board_mechanics/KnotGeometryVisual.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -206,6 +213,174 @@ engine::Prefab KnotModels::MultiIce(const std::string& name, glm::vec3 size) {
                               go->AddComponent<::IceKnot>();
                               Part(go->transform(), "Ice", Slab(size.x * 0.5f, size.z * 0.5f),
                                    glm::vec3(0.0f, kLift * 2.0f, 0.0f), kIceColor, kIceOrder);
+                              return go;
+                          }};
+}
+
+namespace {
+
+constexpr glm::vec4 kBuddyBodyColor{0.98f, 0.78f, 0.35f, 1.0f};
+constexpr glm::vec4 kBuddyFaceColor{1.0f, 0.9f, 0.7f, 1.0f};
+constexpr glm::vec4 kBuddyEyeColor{0.12f, 0.1f, 0.1f, 1.0f};
+constexpr glm::vec4 kBuddyMouthColor{0.55f, 0.12f, 0.12f, 1.0f};
+constexpr int kBuddyBodyOrder = 9;
+constexpr int kBuddyFaceOrder = 10;
+constexpr int kBuddyFeatureOrder = 11;
+// Eye and mouth places and sizes on the face (board units).
+constexpr float kEyeSpread = 0.1f;
+constexpr float kEyeRow = 0.06f;
+constexpr float kEyeRadius = 0.045f;
+constexpr float kWideEyeRadius = 0.065f;
+constexpr float kMouthRow = -0.09f;
+constexpr float kSmileHalfWidth = 0.1f;
+constexpr float kSmileDepth = 0.035f;
+constexpr float kOpenMouthRadius = 0.07f;
+
+// A shallow curved band: the smile.
+std::shared_ptr<engine::Mesh> Smile() {
+    auto mesh = std::make_shared<engine::Mesh>();
+    constexpr int kSegments = 8;
+    for (int k = 0; k <= kSegments; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(kSegments) * 2.0f - 1.0f;
+        const float x = t * kSmileHalfWidth;
+        const float z = -kSmileDepth * (1.0f - t * t);
+        mesh->vertices.emplace_back(x, 0.0f, z + kSmileDepth * 0.5f);
+        mesh->vertices.emplace_back(x, 0.0f, z - kSmileDepth * 0.5f);
+    }
+    for (int k = 0; k < kSegments; ++k) {
+        const int a = 2 * k;
+        mesh->triangles.insert(mesh->triangles.end(), {a, a + 1, a + 3, a + 3, a + 2, a});
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<const engine::SkeletonData> BuddySkeleton(const std::string& name, const char* prefix) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = name;
+    for (const char* expression : {BuddyModel::kRest, BuddyModel::kWatch})
+        data->animations.push_back(
+            engine::Animation{std::string(prefix) + expression, KnotModels::kBuddyLoopSeconds, {}});
+    data->skins.push_back("default");
+    return data;
+}
+
+// An animation object whose skeleton holds the two expressions of `prefix`.
+engine::SkeletonAnimation* AnimationObject(engine::Transform* parent, const std::string& name, const char* prefix) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+    skeleton->set_skeletonData(BuddySkeleton(name, prefix));
+    return skeleton;
+}
+
+} // namespace
+
+engine::Prefab KnotModels::BuddyCharacter(const std::string& name, int colliderLayer) {
+    return engine::Prefab{name, [name, colliderLayer](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> body = Disc(kBuddyBodyRadius);
+                              static const std::shared_ptr<engine::Mesh> face = Disc(kBuddyFaceRadius);
+                              static const std::shared_ptr<engine::Mesh> eye = Disc(kEyeRadius);
+                              static const std::shared_ptr<engine::Mesh> wideEye = Disc(kWideEyeRadius);
+                              static const std::shared_ptr<engine::Mesh> smile = Smile();
+                              static const std::shared_ptr<engine::Mesh> open = Disc(kOpenMouthRadius);
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              auto* model = go->AddComponent<BuddyModel>();
+                              engine::Transform* visual = engine::GameObject::Create("Visual", go->transform())->transform();
+                              visual->set_localPosition(glm::vec3(0.0f, kLift * 3.0f, 0.0f));
+                              model->material1 = Part(visual, "Body", body, glm::vec3(0.0f), kBuddyBodyColor, kBuddyBodyOrder);
+                              model->material2 = Part(visual, "Face", face, glm::vec3(0.0f, 0.0f, -0.04f),
+                                                      kBuddyFaceColor, kBuddyFaceOrder);
+                              auto surface = std::make_shared<engine::Material>("BuddySurface");
+                              surface->SetColor(engine::kColorProperty, kBuddyBodyColor);
+                              model->textRope.push_back(GroupTextureRope{surface, nullptr});
+                              model->skins.push_back(GroupSkinBuddy{});
+                              model->transHand = engine::GameObject::Create("Hand", visual)->transform();
+
+                              engine::SkeletonAnimation* eyes = AnimationObject(visual, "Eyes", BuddyModel::kEyePrefix);
+                              for (const auto& [pose, mesh] : {std::pair{BuddyModel::kRest, eye}, std::pair{BuddyModel::kWatch, wideEye}}) {
+                                  engine::GameObject* part =
+                                      engine::GameObject::Create(std::string(BuddyModel::kEyePrefix) + pose, eyes->transform());
+                                  for (float side : {-1.0f, 1.0f})
+                                      Part(part->transform(), "Eye", mesh, glm::vec3(side * kEyeSpread, 0.0f, kEyeRow),
+                                           kBuddyEyeColor, kBuddyFeatureOrder);
+                              }
+                              model->eyeAnimationSkeleton = eyes;
+                              engine::SkeletonAnimation* mouth = AnimationObject(visual, "Mouth", BuddyModel::kMouthPrefix);
+                              for (const auto& [pose, mesh] : {std::pair{BuddyModel::kRest, smile}, std::pair{BuddyModel::kWatch, open}}) {
+                                  engine::GameObject* part = engine::GameObject::Create(
+                                      std::string(BuddyModel::kMouthPrefix) + pose, mouth->transform());
+                                  Part(part->transform(), "Mouth", mesh, glm::vec3(0.0f, 0.0f, kMouthRow), kBuddyMouthColor,
+                                       kBuddyFeatureOrder);
+                              }
+                              model->mouthAnimationSkeleton = mouth;
+
+                              engine::GameObject* pick = engine::GameObject::Create("Collider", go->transform());
+                              pick->set_layer(colliderLayer);
+                              auto* collider = pick->AddComponent<engine::SphereCollider>();
+                              collider->radius = kBuddyColliderRadius;
+                              collider->filter = engine::CollisionFilter::FromBits(KnotBase::kModelColliderMask,
+                                                                                   KnotBase::kModelColliderCategoryBits);
+                              model->characterCollider = collider;
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::GeometryVisual(const DataGeometryKnotSO::Shape& shape) {
+    return engine::Prefab{"KnotGeometry_" + shape.name, [shape](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> rim = Disc(kRimRadius);
+                              static const std::shared_ptr<engine::Mesh> head = Disc(kHeadRadius);
+                              static const std::shared_ptr<engine::Mesh> padlock = Padlock();
+                              engine::GameObject* go = engine::GameObject::Create("KnotGeometry_" + shape.name, parent);
+                              auto* visual = go->AddComponent<KnotGeometryVisual>();
+                              visual->ID = shape.id;
+                              visual->IsDeActiveBoosterShuffe = shape.blockFlipBoard;
+                              visual->modelKnot = go->AddComponent<ModelKnot>();
+                              engine::Transform* model = engine::GameObject::Create("Model", go->transform())->transform();
+                              model->set_localPosition(glm::vec3(0.0f, kLift, 0.0f));
+                              visual->visualModel = model;
+                              auto flat = [](const glm::vec2& p) { return glm::vec3(p.x, 0.0f, p.y); };
+                              for (std::size_t i = 0; i < shape.colliders.size(); ++i) {
+                                  const DataGeometryKnotSO::Collider& c = shape.colliders[i];
+                                  engine::GameObject* body =
+                                      engine::GameObject::Create("Collider_" + std::to_string(i), go->transform());
+                                  body->transform()->set_localPosition(c.center);
+                                  glm::vec3 extent = c.size;
+                                  if (c.capsule) {
+                                      auto* capsule = body->AddComponent<engine::CapsuleCollider>();
+                                      capsule->radius = c.radius;
+                                      capsule->height = c.height;
+                                      capsule->direction = c.direction;
+                                      extent = glm::vec3(c.radius * 2.0f);
+                                      extent[c.direction] = c.height;
+                                      visual->colliders.emplace_back(capsule);
+                                  } else {
+                                      auto* box = body->AddComponent<engine::BoxCollider>();
+                                      box->size = c.size;
+                                      visual->colliders.emplace_back(box);
+                                  }
+                                  // The plate is a little narrower than the collider, which reaches past the holes.
+                                  Part(model, "Plate", Slab(extent.x * 0.5f - kRimRadius * 0.5f, extent.z * 0.5f - kRimRadius * 0.5f),
+                                       glm::vec3(c.center.x, 0.0f, c.center.z), kRimColor, kRimOrder);
+                              }
+                              for (std::size_t i = 0; i < shape.selections.size(); ++i) {
+                                  const glm::vec3 at = flat(shape.selections[i]);
+                                  engine::GameObject* point =
+                                      engine::GameObject::Create("Selection_" + std::to_string(i), go->transform());
+                                  point->transform()->set_localPosition(at);
+                                  visual->attSeletions.emplace_back(point->transform());
+                                  Part(model, "Rim", rim, at, kRimColor, kRimOrder);
+                                  visual->Renderers.emplace_back(Part(model, "Head", head, at, glm::vec4(1.0f), kHeadOrder));
+                              }
+                              for (std::size_t i = 0; i < shape.attRopes.size(); ++i) {
+                                  engine::GameObject* point =
+                                      engine::GameObject::Create("AttRope_" + std::to_string(i), go->transform());
+                                  point->transform()->set_localPosition(flat(shape.attRopes[i]));
+                                  visual->attRopes.emplace_back(point->transform());
+                              }
+                              engine::GameObject* lock = engine::GameObject::Create("Lock", model);
+                              Part(lock->transform(), "Padlock", padlock, glm::vec3(0.0f), kPadlockColor, kMarkOrder);
+                              lock->SetActive(false);
+                              visual->_objsLock.emplace_back(lock);
                               return go;
                           }};
 }

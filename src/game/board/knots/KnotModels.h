@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/assets/Prefab.h"
+#include "mechanics/board_mechanics/DataGeometryKnotSO.h"
 
 namespace Vornic {
 
@@ -52,6 +53,23 @@ public:
     static engine::Prefab MultiVisual(const std::string& name, std::vector<glm::vec3> points);
     // The ice over a multi-hole knot: an IceKnot with a pale cover of `size`.
     static engine::Prefab MultiIce(const std::string& name, glm::vec3 size);
+
+    // The buddy rope's character, drawn plainly: a round body with a face,
+    // two eyes and a mouth, one drawn pose for each of its four animations
+    // ("idle_cuoi" a smile, "idle_het" an open mouth, "eye_cuoi" and
+    // "eye_het" the eyes), and a sphere collider on the knot layer.
+    static engine::Prefab BuddyCharacter(const std::string& name, int colliderLayer);
+
+    // The visual of a shaped knot: a KnotGeometryVisual whose model is a
+    // dark plate over each of the shape's colliders with a pin head over each
+    // selection point, a padlock shown while locked, and the shape's
+    // attachment points, selection points and colliders.
+    static engine::Prefab GeometryVisual(const DataGeometryKnotSO::Shape& shape);
+    static constexpr float kBuddyBodyRadius = 0.36f;
+    static constexpr float kBuddyFaceRadius = 0.27f;
+    static constexpr float kBuddyColliderRadius = 0.4f;
+    // Seconds of one loop of each of the character's animations.
+    static constexpr float kBuddyLoopSeconds = 1.2f;
 };
 
 } // namespace Vornic

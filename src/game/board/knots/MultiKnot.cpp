@@ -188,4 +188,30 @@ engine::Transform* MultiKnot::GetAttachment(const glm::vec3& at) {
     return nullptr;
 }
 
+std::pair<glm::vec3, bool> MultiKnot::ClampPosition(const glm::vec3& next) {
+    bool maxLength = false;
+    const float limit = kMultiReachShare * AbsRope::MAX_LENGTH;
+    glm::vec3 sum(0.0f);
+    int count = 0;
+    for (auto& ref : ropes) {
+        AbsRope* rope = ref.get();
+        if (!rope) continue;
+        if (rope->CheckMaxLength()) maxLength = true;
+        const std::vector<KnotBase*> ends = rope->Knots();
+        if (ends.size() < 2) continue;
+        KnotBase* other = ends[0] == this ? ends[1] : ends[0];
+        if (!other) continue;
+        const glm::vec3 from = other->position();
+        const glm::vec3 d = next - from;
+        const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (distance < limit) continue;
+        sum += from + d * (limit / distance);
+        ++count;
+    }
+    if (count == 0) return {next, maxLength};
+    const glm::vec3 current = transform()->position();
+    const glm::vec3 moved = current + (sum / static_cast<float>(count) - current) * kHardNudge;
+    return {glm::vec3(moved.x, next.y, moved.z), maxLength};
+}
+
 } // namespace Vornic

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -63,6 +64,11 @@ public:
     bool Follow(const glm::vec3& target) override;
     std::vector<engine::Transform*> GetAttachments() override;
     engine::Transform* GetAttachment(const glm::vec3& position) override;
+
+    // The older reach clamp: each rope's other knot keeps the knot within
+    // kMultiReachShare of MAX_LENGTH, the knot creeping kHardNudge of the way
+    // to where they allow; the position and whether a rope is at its maximum length.
+    std::pair<glm::vec3, bool> ClampPosition(const glm::vec3& next);
 
 private:
     void spawnModel(const std::vector<glm::vec3>& positions);

@@ -12,6 +12,7 @@ namespace Vornic {
 void CompoundRope::Initialize(int index, AbsLevelController* controller, const DB_Rope& data,
                               const engine::Material* material, const glm::vec4& color) {
     levelController = controller;
+    material_ = material;
     IDSkinRope = data.skinid();
     index_ = index;
     data_ = std::make_shared<const DB_Rope>(data);
@@ -28,18 +29,32 @@ void CompoundRope::Initialize(int index, AbsLevelController* controller, const D
     // Every strand must end on two knots before any is built.
     std::vector<std::vector<KnotBase*>> strandKnots(activeRopes_.size());
     for (int i = 0; i < data.listparticles_size(); ++i)
-        if (const std::optional<std::string> fault = CompoundStrands::StrandKnots(
-                data, i, [this](int pin) { return KnotAt(pin); }, strandKnots[static_cast<std::size_t>(i)]))
+        if (const std::optional<std::string> fault = StrandKnots(data, i, strandKnots[static_cast<std::size_t>(i)]))
             return refuse(*fault);
 
     for (int i = 0; i < data.listparticles_size(); ++i) {
         Rope* strand = CompoundStrands::BuildStrand(*this, ropeTemplate, i, index, controller, data,
-                                                    strandKnots[static_cast<std::size_t>(i)], material, color);
+                                                    strandKnots[static_cast<std::size_t>(i)], material,
+                                                    {StrandLookOf(data, i, color), StrandPinsOf(data, i)});
         if (!strand) return refuse("its strand template builds no rope");
         activeRopes_[static_cast<std::size_t>(i)] = strand;
+        OnStrandBuilt(i, *strand);
     }
     isActive_ = true;
     if (AbsRope* first = FirstStrand()) colorIndex_ = first->ColorIndex();
+    OnBuilt();
+}
+
+std::optional<std::string> CompoundRope::StrandKnots(const DB_Rope& data, int strand, std::vector<KnotBase*>& knots) {
+    return CompoundStrands::StrandKnots(data, strand, [this](int pin) { return KnotAt(pin); }, knots);
+}
+
+std::vector<const DB_Pin*> CompoundRope::StrandPinsOf(const DB_Rope& data, int strand) {
+    return CompoundStrands::EndPins(data, strand);
+}
+
+CompoundStrands::StrandLook CompoundRope::StrandLookOf(const DB_Rope& data, int /*strand*/, const glm::vec4& color) {
+    return {data.colorid(), data.skinid(), color};
 }
 
 void CompoundRope::ResetColor() {

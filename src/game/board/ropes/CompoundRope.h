@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "board/knots/KnotBase.h"
+#include "board/ropes/CompoundStrands.h"
 #include "board/ropes/AbsRope.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 class DB_Rope;
+class DB_Pin;
 
 namespace Vornic {
+
+class Rope;
 
 class CompoundRope : public AbsRope {
     COMPONENT(Vornic, CompoundRope)
@@ -66,12 +70,26 @@ protected:
     virtual std::optional<std::string> BuildKnots(const DB_Rope& data) = 0;
     // The knot at the record's pin, or null.
     virtual KnotBase* KnotAt(int pin) const = 0;
+    // The knots of a strand, first two at its ends; the reason it cannot be
+    // built when fewer than two are found. By default the knots of the pins
+    // at its ends, in pin order.
+    virtual std::optional<std::string> StrandKnots(const DB_Rope& data, int strand, std::vector<KnotBase*>& knots);
+    // The pin records a strand's own record takes: by default those at its ends.
+    virtual std::vector<const DB_Pin*> StrandPinsOf(const DB_Rope& data, int strand);
+    // Runs after each strand is built.
+    virtual void OnStrandBuilt(int /*strand*/, Rope& /*rope*/) {}
+    // The look of strand `strand`: by default the rope's colour id, skin and colour.
+    virtual CompoundStrands::StrandLook StrandLookOf(const DB_Rope& data, int strand, const glm::vec4& color);
+    // Runs once every strand is built and the rope is active.
+    virtual void OnBuilt() {}
     // Strand 0, or null.
     AbsRope* FirstStrand() const { return activeRopes_.empty() ? nullptr : activeRopes_.front().get(); }
 
     std::vector<engine::Ref<AbsRope>> activeRopes_;
     std::vector<engine::Ref<KnotBase>> knots_;
     std::shared_ptr<const DB_Rope> data_;
+    // The material the builder gave, for every strand.
+    const engine::Material* material_ = nullptr;
 
 private:
     int index_ = 0;

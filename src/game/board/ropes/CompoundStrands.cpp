@@ -37,6 +37,14 @@ StrandPins MatchPins(const DB_Rope& data, const DB_ParticleWrapper& path) {
     return result;
 }
 
+std::vector<const DB_Pin*> EndPins(const DB_Rope& data, int strand) {
+    std::vector<const DB_Pin*> pins;
+    const StrandPins ends = MatchPins(data, data.listparticles(strand));
+    for (int slot : {ends.first, ends.last})
+        if (slot >= 0) pins.push_back(&data.pinsdata(slot));
+    return pins;
+}
+
 std::optional<std::string> StrandKnots(const DB_Rope& data, int strand,
                                        const std::function<KnotBase*(int pin)>& knotOf,
                                        std::vector<KnotBase*>& knots) {
@@ -53,14 +61,13 @@ std::optional<std::string> StrandKnots(const DB_Rope& data, int strand,
 
 Rope* BuildStrand(AbsRope& compound, const engine::Prefab& strandTemplate, int strand, int index,
                   AbsLevelController* controller, const DB_Rope& data, const std::vector<KnotBase*>& knots,
-                  const engine::Material* material, const glm::vec4& color) {
+                  const engine::Material* material, const StrandRecord& from) {
     DB_Rope record;
-    record.set_colorid(data.colorid());
-    record.set_skinid(data.skinid());
+    record.set_colorid(from.look.colorId);
+    record.set_skinid(from.look.skinId);
     *record.add_listparticles() = data.listparticles(strand);
-    const StrandPins pins = MatchPins(data, data.listparticles(strand));
-    for (int slot : {pins.first, pins.last})
-        if (slot >= 0) *record.add_pinsdata() = data.pinsdata(slot);
+    for (const DB_Pin* pin : from.pins)
+        if (pin) *record.add_pinsdata() = *pin;
 
     engine::GameObject* go = engine::Instantiate(strandTemplate, compound.transform());
     Rope* rope = go ? go->GetComponent<Rope>() : nullptr;
@@ -72,7 +79,7 @@ Rope* BuildStrand(AbsRope& compound, const engine::Prefab& strandTemplate, int s
     rope->SetRopeProperty(knots[0], knots[1]);
     go->SetActive(true);
     rope->SubIndex = strand;
-    rope->Initialize(index, controller, record, material, color);
+    rope->Initialize(index, controller, record, material, from.look.color);
     rope->ParentRope(&compound);
     return rope;
 }

@@ -13,6 +13,7 @@
 
 class DB_Rope;
 class DB_ParticleWrapper;
+class DB_Pin;
 
 namespace engine {
 class Material;
@@ -43,6 +44,8 @@ struct StrandPins {
     std::vector<int> matching;
 };
 StrandPins MatchPins(const DB_Rope& data, const DB_ParticleWrapper& path);
+// The pin records of that strand's two ends (slot 0, then slot 1, each when found).
+std::vector<const DB_Pin*> EndPins(const DB_Rope& data, int strand);
 
 // The strand's knots in pin order, each found by `knotOf` (pin index to
 // knot, null for none); the reason the strand cannot be built when fewer
@@ -51,12 +54,25 @@ std::optional<std::string> StrandKnots(const DB_Rope& data, int strand,
                                        const std::function<KnotBase*(int pin)>& knotOf,
                                        std::vector<KnotBase*>& knots);
 
+// How a strand looks: the colour id and skin id of its record, and the colour it is drawn in.
+struct StrandLook {
+    int colorId = 0;
+    int skinId = 0;
+    glm::vec4 color{1.0f};
+};
+
+// What a strand is built from: its look and the pin records of its ends.
+struct StrandRecord {
+    StrandLook look;
+    std::vector<const DB_Pin*> pins;
+};
+
 // Builds strand `strand` of `compound` from the strand template under the
 // compound, on its first two knots, and returns it (null when the template
 // builds no rope).
 Rope* BuildStrand(AbsRope& compound, const engine::Prefab& strandTemplate, int strand, int index,
                   AbsLevelController* controller, const DB_Rope& data, const std::vector<KnotBase*>& knots,
-                  const engine::Material* material, const glm::vec4& color);
+                  const engine::Material* material, const StrandRecord& from);
 
 } // namespace CompoundStrands
 

@@ -54,19 +54,55 @@ void DropAttachment(engine::ParticleAttachment* attachment) {
 
 void Rope::Initialize(int newIndex, AbsLevelController* controller, const DB_Rope& data,
                       const engine::Material* /*material*/, const glm::vec4& color) {
-    levelController = controller;
     IDSkinRope = data.skinid();
+    // In the daily challenge every rope shows grey while on the board and
+    // keeps its own colour for the pull-out.
+    SetColor(meshRenderer.get(), IsDailyChallenge() ? whiteColor : color);
+    RopeColor(color);
+    const DB_ParticleWrapper* path = BeginBuild(newIndex, controller, data);
+    if (!path) return;
+
+    const glm::vec3 origin = SolverOrigin();
+    const std::uint32_t endFilter = engine::CollisionFilter::Make(kEndMask, ropeNum_);
+    const std::uint32_t bodyFilter = engine::CollisionFilter::Make(kBodyMask, kBodyCategory);
+    const glm::vec3 lift(0.0f, kLiftHeight, 0.0f);
+    const int count = path->particles_size();
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 p = origin + ToVector(path->particles(i).position());
+        if (i == 0) {
+            AddPathPoint(p, endFilter);
+            AddPathPoint(p + lift, endFilter);
+        } else if (i == count - 1) {
+            AddPathPoint(p + lift, endFilter);
+            AddPathPoint(p, endFilter);
+        } else {
+            AddPathPoint(p, bodyFilter);
+        }
+    }
+
+    // Each end hangs on its knot's attachment point, at hole level and just
+    // above it, so the rope leaves the knot upwards.
+    const int lastGroup = static_cast<int>(currentBlueprint_.controlPoints().size()) - 1;
+    const glm::vec3 firstParticle = ToVector(path->particles(0).position());
+    const glm::vec3 lastParticle = ToVector(path->particles(count - 1).position());
+    KnotBase* firstKnot = knots[0].get();
+    KnotBase* lastKnot = knots[1].get();
+    if (!firstKnot || !firstKnot->GetAttachment(origin + firstParticle)) std::swap(firstKnot, lastKnot);
+    HangOnKnot({firstKnot, firstParticle, 0, 1, true}, data);
+    HangOnKnot({lastKnot, lastParticle, lastGroup, lastGroup - 1, true}, data);
+
+    if (!FinishBuild()) return;
+    if (path->icecount() > 0) SetFreezeRope(path->icecount());
+}
+
+const DB_ParticleWrapper* Rope::BeginBuild(int newIndex, AbsLevelController* controller, const DB_Rope& data) {
+    levelController = controller;
     isMaxLength = false;
     index = newIndex;
     timeAction_ = 0.0f;
     countAction_ = 0;
     colorIndex_ = data.colorid();
-
     transform()->set_position(glm::vec3(0.0f));
-    // In the daily challenge every rope shows grey while on the board and
-    // keeps its own colour for the pull-out.
-    SetColor(meshRenderer.get(), IsDailyChallenge() ? whiteColor : color);
-    RopeColor(color);
 
     if (!rope) rope = GetComponent<engine::RopeActor>();
     if (!ropeCursor) ropeCursor = GetComponent<engine::RopeCursor>();
@@ -79,94 +115,65 @@ void Rope::Initialize(int newIndex, AbsLevelController* controller, const DB_Rop
     currentBlueprint_ = engine::RopePathBlueprint{};
     SetBlueprint(currentBlueprint_);
     currentBlueprint_.ClearPath();
+    ropeNum_ = SubIndex + 1;
 
     if (data.listparticles_size() < 1) {
         engine::Log::Warning("Rope " + std::to_string(newIndex) + ": the level gives it no particle list; rope skipped");
-        return;
+        return nullptr;
     }
     const DB_ParticleWrapper& path = data.listparticles(0);
     if (path.particles_size() < 2) {
         engine::Log::Warning("Rope " + std::to_string(newIndex) + ": its particle list holds " +
                              std::to_string(path.particles_size()) + " particles, two are needed; rope skipped");
-        return;
+        return nullptr;
     }
+    return &path;
+}
 
+glm::vec3 Rope::SolverOrigin() const {
     AbsLevelController* level = levelController.get();
-    const glm::vec3 origin =
-        (level && level->ropeSolver) ? level->ropeSolver->transform()->position() : glm::vec3(0.0f);
-    ropeNum_ = SubIndex + 1;
-    const std::uint32_t endFilter = engine::CollisionFilter::Make(kEndMask, ropeNum_);
-    const std::uint32_t bodyFilter = engine::CollisionFilter::Make(kBodyMask, kBodyCategory);
-    const glm::vec3 lift(0.0f, kLiftHeight, 0.0f);
-    int n = 0;
-    auto addPoint = [&](const glm::vec3& position, std::uint32_t filter) {
-        engine::RopeControlPoint point;
-        point.position = position;
-        point.normal = glm::vec3(0.0f, 1.0f, 0.0f);
-        point.mass = kPointMass;
-        point.rotationalMass = kPointMass;
-        point.thickness = 1.0f;
-        point.color = glm::vec4(1.0f);
-        point.filter = filter;
-        point.name = "point_" + std::to_string(n++);
-        currentBlueprint_.AddControlPoint(point);
-    };
-    const int count = path.particles_size();
-    for (int i = 0; i < count; ++i) {
-        const glm::vec3 p = origin + ToVector(path.particles(i).position());
-        if (i == 0) {
-            addPoint(p, endFilter);
-            addPoint(p + lift, endFilter);
-        } else if (i == count - 1) {
-            addPoint(p + lift, endFilter);
-            addPoint(p, endFilter);
-        } else {
-            addPoint(p, bodyFilter);
-        }
-    }
+    return (level && level->ropeSolver) ? level->ropeSolver->transform()->position() : glm::vec3(0.0f);
+}
 
-    // Each end hangs on its knot's attachment point, at hole level and just
-    // above it, so the rope leaves the knot upwards.
-    const int lastGroup = n - 1;
-    const glm::vec3 firstParticle = ToVector(path.particles(0).position());
-    const glm::vec3 lastParticle = ToVector(path.particles(count - 1).position());
-    KnotBase* firstKnot = knots[0].get();
-    KnotBase* lastKnot = knots[1].get();
-    if (!firstKnot || !firstKnot->GetAttachment(origin + firstParticle)) std::swap(firstKnot, lastKnot);
-    auto addAttachment = [this](engine::Transform* point) {
-        if (!point) return;
-        for (const auto& held : listAttachments_)
-            if (held.get() == point) return;
-        listAttachments_.emplace_back(point);
-    };
-    const struct {
-        KnotBase* knot;
-        glm::vec3 particle;
-        int endGroup, liftGroup;
-    } ends[2] = {{firstKnot, firstParticle, 0, 1}, {lastKnot, lastParticle, lastGroup, lastGroup - 1}};
-    for (const auto& end : ends) {
-        if (!end.knot) {
-            engine::Log::Warning("Rope " + std::to_string(newIndex) + ": an end has no knot; it hangs free");
-            continue;
-        }
-        engine::Transform* point = end.knot->GetAttachment(origin + end.particle);
-        if (!point) {
-            engine::Log::Warning("Rope " + std::to_string(newIndex) + ": its knot has no attachment point at an end; it hangs free");
-            continue;
-        }
-        addAttachment(point);
-        HangEnd(end.endGroup, point);
-        PlaceEnd(end.knot, point, end.particle, data);
-        HangEnd(end.liftGroup, point);
-    }
+void Rope::AddPathPoint(const glm::vec3& position, std::uint32_t filter) {
+    engine::RopeControlPoint point;
+    point.position = position;
+    point.normal = glm::vec3(0.0f, 1.0f, 0.0f);
+    point.mass = kPointMass;
+    point.rotationalMass = kPointMass;
+    point.thickness = 1.0f;
+    point.color = glm::vec4(1.0f);
+    point.filter = filter;
+    point.name = "point_" + std::to_string(currentBlueprint_.controlPoints().size());
+    currentBlueprint_.AddControlPoint(point);
+}
 
-    if (!currentBlueprint_.Generate()) {
-        engine::Log::Warning("Rope " + std::to_string(newIndex) + ": its path could not be built; rope skipped");
+void Rope::HangOnKnot(const RopeEnd& end, const DB_Rope& data) {
+    if (!end.knot) {
+        engine::Log::Warning("Rope " + std::to_string(index) + ": an end has no knot; it hangs free");
         return;
+    }
+    engine::Transform* point = end.knot->GetAttachment(SolverOrigin() + end.particle);
+    if (!point) {
+        engine::Log::Warning("Rope " + std::to_string(index) + ": its knot has no attachment point at an end; it hangs free");
+        return;
+    }
+    const bool known = std::any_of(listAttachments_.begin(), listAttachments_.end(),
+                                   [point](const engine::Ref<engine::Transform>& held) { return held.get() == point; });
+    if (!known) listAttachments_.emplace_back(point);
+    HangEnd(end.endGroup, point);
+    PlaceEnd(end.knot, point, end.particle, data, end.addHole);
+    HangEnd(end.innerGroup, point);
+}
+
+bool Rope::FinishBuild() {
+    if (!currentBlueprint_.Generate()) {
+        engine::Log::Warning("Rope " + std::to_string(index) + ": its path could not be built; rope skipped");
+        return false;
     }
     if (!rope) {
-        engine::Log::Warning("Rope " + std::to_string(newIndex) + ": no physics rope on its object; rope skipped");
-        return;
+        engine::Log::Warning("Rope " + std::to_string(index) + ": no physics rope on its object; rope skipped");
+        return false;
     }
     rope->SetBlueprint(currentBlueprint_);
     restLengthDefault_ = rope->restLength();
@@ -174,7 +181,7 @@ void Rope::Initialize(int newIndex, AbsLevelController* controller, const DB_Rop
 
     InitComponent();
     isActive_ = true;
-    if (path.icecount() > 0) SetFreezeRope(path.icecount());
+    return true;
 }
 
 void Rope::HangEnd(int group, engine::Transform* target) {
@@ -184,11 +191,12 @@ void Rope::HangEnd(int group, engine::Transform* target) {
     endAttachments_.push_back(attachment);
 }
 
-void Rope::PlaceEnd(KnotBase* knot, engine::Transform* attachment, const glm::vec3& particle, const DB_Rope& data) {
+void Rope::PlaceEnd(KnotBase* knot, engine::Transform* attachment, const glm::vec3& particle, const DB_Rope& data,
+                    bool addHole) {
     if (AbsLevelController* level = levelController.get()) {
         if (PinPoint* hole = level->GetPoint(particle)) {
             const std::vector<PinPoint*> holes{hole};
-            knot->SetPoints(&holes, true);
+            knot->SetPoints(&holes, addHole);
             attachment->set_position(hole->position());
         }
     }

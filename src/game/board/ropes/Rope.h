@@ -27,6 +27,8 @@ namespace engine {
 class MeshRenderer;
 }
 
+class DB_ParticleWrapper;
+
 namespace Vornic {
 
 class RopeLengthController;
@@ -154,6 +156,28 @@ public:
     const std::vector<engine::Ref<engine::ParticleAttachment>>& endAttachments() const { return endAttachments_; }
 
 protected:
+    // One end of the rope on its knot: the end particle's group hangs on the
+    // knot's attachment point with the next group inwards, and the knot
+    // takes the hole under the end (added to its holes, or replacing them).
+    struct RopeEnd {
+        KnotBase* knot;
+        glm::vec3 particle;
+        int endGroup;
+        int innerGroup;
+        bool addHole;
+    };
+    // The start every kind of strand shares: the level fields, the knots
+    // told of the rope, an empty path. The particle list to lay, or null
+    // (with one log line) when the record gives none the rope can use.
+    const DB_ParticleWrapper* BeginBuild(int newIndex, AbsLevelController* controller, const DB_Rope& data);
+    // Where the level's rope solver stands; paths are laid from there.
+    glm::vec3 SolverOrigin() const;
+    void AddPathPoint(const glm::vec3& position, std::uint32_t filter);
+    void HangOnKnot(const RopeEnd& end, const DB_Rope& data);
+    // Generates the path, gives it to the physics rope and starts length
+    // control; false (with one log line) when the path cannot be built.
+    bool FinishBuild();
+
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -166,7 +190,8 @@ private:
     void ShowColor(const glm::vec4& color);
     void HangEnd(int group, engine::Transform* target);
     // Puts one end's knot on its hole and gives it the lock, ice and bomb of the level's pins.
-    void PlaceEnd(KnotBase* knot, engine::Transform* attachment, const glm::vec3& particle, const DB_Rope& data);
+    void PlaceEnd(KnotBase* knot, engine::Transform* attachment, const glm::vec3& particle, const DB_Rope& data,
+                  bool addHole);
     void StartPullAnimation();
     void CompletePull();
     void LeaveShuffle();

@@ -121,7 +121,7 @@ TEST_F(RewardScreensTest, TheWonGoldFliesIntoTheMenuWithItsAmount) {
     Frames(30);
     const int gold = win->reward;
     ASSERT_GT(gold, 0);
-    ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kFrame));
+    ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), app_test::kFrame));
     RewardReceivedHub* hub = game_.rewardHub;
     ASSERT_NE(hub, nullptr);
     auto flying = [hub] {

@@ -36,6 +36,8 @@
 #include "sdk/LogEvent.h"
 #include "core/Observer.h"
 #include "economy/HeartManager.h"
+#include "economy/ItemFlyBase.h"
+#include "economy/ItemReceiveFly.h"
 #include "economy/RewardReceivedHub.h"
 #include "engine/device/Application.h"
 #include "engine/core/Find.h"
@@ -251,6 +253,16 @@ protected:
             1200);
         if (!there) return nullptr;
         engine_.RunFrames(90, kDt);
+        // The menu's steps go on once the won gold has flown in.
+        RewardReceivedHub* hub = game_.rewardHub;
+        RunUntil(
+            [hub] {
+                for (const auto& coin : hub->coinReceiveFly->listIcon)
+                    if (coin && coin->gameObject()->activeInHierarchy()) return false;
+                return true;
+            },
+            600);
+        engine_.RunFrames(30, kDt);
         return ui->GetScreenActive<MainScreenUI>();
     }
 

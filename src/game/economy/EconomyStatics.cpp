@@ -1,6 +1,7 @@
 // The economy's statics at a fresh launch's values.
 
 #include "core/GameStatics.h"
+#include "economy/DoubleRewardManager.h"
 #include "economy/HeartManager.h"
 #include "economy/IResourceTarget.h"
 #include "economy/ItemButton.h"
@@ -13,4 +14,6 @@ void ResetEconomyStatics() {
     RewardReceivedHub::cacheResType.clear();
     IResourceTarget::OnItemChange.Clear();
     ItemButton::btnSelected.clear();
+    DoubleRewardManager::OnAddTimeUnlimited.Clear();
+    DoubleRewardManager::IsActive = false;
 }

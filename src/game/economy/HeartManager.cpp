@@ -7,6 +7,7 @@
 #include "core/DataManager.h"
 #include "core/MutilLanguage.h"
 #include "core/ZkTime.h"
+#include "economy/StoredTime.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -63,16 +64,7 @@ std::int64_t HeartManager::AddTime(std::int64_t timeCurrent, int secon, int mini
 }
 
 std::int64_t HeartManager::ParseStoredTime(const std::string& key, const std::string& text) {
-    std::int64_t value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last) {
-        engine::Log::Warning("HeartManager: the stored time \"" + key + "\" is not a decimal number (\"" + text +
-                             "\"); it counts as 0");
-        return 0;
-    }
-    return value;
+    return ::ParseStoredTime(key, text);
 }
 
 std::int64_t HeartManager::Now() {

@@ -296,6 +296,7 @@ GameScene::Game GameScene::BuildGame() {
     engine::ui::Node blocker(canvas, "Blocker");
     blocker.Stretch().Image();
     blocker.go()->SetActive(false);
+    game.rewardHub = BuildRewardHub(canvas);
     game.ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
     game.ui->screenHolder = screens.rect();
     game.ui->popupHolder = popups.rect();

@@ -15,6 +15,10 @@ class GameObject;
 class PlaneCollider;
 } // namespace engine
 
+namespace engine::ui {
+class Node;
+}
+
 namespace Vornic {
 class BackgroundChanger;
 class CameraManager;
@@ -27,6 +31,7 @@ class PoolManager;
 
 class DataManager;
 class GameManager;
+class RewardReceivedHub;
 class UIManager;
 
 class GameScene {
@@ -86,8 +91,11 @@ public:
         Board board;
         UIManager* ui = nullptr;
         GameManager* game = nullptr;
+        RewardReceivedHub* rewardHub = nullptr;
     };
     static Game BuildGame();
+    // The reward hub on the interface canvas, above its screens and popups.
+    static RewardReceivedHub* BuildRewardHub(engine::ui::Node& canvas);
     // The reference size of the interface canvas (portrait).
     static constexpr float kCanvasWidth = 1080.0f;
     static constexpr float kCanvasHeight = 1920.0f;

@@ -11,6 +11,7 @@
 #include "economy/RewardReceivedHub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/UiBuilder.h"
@@ -176,9 +177,26 @@ void UIWinScreen::NextStep() {
 }
 
 void UIWinScreen::visualFlyGold(std::function<void()> done) {
-    // No coins fly: the held-back gold is released to the counters at once.
+    if (cacheCoinGet <= 0) {
+        if (done) done();
+        return;
+    }
+    RewardReceivedHub* hub = RewardReceivedHub::Instance();
+    if (!hub) {
+        // Nothing to fly with: the counters show the true balance at once.
+        ReleaseCacheCoin();
+        if (done) done();
+        return;
+    }
+    const glm::vec2 start{static_cast<float>(engine::Screen::width()) / 2.0f - kFlyStartLeft,
+                          static_cast<float>(engine::Screen::height()) / 2.0f};
+    hub->CoinFly(start, nullptr, RewardReceivedHub::kMaxIcons,
+                 [done](int index, int total) {
+                     if (index + 1 == total && done) done();
+                 },
+                 cacheCoinGet);
+    // The counters count up to the full balance when the first coin lands.
     ReleaseCacheCoin();
-    if (done) done();
 }
 
 engine::Prefab UIWinScreen::Template() {

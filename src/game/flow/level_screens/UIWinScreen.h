@@ -28,6 +28,8 @@ public:
     static constexpr float kNextStepDelay = 0.25f;
     static constexpr const char* kPlacementX2 = "win_game_x2";
     static constexpr const char* kPlacementFull = "win_game";
+    // The menu's gold flies in from this far left of the screen's centre, in pixels.
+    static constexpr float kFlyStartLeft = 20.0f;
 
     engine::Ref<engine::Button> continueButton;
     engine::Ref<engine::RectTransform> rectBtnContinue;
@@ -64,7 +66,9 @@ public:
     // The level's gold: the amount for its difficulty, times the level
     // challenge's gift multiplier when the level is a running challenge.
     static int GetRewardLevel();
-    // The menu's gold step: releases cacheCoinGet to the counters, then done.
+    // The menu's gold step: the gold of the last win screen flies to the
+    // gold counter with "+N"; done when the last coin lands (at once when
+    // there is none).
     static void visualFlyGold(std::function<void()> done);
     // Releases cacheCoinGet from the display cache and clears it.
     static void ReleaseCacheCoin();

@@ -41,6 +41,16 @@ inline constexpr int kHeight = 480;
 // One display refresh of a 60 Hz screen.
 inline constexpr float kFrame = 1.0f / 60.0f;
 
+// Whether a pixel shows a colour, each channel within the slack.
+inline bool Near(SDL_Color c, const glm::vec4& colour, int slack = 6) {
+    const SDL_Color want = engine::ToSdlColor(colour);
+    return std::abs(c.r - want.r) <= slack && std::abs(c.g - want.g) <= slack && std::abs(c.b - want.b) <= slack;
+}
+
+inline std::string Describe(SDL_Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
 // What a picture holds, for telling a real screen from an empty one.
 struct PictureStats {
     int distinctColours = 0;

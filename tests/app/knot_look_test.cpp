@@ -25,6 +25,8 @@
 namespace {
 
 using app_test::AppScreens;
+using app_test::Describe;
+using app_test::Near;
 using Vornic::KnotModels;
 
 constexpr glm::vec4 kRed{0.9f, 0.2f, 0.2f, 1.0f};
@@ -34,15 +36,6 @@ constexpr glm::vec4 kGreen{0.2f, 0.8f, 0.3f, 1.0f};
 // 80 pixels per board unit on the 480-pixel-high screen.
 constexpr float kHalfHeight = 3.0f;
 constexpr float kPixelsPerUnit = app_test::kHeight / (2.0f * kHalfHeight);
-
-bool Near(SDL_Color c, const glm::vec4& colour, int slack = 6) {
-    const SDL_Color want = engine::ToSdlColor(colour);
-    return std::abs(c.r - want.r) <= slack && std::abs(c.g - want.g) <= slack && std::abs(c.b - want.b) <= slack;
-}
-
-std::string Describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
 
 class KnotLookTest : public AppScreens {
 protected:

@@ -44,6 +44,7 @@
 namespace {
 
 using app_test::AppScreens;
+using app_test::Describe;
 
 // A real screen has more than a handful of colours and covers a fair share
 // of the frame.
@@ -54,14 +55,7 @@ constexpr int kColourSlack = 12;
 // Pixels a rope of level 1 covers at this screen size, at the least.
 constexpr int kMinRopePixels = 150;
 
-bool Near(SDL_Color c, const glm::vec4& colour, int slack = kColourSlack) {
-    const SDL_Color want = engine::ToSdlColor(colour);
-    return std::abs(c.r - want.r) <= slack && std::abs(c.g - want.g) <= slack && std::abs(c.b - want.b) <= slack;
-}
-
-std::string Describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
+bool NearScreenColour(SDL_Color c, const glm::vec4& colour) { return app_test::Near(c, colour, kColourSlack); }
 
 class ScreensTest : public AppScreens {
 protected:
@@ -93,7 +87,7 @@ protected:
         int count = 0;
         for (int y = at.y - half; y <= at.y + half; ++y)
             for (int x = at.x - half; x <= at.x + half; ++x)
-                if (Near(Pixel(x, y), colour)) ++count;
+                if (NearScreenColour(Pixel(x, y), colour)) ++count;
         return count;
     }
 
@@ -129,7 +123,7 @@ TEST_F(ScreensTest, ANewPlayersBoardShowsItsRopesAndKnotsInTheirColours) {
         // Both knots wear the colour of their rope.
         for (Vornic::KnotBase* knot : rope->Knots()) {
             const glm::ivec2 at = OnScreen(knot->position());
-            EXPECT_TRUE(Near(Pixel(at.x, at.y), colour))
+            EXPECT_TRUE(NearScreenColour(Pixel(at.x, at.y), colour))
                 << knot->gameObject()->name() << " at " << at.x << "," << at.y << " is " << Describe(Pixel(at.x, at.y));
         }
     }
@@ -155,7 +149,7 @@ TEST_F(ScreensTest, TheBoardStandsOnItsTiledBackground) {
     const SDL_Color afterNext = Pixel(x, y - tile);
     EXPECT_GT(std::abs(here.r - next.r) + std::abs(here.g - next.g) + std::abs(here.b - next.b), 12)
         << Describe(here) << " " << Describe(next);
-    EXPECT_TRUE(Near(afterNext, glm::vec4(next.r / 255.0f, next.g / 255.0f, next.b / 255.0f, 1.0f), 2))
+    EXPECT_TRUE(app_test::Near(afterNext, glm::vec4(next.r / 255.0f, next.g / 255.0f, next.b / 255.0f, 1.0f), 2))
         << Describe(afterNext) << " " << Describe(next);
 }
 
@@ -260,15 +254,15 @@ TEST_F(ScreensTest, AHighlightedKnotIsOutlinedInItsRopeColour) {
     const glm::ivec2 band = glm::ivec2(rimEdge + step * 2.0f);
 
     Shot("plain");
-    EXPECT_FALSE(Near(Pixel(band.x, band.y), rope->RopeColor())) << Describe(Pixel(band.x, band.y));
+    EXPECT_FALSE(NearScreenColour(Pixel(band.x, band.y), rope->RopeColor())) << Describe(Pixel(band.x, band.y));
     knot->ActiveHighLight(true);
     Frames(15);  // the band widens from 1 pixel towards 6
     Shot("highlighted");
-    EXPECT_TRUE(Near(Pixel(band.x, band.y), rope->RopeColor())) << Describe(Pixel(band.x, band.y));
+    EXPECT_TRUE(NearScreenColour(Pixel(band.x, band.y), rope->RopeColor())) << Describe(Pixel(band.x, band.y));
     knot->ActiveHighLight(false);
     Frames(1);
     Shot("unhighlighted");
-    EXPECT_FALSE(Near(Pixel(band.x, band.y), rope->RopeColor())) << Describe(Pixel(band.x, band.y));
+    EXPECT_FALSE(NearScreenColour(Pixel(band.x, band.y), rope->RopeColor())) << Describe(Pixel(band.x, band.y));
 }
 
 TEST_F(ScreensTest, AReturningPlayerOpensOnTheHomeTab) {

@@ -9,12 +9,18 @@
 #include <string>
 
 #include <SDL.h>
+#include <glm/vec4.hpp>
 
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/TextMetric.h"
 #include "tests/support/Sandbox.h"
+
+// Colours the drawing tests paint and look for.
+inline constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 namespace render_test {
 

@@ -24,9 +24,6 @@ using render_test::RenderTest;
 
 namespace {
 
-constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 // A canvas laid out for a 400 x 800 reference: on the 200 x 400 screen one
 // canvas unit is half a pixel.

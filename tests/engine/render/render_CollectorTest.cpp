@@ -15,7 +15,6 @@ using render_test::RenderTest;
 
 namespace {
 
-constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 TEST_F(RenderTest, ComponentsChangedAfterAFrameShowInTheNext) {
     // Straight down on the board, 40 pixels per unit, the origin at (100, 200).

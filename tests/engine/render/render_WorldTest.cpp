@@ -24,7 +24,6 @@ using render_test::RenderTest;
 
 namespace {
 
-constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kYellow{1.0f, 1.0f, 0.0f, 1.0f};

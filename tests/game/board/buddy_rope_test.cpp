@@ -2,6 +2,7 @@
 // the character, the character's expression following the knot channel,
 // its collider held back while the board settles, and records without a
 // shared knot skipped.
+#include "tests/support/level_records.h"
 #include "tests/support/rope_world.h"
 
 #include <string>
@@ -23,17 +24,11 @@ using Vornic::BuddyModel;
 using Vornic::BuddyRope;
 using Vornic::KnotBase;
 
-void Set(DB_Vector3float* v, const glm::vec3& p) {
-    v->set_x(p.x);
-    v->set_y(p.y);
-    v->set_z(p.z);
-}
-
 void AddStrand(DB_Rope& rope, const glm::vec3& a, const glm::vec3& b, int colorId) {
     DB_ParticleWrapper* path = rope.add_listparticles();
     path->set_colorid(colorId);
     for (int i = 0; i <= 4; ++i)
-        Set(path->add_particles()->mutable_position(), a + (b - a) * (static_cast<float>(i) / 4.0f));
+        SetPosition(path->add_particles()->mutable_position(), a + (b - a) * (static_cast<float>(i) / 4.0f));
 }
 
 // Two strands, colours 1 and 3, from the free pins 0 and 1 to the shared pin 2
@@ -43,7 +38,7 @@ DB_Rope BuddyRecord() {
     rope.set_ropetype(1);
     rope.set_colorid(0);
     rope.set_skinid(2);
-    for (glm::vec3 p : {glm::vec3(2, 0, 0), glm::vec3(0, 0, 2), glm::vec3(0, 0, 0)}) Set(rope.add_pinsdata()->mutable_position(), p);
+    for (glm::vec3 p : {glm::vec3(2, 0, 0), glm::vec3(0, 0, 2), glm::vec3(0, 0, 0)}) SetPosition(rope.add_pinsdata()->mutable_position(), p);
     AddStrand(rope, {2, 0, 0}, {0, 0, 0}, 1);
     AddStrand(rope, {0, 0, 2}, {0, 0, 0}, 3);
     return rope;
@@ -139,10 +134,10 @@ TEST_F(BuddyRopeTest, TheCharacterColliderStaysOffForHalfASecond) {
 TEST_F(BuddyRopeTest, ARecordWithoutASharedKnotIsSkippedWithOneLine) {
     DB_Rope record = BuddyRecord();
     // The second strand now ends on a pin of its own.
-    Set(record.add_pinsdata()->mutable_position(), {0, 0, 4});
+    SetPosition(record.add_pinsdata()->mutable_position(), {0, 0, 4});
     DB_ParticleWrapper* second = record.mutable_listparticles(1);
     second->clear_particles();
-    for (int i = 0; i <= 4; ++i) Set(second->add_particles()->mutable_position(), {0, 0, 2.0f + 0.5f * static_cast<float>(i)});
+    for (int i = 0; i <= 4; ++i) SetPosition(second->add_particles()->mutable_position(), {0, 0, 2.0f + 0.5f * static_cast<float>(i)});
     engine::LogCapture log;
     BuddyRope* rope = Build(record);
     EXPECT_FALSE(rope->IsActive());

@@ -1,5 +1,6 @@
 // The multi-hole knot and the two compound ropes: shapes, strands matched
 // to pins, bad records skipped, and the whole leaving the board at once.
+#include "tests/support/level_records.h"
 #include "tests/support/rope_world.h"
 
 #include <string>
@@ -21,18 +22,12 @@ using Vornic::KnotBase;
 using Vornic::MultiKnot;
 using Vornic::TypeMultiKnot;
 
-void Set(DB_Vector3float* v, const glm::vec3& p) {
-    v->set_x(p.x);
-    v->set_y(p.y);
-    v->set_z(p.z);
-}
-
-void AddPin(DB_Rope& rope, const glm::vec3& p) { Set(rope.add_pinsdata()->mutable_position(), p); }
+void AddPin(DB_Rope& rope, const glm::vec3& p) { SetPosition(rope.add_pinsdata()->mutable_position(), p); }
 
 // A straight strand from a to b with three particles between.
 void AddStrand(DB_Rope& rope, const glm::vec3& a, const glm::vec3& b) {
     DB_ParticleWrapper* path = rope.add_listparticles();
-    for (int i = 0; i <= 4; ++i) Set(path->add_particles()->mutable_position(), a + (b - a) * (static_cast<float>(i) / 4.0f));
+    for (int i = 0; i <= 4; ++i) SetPosition(path->add_particles()->mutable_position(), a + (b - a) * (static_cast<float>(i) / 4.0f));
 }
 
 class CompoundRopeTest : public RopeWorld {
@@ -188,7 +183,7 @@ TEST_F(CompoundRopeTest, MultiKnotRopeOnBadRecordIsSkippedWithOneLine) {
              r.mutable_grouppindata(0)->add_data(3);
          },
          "pin group 0 holds 4 pins"},
-        {"a strand end on no pin", [](DB_Rope& r) { Set(r.mutable_pinsdata(3)->mutable_position(), {1, 0, 5}); },
+        {"a strand end on no pin", [](DB_Rope& r) { SetPosition(r.mutable_pinsdata(3)->mutable_position(), {1, 0, 5}); },
          "strand 1 ends on 1 knots"},
     };
     AddHoles({{0, 0, 0}, {1, 0, 0}, {0, 0, 3}, {1, 0, 3}});

@@ -27,10 +27,6 @@ using master::TypeSave;
 
 namespace {
 
-int Problems(const LogCapture& log) {
-    return log.Count(LogLevel::Warning) + log.Count(LogLevel::Error) + log.Count(LogLevel::Exception);
-}
-
 } // namespace
 
 TEST_F(ConfigManagerTest, AFirstLaunchWithoutFilesAnswersTheBuiltInValues) {

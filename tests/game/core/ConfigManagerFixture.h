@@ -11,10 +11,17 @@
 #include <string>
 
 #include "core/ConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
+
+// Warnings, errors and exceptions a capture holds.
+inline int Problems(const engine::LogCapture& log) {
+    return log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error) +
+           log.Count(engine::LogLevel::Exception);
+}
 #include "flow/GameManager.h"
 #include "sdk/GameRes.h"
 #include "sdk/Level_type.h"

@@ -23,10 +23,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-int Problems(const LogCapture& log) {
-    return log.Count(LogLevel::Warning) + log.Count(LogLevel::Error) + log.Count(LogLevel::Exception);
-}
-
 // One look-up of the game document: the member it reads, its answers at
 // index -1 and past the end with the built-in table, a remote value and the
 // answers at both ends with it.

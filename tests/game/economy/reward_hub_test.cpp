@@ -18,12 +18,12 @@ using zentrik::sdk::RES_type;
 
 namespace {
 
-constexpr float kWidth = 1080.0f;
-constexpr float kHeight = 1920.0f;
+constexpr float kHubWidth = 1080.0f;
+constexpr float kHubHeight = 1920.0f;
 
-class Counter : public IResourceTarget {
+class HubCounter : public IResourceTarget {
 public:
-    Counter(std::vector<RES_type> types, engine::Transform* box) : types_(std::move(types)), box_(box) {}
+    HubCounter(std::vector<RES_type> types, engine::Transform* box) : types_(std::move(types)), box_(box) {}
     std::vector<RES_type> GetResourceTypes() override { return types_; }
     engine::Transform* GetTransform() override { return box_; }
     void UpdateVisual() override {}
@@ -38,8 +38,8 @@ protected:
     RewardHubTest() { canvas_.Get<engine::Canvas>()->RefreshScreenRect(); }
 
     static engine::ui::Node ScreenCanvas() {
-        engine::Screen::SetResolution(static_cast<int>(kWidth), static_cast<int>(kHeight), false);
-        return engine::ui::Canvas("Canvas", {kWidth, kHeight});
+        engine::Screen::SetResolution(static_cast<int>(kHubWidth), static_cast<int>(kHubHeight), false);
+        return engine::ui::Canvas("Canvas", {kHubWidth, kHubHeight});
     }
 
     // A 100 x 100 box whose centre sits at the screen point (x, y).
@@ -57,11 +57,11 @@ DataResource Line(RES_type type, int amount) { return DataResource(type, amount)
 } // namespace
 
 TEST_F(RewardHubTest, TheLastRegisteredCounterOnScreenReceivesTheIcons) {
-    Counter first({RES_type::GOLD}, Box(200.0f, 1800.0f));
-    Counter second({RES_type::GOLD}, Box(800.0f, 1800.0f));
-    Counter tickets({RES_type::Ticket}, Box(500.0f, 1800.0f));
+    HubCounter first({RES_type::GOLD}, Box(200.0f, 1800.0f));
+    HubCounter second({RES_type::GOLD}, Box(800.0f, 1800.0f));
+    HubCounter tickets({RES_type::Ticket}, Box(500.0f, 1800.0f));
     // Wholly off screen, registered last: skipped.
-    Counter away({RES_type::GOLD}, Box(-300.0f, 1800.0f));
+    HubCounter away({RES_type::GOLD}, Box(-300.0f, 1800.0f));
     for (IResourceTarget* c : std::vector<IResourceTarget*>{&first, &second, &tickets, &away})
         RewardReceivedHub::RegisterTarget(c);
     EXPECT_FALSE(RewardReceivedHub::RegisterTarget(&first));
@@ -81,8 +81,8 @@ TEST_F(RewardHubTest, OneCornerOnTheScreenEdgeIsEnough) {
         bool on;
     };
     // Centres 50 from an edge put a corner on it; 51 puts every corner outside.
-    const Case cases[] = {{-50.0f, 500.0f, true},   {-51.0f, 500.0f, false}, {kWidth + 50.0f, 500.0f, true},
-                          {kWidth + 51.0f, 500.0f, false}, {500.0f, kHeight + 50.0f, true},
+    const Case cases[] = {{-50.0f, 500.0f, true},   {-51.0f, 500.0f, false}, {kHubWidth + 50.0f, 500.0f, true},
+                          {kHubWidth + 51.0f, 500.0f, false}, {500.0f, kHubHeight + 50.0f, true},
                           {500.0f, -51.0f, false}, {540.0f, 960.0f, true}};
     for (const Case& c : cases)
         EXPECT_EQ(RewardReceivedHub::IsInScreen(Box(c.x, c.y), nullptr), c.on) << c.x << ", " << c.y;

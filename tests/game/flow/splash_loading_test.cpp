@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kSplashDt = 1.0f / 60.0f;
 
 class SplashLoadingTest : public SandboxTest {
 protected:
@@ -107,7 +107,7 @@ TEST_F(SplashLoadingTest, DurationsUnderTwoSecondsBecomeTwoAndAnUpdateKeepsThePr
 
     // No game scene is registered: the load is asked for and nothing starts.
     engine::LogCapture log;
-    for (int i = 0; i < 60; ++i) engine_.Step(kDt);
+    for (int i = 0; i < 60; ++i) engine_.Step(kSplashDt);
     const float before = bar->FillAt(bar->timeRun);
     bar->updateTimeSplash(10);
     EXPECT_FLOAT_EQ(bar->toTimeWait, 10.0f);
@@ -128,7 +128,7 @@ TEST_F(SplashLoadingTest, FastLoadStartsAt20ActivatesAt85AndHandsOverRightAfterT
     std::string textAtActivation;
     float goneAt = -1.0f;
     for (int frame = 0; frame < 200 && goneAt < 0.0f; ++frame) {
-        engine_.Step(kDt);
+        engine_.Step(kSplashDt);
         if (!splash) {
             goneAt = Now();
             break;
@@ -150,7 +150,7 @@ TEST_F(SplashLoadingTest, FastLoadStartsAt20ActivatesAt85AndHandsOverRightAfterT
     // The scene was held until activation was allowed.
     EXPECT_GT(gameCreatedAt, activationAt);
     ASSERT_GT(goneAt, 0.0f);
-    EXPECT_LE(goneAt - gameCreatedAt, 2.5f * kDt);
+    EXPECT_LE(goneAt - gameCreatedAt, 2.5f * kSplashDt);
     EXPECT_EQ(Active()->name(), "Game");
     EXPECT_EQ(handOvers, 1);
     EXPECT_EQ(rectHidesAtHandOver, 1);
@@ -165,11 +165,11 @@ TEST_F(SplashLoadingTest, SlowLoadStopsTheBarAt99AndHandsOverWhenTheSceneIsIn) {
     bool slowSeen = false;
     for (int frame = 0; frame < 180; ++frame) {
         const float before = splash->timeRun;
-        engine_.Step(kDt);
+        engine_.Step(kSplashDt);
         if (splash->asyncLoadNext && splash->asyncLoadNext->allowSceneActivation && !splash->isFinishSplash &&
             slowedAt < 0.0f && splash->kTime < 1.0f) {
             slowedAt = Now();
-            EXPECT_NEAR(splash->timeRun - before, kDt * SplashLoadingCtr::kSlowSpeed, 1e-5f);
+            EXPECT_NEAR(splash->timeRun - before, kSplashDt * SplashLoadingCtr::kSlowSpeed, 1e-5f);
             slowSeen = true;
         }
     }
@@ -179,7 +179,7 @@ TEST_F(SplashLoadingTest, SlowLoadStopsTheBarAt99AndHandsOverWhenTheSceneIsIn) {
     EXPECT_TRUE(splash->isFinishSplash);
     EXPECT_EQ(Text(), "99%");
     const float stopped = splash->timeRun;
-    engine_.Step(kDt);
+    engine_.Step(kSplashDt);
     EXPECT_FLOAT_EQ(splash->timeRun, stopped);
     EXPECT_EQ(handOvers, 0);
     EXPECT_TRUE(sdk->isAllowShowFirstOpen);
@@ -187,7 +187,7 @@ TEST_F(SplashLoadingTest, SlowLoadStopsTheBarAt99AndHandsOverWhenTheSceneIsIn) {
     std::string lastText;
     for (int frame = 0; frame < 100 && splash; ++frame) {
         lastText = Text();
-        engine_.Step(kDt);
+        engine_.Step(kSplashDt);
     }
     EXPECT_FALSE(splash);
     EXPECT_EQ(lastText, "100%");
@@ -200,19 +200,19 @@ TEST_F(SplashLoadingTest, WaitFlagsHoldTheBarAtItsNinetyPercentMarkWhileItRuns) 
     RegisterGameScene(600);
     ShowSplash(2.0f);
     SplashLoadingCtr::WaitUIState = true;
-    for (int frame = 0; frame < 150; ++frame) engine_.Step(kDt);
+    for (int frame = 0; frame < 150; ++frame) engine_.Step(kSplashDt);
     ASSERT_TRUE(splash);
     EXPECT_FALSE(splash->isFinishSplash);
-    EXPECT_NEAR(splash->timeRun, splash->timestep1, kDt);
+    EXPECT_NEAR(splash->timeRun, splash->timestep1, kSplashDt);
     EXPECT_EQ(Text(), "90%");
 
     SplashLoadingCtr::WaitUIState = false;
     SplashLoadingCtr::WaitMainState = true;
-    for (int frame = 0; frame < 30; ++frame) engine_.Step(kDt);
+    for (int frame = 0; frame < 30; ++frame) engine_.Step(kSplashDt);
     EXPECT_EQ(Text(), "90%");
 
     SplashLoadingCtr::WaitMainState = false;
-    for (int frame = 0; frame < 30; ++frame) engine_.Step(kDt);
+    for (int frame = 0; frame < 30; ++frame) engine_.Step(kSplashDt);
     EXPECT_GT(splash->timeRun, splash->timestep1 + 0.2f);
     EXPECT_NE(Text(), "90%");
 }
@@ -224,11 +224,11 @@ TEST_F(SplashLoadingTest, WithoutSceneLoadingTheBarEndsItselfAtFullTime) {
     int frames = 0;
     for (; frames < 300 && splash; ++frames) {
         EXPECT_FALSE(splash->asyncLoadNext);
-        engine_.Step(kDt);
+        engine_.Step(kSplashDt);
     }
     EXPECT_FALSE(splash);
     EXPECT_EQ(textAtHandOver, "100%");
-    EXPECT_NEAR(static_cast<float>(frames) * kDt, 2.0f, 2.5f * kDt);
+    EXPECT_NEAR(static_cast<float>(frames) * kSplashDt, 2.0f, 2.5f * kSplashDt);
     EXPECT_EQ(handOvers, 1);
     EXPECT_EQ(rectHidesAtHandOver, 1);
     EXPECT_LT(gameCreatedAt, 0.0f);
@@ -238,11 +238,11 @@ TEST_F(SplashLoadingTest, AFrameSpikePastTheEndFinishesOnce) {
     RegisterGameScene(3);
     sdk->IndexSceneLoading = 0;
     ShowSplash(2.0f);
-    engine_.Step(kDt);
+    engine_.Step(kSplashDt);
     // One frame far longer than the bar (the engine caps the frame time, so
     // the spike is several capped frames in a row).
     for (int frame = 0; frame < 8 && splash; ++frame) engine_.Step(1.0f);
-    engine_.Step(kDt);
+    engine_.Step(kSplashDt);
     EXPECT_FALSE(splash);
     EXPECT_EQ(handOvers, 1);
 }

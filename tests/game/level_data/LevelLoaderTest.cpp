@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kOrderHeader = "Level,LevelUse,LevelType,BunbleUse\n";
-constexpr const char* kConfigHeader = "Level,TimeLimit,Difficulty,PeriodTime\n";
+constexpr const char* kLoaderOrderHeader = "Level,LevelUse,LevelType,BunbleUse\n";
+constexpr const char* kLoaderConfigHeader = "Level,TimeLimit,Difficulty,PeriodTime\n";
 
 class LevelLoaderTest : public LevelWorld {
 protected:
@@ -21,15 +21,15 @@ protected:
     // "b1", level 5 file 15 of type 0.
     void SetUp() override {
         LevelWorld::SetUp();
-        WriteTable("DataLevel/ConfigLevelOrder", std::string(kOrderHeader) +
+        WriteTable("DataLevel/ConfigLevelOrder", std::string(kLoaderOrderHeader) +
                                                      "1,11,1,\n2,12,1,\n3,13,0,\n4,7,0,b1\n5,15,0,\n");
         WriteLevel(data(), "DataLevel/LevelSpecial/Level 11", 111);
         WriteLevel(data(), "DataLevel/LevelDefault/Level 11", 911);
         WriteLevel(data(), "DataLevel/LevelDefault/Level 12", 912);
         WriteLevel(data(), "DataLevel/LevelDefault/Level 7", 907);
         WriteLevel(data(), "DataLevel/LevelDefault/Level 15", 915);
-        WriteTable("DataLevel/Config/ConfigLevelSpecial", std::string(kConfigHeader) + "11,111,1,\n12,112,1,\n");
-        WriteTable("DataLevel/Config/ConfigLevelDefault", std::string(kConfigHeader) + "7,907,0,\n15,915,0,\n");
+        WriteTable("DataLevel/Config/ConfigLevelSpecial", std::string(kLoaderConfigHeader) + "11,111,1,\n12,112,1,\n");
+        WriteTable("DataLevel/Config/ConfigLevelDefault", std::string(kLoaderConfigHeader) + "7,907,0,\n15,915,0,\n");
     }
 
     void TearDown() override {
@@ -94,8 +94,8 @@ TEST_F(LevelLoaderTest, CorruptClassicFileGivesNoLevel) {
 TEST_F(LevelLoaderTest, DueTutorialReplacesTheClassicLevelInBothSets) {
     WriteLevel(data(), "DataLevel/LevelTutorial/New/Level 2", 702);
     WriteLevel(data(), "DataLevel/LevelTutorial/Old/Level 2", 602);
-    WriteTable("DataLevel/LevelTutorial/New/ConfigLevel", std::string(kConfigHeader) + "1,71,0,\n2,72,0,\n");
-    WriteTable("DataLevel/LevelTutorial/Old/ConfigLevel", std::string(kConfigHeader) + "2,62,0,\n");
+    WriteTable("DataLevel/LevelTutorial/New/ConfigLevel", std::string(kLoaderConfigHeader) + "1,71,0,\n2,72,0,\n");
+    WriteTable("DataLevel/LevelTutorial/Old/ConfigLevel", std::string(kLoaderConfigHeader) + "2,62,0,\n");
     GameManager::CurrentTutorial = 2;
     // Due but not to be loaded: the level's own file.
     EXPECT_EQ(Load(1), 111);
@@ -155,7 +155,7 @@ TEST_F(LevelLoaderTest, CorruptChallengeFileFallsBackToTheLevelsOwnFile) {
 }
 
 TEST_F(LevelLoaderTest, DailyChallengeDay45ReadsOneMappedFileAndItsRow) {
-    std::string rows = kConfigHeader;
+    std::string rows = kLoaderConfigHeader;
     for (int file = 1; file <= ConfigManager::MAX_LEVEL_DAILY_CHALLENGE; ++file) {
         WriteLevel(data(), "DataLevel/LevelDailyChallenge/Level " + std::to_string(file), 500 + file);
         rows += std::to_string(file) + "," + std::to_string(1000 + file) + ",0,\n";
@@ -173,7 +173,7 @@ TEST_F(LevelLoaderTest, DailyChallengeDay45ReadsOneMappedFileAndItsRow) {
     // A day within the files plays its own file.
     EXPECT_EQ(Load(3), 503);
     // A day whose row the table lacks has no configuration.
-    WriteTable(X::kDailyChallengeConfigPath, kConfigHeader);
+    WriteTable(X::kDailyChallengeConfigPath, kLoaderConfigHeader);
     EXPECT_FALSE(X::GetConfigLevel(3));
 }
 
@@ -181,7 +181,7 @@ TEST_F(LevelLoaderTest, PvPChallengeModeReadsItsOwnOrder) {
     WriteTable(X::kLevelOrderPVPChallengePath, "Level,LevelUse,LevelType,TimeBonus\n1,21,1,5\n2,22,1,0\n");
     WriteLevel(data(), "DataLevel/LevelSpecial/Level 21", 221);
     WriteLevel(data(), "DataLevel/LevelDefault/Level 22", 922);
-    WriteTable("DataLevel/Config/ConfigLevelSpecial", std::string(kConfigHeader) + "21,121,1,\n22,122,1,\n");
+    WriteTable("DataLevel/Config/ConfigLevelSpecial", std::string(kLoaderConfigHeader) + "21,121,1,\n22,122,1,\n");
     GameManager::CurrentMode = EGameMode::PvPChallenge;
     EXPECT_EQ(Load(1), 221);
     EXPECT_EQ(TimeLimit(X::GetConfigLevel(1)), 121);
@@ -192,7 +192,7 @@ TEST_F(LevelLoaderTest, PvPChallengeModeReadsItsOwnOrder) {
 TEST_F(LevelLoaderTest, PvPStatesFallBackToTheClassicDefaultLevel) {
     WriteLevel(data(), "DataLevel/LevelPvP/State1/Level 3", 413);
     WriteCorrupt(data(), "DataLevel/LevelPvP/State2/Level 3");
-    WriteTable("DataLevel/LevelPvP/ConfigLevelPvP1", std::string(kConfigHeader) + "3,413,0,\n");
+    WriteTable("DataLevel/LevelPvP/ConfigLevelPvP1", std::string(kLoaderConfigHeader) + "3,413,0,\n");
     WriteTable("DataLevel/LevelPvP/ConfigLevelPvP2", "not,a,table\n1,x,y\n");
 
     EXPECT_EQ(MarkOf(X::LoadLevelPvP(3, 1, 1)), 413);
@@ -207,7 +207,7 @@ TEST_F(LevelLoaderTest, PvPStatesFallBackToTheClassicDefaultLevel) {
 }
 
 TEST_F(LevelLoaderTest, BundleLevelIsPlayedFromItsLoadedBundleOnly) {
-    WriteBundle("b1", 7, 807, std::string(kConfigHeader) + "7,807,0,\n");
+    WriteBundle("b1", 7, 807, std::string(kLoaderConfigHeader) + "7,807,0,\n");
     WriteBundle("b2", 7, 827, "");
     std::string bundle;
     // No manager, then the bundle not loaded: the built-in file of the same number.
@@ -235,7 +235,7 @@ TEST_F(LevelLoaderTest, BundleLevelIsPlayedFromItsLoadedBundleOnly) {
 
 TEST_F(LevelLoaderTest, BadBundleContentFallsBackToBuiltInFiles) {
     WriteText(remote() / "b1", "Level 7.bytes", "corrupt");
-    WriteText(remote() / "b1", "ConfigLevel.txt", std::string(kConfigHeader) + "8,808,0,\n");
+    WriteText(remote() / "b1", "ConfigLevel.txt", std::string(kLoaderConfigHeader) + "8,808,0,\n");
     LoadRemote("b1");
     std::string bundle;
     EXPECT_EQ(Load(4, &bundle), 907);
@@ -280,14 +280,14 @@ TEST_F(LevelLoaderTest, ServerLevelStoreReadsThePersistentFolder) {
     EXPECT_EQ(MarkOf(X::loadDataLevelOnServer(3, 0)), -1);
     EXPECT_EQ(MarkOf(X::loadDataLevelOnServer(4, 0)), -1);
 
-    WriteText(persistent() / "DataLevel", "ConfigLevel.csv", std::string(kConfigHeader) + "3,33,0,\n");
+    WriteText(persistent() / "DataLevel", "ConfigLevel.csv", std::string(kLoaderConfigHeader) + "3,33,0,\n");
     DataManager::DataLevelVersion(0);
     EXPECT_FALSE(X::loadConfigLevelOnServer(3));
     DataManager::DataLevelVersion(2);
     EXPECT_EQ(TimeLimit(X::loadConfigLevelOnServer(3)), 33);
     EXPECT_FALSE(X::loadConfigLevelOnServer(4));
     // The rows of a version are read once.
-    WriteText(persistent() / "DataLevel", "ConfigLevel.csv", std::string(kConfigHeader) + "3,34,0,\n");
+    WriteText(persistent() / "DataLevel", "ConfigLevel.csv", std::string(kLoaderConfigHeader) + "3,34,0,\n");
     EXPECT_EQ(TimeLimit(X::loadConfigLevelOnServer(3)), 33);
     DataManager::DataLevelVersion(3);
     EXPECT_EQ(TimeLimit(X::loadConfigLevelOnServer(3)), 34);

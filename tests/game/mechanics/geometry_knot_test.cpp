@@ -2,6 +2,7 @@
 // shapes' attachment points, the holes a shape holds, the glide onto its
 // holes, bad records skipped with one line, and the flip board kept off by
 // a shape that cannot be flipped.
+#include "tests/support/level_records.h"
 #include "tests/support/rope_world.h"
 
 #include <string>
@@ -21,22 +22,16 @@ namespace {
 
 using Vornic::KnotBase;
 
-void Set(DB_Vector3float* v, const glm::vec3& p) {
-    v->set_x(p.x);
-    v->set_y(p.y);
-    v->set_z(p.z);
-}
-
 void AddPin(DB_Rope& rope, const glm::vec3& p, int shape) {
     DB_Pin* pin = rope.add_pinsdata();
-    Set(pin->mutable_position(), p);
+    SetPosition(pin->mutable_position(), p);
     pin->mutable_mechanic()->set_idgeometry(shape);
 }
 
 void AddStrand(DB_Rope& rope, const glm::vec3& a, const glm::vec3& b) {
     DB_ParticleWrapper* path = rope.add_listparticles();
     for (int i = 0; i <= 4; ++i)
-        Set(path->add_particles()->mutable_position(), a + (b - a) * (static_cast<float>(i) / 4.0f));
+        SetPosition(path->add_particles()->mutable_position(), a + (b - a) * (static_cast<float>(i) / 4.0f));
 }
 
 // A ladder: a two-hole bar (shape `shape`) over (0,0,0)-(1,0,0) and one over
@@ -104,7 +99,7 @@ TEST_F(GeometryKnotTest, AnEndMatchesAnAttachmentPointWithinTwoTenths) {
     for (const Case& c : cases) {
         DB_Rope record = Ladder();
         DB_Particle* end = record.mutable_listparticles(0)->mutable_particles(0);
-        Set(end->mutable_position(), glm::vec3(0, 0.1f, 0) + c.offset);
+        SetPosition(end->mutable_position(), glm::vec3(0, 0.1f, 0) + c.offset);
         engine::LogCapture log;
         RopeGeometry* rope = Build(record);
         EXPECT_EQ(rope->IsActive(), c.built) << c.offset.x << ", " << c.offset.z;

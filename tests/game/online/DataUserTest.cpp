@@ -19,6 +19,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/FIRhelper.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/json_keys.h"
 
 using master::SaveFiles;
 using master::SaveLoadUtil;
@@ -47,17 +48,11 @@ bool IsGeneratedId(const std::string& id) {
     return guid[14] == '4' && std::string_view("89ab").find(guid[19]) != std::string_view::npos;
 }
 
-std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
-    std::vector<std::string> keys;
-    for (const auto& item : j.items()) keys.push_back(item.key());
-    return keys;
-}
-
 class DataUserTest : public SandboxTest {};
 
 TEST_F(DataUserTest, ANewRecordWritesEveryMemberInDeclarationOrder) {
     const nlohmann::ordered_json j = DataUser{};
-    EXPECT_EQ(Keys(j), (std::vector<std::string>{
+    EXPECT_EQ(JsonKeys(j), (std::vector<std::string>{
                            "player_uuid", "device_id", "social_id", "platform", "name", "country", "password",
                            "access_token", "gcm_id", "media_name", "media_type", "ver_app", "day_install",
                            "day_login", "section_login", "rank", "game_info", "playerUUID", "socialId", "appleId",

@@ -35,7 +35,7 @@ using testnet::StepUntil;
 
 namespace {
 
-constexpr std::int64_t kNow = 1'780'308'000'000;
+constexpr std::int64_t kRequestNow = 1'780'308'000'000;
 const char* kTop100 =
     R"({"success":true,"data":{"top_100":[{"player_uuid":"p1","name":"Top","level":900,"avatar_id":3},)"
     R"({"player_uuid":"p2","name":"Second","level":800}],"player_rank":{"player_uuid":"android_abc","name":"Ann","level":7}}})";
@@ -45,7 +45,7 @@ protected:
     ServerRequestsTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
 
     void SetUp() override {
-        clock.Set(kNow);
+        clock.Set(kRequestNow);
         server.AnswerText("POST", "/api/ranking/update", R"({"success":true})");
         server.Answer("GET", "/api/ranking/top100", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(top100Answer, "application/json");
@@ -174,8 +174,8 @@ TEST_F(ServerRequestsTest, TheAccessTokenSendsTheWholeRecordAndStoresTheToken) {
     ASSERT_TRUE(Wait([&] { return code != -9; }));
     EXPECT_EQ(code, 1);
     EXPECT_EQ(users->dataUser->access_token, "tok-9");
-    EXPECT_EQ(APIHub::lastTimeGetAccessToken(), kNow);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("last_time_get_access_token", ""), std::to_string(kNow));
+    EXPECT_EQ(APIHub::lastTimeGetAccessToken(), kRequestNow);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("last_time_get_access_token", ""), std::to_string(kRequestNow));
     const auto sent = server.RequestsTo("/auth/access-token");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].target, "/auth/access-token?player_uuid=android_abc");
@@ -188,10 +188,10 @@ TEST_F(ServerRequestsTest, TheAccessTokenSendsTheWholeRecordAndStoresTheToken) {
 
     // With the limit flag: 299,999 ms after the token it is throttled, at 300,001 it goes out.
     code = -9;
-    clock.Set(kNow + 299'999);
+    clock.Set(kRequestNow + 299'999);
     Hub()->RequestGetAccessToken([&](int c) { code = c; }, true);
     EXPECT_EQ(code, -2);
-    clock.Set(kNow + 300'001);
+    clock.Set(kRequestNow + 300'001);
     code = -9;
     Hub()->RequestGetAccessToken([&](int c) { code = c; }, true);
     ASSERT_TRUE(Wait([&] { return code != -9; }));
@@ -219,7 +219,7 @@ TEST_F(ServerRequestsTest, TheGlobalRankNeedsATokenAndKeepsToItsThrottles) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].target, "/players/global-rank?player_uuid=android_abc");
     EXPECT_EQ(sent[0].Header("Authorization"), "Bearer tok-9");
-    EXPECT_EQ(APIHub::lastTimeGetRankingGlobal(), kNow);
+    EXPECT_EQ(APIHub::lastTimeGetRankingGlobal(), kRequestNow);
 
     // 10 s later: none, even with the stored time moved back.
     APIHub::lastTimeGetRankingGlobal(0);
@@ -228,7 +228,7 @@ TEST_F(ServerRequestsTest, TheGlobalRankNeedsATokenAndKeepsToItsThrottles) {
     ASSERT_TRUE(tooSoon->has_value());
     EXPECT_EQ(**tooSoon, nullptr);
     // 20 s on but within 600,000 ms of the last ranking: none.
-    APIHub::lastTimeGetRankingGlobal(kNow - 599'999);
+    APIHub::lastTimeGetRankingGlobal(kRequestNow - 599'999);
     engine_.RunFrames(1, 11.0f);
     auto recent = ask();
     ASSERT_TRUE(recent->has_value());
@@ -285,7 +285,7 @@ TEST_F(ServerRequestsTest, RequestIdsStrictlyIncreaseAndAnswersThatAreNotRecords
                           Case{R"({"status":3000000000})", true}, Case{"[1]", false}}) {
         std::optional<std::shared_ptr<Myapi::GiftCodeOb>> got;
         const std::int64_t id =
-            gift.addQueueCallback(kNow, [&](std::shared_ptr<Myapi::GiftCodeOb> r) { got = std::move(r); });
+            gift.addQueueCallback(kRequestNow, [&](std::shared_ptr<Myapi::GiftCodeOb> r) { got = std::move(r); });
         gift.onLoadOk(id, c.body);
         ASSERT_TRUE(got.has_value()) << c.body;
         EXPECT_EQ(*got != nullptr, c.record) << c.body;
@@ -312,15 +312,15 @@ TEST_F(ServerHubRankingTest, TheHubsThrottleAndItsReachabilityWatch) {
         serverHub->RequestGetRankingGlobal([result](std::shared_ptr<DataRankingGlobalReceive> r) { *result = r; });
         return result;
     };
-    ServerHub::lastTimeGetRankingGlobal(kNow - 99'999);
+    ServerHub::lastTimeGetRankingGlobal(kRequestNow - 99'999);
     auto within = ask();
     ASSERT_TRUE(within->has_value());
     EXPECT_EQ(**within, nullptr);
-    ServerHub::lastTimeGetRankingGlobal(kNow - 100'001);
+    ServerHub::lastTimeGetRankingGlobal(kRequestNow - 100'001);
     auto first = ask();
     ASSERT_TRUE(Wait([&] { return first->has_value(); }));
     ASSERT_NE(**first, nullptr);
-    EXPECT_EQ(ServerHub::lastTimeGetRankingGlobal(), kNow);
+    EXPECT_EQ(ServerHub::lastTimeGetRankingGlobal(), kRequestNow);
     // 5 s later, with the stored time out of the way: within the 20 s, none.
     ServerHub::lastTimeGetRankingGlobal(0);
     engine_.RunFrames(1, 5.0f);

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "online/UserData.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/json_keys.h"
 
 using master::SaveFiles;
 using master::SaveLoadUtil;
@@ -23,17 +24,11 @@ using master::TypeSave;
 
 namespace {
 
-std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
-    std::vector<std::string> keys;
-    for (const auto& item : j.items()) keys.push_back(item.key());
-    return keys;
-}
-
 class UserProfileRecordTest : public SandboxTest {};
 
 TEST_F(UserProfileRecordTest, ANewProfileWritesEveryMemberInDeclarationOrder) {
     const nlohmann::ordered_json j = UserData{};
-    EXPECT_EQ(Keys(j), (std::vector<std::string>{
+    EXPECT_EQ(JsonKeys(j), (std::vector<std::string>{
                            "player_uuid", "device_id", "social_id", "platform", "name", "country", "password",
                            "access_token", "gcm_id", "media_name", "media_type", "ver_app", "day_install",
                            "day_login", "lastWeekLogin", "lastMonthLogin", "lastMonthLoginCount", "lastDayLogin",
@@ -149,7 +144,7 @@ TEST_F(UserProfileRecordTest, AGameRecordWritesItsMembersInOrderWithTheNamesAndF
     DataGame game;
     ASSERT_NE(game.playerData, nullptr);
     EXPECT_TRUE(game.data.is_object() && game.data.empty());
-    EXPECT_EQ(Keys(nlohmann::ordered_json(game)),
+    EXPECT_EQ(JsonKeys(nlohmann::ordered_json(game)),
               (std::vector<std::string>{"playerData", "type_player", "isFirstShowChangeName", "LastTimeLogin",
                                         "FirstTimeJoinGame", "lastNormalFrameId", "lastNormalNameId",
                                         "userFrameData", "userNameData", "HasChangeName",

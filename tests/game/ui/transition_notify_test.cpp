@@ -30,7 +30,7 @@ namespace {
 // Frames small enough that every wait ends within one of them.
 constexpr float kFrame = 0.01f;
 // Checks a moment this far before and after it.
-constexpr float kMargin = 0.03f;
+constexpr float kNotifyMargin = 0.03f;
 
 const glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const glm::vec4 kBlue{0.0f, 0.0f, 1.0f, 1.0f};
@@ -122,26 +122,26 @@ TEST_F(TransitionTest, PreTransitionCoversAtOnceAndTheDotsIgnoreTheTimeScale) {
 
     // Covering again restarts the dots; it does not run two loops of them.
     overlay_->PreTransition();
-    Advance(0.2f + kMargin);
+    Advance(0.2f + kNotifyMargin);
     Advance(0.2f);
     EXPECT_EQ(Shown(), "LOADING.");
 }
 
 TEST_F(TransitionTest, CloseTransitionStopsTheDotsThenPlaysTheClosing) {
     overlay_->PreTransition();
-    Advance(0.2f + kMargin);
+    Advance(0.2f + kNotifyMargin);
     int completed = 0;
     overlay_->CloseTransition([&] { ++completed; });
     const std::string frozen = Shown();
-    Advance(0.5f - kMargin);
+    Advance(0.5f - kNotifyMargin);
     EXPECT_EQ(Shown(), frozen);
     EXPECT_FALSE(overlay_->animator->GetCurrentAnimatorStateInfo().IsName("LoadingEnd"));
-    Advance(2 * kMargin);
+    Advance(2 * kNotifyMargin);
     EXPECT_TRUE(overlay_->animator->GetCurrentAnimatorStateInfo().IsName("LoadingEnd"));
-    Advance(0.75f - 2 * kMargin);
+    Advance(0.75f - 2 * kNotifyMargin);
     EXPECT_EQ(completed, 0);
     EXPECT_GT(overlay_->backGroundRect->localScale().x, 1.0f);
-    Advance(2 * kMargin);
+    Advance(2 * kNotifyMargin);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(overlay_->gameObject()->activeSelf());
     EXPECT_FALSE(overlay_->backGroundRect->gameObject()->activeSelf());
@@ -152,7 +152,7 @@ TEST_F(TransitionTest, CloseTransitionStopsTheDotsThenPlaysTheClosing) {
 TEST_F(TransitionTest, CloseTransitionOfAHiddenOverlayStillCompletes) {
     int completed = 0;
     overlay_->CloseTransition([&] { ++completed; });
-    Advance(0.5f + 0.75f + kMargin);
+    Advance(0.5f + 0.75f + kNotifyMargin);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(overlay_->gameObject()->activeSelf());
 }
@@ -162,7 +162,7 @@ TEST_F(TransitionTest, TransitionHoldsShowsCompleteThenCloses) {
     overlay_->Transition(1.0f, [&] { ++loaded; }, [&] { ++completed; });
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(Shown(), "LOADING");  // the first text in capitals,
-    Advance(0.1f + kMargin);
+    Advance(0.1f + kNotifyMargin);
     EXPECT_EQ(Shown(), "Loading");  // then the word with a first capital and its dots
     Advance(0.2f);
     EXPECT_EQ(Shown(), "Loading.");
@@ -173,15 +173,15 @@ TEST_F(TransitionTest, TransitionHoldsShowsCompleteThenCloses) {
     EXPECT_NE(Shown(), "COMPLETE");
     engine::Time::set_timeScale(1.0f);
 
-    Advance(3.0f - 0.3f - 2 * kMargin);
+    Advance(3.0f - 0.3f - 2 * kNotifyMargin);
     EXPECT_NE(Shown(), "COMPLETE");
-    Advance(2 * kMargin);
+    Advance(2 * kNotifyMargin);
     EXPECT_EQ(Shown(), "COMPLETE");
     EXPECT_EQ(overlay_->text->color(), kGreen);
-    Advance(0.5f + 0.75f - 2 * kMargin);
+    Advance(0.5f + 0.75f - 2 * kNotifyMargin);
     EXPECT_EQ(Shown(), "COMPLETE");  // the dots stopped
     EXPECT_EQ(completed, 0);
-    Advance(2 * kMargin);
+    Advance(2 * kNotifyMargin);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(overlay_->gameObject()->activeSelf());
 }
@@ -190,7 +190,7 @@ TEST_F(TransitionTest, CreateCounterShowsNothingUntilTheCompleteWord) {
     int completed = 0;
     overlay_->CreateCounter(0.5f, [&] { ++completed; });
     EXPECT_FALSE(overlay_->gameObject()->activeSelf());
-    Advance(2.5f + kMargin);
+    Advance(2.5f + kNotifyMargin);
     EXPECT_EQ(Shown(), "COMPLETE");
     Advance(0.5f + 0.75f);
     EXPECT_EQ(completed, 1);
@@ -242,12 +242,12 @@ TEST_F(NotifyTest, ToastHoldsLongerFromThirtyCharacters) {
         EXPECT_TRUE(Showing());
         EXPECT_EQ(Alpha(), 0.0f);
         EXPECT_EQ(Y(), NotifyPanel::kStartY);
-        Advance(0.5f + kMargin);
+        Advance(0.5f + kNotifyMargin);
         EXPECT_NEAR(Alpha(), 1.0f, 1e-6f);
         EXPECT_NEAR(Y(), NotifyPanel::kShownY, 1e-3f);
-        Advance(c.total - 0.5f - 2 * kMargin);
+        Advance(c.total - 0.5f - 2 * kNotifyMargin);
         EXPECT_TRUE(Showing());
-        Advance(2 * kMargin);
+        Advance(2 * kNotifyMargin);
         EXPECT_FALSE(Showing());
         EXPECT_NEAR(Alpha(), 0.0f, 1e-6f);
     }

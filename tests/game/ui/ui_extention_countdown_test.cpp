@@ -18,7 +18,7 @@ constexpr std::int64_t kMinute = 60 * kSecond;
 constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int64_t kDay = 24 * kHour;
 
-struct Row {
+struct CountdownRow {
     const char* format;
     std::int64_t ms;
     const char* expected;
@@ -38,7 +38,7 @@ std::string Apply(const std::string& format, std::int64_t ms) {
 } // namespace
 
 TEST(UIExtentionCountdown, EveryFormatAtItsBoundaries) {
-    const Row rows[] = {
+    const CountdownRow rows[] = {
         // Days and hours from one whole day on, hours and minutes below it.
         {"TimeRemain", kDay + 2 * kHour + 5 * kMinute, "01D 02H"},
         {"TimeRemain", 23 * kHour + 59 * kMinute, "23H 59M"},
@@ -71,7 +71,7 @@ TEST(UIExtentionCountdown, EveryFormatAtItsBoundaries) {
         {"CountTimeLeft", -(kDay + kHour), "01:01:00:00"},
         {"CountTimeLeft", 123 * kDay, "123:00:00:00"},
     };
-    for (const Row& row : rows) {
+    for (const CountdownRow& row : rows) {
         EXPECT_EQ(Apply(row.format, row.ms), row.expected) << row.format << " of " << row.ms << " ms";
     }
 }

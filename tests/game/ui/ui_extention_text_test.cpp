@@ -28,9 +28,9 @@ using zentrik::sdk::TextMutil;
 
 namespace {
 
-constexpr std::int64_t kMinute = 60'000;
-constexpr std::int64_t kHour = 60 * kMinute;
-constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kOneMinute = 60'000;
+constexpr std::int64_t kOneHour = 60 * kOneMinute;
+constexpr std::int64_t kOneDay = 24 * kOneHour;
 
 class UIExtentionTextTest : public UiGameTest {
 protected:
@@ -114,8 +114,8 @@ TEST_F(UIExtentionTextTest, AFailureIsLoggedAndLeavesTheText) {
 }
 
 TEST_F(UIExtentionTextTest, CountdownsWriteWhileTimeRemains) {
-    const std::int64_t left = kDay + 2 * kHour + 5 * kMinute;
-    UIExtention::TimeRemain(txt, kStart - kHour, kHour + left);
+    const std::int64_t left = kOneDay + 2 * kOneHour + 5 * kOneMinute;
+    UIExtention::TimeRemain(txt, kStart - kOneHour, kOneHour + left);
     EXPECT_EQ(txt->text(), "Ends in 01D 02H");
     UIExtention::CountTime(txt, kStart, left);
     EXPECT_EQ(txt->text(), "1D 02H");
@@ -128,7 +128,7 @@ TEST_F(UIExtentionTextTest, CountdownsWriteWhileTimeRemains) {
     UIExtention::SetTextTime2(txt, 3725);
     EXPECT_EQ(txt->text(), "01:02:05");
 
-    clock.Advance(kDay);
+    clock.Advance(kOneDay);
     UIExtention::TimeRemain(txt, kStart, left);
     EXPECT_EQ(txt->text(), "Ends in 02H 05M") << "the clock is read at every call";
 
@@ -141,7 +141,7 @@ TEST_F(UIExtentionTextTest, CountdownsWriteWhileTimeRemains) {
 TEST_F(UIExtentionTextTest, TimeUpRunsTheActionOnEveryCall) {
     int calls = 0;
     const auto up = [&] { ++calls; };
-    for (const std::int64_t span : {std::int64_t{0}, -kMinute}) {
+    for (const std::int64_t span : {std::int64_t{0}, -kOneMinute}) {
         txt->set_text("kept");
         UIExtention::TimeRemain(txt, kStart, span, up);
         UIExtention::CountTime(txt, kStart, span, up);

@@ -9,6 +9,14 @@
 #include <vector>
 
 #include "economy/ChestSkeleton.h"
+#include "economy/PopupOpenChest.h"
+#include "economy/PopupReceiveGift.h"
+#include "economy/UIReceiveGift.h"
+#include "economy/UIRewardReceived.h"
+#include "economy/VisualShowGiftGeneral.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "ui/ResUI.h"
+#include "ui/ResVisualFxUI.h"
 #include "economy/CoinFly.h"
 #include "economy/RewardClaimChestPanel.h"
 #include "economy/RewardClaimImmediatePanel.h"
@@ -321,7 +329,7 @@ RewardClaimPanel* ListPanel(ui::Node& hub) {
     panel->rowRewardPrefab = ClaimRowTemplate();
     panel->holderRow = RowsHolder(node).rect();
     engine::Ref<RewardClaimPanel> self(panel);
-    panel->claimBtn = ClaimButton(node, 360.0f, [self] {
+    panel->claimBtn = ClaimButton(node, 180.0f, [self] {
                           if (self) self->ClaimButton();
                       }).button();
     node.go()->SetActive(false);
@@ -404,6 +412,139 @@ RewardClaimChestPanel* ChestPanel(ui::Node& hub) {
     node.go()->SetActive(false);
     return panel;
 }
+
+// --- gift popups -------------------------------------------------------------
+
+constexpr float kGiftPanelWidth = 960.0f;
+constexpr float kGiftPanelHeight = 1250.0f;
+constexpr float kDimAlpha = 0.75f;
+constexpr float kGiftBoxSize = 360.0f;
+constexpr int kGiftTitleFont = 72;
+constexpr int kGiftPromptFont = 48;
+constexpr float kGiftActionTime = 0.8f;
+constexpr float kGiftIdleTime = 1.2f;
+constexpr float kOpenChestAppearTime = 0.5f;
+constexpr float kOpenChestOpenTime = 1.0f;
+constexpr float kOpenChestFxAt = 0.4f;
+constexpr float kOpenChestIdleTime = 1.0f;
+
+ui::Node DimRoot(engine::Transform* parent, const std::string& name) {
+    ui::Node root(parent, name);
+    root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, kDimAlpha});
+    return root;
+}
+
+// A reward entry drawn by its claim item; with Fx, the chest's kind.
+template <typename Entry>
+engine::Prefab ResEntryTemplate(const std::string& name) {
+    return engine::Prefab{name, [name](engine::Transform* parent) {
+                              ui::Node root(parent, name);
+                              root.Rect({0.5f, 0.5f}, {kClaimItemWidth, kClaimItemHeight});
+                              auto* entry = root.go()->AddComponent<Entry>();
+                              engine::GameObject* claim = ClaimItemTemplate().build(root.go()->transform());
+                              entry->rewardVisualClaim = claim->GetComponent<RewardVisualClaim>();
+                              if constexpr (std::is_same_v<Entry, ResVisualFxUI>) {
+                                  entry->visualHolder = claim->GetComponent<engine::RectTransform>();
+                                  entry->fx = ui::Node(root, "Fx").Rect({0.5f, 0.5f}, {0.0f, 0.0f}).go()->AddComponent<engine::ParticleSystem>();
+                              }
+                              return root.go();
+                          }};
+}
+
+std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& name, std::vector<engine::Animation> animations) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = name;
+    data->animations = std::move(animations);
+    data->skins = {"default"};
+    return data;
+}
+
+engine::Prefab UIReceiveGiftTemplate() {
+    return engine::Prefab{"UIReceiveGift", [](engine::Transform* parent) {
+                              ui::Node root = DimRoot(parent, "UIReceiveGift");
+                              auto* popup = root.go()->AddComponent<UIReceiveGift>();
+                              ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kGiftPanelWidth, kGiftPanelHeight}).Image("bg_popup");
+                              popup->mainPopUp = body.rect();
+                              ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kGiftPanelWidth, 140.0f}, {0.0f, -90.0f}).Text("REWARDS", kGiftTitleFont);
+                              ui::Node box = ui::Node(body, "GiftBox").Rect({0.5f, 1.0f}, {kGiftBoxSize, kGiftBoxSize}, {0.0f, -360.0f});
+                              auto* skeleton = box.go()->AddComponent<engine::SkeletonGraphic>();
+                              skeleton->set_skeletonData(Skeleton("GiftBox", {{UIReceiveGift::kActionAnimation, kGiftActionTime, {}},
+                                                                              {UIReceiveGift::kIdleAnimation, kGiftIdleTime, {}}}));
+                              skeleton->set_raycastTarget(false);
+                              popup->skeletonGraphic = skeleton;
+                              popup->rectHolderChest = ui::Node(body, "RectHolderChest").Rect({0.5f, 0.5f}, {kGiftPanelWidth, 560.0f}, {0.0f, -150.0f}).rect();
+                              ui::Node prompt = ui::Node(body, "ClaimTxt").Rect({0.5f, 0.0f}, {kGiftPanelWidth, 80.0f}, {0.0f, 60.0f}).Text("Tap CLAIM to collect", kGiftPromptFont);
+                              popup->claimTxt = prompt.rect();
+                              return root.go();
+                          }};
+}
+
+engine::Prefab PopupReceiveGiftTemplate() {
+    return engine::Prefab{"PopupReceiveGift", [](engine::Transform* parent) {
+                              ui::Node root = DimRoot(parent, "PopupReceiveGift");
+                              auto* popup = root.go()->AddComponent<PopupReceiveGift>();
+                              ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kGiftPanelWidth, kGiftPanelHeight}).Image("bg_popup");
+                              popup->mainPopUp = body.rect();
+                              ui::Node general = ui::Node(body, "VisualShowGiftGeneral").Stretch();
+                              auto* content = general.go()->AddComponent<VisualShowGiftGeneral>();
+                              ui::Node(general, "Title").Rect({0.5f, 1.0f}, {kGiftPanelWidth, 140.0f}, {0.0f, -90.0f}).Text("YOU GOT", kGiftTitleFont);
+                              ui::Node holder = ui::Node(general, "Holder").Rect({0.5f, 0.5f}, {kGiftPanelWidth - 80.0f, 800.0f});
+                              auto* grid = holder.go()->AddComponent<engine::GridLayoutGroup>();
+                              grid->set_cellSize({kClaimItemWidth, kClaimItemHeight});
+                              grid->set_spacing({kRowSpacing, kRowSpacing});
+                              grid->set_childAlignment(engine::TextAnchor::MiddleCenter);
+                              content->holder = holder.rect();
+                              content->resUI = ResEntryTemplate<ResUI>("ResUI");
+                              content->btnClose = ClaimButton(general, 120.0f, {}).button();
+                              popup->visualShowGifts = {content};
+                              return root.go();
+                          }};
+}
+
+engine::Prefab PopupOpenChestTemplate() {
+    return engine::Prefab{"PopupOpenChest", [](engine::Transform* parent) {
+                              ui::Node root = DimRoot(parent, "PopupOpenChest");
+                              auto* popup = root.go()->AddComponent<PopupOpenChest>();
+                              popup->mainPopUp = root.rect();
+                              ui::Node chest = ui::Node(root, "Chest").Rect({0.5f, 0.5f}, {kChestSize, kChestSize}, {0.0f, -200.0f});
+                              auto* skeleton = chest.go()->AddComponent<engine::SkeletonGraphic>();
+                              engine::SkeletonEvent fx;
+                              fx.name = popup->eventPlayFx;
+                              fx.time = kOpenChestFxAt;
+                              skeleton->set_skeletonData(Skeleton("ChestOpen", {{popup->appear, kOpenChestAppearTime, {}},
+                                                                                {popup->idle, kOpenChestIdleTime, {}},
+                                                                                {popup->open, kOpenChestOpenTime, {fx}},
+                                                                                {popup->idleOpen, kOpenChestIdleTime, {}}}));
+                              skeleton->set_raycastTarget(false);
+                              popup->skeleton = skeleton;
+                              ui::Node fxOpen = ui::Node(root, "FxOpen").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -100.0f}).Active(false);
+                              fxOpen.go()->AddComponent<engine::ParticleSystem>();
+                              popup->fxOpen = fxOpen.go();
+                              popup->posSpawnRes = ui::Node(root, "PosSpawnRes").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -150.0f}).rect();
+                              popup->resPrefab = ResEntryTemplate<ResVisualFxUI>("ResVisualFxUI");
+                              ui::Node open = ui::Node(root, "BtnOpen").Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, 260.0f}).Image("btn_green").Button();
+                              ui::Node(open, "Txt").Stretch().Text("OPEN", kClaimButtonFont);
+                              popup->buttonOpen = open.button();
+                              ui::Node close = ui::Node(root, "BtnClose").Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, 260.0f}).Image("btn_green").Button();
+                              ui::Node(close, "Txt").Stretch().Text("CLOSE", kClaimButtonFont);
+                              popup->ButtonClose = close.button();
+                              return root.go();
+                          }};
+}
+
+} // namespace
+
+void GameScene::RegisterRewardPopups() {
+    for (engine::Prefab prefab : {UIReceiveGiftTemplate(), PopupReceiveGiftTemplate(), PopupOpenChestTemplate()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
+}
+
+void GameScene::BuildRewardReceived(ui::Node& canvas) {
+    ui::Node node = ui::Node(canvas, "UIRewardReceived").Stretch();
+    node.go()->AddComponent<UIRewardReceived>()->rewardUIGroupPrefab = RewardUIGroupTemplate();
+}
+
+namespace {
 
 } // namespace
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
+
+#include <glm/trigonometric.hpp>
 #include <filesystem>
 
 #include "AppScreens.h"
@@ -17,7 +21,17 @@
 #include "economy/ItemReceiveFly.h"
 #include "economy/PopText.h"
 #include "economy/PopTextController.h"
+#include "economy/PopupOpenChest.h"
+#include "economy/PopupReceiveGift.h"
+#include "economy/RewardClaimChestPanel.h"
+#include "economy/RewardClaimPanel.h"
 #include "economy/RewardReceivedHub.h"
+#include "economy/RewardVisualClaim.h"
+#include "economy/UIReceiveGift.h"
+#include "economy/VisualShowClaimChest.h"
+#include "economy/VisualShowGiftGeneral.h"
+#include "ui/ResVisualFxUI.h"
+#include "ui/UIManager.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -44,8 +58,30 @@ protected:
         game_ = GameScene::BuildGame();
     }
 
+    // A returning player's menu, with every kept popup template loaded.
+    void StartAtTheMenu() {
+        DataManager::newDataFlag(1);
+        engine::PlayerPrefs::SetInt("game_res_lv_normal", 3);
+        StartGame();
+        ASSERT_TRUE(RunUntil(
+            [] {
+                auto* menu = engine::FindObjectOfType<MainScreenUI>();
+                return menu && menu->gameObject()->activeInHierarchy();
+            },
+            900));
+        Frames(30);
+    }
+
     GameScene::Game game_;
 };
+
+std::vector<DataResource> Prizes() {
+    return {{zentrik::sdk::RES_type::GOLD, 500},
+            {zentrik::sdk::RES_type::Ticket, 3},
+            {zentrik::sdk::RES_type::UnlimitedHeart, 5400},
+            {zentrik::sdk::RES_type::GOLD, 250},
+            {zentrik::sdk::RES_type::ROPE_7, 1}};
+}
 
 } // namespace
 
@@ -146,4 +182,91 @@ TEST_F(RewardScreensTest, TheWonGoldFliesIntoTheMenuWithItsAmount) {
     EXPECT_EQ(counter->text->text(), std::to_string(DataManager::Gold()));
     Frames(120);
     EXPECT_NEAR(hub->topBarCanvasGrp->alpha, 0.0f, 1e-4f) << "the top bar fades away after the flight";
+}
+
+TEST_F(RewardScreensTest, TheGiftPopupHandsItsLinesToTheClaimPanelAndClosesOnClaim) {
+    StartAtTheMenu();
+    auto* gift = UIManager::Instance()->ShowPopup<UIReceiveGift>();
+    ASSERT_NE(gift, nullptr);
+    bool completed = false;
+    gift->Initialized(Prizes(), [&completed] { completed = true; });
+    RewardClaimPanel* panel = game_.rewardHub->rewardClaimPanel.get();
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+    const auto items = panel->GetListRewardVisual();
+    ASSERT_EQ(items.size(), 4u) << "the two gold lines merge";
+    EXPECT_EQ(items[0]->DataResource().amount, 750);
+    Frames(60);
+    ASSERT_TRUE(panel->claimBtn->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(std::filesystem::exists(Shot("gift_claim_panel")));
+    EXPECT_GT(Stats().distinctColours, 12);
+    ASSERT_TRUE(engine::ui::Click(panel->claimBtn->gameObject(), app_test::kFrame));
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(gift->isShowing());
+    ASSERT_TRUE(RunUntil([panel] { return !panel->gameObject()->activeSelf(); }, 600)) << "every item arrives";
+}
+
+TEST_F(RewardScreensTest, TheGeneralGiftContentDrawsThePrizesAndClosesThePopupOnce) {
+    StartAtTheMenu();
+    int closed = 0;
+    auto* popup = UIManager::Instance()->ShowPopup<PopupReceiveGift>([&closed] { ++closed; });
+    ASSERT_NE(popup, nullptr);
+    popup->VisualShowGift(ETypeReceiveGiftt::none, Prizes());
+    auto* content = dynamic_cast<VisualShowGiftGeneral*>(popup->getVisualShowGift(ETypeReceiveGiftt::fixed_ui));
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->listResUI.size(), 5u);
+    EXPECT_TRUE(content->listResUI[4]->gameObject()->activeSelf());
+    Frames(20);
+    ASSERT_TRUE(std::filesystem::exists(Shot("gift_general")));
+    EXPECT_GT(Stats().distinctColours, 12);
+    popup->VisualShowGift(ETypeReceiveGiftt::popup, {Prizes()[0]});
+    EXPECT_EQ(content->listResUI.size(), 5u) << "entries are reused";
+    EXPECT_FALSE(content->listResUI[1]->gameObject()->activeSelf());
+    engine::Ref<VisualShowGiftGeneral> alive(content);
+    ASSERT_TRUE(engine::ui::Click(content->btnClose->gameObject(), app_test::kFrame));
+    EXPECT_EQ(closed, 1);
+    if (alive) alive->Hide();
+    EXPECT_EQ(closed, 1) << "closing twice closes once";
+}
+
+TEST_F(RewardScreensTest, TheChestPopupFansItsEntriesOutWhenOpened) {
+    StartAtTheMenu();
+    auto* popup = UIManager::Instance()->ShowPopup<PopupOpenChest>();
+    ASSERT_NE(popup, nullptr);
+    popup->testDataResource.assign(10, DataResource(zentrik::sdk::RES_type::GOLD, 20));
+    popup->Test();
+    ASSERT_EQ(popup->listResVisual.size(), 10u);
+    EXPECT_FALSE(popup->listResVisual[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->ButtonClose->gameObject()->activeSelf());
+    Frames(40);
+    ASSERT_TRUE(engine::ui::Click(popup->buttonOpen->gameObject(), app_test::kFrame));
+    EXPECT_TRUE(popup->ButtonClose->gameObject()->activeSelf());
+    Frames(150);
+    // Ten entries over 150 degrees, centred straight up: the first at 165, the last at 15.
+    auto place = [popup](std::size_t i) {
+        return dynamic_cast<engine::RectTransform*>(popup->listResVisual[i]->transform())->anchoredPosition();
+    };
+    for (std::size_t i = 0; i < 10; ++i) EXPECT_TRUE(popup->listResVisual[i]->gameObject()->activeSelf());
+    const float r = popup->radius;
+    EXPECT_NEAR(place(0).x, r * std::cos(glm::radians(165.0f)), 1.0f);
+    EXPECT_NEAR(place(9).x, r * std::cos(glm::radians(15.0f)), 1.0f);
+    EXPECT_NEAR(place(9).y, r * std::sin(glm::radians(15.0f)), 1.0f);
+    ASSERT_TRUE(std::filesystem::exists(Shot("chest_popup_open")));
+    EXPECT_GT(Stats().distinctColours, 12);
+}
+
+TEST_F(RewardScreensTest, TheChestPanelLetsItsItemsOutOverTheMenu) {
+    StartAtTheMenu();
+    RewardReceivedHub* hub = game_.rewardHub;
+    bool rewarded = false;
+    hub->ShowRewardGroupChest(Prizes(), nullptr, nullptr, [&rewarded] { rewarded = true; }, {}, 1, "", 1.0f,
+                              ChestSkeleton::WinChest, false);
+    RewardClaimChestPanel* panel = hub->rewardClaimChestPanel.get();
+    ASSERT_TRUE(RunUntil([panel] { return panel->btnClaim->gameObject()->activeInHierarchy(); }, 600));
+    ASSERT_NE(panel->visualShowClaim.get(), nullptr);
+    EXPECT_EQ(panel->visualShowClaim->numReward(), 5);
+    ASSERT_TRUE(std::filesystem::exists(Shot("chest_claim_panel")));
+    EXPECT_GT(Stats().distinctColours, 12);
+    ASSERT_TRUE(engine::ui::Click(panel->btnClaim->gameObject(), app_test::kFrame));
+    EXPECT_TRUE(rewarded);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }

@@ -6,6 +6,9 @@
 #include "economy/ItemReceiveFly.h"
 #include "economy/PopTextController.h"
 #include "economy/PopTextRewardController.h"
+#include "economy/RewardClaimChestPanel.h"
+#include "economy/RewardClaimImmediatePanel.h"
+#include "economy/RewardClaimPanel.h"
 #include "economy/RewardUIGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -215,6 +218,60 @@ void RewardReceivedHub::ShowRewardReceive(const std::vector<DataResource>& rewar
     }
     for (const DataResource& line : rewards)
         if (GetResourceTarget(line.resType)) IResourceTarget::UpdateAmount(line.resType);
+}
+
+void RewardReceivedHub::ShowRewardGroup(const std::vector<DataResource>& rewards, engine::RectTransform* container,
+                                        engine::RectTransform* claimPrompt, std::function<void()> onRewarded,
+                                        std::function<void()> onHide) {
+    RewardClaimPanel* panel = rewardClaimPanel.get();
+    if (!panel) return;
+    panel->Show();
+    panel->Initialize(StandardizationDataResources(rewards), claimPrompt, std::move(onRewarded), container,
+                      std::move(onHide));
+}
+
+void RewardReceivedHub::ShowRewardGroupImmediate(const std::vector<DataResource>& rewards,
+                                                 std::function<void()> onRewarded, std::function<void()> onHide,
+                                                 float delay) {
+    RewardClaimImmediatePanel* panel = rewardClaimImmediatePanel.get();
+    if (!panel) return;
+    panel->Show();
+    panel->Initialize(StandardizationDataResources(rewards), std::move(onRewarded), std::move(onHide), delay);
+}
+
+namespace {
+std::vector<DataResource> ChestLines(const std::vector<DataResource>& rewards) {
+    if (rewards.size() <= RewardReceivedHub::kMaxChestLines) return rewards;
+    return {rewards.begin(), rewards.begin() + static_cast<std::ptrdiff_t>(RewardReceivedHub::kMaxChestLines)};
+}
+} // namespace
+
+void RewardReceivedHub::ShowRewardGroupChest(const std::vector<DataResource>& rewards, engine::RectTransform* container,
+                                             engine::RectTransform* claimPrompt, std::function<void()> onRewarded,
+                                             std::function<void()> onHide, int chestType, const std::string& skinName,
+                                             float startScale, ChestSkeleton skeleton, bool waiting) {
+    RewardClaimChestPanel* panel = rewardClaimChestPanel.get();
+    if (!panel) return;
+    panel->Show();
+    panel->ShowRewardGroup(ChestLines(rewards), container, claimPrompt, std::move(onRewarded), std::move(onHide),
+                           chestType, skinName, skeleton, waiting, startScale);
+}
+
+void RewardReceivedHub::ShowRewardGroupChest(const std::vector<DataResource>& rewards, engine::RectTransform* container,
+                                             engine::RectTransform* claimPrompt, std::function<void()> onRewarded,
+                                             std::function<void()> onHide, int chestType, const std::string& skinName,
+                                             glm::vec2 startScreenPoint, float startScale, ChestSkeleton skeleton,
+                                             bool waiting) {
+    RewardClaimChestPanel* panel = rewardClaimChestPanel.get();
+    if (!panel) return;
+    panel->Show();
+    panel->ShowRewardGroup(ChestLines(rewards), container, claimPrompt, std::move(onRewarded), std::move(onHide),
+                           chestType, skinName, skeleton, waiting, startScreenPoint, startScale);
+}
+
+void RewardReceivedHub::Awake() {
+    master::Singleton<RewardReceivedHub>::Awake();
+    if (rewardClaimChestPanel) rewardClaimChestPanel->Initialize();
 }
 
 void RewardReceivedHub::OnDestroy() {

@@ -25,6 +25,7 @@
 #include "core/DataResource.h"
 #include "core/RES_type.h"
 #include "core/Singleton.h"
+#include "economy/ChestSkeleton.h"
 #include "economy/IResourceTarget.h"
 #include "economy/MoveTypeReward.h"
 #include "engine/assets/Prefab.h"
@@ -41,6 +42,9 @@ class Transform;
 
 class ItemReceiveFly;
 class PopTextController;
+class RewardClaimChestPanel;
+class RewardClaimImmediatePanel;
+class RewardClaimPanel;
 class PopTextRewardController;
 
 class RewardReceivedHub : public master::Singleton<RewardReceivedHub> {
@@ -70,8 +74,14 @@ public:
     // of the flights are measured in them.
     static constexpr float kScreenHeightInWorldUnits = 10.0f;
 
+    // A chest shows at most this many lines.
+    static constexpr std::size_t kMaxChestLines = 9;
+
     // The template of the reward-icon group.
     engine::Prefab rewardUIGroupPrefab;
+    engine::Ref<RewardClaimChestPanel> rewardClaimChestPanel;
+    engine::Ref<RewardClaimPanel> rewardClaimPanel;
+    engine::Ref<RewardClaimImmediatePanel> rewardClaimImmediatePanel;
     engine::Ref<ItemReceiveFly> coinReceiveFly;
     engine::Ref<ItemReceiveFly> ticketReceiveFly;
     engine::Ref<ItemReceiveFly> heartReceiveFly;
@@ -145,6 +155,27 @@ public:
     void ShowPopText(const std::string& text, glm::vec2 screenPoint, int sortingOrder);
     void ShowPopTextReward(const DataResource& line, glm::vec2 screenPoint, float scale);
 
+    // The list claim panel with the merged lines, laid out inside the
+    // container; the player taps claim.
+    void ShowRewardGroup(const std::vector<DataResource>& rewards, engine::RectTransform* container,
+                         engine::RectTransform* claimPrompt, std::function<void()> onRewarded,
+                         std::function<void()> onHide);
+    // The immediate claim panel with the merged lines; on-hide runs the
+    // delay (real time) after the items are in.
+    void ShowRewardGroupImmediate(const std::vector<DataResource>& rewards, std::function<void()> onRewarded,
+                                  std::function<void()> onHide, float delay);
+    // The chest panel with the first 9 lines as given (not merged); the
+    // chest opens at the start scale, jumping in from the screen point when
+    // one is given.
+    void ShowRewardGroupChest(const std::vector<DataResource>& rewards, engine::RectTransform* container,
+                              engine::RectTransform* claimPrompt, std::function<void()> onRewarded,
+                              std::function<void()> onHide, int chestType, const std::string& skinName,
+                              float startScale, ChestSkeleton skeleton, bool waiting);
+    void ShowRewardGroupChest(const std::vector<DataResource>& rewards, engine::RectTransform* container,
+                              engine::RectTransform* claimPrompt, std::function<void()> onRewarded,
+                              std::function<void()> onHide, int chestType, const std::string& skinName,
+                              glm::vec2 startScreenPoint, float startScale, ChestSkeleton skeleton, bool waiting);
+
     // The move type of the first group listing the kind; Default when none does.
     MoveTypeReward GetMoveType(zentrik::sdk::RES_type type) const;
     // One line per kind, amounts added up: the priority kinds first in
@@ -153,5 +184,7 @@ public:
     std::vector<DataResource> StandardizationDataResources(const std::vector<DataResource>& rewards) const;
 
 protected:
+    // Registers the hub and gives the chest panel its item template.
+    void Awake() override;
     void OnDestroy() override;
 };

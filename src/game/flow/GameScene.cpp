@@ -279,6 +279,7 @@ GameScene::Game GameScene::BuildGame() {
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
+    RegisterRewardPopups();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -296,6 +297,7 @@ GameScene::Game GameScene::BuildGame() {
     engine::ui::Node blocker(canvas, "Blocker");
     blocker.Stretch().Image();
     blocker.go()->SetActive(false);
+    BuildRewardReceived(canvas);
     game.rewardHub = BuildRewardHub(canvas);
     game.ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
     game.ui->screenHolder = screens.rect();
@@ -305,7 +307,8 @@ GameScene::Game GameScene::BuildGame() {
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
-    for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"})
+    for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
+                             "PopupReceiveGift", "PopupOpenChest"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -96,6 +96,11 @@ public:
     static Game BuildGame();
     // The reward hub on the interface canvas, above its screens and popups.
     static RewardReceivedHub* BuildRewardHub(engine::ui::Node& canvas);
+    // The templates of the gift popups (UIReceiveGift, PopupReceiveGift,
+    // PopupOpenChest) for the UI manager's table.
+    static void RegisterRewardPopups();
+    // The spawner of reward-icon groups on the interface canvas.
+    static void BuildRewardReceived(engine::ui::Node& canvas);
     // The reference size of the interface canvas (portrait).
     static constexpr float kCanvasWidth = 1080.0f;
     static constexpr float kCanvasHeight = 1920.0f;

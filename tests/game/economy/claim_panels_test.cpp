@@ -35,9 +35,9 @@ using zentrik::sdk::RES_type;
 
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
-constexpr float kStep = 1.0f / 100.0f;
+constexpr int kPanelScreenWidth = 1080;
+constexpr int kPanelScreenHeight = 1920;
+constexpr float kPanelStep = 1.0f / 100.0f;
 
 std::vector<DataResource> Lines(std::initializer_list<std::pair<RES_type, int>> kinds) {
     std::vector<DataResource> lines;
@@ -58,14 +58,14 @@ std::vector<DataResource> Distinct(int n) {
 class ClaimPanelsTest : public SandboxTest {
 protected:
     ClaimPanelsTest() {
-        engine::Screen::SetResolution(kWidth, kHeight, false);
+        engine::Screen::SetResolution(kPanelScreenWidth, kPanelScreenHeight, false);
         canvas_.Get<engine::Canvas>()->RefreshScreenRect();
         hub_ = GameScene::BuildRewardHub(canvas_);
-        engine_.RunFrames(1, kStep);
+        engine_.RunFrames(1, kPanelStep);
     }
     ~ClaimPanelsTest() override { engine::Time::set_timeScale(1.0f); }
 
-    void RunFor(float seconds) { engine_.RunFrames(static_cast<int>(seconds / kStep + 0.5f), kStep); }
+    void RunFor(float seconds) { engine_.RunFrames(static_cast<int>(seconds / kPanelStep + 0.5f), kPanelStep); }
 
     // An arrival point for tickets on screen.
     TargetRewardReceived* TicketSpot() {
@@ -78,7 +78,7 @@ protected:
         return target;
     }
 
-    engine::ui::Node canvas_ = engine::ui::Canvas("UICanvas", {static_cast<float>(kWidth), static_cast<float>(kHeight)});
+    engine::ui::Node canvas_ = engine::ui::Canvas("UICanvas", {static_cast<float>(kPanelScreenWidth), static_cast<float>(kPanelScreenHeight)});
     RewardReceivedHub* hub_ = nullptr;
 };
 
@@ -120,7 +120,7 @@ TEST_F(ClaimPanelsTest, TheListPanelReusesItsRowsAndRunsItsCallbacksAroundTheCla
     EXPECT_EQ(items[0]->DataResource().amount, 12);
     RunFor(1.0f);
 
-    ASSERT_TRUE(engine::ui::Click(panel->claimBtn->gameObject(), kStep));
+    ASSERT_TRUE(engine::ui::Click(panel->claimBtn->gameObject(), kPanelStep));
     EXPECT_EQ(calls, std::vector<std::string>{"rewarded"}) << "on-rewarded runs at the tap";
     // No counter is on screen: the items shrink away where they are.
     RunFor(1.0f);
@@ -135,7 +135,7 @@ TEST_F(ClaimPanelsTest, AClaimedTicketFliesItsIconsToTheCounterOnScreen) {
     bool hidden = false;
     hub_->ShowRewardGroup(Lines({{RES_type::Ticket, 3}}), nullptr, nullptr, {}, [&] { hidden = true; });
     RunFor(1.0f);
-    ASSERT_TRUE(engine::ui::Click(panel->claimBtn->gameObject(), kStep));
+    ASSERT_TRUE(engine::ui::Click(panel->claimBtn->gameObject(), kPanelStep));
     int flying = 0;
     for (const auto& icon : hub_->ticketReceiveFly->listIcon) flying += icon->gameObject()->activeSelf();
     EXPECT_EQ(flying, RewardVisualClaim::kFlyIcons);
@@ -161,12 +161,12 @@ TEST_F(ClaimPanelsTest, TheImmediatePanelHidesThenCallsOnHideAfterItsDelayInReal
     engine::Time::set_timeScale(0.5f);
     float hiddenAt = -1.0f;
     for (int i = 0; i < 600 && hiddenAt < 0.0f; ++i) {
-        engine_.RunFrames(1, kStep);
+        engine_.RunFrames(1, kPanelStep);
         if (!panel->gameObject()->activeSelf()) hiddenAt = engine::Time::realtimeSinceStartup();
     }
     ASSERT_GE(hiddenAt, 0.0f);
     EXPECT_FALSE(hidden);
-    while (!hidden && engine::Time::realtimeSinceStartup() - hiddenAt < 2.0f) engine_.RunFrames(1, kStep);
+    while (!hidden && engine::Time::realtimeSinceStartup() - hiddenAt < 2.0f) engine_.RunFrames(1, kPanelStep);
     EXPECT_TRUE(hidden);
     EXPECT_NEAR(engine::Time::realtimeSinceStartup() - hiddenAt, 1.0f, 0.03f);
 }
@@ -192,10 +192,10 @@ TEST_F(ClaimPanelsTest, TheChestOpensOnItsEventIntoTheLayoutOfItsLineCount) {
     RunFor(1.5f);
     ASSERT_TRUE(panel->btnClaim->gameObject()->activeSelf());
     EXPECT_EQ(panel->skeletonChest->AnimationState().GetCurrent(0)->AnimationName(), "Open_idle");
-    ASSERT_TRUE(engine::ui::Click(panel->btnClaim->gameObject(), kStep));
+    ASSERT_TRUE(engine::ui::Click(panel->btnClaim->gameObject(), kPanelStep));
     EXPECT_EQ(calls, (std::vector<std::string>{"rewarded", "hide"}));
     EXPECT_FALSE(panel->gameObject()->activeSelf());
-    engine_.RunFrames(1, kStep);
+    engine_.RunFrames(1, kPanelStep);
     EXPECT_EQ(panel->skeletonChest.get(), nullptr) << "the chest goes with the panel";
 }
 

@@ -152,6 +152,43 @@ TEST(LevelgenRules, ARefusedDescriptionWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST(LevelgenRules, TheStageTableNamesBoardsOfWrittenFilesInListsOfOneLength) {
+    json first = Level({Rope(8, 11)});
+    json second = Level({Rope(1, 13)});
+    second["level"] = 2;
+    second["file"] = 2;
+    auto stages = [](json row) { return json::array({std::move(row)}); };
+    const json good = {{"level", 7}, {"difficulty", 1}, {"time", 150},
+                       {"levelUse", {1, 2, 1}}, {"levelType", {0, 0, 0}}, {"personalize", {0, 1, 0}}};
+    LevelGenerator::Files files;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::Build({{"classic", {first, second}}, {"stages", stages(good)}}, files, error)) << error;
+    EXPECT_EQ(files["ConfigLevelStage.csv"],
+              "Level,Difficulty,TimeTotal,LevelUse,LevelType,Personalize\n7,1,150,1|2|1,0|0|0,0|1|0\n");
+
+    struct Case {
+        const char* what;
+        const char* key;
+        json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a type list shorter than the files", "levelType", {0, 0}, "same number of boards"},
+        {"a personalisation list longer", "personalize", {0, 0, 0, 0}, "same number of boards"},
+        {"no board", "levelUse", json::array(), "same number of boards"},
+        {"a file the description does not write", "levelUse", {1, 9, 2}, "does not write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json row = good;
+        row[c.key] = c.value;
+        if (std::string(c.what) == "no board") row["levelType"] = row["personalize"] = json::array();
+        EXPECT_FALSE(LevelGenerator::Build({{"classic", {first, second}}, {"stages", stages(row)}}, files, error));
+        EXPECT_NE(error.find("stage level 7"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
 } // namespace
 
 namespace {

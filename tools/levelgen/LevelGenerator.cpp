@@ -469,13 +469,59 @@ std::string TablesRow(const json& level, int number) {
 
 constexpr const char* kConfigHeader = "Level,TimeLimit,Difficulty,PeriodTime\n";
 constexpr const char* kOrderHeader = "Level,LevelUse,LevelType,BunbleUse\n";
+std::string FileName(int file) { return "Level " + std::to_string(file) + ".bytes"; }
+
+constexpr const char* kStageHeader = "Level,Difficulty,TimeTotal,LevelUse,LevelType,Personalize\n";
+
+std::string JoinList(const std::vector<int>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) text += (i ? "|" : "") + std::to_string(values[i]);
+    return text;
+}
+
+// The stage table: levels played as several boards under one countdown,
+// each board a level file the description writes.
+bool AddStageTable(const json& stages, LevelGenerator::Files& files, std::string& error) {
+    std::map<int, std::string> rows;
+    for (const json& entry : stages) {
+        const int number = entry.value("level", 0);
+        const std::string what = "stage level " + std::to_string(number);
+        const auto use = entry.value("levelUse", std::vector<int>{});
+        const auto type = entry.value("levelType", std::vector<int>{});
+        const auto personalize = entry.value("personalize", std::vector<int>{});
+        if (rows.count(number)) {
+            error = what + " given twice";
+            return false;
+        }
+        if (use.empty() || type.size() != use.size() || personalize.size() != use.size()) {
+            error = what + ": \"levelUse\", \"levelType\" and \"personalize\" must name the same number of "
+                           "boards, at least one";
+            return false;
+        }
+        for (std::size_t i = 0; i < use.size(); ++i) {
+            const std::string own = DataLevelExtractor::GetLevelTypeName(type[i]) + "/" + FileName(use[i]);
+            if (!files.count(own) && !files.count("LevelDefault/" + FileName(use[i]))) {
+                error = what + ": board " + std::to_string(i) + " names level file " + own +
+                        ", which the description does not write";
+                return false;
+            }
+        }
+        rows[number] = std::to_string(number) + "," + std::to_string(entry.value("difficulty", 0)) + "," +
+                       std::to_string(entry.value("time", 0)) + "," + JoinList(use) + "," + JoinList(type) + "," +
+                       JoinList(personalize) + "\n";
+    }
+    if (rows.empty()) return true;
+    std::string table = kStageHeader;
+    for (const auto& [number, row] : rows) table += row;
+    files["ConfigLevelStage.csv"] = table;
+    return true;
+}
 
 std::string LevelBytes(const DB_Level& level) {
     const std::vector<std::uint8_t> bytes = LevelFile::Encode(level);
     return {bytes.begin(), bytes.end()};
 }
 
-std::string FileName(int file) { return "Level " + std::to_string(file) + ".bytes"; }
 
 // Adds one level of a section; the error names the level.
 bool AddLevel(const json& entry, bool daily, const std::string& folder, const std::string& what,
@@ -737,6 +783,9 @@ bool LevelGenerator::Build(const json& description, Files& files, std::string& e
             for (const auto& [file, row] : rows) table += row;
             files["LevelDailyChallenge/ConfigLevelDailyChallenge.csv"] = table;
         }
+
+        // Levels of several boards, on files written above.
+        if (!AddStageTable(description.value("stages", json::array()), files, error)) return false;
     } catch (const json::exception& e) {
         error = std::string("malformed description: ") + e.what();
         return false;

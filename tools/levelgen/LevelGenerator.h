@@ -18,6 +18,12 @@
 // "strands": [rope, ...], "groups": [[hole, hole(, hole)], ...]}, ... ];
 // strands meet on the holes they share, and each group of neighbouring holes
 // in a row or column is one multi-hole knot.
+//   "stages": [ {"level": n, "difficulty": d, "time": total seconds,
+//                "levelUse": [file, ...], "levelType": [type, ...],
+//                "personalize": [value, ...]}, ... ]
+// gives the stage table (ConfigLevelStage.csv): levels played as several
+// boards under one countdown. The three lists name the same number of
+// boards, and each board is a level file the description writes.
 //
 // The same description always gives the same bytes. Every level is checked
 // against the level rules before anything is written; one broken level stops

@@ -20,6 +20,7 @@
 #include "board/controllers/LevelHandleSelect.h"
 #include "board/controllers/LevelHandleShuffle.h"
 #include "board/controllers/LevelHandleTimer.h"
+#include "board/controllers/LevelStageController.h"
 #include "board/knots/KnotModels.h"
 #include "board/knots/KnotBase.h"
 #include "core/DataManager.h"
@@ -167,9 +168,45 @@ std::shared_ptr<const Vornic::VisualSpriteID> PieceFall() {
     return fall;
 }
 
+// A level controller's five parts on children of its object: the touch
+// input, the board builder, the free-rope detector, the shuffle part with
+// the board surface the ropes lie on, and the timer part.
+struct ControllerParts {
+    Vornic::LevelHandleSelect* input = nullptr;
+    Vornic::LevelGenerate* builder = nullptr;
+    Vornic::LevelHandleFreeRope* freeRope = nullptr;
+    Vornic::LevelHandleShuffle* shuffle = nullptr;
+    engine::PlaneCollider* ground = nullptr;
+};
+
+ControllerParts AddParts(engine::GameObject* level) {
+    ControllerParts parts;
+    parts.input = engine::GameObject::Create("HandleSelect", level->transform())->AddComponent<Vornic::LevelHandleSelect>();
+    parts.input->knotLayer = 1u << GameScene::KnotLayer();
+    parts.builder = engine::GameObject::Create("LevelGenerate", level->transform())->AddComponent<Vornic::LevelGenerate>();
+    parts.freeRope =
+        engine::GameObject::Create("HandleFreeRope", level->transform())->AddComponent<Vornic::LevelHandleFreeRope>();
+    engine::GameObject* shuffleObject = engine::GameObject::Create("HandleShuffle", level->transform());
+    auto* shuffle = shuffleObject->AddComponent<Vornic::LevelHandleShuffle>();
+    shuffle->shuffle = shuffleObject->AddComponent<Shuffle>();
+    // The board surface the ropes lie on: a ground for the rope solver that
+    // stays level in the world while the flip board turns the solver, and
+    // that the flip board switches off while the ropes are turned over.
+    engine::GameObject* ground = engine::GameObject::Create("Ground", level->transform());
+    ground->transform()->set_position(glm::vec3(0.0f, GameScene::kGroundHeight, 0.0f));
+    auto* groundCollider = ground->AddComponent<engine::PlaneCollider>();
+    groundCollider->filter = engine::CollisionFilter::FromBits(Vornic::KnotBase::kModelColliderMask,
+                                                               Vornic::KnotBase::kModelColliderCategoryBits);
+    shuffle->shuffle->groundCollider = groundCollider;
+    parts.ground = groundCollider;
+    engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Vornic::LevelHandleTimer>();
+    parts.shuffle = shuffle;
+    return parts;
+}
+
 } // namespace
 
-void GameScene::FillRopePalette(Vornic::LevelController& controller) {
+void GameScene::FillRopePalette(Vornic::AbsLevelController& controller) {
     controller.colorRopeContainer.listColors = {
         {0.93f, 0.30f, 0.30f, 1.0f}, {0.25f, 0.55f, 0.95f, 1.0f}, {0.30f, 0.78f, 0.40f, 1.0f},
         {0.98f, 0.80f, 0.20f, 1.0f}, {0.65f, 0.40f, 0.85f, 1.0f}, {0.98f, 0.55f, 0.20f, 1.0f},
@@ -178,7 +215,7 @@ void GameScene::FillRopePalette(Vornic::LevelController& controller) {
     };
 }
 
-GameScene::Board GameScene::BuildBoard(bool initializeController) {
+GameScene::Board GameScene::BuildBoard(bool initializeController, Options options) {
     Board board;
     board.root = engine::GameObject::Create("GameScene");
     engine::Transform* root = board.root->transform();
@@ -230,41 +267,43 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     limits->levelController = board.controller;
     limits->showDebugLog = false;
 
-    board.input = engine::GameObject::Create("HandleSelect", level->transform())->AddComponent<Vornic::LevelHandleSelect>();
-    board.input->knotLayer = 1u << KnotLayer();
-    board.builder = engine::GameObject::Create("LevelGenerate", level->transform())->AddComponent<Vornic::LevelGenerate>();
-    board.freeRope =
-        engine::GameObject::Create("HandleFreeRope", level->transform())->AddComponent<Vornic::LevelHandleFreeRope>();
-    engine::GameObject* shuffleObject = engine::GameObject::Create("HandleShuffle", level->transform());
-    auto* shuffle = shuffleObject->AddComponent<Vornic::LevelHandleShuffle>();
-    shuffle->shuffle = shuffleObject->AddComponent<Shuffle>();
-    // The board surface the ropes lie on: a ground for the rope solver that
-    // stays level in the world while the flip board turns the solver, and
-    // that the flip board switches off while the ropes are turned over.
-    engine::GameObject* ground = engine::GameObject::Create("Ground", level->transform());
-    ground->transform()->set_position(glm::vec3(0.0f, kGroundHeight, 0.0f));
-    auto* groundCollider = ground->AddComponent<engine::PlaneCollider>();
-    groundCollider->filter = engine::CollisionFilter::FromBits(Vornic::KnotBase::kModelColliderMask,
-                                                               Vornic::KnotBase::kModelColliderCategoryBits);
-    shuffle->shuffle->groundCollider = groundCollider;
-    board.ground = groundCollider;
-    engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Vornic::LevelHandleTimer>();
-
-    board.controller->handleSelect = board.input;
-    board.controller->levelGenerate = board.builder;
-    board.controller->handleFreeRope = board.freeRope;
-    board.controller->handleShuffle = shuffle;
+    const ControllerParts parts = AddParts(level);
+    board.input = parts.input;
+    board.builder = parts.builder;
+    board.freeRope = parts.freeRope;
+    board.ground = parts.ground;
+    board.controller->handleSelect = parts.input;
+    board.controller->levelGenerate = parts.builder;
+    board.controller->handleFreeRope = parts.freeRope;
+    board.controller->handleShuffle = parts.shuffle;
     board.background = BuildBackground(root);
     board.controller->backgroundChanger = board.background;
+    if (options.stageController) {
+        engine::GameObject* stageObject = engine::GameObject::Create("StageLevelController", root);
+        auto* stage = stageObject->AddComponent<Vornic::LevelStageController>();
+        stage->pinLayer = board.controller->pinLayer;
+        FillRopePalette(*stage);
+        const ControllerParts own = AddParts(stageObject);
+        stage->handleSelect = own.input;
+        stage->levelGenerate = own.builder;
+        stage->handleFreeRope = own.freeRope;
+        stage->handleShuffle = own.shuffle;
+        stage->backgroundChanger = board.background;
+        board.stage = stage;
+        board.stageInput = own.input;
+        level->SetActive(false);
+        if (initializeController) stage->Initialize();
+        return board;
+    }
     if (initializeController) board.controller->Initialize();
     return board;
 }
 
-GameScene::Game GameScene::BuildGame() {
+GameScene::Game GameScene::BuildGame(Options options) {
     Game game;
     engine::GameObject::Create("ZkTime")->AddComponent<gametime::ZkTime>();
     engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
-    game.board = BuildBoard(false);
+    game.board = BuildBoard(false, options);
     // Hearts read the balance at start-up, so they come after the data manager.
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
     // The online services: the server hub and the hub of the server
@@ -319,7 +358,8 @@ GameScene::Game GameScene::BuildGame() {
     engine::Prefab scene{"GameManagerScene", [&board, ui](engine::Transform* parent) {
                              engine::GameObject* root = engine::GameObject::Create("GameManager", parent);
                              auto* manager = root->AddComponent<GameManager>();
-                             manager->classicLevelController = board.controller;
+                             manager->classicLevelController =
+                                 board.stage ? static_cast<Vornic::AbsLevelController*>(board.stage) : board.controller;
                              manager->UIManager = ui;
                              manager->dataManager = board.data;
                              manager->visualSpriteID = PieceFall();

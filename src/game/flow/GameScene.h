@@ -22,8 +22,10 @@ class Node;
 namespace Vornic {
 class BackgroundChanger;
 class CameraManager;
+class AbsLevelController;
 class LevelController;
 class LevelGenerate;
+class LevelStageController;
 class LevelHandleFreeRope;
 class LevelHandleSelect;
 class PoolManager;
@@ -33,6 +35,14 @@ class DataManager;
 class GameManager;
 class RewardReceivedHub;
 class UIManager;
+
+// What the game scene is built with.
+struct GameSceneOptions {
+    // The scene holds the stage controller in place of the classic one:
+    // every level the game starts is played by it, as several boards under
+    // one countdown where the stage table has a row for it.
+    bool stageController = false;
+};
 
 class GameScene {
 public:
@@ -76,12 +86,19 @@ public:
         Vornic::BackgroundChanger* background = nullptr;
         // The board surface under the ropes.
         engine::PlaneCollider* ground = nullptr;
+        // The stage controller with its own five parts, when the scene
+        // holds one (Options::stageController); the classic controller's
+        // object is then switched off.
+        Vornic::LevelStageController* stage = nullptr;
+        Vornic::LevelHandleSelect* stageInput = nullptr;
     };
 
-    // Builds the board half of the game scene; the classic controller is
+    using Options = GameSceneOptions;
+
+    // Builds the board half of the game scene; the scene's controller is
     // initialised unless the game manager will do it. Needs the preferences
     // open (the data manager reads them).
-    static Board BuildBoard(bool initializeController = true);
+    static Board BuildBoard(bool initializeController = true, Options options = {});
 
     // The whole game scene: the board, the interface canvas with the UI
     // manager and its screens, and the game manager, which starts the game
@@ -93,7 +110,7 @@ public:
         GameManager* game = nullptr;
         RewardReceivedHub* rewardHub = nullptr;
     };
-    static Game BuildGame();
+    static Game BuildGame(Options options = {});
     // The reward hub on the interface canvas, above its screens and popups.
     static RewardReceivedHub* BuildRewardHub(engine::ui::Node& canvas);
     // The templates of the gift popups (UIReceiveGift, PopupReceiveGift,
@@ -106,5 +123,5 @@ public:
     static constexpr float kCanvasHeight = 1920.0f;
 
     // The rope colour palette by colour id.
-    static void FillRopePalette(Vornic::LevelController& controller);
+    static void FillRopePalette(Vornic::AbsLevelController& controller);
 };

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/building/CameraManager.h"
 #include "board/controllers/FPSController.h"
 #include "core/ConfigManager.h"
 #include "core/EBoosterType.h"
 #include "core/Observer.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/rope/RopeStepper.h"
 #include "flow/GameManager.h"
 #include "sdk/TrackingController.h"
 
@@ -24,6 +28,23 @@ PinPoint* AbsLevelController::GetPoint(const glm::vec3& position) const {
             return hole;
     }
     return nullptr;
+}
+
+engine::RopeSolver* AbsLevelController::NewSolver(const engine::Prefab* solverTemplate, engine::Transform* parent) {
+    engine::RopeSolver* solver = nullptr;
+    if (solverTemplate) solver = engine::Instantiate<engine::RopeSolver>(*solverTemplate, parent);
+    if (!solver) {
+        engine::GameObject* go = engine::GameObject::Create("RopeSolver", parent);
+        solver = go->AddComponent<engine::RopeSolver>();
+        go->AddComponent<engine::RopeStepper>();
+    }
+    if (CameraManager* cameras = CameraManager::Instance()) solver->referenceCamera = cameras->mainCamera.get();
+    return solver;
+}
+
+void AbsLevelController::SetSolverStepping(bool enabled) {
+    if (!ropeSolver) return;
+    if (auto* stepper = ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(enabled);
 }
 
 void AbsLevelController::AddRopeSequence(int index) {

@@ -23,6 +23,10 @@
 #include "engine/event/Event.h"
 #include "engine/rope/RopeSolver.h"
 
+namespace engine {
+struct Prefab;
+}
+
 // What ended an attempt that was lost; each cause has its own revive popup.
 // Its lose texts are "out_of_time", "grass" and "bomb_knot" (a win passes "win").
 enum class ELoseBy { TIME = 0, GRASS = 1, BOMB = 2 };
@@ -154,6 +158,12 @@ public:
 
 protected:
     AbsLevelController() = default;
+
+    // A rope solver made from the template (a plain solver with its stepper
+    // without one) under the parent, seen through the board camera.
+    static engine::RopeSolver* NewSolver(const engine::Prefab* solverTemplate, engine::Transform* parent);
+    // Switches the stepping of the level's solver at once.
+    void SetSolverStepping(bool enabled);
 
 private:
     template <typename Pred>

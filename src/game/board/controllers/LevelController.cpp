@@ -223,15 +223,7 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
 
     if (!ropeSolver) {
         GameManager::CurrentSolverIndex = 0;
-        engine::RopeSolver* solver = nullptr;
-        if (solverTemplate) solver = engine::Instantiate<engine::RopeSolver>(*solverTemplate, transform());
-        if (!solver) {
-            engine::GameObject* go = engine::GameObject::Create("RopeSolver", transform());
-            solver = go->AddComponent<engine::RopeSolver>();
-            go->AddComponent<engine::RopeStepper>();
-        }
-        solver->referenceCamera = CameraManager::Instance()->mainCamera.get();
-        ropeSolver = solver;
+        ropeSolver = NewSolver(solverTemplate, transform());
     }
     engine::Transform* solverTransform = ropeSolver->transform();
     ropeSolver->gameObject()->SetActive(true);
@@ -692,8 +684,7 @@ void LevelController::SetStateUpdateSolver(bool enabled) {
     if (tw1 != 0 && engine) engine->CancelDelayedCall(tw1);
     tw1 = 0;
     if (enabled) {
-        if (!ropeSolver) return;
-        if (auto* stepper = ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(true);
+        SetSolverStepping(true);
         return;
     }
     if (!engine) return;
@@ -703,8 +694,7 @@ void LevelController::SetStateUpdateSolver(bool enabled) {
         [self] {
             if (!self) return;
             self->tw1 = 0;
-            if (!self->ropeSolver) return;
-            if (auto* stepper = self->ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(false);
+            self->SetSolverStepping(false);
         },
         false, engine::Ref<engine::Object>(this));
 }

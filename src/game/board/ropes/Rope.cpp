@@ -99,6 +99,9 @@ const DB_ParticleWrapper* Rope::BeginBuild(int newIndex, AbsLevelController* con
     levelController = controller;
     isMaxLength = false;
     index = newIndex;
+    // The rope's number is also what the side scenes know it by, as a
+    // compound rope's is.
+    index_ = newIndex;
     timeAction_ = 0.0f;
     countAction_ = 0;
     colorIndex_ = data.colorid();

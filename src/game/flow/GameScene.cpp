@@ -48,6 +48,7 @@
 #include "mechanics/boosters/Shuffle.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
+#include "online/UserManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
@@ -197,6 +198,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
     board.data->pinObjectContainer = Vornic::ItemObjectContainerSO::Load("Items/PinContainer");
     board.data->ropeMaterialContainer = Vornic::ItemObjectContainerSO::Load("Items/RopeContainer");
     board.data->backGroundContainer = Vornic::ItemObjectContainerSO::Load("Items/BackGroundContainer");
+    board.data->avatarContainer = Vornic::ItemObjectContainerSO::Load("Items/AvatarContainer");
     board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
@@ -320,6 +322,8 @@ GameScene::Game GameScene::BuildGame() {
                              manager->UIManager = ui;
                              manager->dataManager = board.data;
                              manager->visualSpriteID = PieceFall();
+                             // The feature managers under the game manager.
+                             engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
                              return root;
                          }};
     game.game = engine::Instantiate<GameManager>(scene);

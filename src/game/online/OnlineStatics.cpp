@@ -5,6 +5,7 @@
 #include "core/GameStatics.h"
 #include "online/API_GetAccessToken.h"
 #include "online/API_GetRankGlobal.h"
+#include "online/API_PostLogEvent.h"
 #include "online/API_PushDataGameInforPlayer.h"
 #include "online/GiftCodeAPI.h"
 #include "online/LogEventApi.h"
@@ -22,6 +23,7 @@ void ResetOnlineStatics() {
     Myapi::API_GetAccessToken::ResetInstance();
     Myapi::API_GetRankGlobal::ResetInstance();
     Myapi::API_PushDataGameInforPlayer::ResetInstance();
+    Myapi::API_PostLogEvent::ResetInstance();
     Myapi::GiftCodeAPI::ResetInstance();
     Myapi::LogEventApi::ResetInstance();
 }

@@ -3,6 +3,7 @@
 // objects and no event-log queue yet.
 
 #include "core/GameStatics.h"
+#include "online/API_DownLoadLevel.h"
 #include "online/API_GetAccessToken.h"
 #include "online/API_GetRankGlobal.h"
 #include "online/API_PostLogEvent.h"
@@ -24,6 +25,7 @@ void ResetOnlineStatics() {
     Myapi::API_GetRankGlobal::ResetInstance();
     Myapi::API_PushDataGameInforPlayer::ResetInstance();
     Myapi::API_PostLogEvent::ResetInstance();
+    Myapi::API_DownLoadLevel::ResetInstance();
     Myapi::GiftCodeAPI::ResetInstance();
     Myapi::LogEventApi::ResetInstance();
 }

@@ -21,6 +21,7 @@ void ResetOnlineStatics() {
     OnlineSettings::Reset();
     SocketHub::IsLoggedGame.SetSilently(false);
     ServerHub::SetInternetProbe(nullptr);
+    ServerHub::FactorySendRequestServer(nullptr);
     Myapi::API_GetAccessToken::ResetInstance();
     Myapi::API_GetRankGlobal::ResetInstance();
     Myapi::API_PushDataGameInforPlayer::ResetInstance();

@@ -12,6 +12,7 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libcurl4-openssl-dev libcpp-httplib-dev
+  libzip-dev
 )
 
 missing=()

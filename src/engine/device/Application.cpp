@@ -30,6 +30,11 @@ std::string& Identifier() {
     return identifier;
 }
 
+std::string& Version() {
+    static std::string version;
+    return version;
+}
+
 NetworkReachability& Reachability() {
     static NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     return reachability;
@@ -75,6 +80,9 @@ void Application::SetProductName(const std::string& name) {
 
 const std::string& Application::identifier() { return Identifier(); }
 void Application::SetIdentifier(const std::string& identifier) { Identifier() = identifier; }
+
+const std::string& Application::version() { return Version(); }
+void Application::SetVersion(const std::string& version) { Version() = version; }
 
 NetworkReachability Application::internetReachability() { return Reachability(); }
 void Application::SetInternetReachability(NetworkReachability reachability) { Reachability() = reachability; }

@@ -29,6 +29,10 @@ public:
     static const std::string& identifier();
     static void SetIdentifier(const std::string& identifier);
 
+    // The app's version text, as the store shows it.
+    static const std::string& version();
+    static void SetVersion(const std::string& version);
+
     // How the device reaches the network; reachable via the local network
     // unless the platform (or a test) says otherwise.
     static NetworkReachability internetReachability();

@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "online/SendRequestUser.h"
+#include "online/ServerHub.h"
 #include "online/SocketHub.h"
 
 namespace {
@@ -73,8 +74,8 @@ std::int64_t HeartManager::Now() {
 }
 
 void HeartManager::RequestHeartResource() {
-    SendRequestUser sender;
-    sender.RequestGetResource(kHeartResourceId);
+    if (SendRequestUser* sender = ServerHub::GetSendRequestServer<SendRequestUser>())
+        sender->RequestGetResource(kHeartResourceId);
 }
 
 void HeartManager::Awake() {

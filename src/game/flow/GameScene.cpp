@@ -49,6 +49,7 @@
 #include "mechanics/boosters/Shuffle.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
+#include "online/UserManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
@@ -234,6 +235,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     board.data->pinObjectContainer = Vornic::ItemObjectContainerSO::Load("Items/PinContainer");
     board.data->ropeMaterialContainer = Vornic::ItemObjectContainerSO::Load("Items/RopeContainer");
     board.data->backGroundContainer = Vornic::ItemObjectContainerSO::Load("Items/BackGroundContainer");
+    board.data->avatarContainer = Vornic::ItemObjectContainerSO::Load("Items/AvatarContainer");
     board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
@@ -363,6 +365,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              manager->UIManager = ui;
                              manager->dataManager = board.data;
                              manager->visualSpriteID = PieceFall();
+                             // The feature managers under the game manager.
+                             engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
                              return root;
                          }};
     game.game = engine::Instantiate<GameManager>(scene);

@@ -35,6 +35,7 @@ constexpr int kGlassLayerValue = -10;
 void GameSetup::Register() {
     engine::Application::SetProductName(kProductName);
     engine::Application::SetIdentifier(kIdentifier);
+    engine::Application::SetVersion(kVersion);
     engine::Application::SetDataPath(GAME_DATA_DIR);
     for (const NamedLayer& named : kLayers) engine::LayerMask::SetLayerName(named.layer, named.name);
     for (std::string_view word : kRoundWords) engine::AddRoundSpriteWord(word);

@@ -1,6 +1,6 @@
 #pragma once
 // What the game tells the engine before anything else runs: its product name
-// (the persistent folder is named after it), its store identifier, where its
+// (the persistent folder is named after it), its store identifier and version, where its
 // built-in data lies, its physics and sorting layers and the words that make its
 // pictures round where they are drawn without art. The app, the developer
 // tools, the benches and the tests call Register first thing.
@@ -11,6 +11,7 @@ public:
 
     static constexpr const char* kProductName = "ropegame";
     static constexpr const char* kIdentifier = "com.zentrik.ropegame";
+    static constexpr const char* kVersion = "1.0.0";
 
     static void Register();
 };

@@ -1,13 +1,18 @@
 #include "online/APIHub.h"
 
 #include <charconv>
+#include <exception>
+#include <filesystem>
 
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
 #include "core/ItemType.h"
 #include "engine/core/Log.h"
+#include "engine/io/ZipExtract.h"
+#include "engine/text/Format.h"
 #include "engine/loop/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "online/API_DownLoadLevel.h"
 #include "online/API_GetAccessToken.h"
 #include "online/API_GetRankGlobal.h"
 #include "online/DataUser.h"
@@ -112,4 +117,56 @@ void APIHub::RequestGetRankingGlobal(RankingCallback callback) {
         *user, kRankGlobalTimeout);
 }
 
-void APIHub::RequestGetLevelData() {}
+void APIHub::RequestGetLevelData() {
+    try {
+        const std::int32_t version = DataManager::DataLevelVersionUpdateCache;
+        if (version < 0) return;
+        if (version == 0) {
+            if (!DataManager::PathDataLevel.empty()) {
+                std::error_code ec;
+                std::filesystem::remove_all(DataManager::PathDataLevel, ec);
+                if (ec) engine::Log::Error("master: cannot delete the level data: " + ec.message());
+            }
+            DataManager::DataLevelVersionUpdate(0);
+            return;
+        }
+        if (version == DataManager::DataLevelVersionUpdate()) return;
+        std::shared_ptr<DataUser> user = LocalUser(false);
+        if (!user) return;
+        Myapi::API_DownLoadLevel::Instance().Request(
+            [version](std::shared_ptr<Myapi::ApiManager::Bytes> bytes) {
+                if (bytes) InstallLevelData(*bytes, version);
+            },
+            *user, version, kLevelDataTimeout);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("master: level data request err=") + e.what());
+    }
+}
+
+bool APIHub::InstallLevelData(const std::vector<std::uint8_t>& archive, std::int32_t version) {
+    namespace fs = std::filesystem;
+    if (DataManager::PathDataLevel.empty()) {
+        engine::Log::Error("master: no level-data folder; the level data is not installed");
+        return false;
+    }
+    const fs::path folder(DataManager::PathDataLevel);
+    const fs::path staging(DataManager::PathDataLevel + kLevelDataStagingSuffix);
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    if (const std::optional<std::string> refused = engine::ExtractZip(archive, staging, LevelDataLimits())) {
+        engine::Log::Error(engine::Format("master: the level data of version {0} is refused: {1}", version, *refused));
+        fs::remove_all(staging, ec);
+        return false;
+    }
+    fs::remove_all(folder, ec);
+    if (!ec) fs::rename(staging, folder, ec);
+    if (ec) {
+        engine::Log::Error("master: cannot put the level data in place: " + ec.message());
+        fs::remove_all(staging, ec);
+        return false;
+    }
+    DataManager::DataLevelVersionUpdate(version);
+    engine::Log::Info(engine::Format("master: get data level success. version update = {0} || version data = {1}",
+                                     DataManager::DataLevelVersionUpdate(), DataManager::DataLevelVersion()));
+    return true;
+}

@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "engine/io/ZipExtract.h"
 
 class DataRankingGlobalReceive;
 
@@ -79,8 +81,16 @@ public:
     // of the last ranking received or within 20 s of the last request.
     void RequestGetRankingGlobal(RankingCallback callback);
     // Downloads and unpacks the level data when the configuration announces
-    // a version other than the one on the device.
+    // a version other than the one on the device; version 0 removes it.
     void RequestGetLevelData();
+    // Unpacks the archive into a folder beside the level-data folder, which
+    // then replaces the old one; only then is the version recorded. A refused
+    // archive (an entry leaving the folder, too large, damaged) leaves the
+    // old data and version in place.
+    static bool InstallLevelData(const std::vector<std::uint8_t>& archive, std::int32_t version);
+    // Unpacked level data is capped at 64 MiB in at most 10,000 files.
+    static engine::ZipLimits LevelDataLimits() { return {}; }
+    static constexpr const char* kLevelDataStagingSuffix = ".download";
 
 protected:
     void Start() override;

@@ -63,7 +63,6 @@ protected:
         return Start{id, std::move(base)};
     }
 
-private:
     void Finished() {
         if (countRequest > 0) --countRequest;
     }

@@ -5,6 +5,7 @@
 #include "engine/net/QueryEncode.h"
 #include "online/API_GetAccessToken.h"
 #include "online/API_GetRankGlobal.h"
+#include "online/API_DownLoadLevel.h"
 #include "online/API_PushDataGameInforPlayer.h"
 #include "online/DataUser.h"
 
@@ -64,6 +65,34 @@ void API_PushDataGameInforPlayer::Request(Callback callback, const DataUser& use
     const std::string body = master::SaveLoadUtil::JsonSetting.SerializeObject(user);
     PostRequest(start->id, start->base + "/api/ranking/update?player_uuid=" + engine::QueryEncode(user.player_uuid),
                 Utf8(body), timeout, false, false, user.access_token);
+}
+
+} // namespace Myapi
+
+namespace Myapi {
+
+void API_DownLoadLevel::Request(Callback callback, const DataUser& user, std::int32_t version, int timeout) {
+    const auto start = Begin(callback);
+    if (!start) return;
+    ApiManager* runner = Runner(start->id);
+    if (!runner) return;
+    const std::int64_t id = start->id;
+    const std::string url = start->base + kPath + "?player_uuid=" + engine::QueryEncode(user.player_uuid) +
+                            "&version=" + std::to_string(version);
+    runner->getRequest(
+        url,
+        ApiManager::DataResult([self = weak_from_this(), id](bool ok, const std::optional<ApiManager::Bytes>& bytes) {
+            const std::shared_ptr<BaseApi> base = self.lock();
+            if (!base) return;
+            auto& api = static_cast<API_DownLoadLevel&>(*base);
+            try {
+                if (ok && bytes) api.Process(id, std::make_shared<ApiManager::Bytes>(*bytes));
+                else api.OnError(id, "no level data");
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("travok: ") + kApiName + " err=" + e.what());
+            }
+        }),
+        timeout, false, false, user.access_token);
 }
 
 } // namespace Myapi

@@ -3,8 +3,10 @@
 // objects and no event-log queue yet.
 
 #include "core/GameStatics.h"
+#include "online/API_DownLoadLevel.h"
 #include "online/API_GetAccessToken.h"
 #include "online/API_GetRankGlobal.h"
+#include "online/API_PostLogEvent.h"
 #include "online/API_PushDataGameInforPlayer.h"
 #include "online/GiftCodeAPI.h"
 #include "online/LogEventApi.h"
@@ -19,9 +21,12 @@ void ResetOnlineStatics() {
     OnlineSettings::Reset();
     SocketHub::IsLoggedGame.SetSilently(false);
     ServerHub::SetInternetProbe(nullptr);
+    ServerHub::FactorySendRequestServer(nullptr);
     Myapi::API_GetAccessToken::ResetInstance();
     Myapi::API_GetRankGlobal::ResetInstance();
     Myapi::API_PushDataGameInforPlayer::ResetInstance();
+    Myapi::API_PostLogEvent::ResetInstance();
+    Myapi::API_DownLoadLevel::ResetInstance();
     Myapi::GiftCodeAPI::ResetInstance();
     Myapi::LogEventApi::ResetInstance();
 }

@@ -16,6 +16,8 @@ class IServerSocket;
 
 class SendRequestUser : public ISendRequestServer {
 public:
+    // Its name in the registry of senders.
+    static constexpr const char* kClassName = "SendRequestUser";
     static constexpr const char* kActionGetResource = "get_resource";
 
     // The connection the frames go out on; none in the game.

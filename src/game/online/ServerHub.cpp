@@ -18,7 +18,22 @@ std::shared_ptr<IInternetProbe>& ProbeSlot() {
     return probe;
 }
 
+std::unique_ptr<FactorySendRequestServer>& FactorySlot() {
+    static std::unique_ptr<FactorySendRequestServer> factory;
+    return factory;
+}
+
 } // namespace
+
+FactorySendRequestServer& ServerHub::FactorySendRequestServer() {
+    std::unique_ptr<::FactorySendRequestServer>& factory = FactorySlot();
+    if (!factory) factory = std::make_unique<::FactorySendRequestServer>();
+    return *factory;
+}
+
+void ServerHub::FactorySendRequestServer(std::unique_ptr<::FactorySendRequestServer> factory) {
+    FactorySlot() = std::move(factory);
+}
 
 void ServerHub::SetInternetProbe(std::shared_ptr<IInternetProbe> probe) { ProbeSlot() = std::move(probe); }
 

@@ -13,8 +13,10 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "engine/core/Log.h"
 #include "engine/event/Event.h"
 #include "engine/loop/Task.h"
+#include "online/FactorySendRequestServer.h"
 #include "online/IInternetProbe.h"
 
 class DataRankingGlobalReceive;
@@ -59,6 +61,23 @@ public:
     // null restores the default.
     static void SetInternetProbe(std::shared_ptr<IInternetProbe> probe);
     static IInternetProbe& InternetProbe();
+
+    // The registry of the real-time server's request senders, made on first use.
+    static ::FactorySendRequestServer& FactorySendRequestServer();
+    // Replaces the registry; null makes the next use build a new one.
+    static void FactorySendRequestServer(std::unique_ptr<::FactorySendRequestServer> factory);
+    // The sender registered under T's class name; null when there is none,
+    // or (with an error line) when the sender there is not a T.
+    template <typename T>
+    static T* GetSendRequestServer() {
+        ISendRequestServer* sender = FactorySendRequestServer().GetObj(T::kClassName);
+        if (!sender) return nullptr;
+        T* typed = dynamic_cast<T*>(sender);
+        if (!typed)
+            engine::Log::Error(std::string("ServerHub: the sender registered as ") + T::kClassName +
+                               " is of another class");
+        return typed;
+    }
 
 protected:
     void Update() override;

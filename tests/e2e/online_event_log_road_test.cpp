@@ -1,0 +1,128 @@
+// The whole app with a loopback log service that is down: the event-log
+// records of the first run land in "log.dat"; the next start of the app on
+// the same device, with the service up, sends them in the order they were
+// made, each once, to the addresses of their first attempts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/net/HttpClient.h"
+#include "online/ApiManager.h"
+#include "online/LogEventApi.h"
+#include "online/OnlineSettings.h"
+#include "tests/support/RecordingHttpsServer.h"
+#include "tests/support/app_world.h"
+
+using Myapi::LogEventApi;
+
+namespace {
+
+class OnlineEventLogRoadTest : public AppWorld {
+protected:
+    void SetUp() override {
+        AppWorld::SetUp();
+        for (const char* path : {"/login", "/logLevel"})
+            server.AnswerText("POST", path, R"({"status":1,"message":"ok"})");
+        server.Start();
+        previous_ = engine::HttpClient::DefaultSettings();
+    }
+    void TearDown() override {
+        StopApp();
+        server.Stop();
+        engine::HttpClient::SetDefaultSettings(previous_);
+    }
+
+    // Starts the app with the log service set, as the --log-server option does.
+    void StartWithLogServer() {
+        engine::HttpClientSettings trusted;
+        trusted.caBundlePath = server.caBundlePath();
+        engine::HttpClient::SetDefaultSettings(trusted);
+        OnlineSettings::logServer = server.Base();
+        StartApp();
+    }
+
+    static std::vector<std::string> FileLines() {
+        std::ifstream in(LogEventApi::FilePath(), std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    testnet::RecordingHttpsServer server;
+    engine::HttpClientSettings previous_;
+};
+
+TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtTheNextStart) {
+    FreshDevice();
+    server.Fail("/login");
+    server.Fail("/logLevel");
+    StartWithLogServer();
+    ASSERT_TRUE(RunThroughSplash());
+
+    // The SDK layer's records of the first run: the login, a level's start and its win.
+    std::vector<std::string> bodies = {
+        "",
+        R"({"level":1,"mode":"classic","levelDifficulty":"Normal","duration":"0","passLevelStatus":"Play","where":"home"})",
+        R"({"level":1,"mode":"classic","levelDifficulty":"Normal","duration":"42","passLevelStatus":"Win","where":"home"})"};
+    LogEventApi& log = LogEventApi::Instance();
+    log.logLogin();
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 1; }));
+    clock.Advance(1000);
+    log.logLevel(1, "classic", Myapi::TypeDif::Normal, Myapi::LevelPassStatus::Play, 0, "home");
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 2; }));
+    clock.Advance(42'000);
+    log.logLevel(1, "classic", Myapi::TypeDif::Normal, Myapi::LevelPassStatus::Win, 42, "home");
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 3; }));
+
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<std::string> urls;
+    const std::int64_t times[] = {kNow, kNow + 1000, kNow + 43'000};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<Myapi::ObjectLog> record = LogEventApi::ParseLine(lines[i]);
+        ASSERT_TRUE(record.has_value()) << lines[i];
+        EXPECT_EQ(record->logId, times[i]);
+        EXPECT_EQ(record->tryCount, 0);
+        if (i == 0) {
+            EXPECT_TRUE(record->jsonData.starts_with(R"({"country":")")) << record->jsonData;
+            bodies[0] = record->jsonData;
+        }
+        EXPECT_EQ(record->jsonData, bodies[i]);
+        EXPECT_EQ(lines[i], LogEventApi::FormatLine(*record));
+        EXPECT_TRUE(record->url.starts_with(server.Base() + (i == 0 ? "/login?" : "/logLevel?"))) << record->url;
+        EXPECT_TRUE(record->url.ends_with("&createTime=" + std::to_string(times[i] / 1000))) << record->url;
+        urls.push_back(record->url);
+    }
+    const std::size_t firstRunRequests = server.RequestCount();
+    EXPECT_EQ(firstRunRequests, 3u);
+
+    // An hour later the app starts again on the same device with the service up.
+    StopApp();
+    server.Heal("/login");
+    server.Heal("/logLevel");
+    server.Clear();
+    clock.Advance(3'600'000);
+    StartWithLogServer();
+    ASSERT_TRUE(RunThroughSplash());
+    LogEventApi& next = LogEventApi::Instance();
+    ASSERT_EQ(next.listQueueLog.size(), 3u);
+    // The SDK layer asks for the retry after its login record.
+    next.pushMemLog();
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return next.listQueueLog.empty() && server.RequestCount() == 3; }));
+    testnet::StepUntil(engine_, [] { return false; }, 40);
+    const auto sent = server.Requests();
+    ASSERT_EQ(sent.size(), 3u) << "each record went out once";
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(server.Base() + sent[i].target, urls[i]);
+        EXPECT_EQ(sent[i].body, Myapi::ApiManager::EncodeFormText(bodies[i]));
+        EXPECT_EQ(sent[i].Header("Content-Type"), "application/json");
+    }
+    EXPECT_TRUE(FileLines().empty());
+}
+
+} // namespace

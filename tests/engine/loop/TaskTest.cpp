@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-class Runner : public Component {
-    COMPONENT(, Runner)
+class TaskRunner : public Component {
+    COMPONENT(, TaskRunner)
 };
 
 Task<int> Immediate(int v) { co_return v * 2; }
@@ -37,7 +37,7 @@ TEST(TaskTest, RunsSynchronouslyWhenItNeverWaits) {
 TEST(TaskTest, RoutineAwaitsATaskThatWaitsOnFrames) {
     Sandbox sandbox;
     engine::Engine& engine = sandbox.engine();
-    auto* runner = GameObject::Create("r")->AddComponent<Runner>();
+    auto* runner = GameObject::Create("r")->AddComponent<TaskRunner>();
     std::string got;
     auto body = [&]() -> Routine {
         int a = co_await Immediate(1);
@@ -53,7 +53,7 @@ TEST(TaskTest, RoutineAwaitsATaskThatWaitsOnFrames) {
 
 TEST(TaskTest, ExceptionReachesTheAwaiter) {
     Sandbox sandbox;
-    auto* runner = GameObject::Create("r")->AddComponent<Runner>();
+    auto* runner = GameObject::Create("r")->AddComponent<TaskRunner>();
     std::string caught;
     auto body = [&]() -> Routine {
         try {

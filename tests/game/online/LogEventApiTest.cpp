@@ -27,14 +27,14 @@ using testnet::StepUntil;
 
 namespace {
 
-constexpr std::int64_t kNow = 1'780'308'000'000;
+constexpr std::int64_t kLogNow = 1'780'308'000'000;
 
 class LogEventApiTest : public SandboxTest {
 protected:
     LogEventApiTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
 
     void SetUp() override {
-        clock.Set(kNow);
+        clock.Set(kLogNow);
         for (const char* path : {"/login", "/logLevel", "/logInApp", "/logAd"})
             server.Answer("POST", path, [this](const httplib::Request&, httplib::Response& res) {
                 res.set_content(answer, "application/json");
@@ -102,7 +102,7 @@ TEST_F(LogEventApiTest, FailedRecordsWaitInTheFileAndGoOutInOrderAfterASuccess) 
     server.Fail("/login");
     LogEventApi& api = LogEventApi::Instance();
     for (int i = 0; i < 3; ++i) {
-        clock.Set(kNow + i);
+        clock.Set(kLogNow + i);
         api.LogEvent(Myapi::MyEventLog::login, "{\"n\":" + std::to_string(i) + "}");
         ASSERT_TRUE(StepUntil(engine_, [&] { return api.listQueueLog.size() == static_cast<std::size_t>(i + 1); }));
     }
@@ -112,7 +112,7 @@ TEST_F(LogEventApiTest, FailedRecordsWaitInTheFileAndGoOutInOrderAfterASuccess) 
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        const std::string prefix = std::to_string(kNow + i) + ";s;0;s;" + server.Base() + "/login?gameid=0&deviceid=";
+        const std::string prefix = std::to_string(kLogNow + i) + ";s;0;s;" + server.Base() + "/login?gameid=0&deviceid=";
         EXPECT_TRUE(lines[static_cast<std::size_t>(i)].starts_with(prefix)) << lines[static_cast<std::size_t>(i)];
         EXPECT_TRUE(lines[static_cast<std::size_t>(i)].ends_with(";s;{\"n\":" + std::to_string(i) + "}"));
     }
@@ -188,11 +188,11 @@ TEST(LogEventApiLines, AJsonHoldingTheSeparatorReadsBackWhole) {
 TEST_F(LogEventApiTest, AtStartOnlyRecordsBothOldAndOftenTriedAreDropped) {
     const std::int64_t hour = 3'600'000;
     std::ofstream(LogEventApi::FilePath())
-        << kNow - 73 * hour << ";s;4;s;u;s;{\"drop\":1}\n"
-        << kNow - hour << ";s;10;s;u;s;{\"keep\":\"young\"}\n"
-        << kNow - 30 * 24 * hour << ";s;2;s;u;s;{\"keep\":\"few tries\"}\n"
+        << kLogNow - 73 * hour << ";s;4;s;u;s;{\"drop\":1}\n"
+        << kLogNow - hour << ";s;10;s;u;s;{\"keep\":\"young\"}\n"
+        << kLogNow - 30 * 24 * hour << ";s;2;s;u;s;{\"keep\":\"few tries\"}\n"
         << "not a record\n"
-        << kNow - 71 * hour << ";s;4;s;u;s;{\"keep\":\"a;s;b\"}\n";
+        << kLogNow - 71 * hour << ";s;4;s;u;s;{\"keep\":\"a;s;b\"}\n";
     const auto& queue = LogEventApi::Instance().listQueueLog;
     ASSERT_EQ(queue.size(), 3u);
     EXPECT_EQ(queue[0].jsonData, "{\"keep\":\"young\"}");

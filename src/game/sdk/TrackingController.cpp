@@ -5,6 +5,16 @@
 
 int TrackingController::CurrentStageLevel() { return GameManager::CurrentStageLevel; }
 
+void TrackingController::SetRequireStageLevel(int requireTime, int personalizedTime, int ropeTotal,
+                                              int /*moveTotal*/) {
+    const int stage = CurrentStageLevel();
+    if (stage < 0 || stage >= static_cast<int>(requireTimes.size())) return;
+    const auto slot = static_cast<std::size_t>(stage);
+    requireTimes[slot] = requireTime;
+    if (slot < personalizationTime.size()) personalizationTime[slot] = personalizedTime;
+    if (slot < ropeTotals.size()) ropeTotals[slot] = ropeTotal;
+}
+
 void TrackingController::OnStartGame(float /*time*/, float /*personalization_time*/, const std::string& /*playType*/) {
     const auto slots = static_cast<std::size_t>(numOfStageLevel);
     durationsPlays.assign(slots, 0);

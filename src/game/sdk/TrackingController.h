@@ -41,6 +41,10 @@ public:
     // Moments the level controllers report; nothing is kept of them.
     static void OnEndGame(bool /*isWin*/, const std::string& /*lose_by*/) {}
     static void SetBonusTime(int /*v*/) {}
+    // A board of the level is set up: its required and personalised seconds
+    // and its rope total go into the current stage's slots (the move total
+    // is not kept).
+    static void SetRequireStageLevel(int requireTime, int personalizedTime, int ropeTotal, int moveTotal);
 
     // The stage whose slot is counted: the game manager's current stage.
     static int CurrentStageLevel();

@@ -14,6 +14,7 @@
 #include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelStageTable.h"
+#include "sdk/TrackingController.h"
 #include "tests/support/stage_world.h"
 
 namespace {
@@ -76,6 +77,11 @@ TEST_F(LevelStageControllerTest, LoadingCallsOnDoneOnceWhenTheFirstBoardIsBuilt)
     EXPECT_EQ(stage_->ObjectHolder()->parent(), stage_->currentStateHolder->transform());
     EXPECT_EQ(stage_->ropeSolver->transform()->parent(), stage_->currentStateHolder->transform());
     EXPECT_TRUE(stage_->CanHandleSelect());
+    // The play record holds the first board's required time and rope total.
+    ASSERT_FALSE(TrackingController::requireTimes.empty());
+    EXPECT_EQ(TrackingController::requireTimes[0], 90);
+    EXPECT_EQ(TrackingController::ropeTotals[0], stage_->TotalRope);
+    EXPECT_GT(stage_->TotalRope, 0);
     engine_.RunFrames(120, kDt);
     EXPECT_EQ(loaded_, 1) << "onDone runs once";
 }

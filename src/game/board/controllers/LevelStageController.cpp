@@ -248,6 +248,8 @@ void LevelStageController::LoadStage(std::function<void()> onBuilt) {
         for (const DB_ParticleWrapper& path : rope.listparticles()) TotalRope += path.particles_size();
     for (const engine::Ref<engine::Component>& ref : components)
         if (ILevelControllerComponent* part = AsPart(ref)) part->Setup();
+    const int required = slot < levelConfig.size() && levelConfig[slot] ? levelConfig[slot]->TimeLimit : 0;
+    TrackingController::SetRequireStageLevel(required, static_cast<int>(StageTime(stage)), TotalRope, 0);
 
     const int attempt = attempt_;
     engine::Ref<LevelStageController> self(this);

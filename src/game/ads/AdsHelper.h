@@ -79,6 +79,9 @@ public:
     float FbntFullECPMdefault = 0.8f;
 
     int countFullShowOfDay = 0;
+    // 1: the ironSource logic of the remote configuration is on (it moves
+    // myTarget out of the Russian step lists).
+    int statusLogicIron = 0;
     bool isWaitSetAdShowing = false;
     // The server no-ads interval applies only while this is 1.
     int cfStatusRemoveAdsInterval = 1;

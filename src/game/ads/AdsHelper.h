@@ -65,6 +65,10 @@ public:
     // Adapter slots; an empty slot has no network.
     engine::Ref<AdsBase> adsAdmob, adsAdmobMy, adsAdmobLower, adsAdmobMyLower, adsFb, adsIron, adsApplovinMax,
         adsApplovinMaxMy, adsApplovinMaxLow, adsMyTarget, adsMyYandex, adsToponMe;
+    // An adapter reloads the closed placement itself (else "full_default"),
+    // and reloads a closed rewarded placement at all.
+    bool isFullLoadWhenClose = true;
+    bool isGiftLoadWhenClose = true;
     // Backdrop behind the banner area.
     engine::Ref<engine::GameObject> ImgBgBanner;
 
@@ -88,6 +92,9 @@ public:
     // The adapters have been initialised / the networks are taken as ready.
     bool isinitCall = false;
     bool isInitSuc = false;
+    // 1: the configured native full-screen placements name ids the AdMob
+    // adapter did not hold.
+    int isNtfullNewId = 0;
     // The interstitial gap in force, ms.
     int fullDeltalTimeCurr = 0;
     // Timed ad removal: start (Unix s) and length (s); 0 when none.
@@ -128,6 +135,7 @@ public:
     int count4AdShowing() const { return count4AdShowing_; }
     bool isShowFulled() const { return isShowFulled_; }
     int levelCurr4Full() const { return levelCurr4Full_; }
+    int levelCurr4Gift() const { return levelCurr4Gift_; }
 
     // Whether ads are removed: for flagCheckGift 1 whether rewarded ads are
     // removed too, otherwise whether any removal holds.
@@ -202,6 +210,7 @@ private:
     int count4AdShowing_ = 0;
     bool isShowFulled_ = false;
     int levelCurr4Full_ = 0;
+    int levelCurr4Gift_ = 0;
 };
 
 } // namespace zentrik::sdk

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ads/AdsBase.h"
+#include "tests/support/NullAdsAdapter.h"
 #include "ads/AdsHelper.h"
 #include "core/Observer.h"
 #include "engine/core/Rect.h"
@@ -92,7 +93,7 @@ TEST_F(SafeAreaTest, EveryScreenChangeIsCountedAndAnnounced) {
 }
 
 // An ad network that writes down the banner calls.
-class BannerRecorder final : public zentrik::sdk::AdsBase {
+class BannerRecorder final : public NullAdsAdapter {
     COMPONENT(, BannerRecorder)
 public:
     std::vector<std::string> calls;

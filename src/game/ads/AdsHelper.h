@@ -69,8 +69,12 @@ public:
     // and reloads a closed rewarded placement at all.
     bool isFullLoadWhenClose = true;
     bool isGiftLoadWhenClose = true;
-    // Backdrop behind the banner area.
+    // Backdrop behind the banner area; backdrop behind interstitials and
+    // rewarded ads (with at least one child); the overlay shown while the
+    // game waits for an ad.
     engine::Ref<engine::GameObject> ImgBgBanner;
+    engine::Ref<engine::GameObject> bgFullGift;
+    engine::Ref<engine::GameObject> obWaitAd;
 
     // The registry: network id and adapter, in the order it is walked.
     std::vector<std::pair<int, engine::Ref<AdsBase>>> listAds;

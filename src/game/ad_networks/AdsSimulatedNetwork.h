@@ -58,7 +58,8 @@ public:
     bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;
 
     void InitAds() override;
-    void AdsAwake() override {}
+    // The package needs no set-up: the adapter serves from its creation.
+    void AdsAwake() override { isEnable = true; }
 
 protected:
     platform::ads::SimulatedAdNetwork& net() const;

@@ -48,7 +48,6 @@
 #include "mechanics/boosters/Shuffle.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
-#include "plugin_bridge/AdsProcessCB.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
 #include "ui/SafeAreaFolding.h"
@@ -263,7 +262,6 @@ GameScene::Board GameScene::BuildBoard(bool initializeController) {
 GameScene::Game GameScene::BuildGame() {
     Game game;
     engine::GameObject::Create("ZkTime")->AddComponent<gametime::ZkTime>();
-    engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false);
     // Hearts read the balance at start-up, so they come after the data manager.
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();

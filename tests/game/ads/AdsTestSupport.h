@@ -45,6 +45,9 @@ private:
 
 class AdsFixture : public SandboxTest {
 protected:
+    AdsFixture() = default;
+    explicit AdsFixture(Sandbox::Options options) : SandboxTest(options) {}
+
     void SetUp() override { platform::services::CustomAnalytics::Install(&analytics); }
     void TearDown() override { platform::services::CustomAnalytics::Install(nullptr); }
 

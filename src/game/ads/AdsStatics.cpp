@@ -7,6 +7,8 @@
 #include "ads/IAdsFacade.h"
 #include "ads/SimulatedAdsFacade.h"
 #include "core/GameStatics.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "ads/AdPlacementBase.h"
 
 void ResetAdsStatics() {
     using namespace zentrik::sdk;
@@ -15,4 +17,6 @@ void ResetAdsStatics() {
     GameAdsHelperBridge::CBRequestGDPR.Clear();
     IAdsFacade::Install(nullptr);
     SimulatedAdsFacade::Default() = SimulatedAdsFacade();
+    AdPlacementBase::maxid = 0;
+    platform::ads::SimulatedAdNetwork::Default().Reset();
 }

@@ -16,9 +16,21 @@ void DayActiveCondition::fromStringData(std::string_view data) {
     dayEnd = ParseInt(parts[1]).value_or(0);
     const int seconds = ParseInt(parts[2]).value_or(0);
     deltaCall = ParseInt(parts[3]).value_or(0);
+    setDeltaTime(seconds);
+}
+
+void DayActiveCondition::setDeltaTime(int seconds) {
     // Seconds to ms, held at the 32-bit ends rather than wrapping.
     const long long ms = static_cast<long long>(seconds) * 1000;
     deltaTime_ = static_cast<int>(std::clamp<long long>(ms, INT_MIN, INT_MAX));
+}
+
+void DayActiveCondition::fromOther(const DayActiveCondition* other) {
+    if (!other) return;
+    dayStart = other->dayStart;
+    dayEnd = other->dayEnd;
+    deltaTime_ = other->deltaTime_;
+    deltaCall = other->deltaCall;
 }
 
 std::string DayActiveCondition::toString() {

@@ -17,6 +17,10 @@ public:
 
     int deltaTime() const { return deltaTime_; }
     void set_deltaTime(int ms) { deltaTime_ = ms; }
+    // The gap given in seconds.
+    void setDeltaTime(int seconds);
+    // Copies the range and both values of other, when given.
+    void fromOther(const DayActiveCondition* other);
 
     // Reads "dayStart,dayEnd,seconds,deltaCall"; a text shorter than 4
     // characters or without exactly four parts changes nothing, and a part

@@ -1,13 +1,11 @@
 #include "ads/IAdsFacade.h"
 
-#include "ads/AdsHelper.h"
 #include "ads/SimulatedAdsFacade.h"
 
 namespace zentrik::sdk {
 
 IAdsFacade& IAdsFacade::Current() {
     if (installed_) return *installed_;
-    if (AdsHelper* live = AdsHelper::Instance.get()) return *live;
     return SimulatedAdsFacade::Default();
 }
 

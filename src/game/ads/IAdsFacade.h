@@ -46,9 +46,8 @@ public:
     // Preloads a rewarded ad for the placement.
     virtual void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb = nullptr) = 0;
 
-    // The facade the game's requests go to: the installed one; else the live
-    // AdsHelper; else the built-in simulated network, whose ads all succeed
-    // (so a game without the first scene's ad objects keeps flowing).
+    // The facade the game's requests go to: the installed one; else the
+    // built-in simulated facade, whose ads all succeed.
     static IAdsFacade& Current();
     // Puts a facade in front of every other; nullptr takes it away. The
     // caller keeps ownership and must outlive its installation.

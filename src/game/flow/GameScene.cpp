@@ -50,7 +50,6 @@
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
 #include "online/UserManager.h"
-#include "plugin_bridge/AdsProcessCB.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
 #include "ui/SafeAreaFolding.h"
@@ -304,7 +303,6 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
 GameScene::Game GameScene::BuildGame(Options options) {
     Game game;
     engine::GameObject::Create("ZkTime")->AddComponent<gametime::ZkTime>();
-    engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
     game.board = BuildBoard(false, options);
     // Hearts read the balance at start-up, so they come after the data manager.
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();

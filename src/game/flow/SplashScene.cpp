@@ -9,7 +9,13 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
 #include "flow/SplashLoadingCtr.h"
+#include "ad_networks/AdsAFbMy.h"
+#include "ad_networks/AdsAdmobMy.h"
+#include "ad_networks/AdsAdmobMyLow.h"
+#include "ads/AdsHelper.h"
 #include "online/ApiManager.h"
+#include "plugin_bridge/AdsProcessCB.h"
+#include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/GameHelper.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/SDKManager.h"
@@ -70,7 +76,42 @@ SplashScene::Splash SplashScene::Build() {
         ->AddComponent<zentrik::sdk::MainThreadDispatcher>();
     // The one runner of the game's server requests, kept across scenes.
     engine::GameObject::Create("ApiManager", sdkObject->transform())->AddComponent<Myapi::ApiManager>();
+    // The one callback queue of the ad networks' answers and the SDK's delays.
+    engine::GameObject::Create("AdsProcessCB", sdkObject->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
+    engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    splash.ads = BuildAds(sdkObject->transform());
     return splash;
+}
+
+zentrik::sdk::AdsHelper* SplashScene::BuildAds(engine::Transform* parent) {
+    using namespace zentrik::sdk;
+    engine::GameObject* adsObject = engine::GameObject::Create("AdsHelper", parent);
+    auto* facade = adsObject->AddComponent<AdsHelper>();
+    facade->OpenAdIdAndroid = kOpenAdUnit;
+    auto adapter = [adsObject, facade]<typename T>(T* network, int id, const char* full, const char* gift,
+                                                   const char* banner) {
+        network->adsType = id;
+        network->android_full_id = full;
+        network->android_gift_id = gift;
+        network->android_bn_id = banner;
+        network->advhelper = facade;
+        return network;
+    };
+    auto* admob = adapter(engine::GameObject::Create("AdsAdmobMy", adsObject->transform())->AddComponent<AdsAdmobMy>(),
+                          0, kAdmobFullUnit, kAdmobGiftUnit, kAdmobBannerUnit);
+    auto* meta = adapter(engine::GameObject::Create("AdsAFbMy", adsObject->transform())->AddComponent<AdsAFbMy>(), 1,
+                         kMetaFullUnit, kMetaGiftUnit, kMetaBannerUnit);
+    auto* low = adapter(
+        engine::GameObject::Create("AdsAdmobMyLow", adsObject->transform())->AddComponent<AdsAdmobMyLow>(), 10,
+        "", "", "");
+    // The AdMob slot switches the AdMob entry on; the entry holds the
+    // in-house AdMob adapter.
+    facade->adsAdmob = admob;
+    facade->adsAdmobMy = admob;
+    facade->adsFb = meta;
+    facade->adsAdmobMyLower = low;
+    return facade;
 }
 
 void SplashScene::RegisterScenes(engine::SceneManager& scenes) {

@@ -2,7 +2,9 @@
 // The start scene (build index 0), put together in code the way the scene
 // editor would: the SDK manager, kept across the change of scene, with its
 // loading canvas, the device component (which loads the player's language
-// table) and the main-thread queue of the plugin's answers beneath it, and
+// table), the main-thread queue of the plugin's answers, the callback queue
+// of the ad networks, the attribution component and the ad facade with its
+// network adapters beneath it, and
 // the splash bar's template ("Popup/PopupSplashLoading":
 // a full-screen cover with the bar and its percentage). The SDK manager
 // shows the bar when it starts; the bar loads the game scene (build index 1)
@@ -18,9 +20,14 @@ class GameObject;
 class SceneManager;
 } // namespace engine
 
-namespace zentrik::sdk {
-class SDKManager;
+namespace engine {
+class Transform;
 }
+
+namespace zentrik::sdk {
+class AdsHelper;
+class SDKManager;
+} // namespace zentrik::sdk
 
 class SplashScene {
 public:
@@ -42,15 +49,29 @@ public:
     static constexpr float kBarLift = 360.0f;
     static constexpr int kPercentFontSize = 44;
 
+    // The ad-unit ids of the game's own ad accounts on the three networks.
+    static constexpr const char* kOpenAdUnit = "zentrik-admob-openad";
+    static constexpr const char* kAdmobFullUnit = "zentrik-admob-full";
+    static constexpr const char* kAdmobGiftUnit = "zentrik-admob-gift";
+    static constexpr const char* kAdmobBannerUnit = "zentrik-admob-banner";
+    static constexpr const char* kMetaFullUnit = "zentrik-meta-full";
+    static constexpr const char* kMetaGiftUnit = "zentrik-meta-gift";
+    static constexpr const char* kMetaBannerUnit = "zentrik-meta-banner";
+
     struct Splash {
         zentrik::sdk::SDKManager* sdk = nullptr;
         engine::GameObject* loadingCanvas = nullptr;
+        zentrik::sdk::AdsHelper* ads = nullptr;
     };
 
     // Builds the start scene: registers the splash template and creates the
     // SDK manager with its loading canvas (the bar appears when it starts),
-    // the device component and the main-thread queue.
+    // the device component, the main-thread queue, the callback queue, the
+    // attribution component and the ad facade.
     static Splash Build();
+    // The ad facade with the AdMob (0), Meta (1) and low-floor AdMob (10)
+    // adapters over the phone's ad network, under parent.
+    static zentrik::sdk::AdsHelper* BuildAds(engine::Transform* parent);
 
     // The splash bar's template: a full-screen cover, the bar's frame, the
     // bar (a horizontally filled image) and the percentage text.

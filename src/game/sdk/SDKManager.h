@@ -1,9 +1,13 @@
 #pragma once
 // The centre of the SDK layer: a component of the first scene that makes
 // itself the process-wide singleton and survives the change to the game
-// scene. At its start-up it shows the splash bar on its loading canvas. So
-// far it carries the shared state that the first app-open ad, the ad facade
-// and the localised texts read and write.
+// scene. At its creation it counts the session (a new one after more than
+// 1800 s without activity) and, on a new local day, one more active day;
+// every 5 s of scaled foreground time it stamps the activity and adds the
+// foreground time. At its start-up it shows the splash bar on its loading
+// canvas. It carries the shared state the SDK layer reads: sessions,
+// foreground seconds, active days, the new-day flag, the cached attribution
+// values, the current placement and the ad-wait overlays.
 //
 // Main thread only.
 
@@ -57,28 +61,91 @@ public:
     int IndexSceneLoading = 1;
     // The first app-open ad may show (held back while the splash runs).
     bool isAllowShowFirstOpen = true;
-    // Remembers the current ad placement.
-    void onChangePlacement(const std::string& placement) { currPlacement = placement; }
+    // Remembers the current ad placement or SDK screen.
+    void onChangePlacement(const std::string& placement);
     // The splash has finished: lets the first app-open ad show and raises
     // CBFinishShowLanAge.
     void onSplashFinishLoding(bool isSuccess);
 
     // Play facts.
-    // Number of sessions, and of days with a launch.
+    static constexpr const char* kKeyCountPlay = "mem_gl_count_play";
+    static constexpr const char* kKeyTimeSession = "mem_gl_time_session_play";
+    static constexpr const char* kKeyTimeEnterGame = "mem_tenter_game";
+    static constexpr const char* kKeyTimeEnterSession = "mem_tenter_session";
+    static constexpr const char* kKeyActiveDays = "mem_gl_count_acdy";
+    static constexpr const char* kKeyDay = "mem_day_4new";
+    static constexpr const char* kKeyMonth = "mem_month_4new";
+    static constexpr const char* kKeyYear = "mem_year_4new";
+    static constexpr const char* kKeyVerAppIns = "mem_ver_app_ins";
+    static constexpr const char* kKeyTotalPlay = "mem_tot_tim_gpla";
+    static constexpr const char* kKeyStatusPlay = "mem_status_play";
+    static constexpr const char* kKeyAdsIdentify = "key_ads_identify";
+    static constexpr const char* kUnknown = "unknow";
+    // Activity stamps more than this far apart (s) start a new session.
+    static constexpr int kSessionGapSeconds = 1800;
+    // Foreground time between two session ticks (s).
+    static constexpr float kSessionTickSeconds = 5.0f;
+    // The first install marker written while the session count is 1.
+    static constexpr int kVerAppIns = 5;
+    // The first session's count is saved again this long after creation (s).
+    static constexpr float kSessionResaveDelay = 0.2f;
+    // The ad-wait overlay hides by itself after this long (s).
+    static constexpr float kWaitShowFullSeconds = 1.05f;
+
+    // The splash has ended.
+    bool isCallShowSplash = false;
+    // This process started on a new local day.
+    bool flagNewDay = false;
+    // Seconds of level play in total.
+    int totalTimePlayGame = 0;
+    // Number of sessions, the last activity stamp (Unix s), and days with a launch.
     int counSessionGame = 0;
+    int time4SessionGame = 0;
     int activeDay = 0;
-    // Foreground seconds since install, and in the current session.
-    float timeEnterGame = 0.0f;
-    float timeEnterSession = 0.0f;
+    // Cached attribution values.
+    std::string mediaSource = kUnknown, mediaCampain = kUnknown, afAdset = kUnknown, afAd = kUnknown,
+                afAdId = kUnknown;
     // Network time and device time, in minutes, when the network time was
     // last obtained; -1 until then.
     int timeWhenGetOnline = -1;
     int timeOnline = -1;
+    // Foreground seconds since the last session tick; -1 at creation, so
+    // the first tick comes after 6 s.
+    float tforCheckSession = -1.0f;
+    // Foreground seconds since install, and in the current session.
+    float timeEnterGame = 0.0f;
+    float timeEnterSession = 0.0f;
+    // Countdown of the ad facade's wait object.
+    float tShowWaitShowfull = 0.0f;
+    // Level-hook state loaded from "mem_status_play".
+    int statusCheckFollowPlay = 0;
+
+    // Shows the ad facade's wait object for 1.05 s.
+    void showWait4ShowFull();
+    void closeWaitShowFull();
+    // Shows the wait overlay with its ad part hidden (while a purchase runs).
+    void showWaitCommon();
+    // The device's advertising identifier ("" when unknown).
+    std::string getDeviceId() const;
 
 protected:
     void Awake() override;
     // Shows the splash bar on the loading canvas.
     void Start() override;
+    // The session tick and the wait-object countdown.
+    void Update() override;
+    // Stamps the activity; closes the wait object on pause and resume.
+    void OnApplicationPause(bool paused) override;
+
+private:
+    // Starts a new session after a long enough gap, else adds the elapsed
+    // foreground seconds to the session; stamps the activity.
+    void checkSession(const char* source, float elapsed);
+    // Whether today's local date is later than the stored one (and stores it).
+    bool checkNewDay();
+    void setWaitObject(bool shown);
+
+    float resaveCountIn_ = -1.0f;
 };
 
 } // namespace zentrik::sdk

@@ -3,6 +3,7 @@
 
 #include "ads/AdsHelperWrapper.h"
 
+#include "ads/IAdsFacade.h"
 #include "ads/SimulatedAdsFacade.h"
 
 #include "AdsTestSupport.h"
@@ -23,10 +24,13 @@ class AdsHelperWrapperTest : public AdsFixture {
 protected:
     AdsHelper* MakeFacadeWithBackdrop() {
         backdrop = engine::GameObject::Create("ImgBgBanner");
-        return MakeFacade([this](AdsHelper& f) {
+        AdsHelper* facade = MakeFacade([this](AdsHelper& f) {
             f.adsFb = MakeAdapter("fb");
             f.ImgBgBanner = backdrop;
         });
+        // The wrapper's requests reach this facade.
+        zentrik::sdk::IAdsFacade::Install(facade);
+        return facade;
     }
     engine::GameObject* backdrop = nullptr;
 };

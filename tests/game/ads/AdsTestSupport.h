@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/AdsBase.h"
+#include "tests/support/NullAdsAdapter.h"
 #include "ads/AdsHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,7 +22,7 @@
 namespace ads_test {
 
 // An adapter with nothing loaded that writes down every call as "name:call".
-class RecordingAdapter final : public zentrik::sdk::AdsBase {
+class RecordingAdapter final : public NullAdsAdapter {
     COMPONENT(ads_test, RecordingAdapter)
 public:
     std::vector<std::string>* calls = nullptr;
@@ -44,6 +45,9 @@ private:
 
 class AdsFixture : public SandboxTest {
 protected:
+    AdsFixture() = default;
+    explicit AdsFixture(Sandbox::Options options) : SandboxTest(options) {}
+
     void SetUp() override { platform::services::CustomAnalytics::Install(&analytics); }
     void TearDown() override { platform::services::CustomAnalytics::Install(nullptr); }
 

@@ -317,14 +317,18 @@ TEST_F(AdWrapperTest, SimulatedNetworkAnswersPreloadsAndWaitsItsDelay) {
     EXPECT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_OK});
 }
 
-TEST_F(AdWrapperTest, RequestsGoToTheInstalledThenTheLiveThenTheBuiltInFacade) {
+TEST_F(AdWrapperTest, RequestsGoToTheInstalledThenTheBuiltInFacade) {
     EXPECT_EQ(&IAdsFacade::Current(), &ads);
     IAdsFacade::Install(nullptr);
     EXPECT_EQ(&IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
 
-    // The live facade's networks show nothing: the player is told, and an
-    // interstitial closes at once.
+    // A live facade of the first scene does not take the game's requests.
     AdsHelper* facade = MakeFacade([this](AdsHelper& f) { f.adsFb = MakeAdapter("fb"); });
+    EXPECT_EQ(&IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
+
+    // Put in front, the live facade's rules refuse what its networks cannot
+    // show: the player is told, and an interstitial closes at once.
+    IAdsFacade::Install(facade);
     EXPECT_EQ(&IAdsFacade::Current(), facade);
     std::vector<AD_State> got;
     EXPECT_EQ(Gift(got), -2);

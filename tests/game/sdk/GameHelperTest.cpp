@@ -15,6 +15,7 @@
 #include "GameHelperFixture.h"
 #include "ad_networks/AdsFbEcpmDF.h"
 #include "ads/AdsBase.h"
+#include "tests/support/NullAdsAdapter.h"
 #include "ads/AdsHelper.h"
 #include "ads/GameAdsHelperBridge.h"
 #include "core/MutilLanguage.h"
@@ -36,7 +37,7 @@ namespace {
 constexpr const char* kStoredAdsId = "38400000-8cf0-11bd-b23e-10b96e40000d";
 
 // A lower-floor interstitial network that records its shows.
-class FakeLowerNetwork : public AdsBase {
+class FakeLowerNetwork : public NullAdsAdapter {
     COMPONENT(, FakeLowerNetwork)
 public:
     bool answer = false;

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "ads/AdsBase.h"
+#include "tests/support/NullAdsAdapter.h"
 #include "ads/AdsHelper.h"
+#include "ads/IAdsFacade.h"
 #include "core/Observer.h"
 #include "engine/core/Rect.h"
 #include "engine/loop/Time.h"
@@ -92,7 +94,7 @@ TEST_F(SafeAreaTest, EveryScreenChangeIsCountedAndAnnounced) {
 }
 
 // An ad network that writes down the banner calls.
-class BannerRecorder final : public zentrik::sdk::AdsBase {
+class BannerRecorder final : public NullAdsAdapter {
     COMPONENT(, BannerRecorder)
 public:
     std::vector<std::string> calls;
@@ -112,6 +114,8 @@ TEST_F(SafeAreaTest, AScreenChangeRefitsTheCanvasAndBringsTheBannerBack) {
     auto* ads = engine::GameObject::Create("AdsHelper")->AddComponent<zentrik::sdk::AdsHelper>();
     ads->listAds.emplace_back(0, engine::Ref<zentrik::sdk::AdsBase>(network));
     engine_.EndBuild();
+    // The banner request goes through the game's ad entry; here it reaches this facade.
+    zentrik::sdk::IAdsFacade::Install(ads);
 
     auto* scaler = canvas->GetComponent<engine::CanvasScaler>();
     auto* folding = canvas->AddComponent<SafeAreaFolding>();

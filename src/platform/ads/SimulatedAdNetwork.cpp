@@ -1,0 +1,99 @@
+#include "platform/ads/SimulatedAdNetwork.h"
+
+namespace platform::ads {
+
+SimulatedAdNetwork& SimulatedAdNetwork::Default() {
+    static SimulatedAdNetwork network;
+    return network;
+}
+
+SimulatedAdNetwork::SimulatedAdNetwork() : thread_("ad network") {}
+
+void SimulatedAdNetwork::SetScript(const std::string& format, const std::string& unitId, Script script) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripts_[{format, unitId}] = script;
+}
+
+void SimulatedAdNetwork::SetFormatScript(const std::string& format, Script script) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    formatScripts_[format] = script;
+}
+
+void SimulatedAdNetwork::SetDefaultScript(Script script) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    defaultScript_ = script;
+}
+
+SimulatedAdNetwork::Script SimulatedAdNetwork::ScriptFor(const std::string& format, const std::string& unitId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto found = scripts_.find({format, unitId}); found != scripts_.end()) return found->second;
+    if (auto found = formatScripts_.find(format); found != formatScripts_.end()) return found->second;
+    return defaultScript_;
+}
+
+void SimulatedAdNetwork::Load(const std::string& format, const std::string& unitId, LoadCallback answer) {
+    const Script script = ScriptFor(format, unitId);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back({"load", format, unitId});
+        if (script.fill) ++loaded_[{format, unitId}];
+    }
+    thread_.Post([script, answer = std::move(answer)] {
+        if (answer) answer({script.fill, script.fill ? script.paidValue : 0.0, script.loadSeconds});
+    });
+}
+
+bool SimulatedAdNetwork::Show(const std::string& format, const std::string& unitId, ShowCallback answer) {
+    const Script script = ScriptFor(format, unitId);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back({"show", format, unitId});
+        auto held = loaded_.find({format, unitId});
+        if (held == loaded_.end() || held->second < 1) return false;
+        if (--held->second == 0) loaded_.erase(held);
+    }
+    std::vector<ShowAnswer> events;
+    if (script.showFails) {
+        events.push_back({ShowEvent::Failed, 0.0, 0.0f});
+    } else {
+        events.push_back({ShowEvent::Shown, 0.0, 0.0f});
+        events.push_back({ShowEvent::Paid, script.paidValue, 0.0f});
+        if (script.reward) events.push_back({ShowEvent::Rewarded, 0.0, script.showSeconds});
+        if (script.reportClose) events.push_back({ShowEvent::Closed, 0.0, script.showSeconds});
+    }
+    thread_.Post([events = std::move(events), answer = std::move(answer)] {
+        if (answer) answer(events);
+    });
+    return true;
+}
+
+bool SimulatedAdNetwork::HasAd(const std::string& format, const std::string& unitId) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto held = loaded_.find({format, unitId});
+    return held != loaded_.end() && held->second > 0;
+}
+
+std::vector<SimulatedAdNetwork::Request> SimulatedAdNetwork::Requests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+std::vector<std::string> SimulatedAdNetwork::UnitsAsked(const std::string& kind, const std::string& format) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> units;
+    for (const Request& request : requests_)
+        if (request.kind == kind && request.format == format) units.push_back(request.unitId);
+    return units;
+}
+
+void SimulatedAdNetwork::Reset() {
+    thread_.Stop();
+    std::lock_guard<std::mutex> lock(mutex_);
+    scripts_.clear();
+    formatScripts_.clear();
+    defaultScript_ = Script{};
+    loaded_.clear();
+    requests_.clear();
+}
+
+} // namespace platform::ads

@@ -1,0 +1,110 @@
+#pragma once
+// The simulated ad-network package a phone's ad adapters talk to. Each ad
+// unit (by format and ad-unit id) follows a script that tests set: whether
+// a load fills, how long it takes, whether a show fails, whether a
+// rewarded ad grants its reward, how long the ad stays on screen, whether
+// its close is ever reported, and the value an impression is paid. An ad
+// is shown only after a load filled it, and a show uses it up.
+//
+// Requests are answered on the network's own thread, as a real network's
+// are; every answer carries the delay (seconds) after which the network
+// would deliver it. Every load and show is recorded.
+//
+// Threads: Load and Show may be called from any thread; the answers run on
+// the network's thread. Tests call thread().WaitIdle() to have them.
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/android/PluginThread.h"
+
+namespace platform::ads {
+
+class SimulatedAdNetwork {
+public:
+    // How one ad unit behaves.
+    struct Script {
+        // A load finds an ad, after loadSeconds.
+        bool fill = true;
+        float loadSeconds = 1.0f;
+        // The ad fails to show (it is used up all the same).
+        bool showFails = false;
+        // A rewarded ad grants its reward before it closes.
+        bool reward = true;
+        // Seconds on screen before the player closes it; false for
+        // reportClose: the close never arrives.
+        float showSeconds = 5.0f;
+        bool reportClose = true;
+        // What an impression is paid (USD).
+        double paidValue = 0.0;
+    };
+
+    struct Request {
+        std::string kind;  // "load" or "show"
+        std::string format;
+        std::string unitId;
+        bool operator==(const Request&) const = default;
+    };
+
+    struct LoadAnswer {
+        bool filled = false;
+        double paidValue = 0.0;
+        float delaySeconds = 0.0f;
+    };
+    // One event of a show, due delaySeconds after the show was asked.
+    enum class ShowEvent { Shown, Failed, Paid, Rewarded, Closed };
+    struct ShowAnswer {
+        ShowEvent event = ShowEvent::Shown;
+        double paidValue = 0.0;
+        float delaySeconds = 0.0f;
+    };
+    using LoadCallback = std::function<void(const LoadAnswer&)>;
+    using ShowCallback = std::function<void(const std::vector<ShowAnswer>&)>;
+
+    // The network every adapter of the game uses unless one is given.
+    static SimulatedAdNetwork& Default();
+
+    SimulatedAdNetwork();
+    SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
+    SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;
+
+    // The script of one unit, of every unit of a format, and of every other unit.
+    void SetScript(const std::string& format, const std::string& unitId, Script script);
+    void SetFormatScript(const std::string& format, Script script);
+    void SetDefaultScript(Script script);
+    Script ScriptFor(const std::string& format, const std::string& unitId) const;
+
+    // Asks for an ad; the answer arrives on the network's thread.
+    void Load(const std::string& format, const std::string& unitId, LoadCallback answer);
+    // Shows a loaded ad: false at once when the unit holds none; otherwise
+    // true, and the show's events arrive on the network's thread.
+    bool Show(const std::string& format, const std::string& unitId, ShowCallback answer);
+    // Whether the unit holds a loaded ad.
+    bool HasAd(const std::string& format, const std::string& unitId) const;
+
+    std::vector<Request> Requests() const;
+    // Requests of one kind and format, in order.
+    std::vector<std::string> UnitsAsked(const std::string& kind, const std::string& format) const;
+
+    // Forgets scripts, loaded ads and requests; answers not yet delivered are dropped.
+    void Reset();
+    android::PluginThread& thread() { return thread_; }
+
+private:
+    using Unit = std::pair<std::string, std::string>;
+
+    mutable std::mutex mutex_;
+    std::map<Unit, Script> scripts_;
+    std::map<std::string, Script> formatScripts_;
+    Script defaultScript_;
+    std::map<Unit, int> loaded_;
+    std::vector<Request> requests_;
+    android::PluginThread thread_;
+};
+
+} // namespace platform::ads

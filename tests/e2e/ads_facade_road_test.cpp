@@ -1,0 +1,107 @@
+// The ad facade of the first scene over the whole app: a fresh device starts
+// it with its three networks and the one callback queue, the networks are
+// ready 7 s after start-up, the game's ad requests stay on the simulated
+// facade, and level 1 is won by drags on the board. A restart 31 minutes
+// later is the second session; a start on the next local day adds an
+// active day and gives the daily ad counts back.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ads/AdsHelper.h"
+#include "ads/IAdsFacade.h"
+#include "ads/SimulatedAdsFacade.h"
+#include "board/controllers/LevelController.h"
+#include "engine/core/Find.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
+#include "plugin_bridge/AdsProcessCB.h"
+#include "sdk/SDKManager.h"
+#include "tests/support/app_world.h"
+#include "tools/autoplay/AutoPlayer.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using zentrik::sdk::AdsHelper;
+using zentrik::sdk::SDKManager;
+
+class AdsFacadeRoadTest : public AppWorld {
+protected:
+    void TearDown() override { StopApp(); }
+
+    std::vector<int> Registry() const {
+        std::vector<int> ids;
+        for (const auto& [id, adapter] : AdsHelper::Instance->listAds) ids.push_back(id);
+        return ids;
+    }
+};
+
+TEST_F(AdsFacadeRoadTest, AFreshDeviceCountsSessionsDaysAndDailyAds) {
+    FreshDevice();
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    AdsHelper* facade = AdsHelper::Instance.get();
+    ASSERT_NE(facade, nullptr);
+    EXPECT_EQ(facade->gameObject()->scene(), engine_.sceneManager().PersistentScene());
+    EXPECT_EQ(Registry(), (std::vector<int>{0, 1, 10}));
+    EXPECT_TRUE(facade->isinitCall);
+    EXPECT_FALSE(facade->isInitSuc) << "the splash is shorter than the networks' 7 s";
+    const float startedAt = engine::Time::time();
+    for (const auto& [id, adapter] : facade->listAds) EXPECT_TRUE(adapter->isEnable) << id;
+    EXPECT_EQ(engine::FindObjectsOfType<zentrik::sdk::AdsProcessCB>(true).size(), 1u) << "one callback queue";
+    EXPECT_EQ(&zentrik::sdk::IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
+    // A first launch's record went to the preferences as it was applied.
+    EXPECT_EQ(PlayerPrefs::GetInt("cf_mask_ads_status", -1), 15);
+    EXPECT_EQ(PlayerPrefs::GetString("cf_step_full"), "cir:6#re:0,10,20");
+
+    SDKManager* sdk = SDKManager::Instance.get();
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_EQ(sdk->counSessionGame, 1);
+    EXPECT_EQ(sdk->activeDay, 1);
+
+    // Level 1 is played by drags on the board until it is won.
+    auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
+                                 1200, kDt));
+    engine_.RunFrames(90, kDt);
+    GameScene::Board board;
+    board.controller = controller;
+    board.camera = engine::FindObjectOfType<engine::Camera>();
+    const autoplay::PlayResult result = autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f);
+    ASSERT_EQ(result.outcome, autoplay::Outcome::Won);
+    ASSERT_TRUE(engine_.RunUntil([facade] { return facade->isInitSuc; }, 8 * 60, kDt));
+    EXPECT_GT(engine::Time::time() - startedAt, 4.0f);
+    facade->subCountShowFull();
+    facade->subCountShowGift();
+    EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountShowFull), 199);
+
+    // 31 minutes later: the second session on the same day.
+    StopApp();
+    clock.Advance(31LL * 60 * 1000);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    sdk = SDKManager::Instance.get();
+    EXPECT_EQ(sdk->counSessionGame, 2);
+    EXPECT_EQ(sdk->activeDay, 1);
+    EXPECT_FALSE(sdk->flagNewDay);
+    EXPECT_EQ(AdsHelper::Instance->countFullShowOfDay, 199);
+    EXPECT_EQ(AdsHelper::Instance->countGiftShowOfDay, 199);
+
+    // The next local day: one more active day and the daily counts back.
+    StopApp();
+    clock.Advance(24LL * 3600 * 1000);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    sdk = SDKManager::Instance.get();
+    EXPECT_TRUE(sdk->flagNewDay);
+    EXPECT_EQ(sdk->activeDay, 2);
+    EXPECT_EQ(sdk->counSessionGame, 3);
+    EXPECT_EQ(AdsHelper::Instance->countFullShowOfDay, 200);
+    EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountShowGift), 200);
+}
+
+} // namespace

@@ -33,7 +33,7 @@ public:
     }
 };
 
-std::vector<std::string> Ids(const AdPlacementBase* pl) {
+std::vector<std::string> UnitIds(const AdPlacementBase* pl) {
     std::vector<std::string> ids;
     if (pl)
         for (const auto& item : pl->adECPM.list) ids.push_back(item.adsId);
@@ -63,15 +63,15 @@ TEST_F(AdsBaseTest, EntriesThatDoNotSplitRightChangeNothing) {
     // id listed twice and ids of 3 characters are dropped.
     adapter->add(adapter->dicPLFull, "ab;full_a;;full_b,1,unit-1;abc;unit-2;unit-1", false);
     ASSERT_EQ(adapter->dicPLFull.size(), 2u);
-    EXPECT_EQ(Ids(adapter->dicPLFull.find("full_a")), (std::vector<std::string>{"unit-1", "unit-2"}));
-    EXPECT_EQ(Ids(adapter->dicPLFull.find("full_b")), (std::vector<std::string>{"unit-1", "unit-2"}));
+    EXPECT_EQ(UnitIds(adapter->dicPLFull.find("full_a")), (std::vector<std::string>{"unit-1", "unit-2"}));
+    EXPECT_EQ(UnitIds(adapter->dicPLFull.find("full_b")), (std::vector<std::string>{"unit-1", "unit-2"}));
     EXPECT_EQ(adapter->dicPLFull.find("full_b")->placement, "full_b");
     EXPECT_EQ(adapter->dicPLFull.find("full_b")->adECPM.idxHighPriority, 1);
 
     EXPECT_THROW(adapter->add(adapter->dicPLFull, "full_c,x,unit-3", true), std::invalid_argument);
     // The placement was made before its index failed: it waits with no ids.
     ASSERT_NE(adapter->dicPLFull.find("full_c"), nullptr);
-    EXPECT_TRUE(Ids(adapter->dicPLFull.find("full_c")).empty());
+    EXPECT_TRUE(UnitIds(adapter->dicPLFull.find("full_c")).empty());
 }
 
 TEST_F(AdsBaseTest, ReplacingIdsKeepsTheStateOfIdsThatStay) {
@@ -85,12 +85,12 @@ TEST_F(AdsBaseTest, ReplacingIdsKeepsTheStateOfIdsThatStay) {
 
     // Without replace: ids are only added, the index is reset all the same.
     adapter->add(adapter->dicPLFull, "full_default,0,unit-d;unit-a", false);
-    EXPECT_EQ(Ids(pl), (std::vector<std::string>{"unit-a", "unit-b", "unit-c", "unit-d"}));
+    EXPECT_EQ(UnitIds(pl), (std::vector<std::string>{"unit-a", "unit-b", "unit-c", "unit-d"}));
     EXPECT_EQ(pl->adECPM.idxHighPriority, 0);
     EXPECT_EQ(pl->adECPM.idxCurrEcpm, 2);
 
     adapter->add(adapter->dicPLFull, "full_default,1,unit-b;unit-e", true);
-    EXPECT_EQ(Ids(pl), (std::vector<std::string>{"unit-b", "unit-e", "unit-a", "unit-c", "unit-d"}));
+    EXPECT_EQ(UnitIds(pl), (std::vector<std::string>{"unit-b", "unit-e", "unit-a", "unit-c", "unit-d"}));
     EXPECT_EQ(pl->adECPM.idxHighPriority, 1);
     EXPECT_EQ(pl->adECPM.idxCurrEcpm, 0);
     EXPECT_TRUE(pl->adECPM.list[0].isLoaded);

@@ -17,6 +17,7 @@
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
 #include "AdsTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/SplashScene.h"
@@ -244,10 +245,14 @@ TEST_F(NetworkTimeTest, TheServerIntervalRunsOnNetworkTime) {
 TEST_F(NetworkTimeTest, TheTimeServerDownIsAskedFourTimesAMinuteApart) {
     PlayerPrefs::SetInt(AdsHelper::kKeyRemoveInterval, 60);
     status = 500;
+    engine::LogCapture log;
     AdsHelper* facade = Scene();
     ASSERT_TRUE(WaitRequests(1));
     for (std::size_t asked = 2; asked <= 4; ++asked) {
-        ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return facade->countTryCheckRemoveInterval == int(asked) - 1; }));
+        // The retry is timed from the failed answer, which comes from the
+        // network thread: the minute passes only once it has been handled.
+        const std::string failed = "network time failed, try " + std::to_string(asked - 1);
+        ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.Contains(failed); })) << failed;
         engine_.RunFrames(3);
         clock.Advance(60000);
         ASSERT_TRUE(WaitRequests(asked)) << asked;

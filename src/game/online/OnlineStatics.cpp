@@ -1,6 +1,6 @@
 // The online services' statics at a fresh launch's values: no server
 // addresses, not logged in, the connectivity check of the build, no request
-// objects and no event-log queue yet.
+// objects, no event-log queue yet and nobody listening to the social replies.
 
 #include "core/GameStatics.h"
 #include "online/API_GetAccessToken.h"
@@ -11,6 +11,7 @@
 #include "online/OnlineSettings.h"
 #include "online/RankingAPI.h"
 #include "online/ServerHub.h"
+#include "online/SocialManager.h"
 #include "online/SocketHub.h"
 
 void ResetOnlineStatics() {
@@ -24,4 +25,8 @@ void ResetOnlineStatics() {
     Myapi::API_PushDataGameInforPlayer::ResetInstance();
     Myapi::GiftCodeAPI::ResetInstance();
     Myapi::LogEventApi::ResetInstance();
+    master::SocialManager::OnLinkSocialAccountDone.Clear();
+    master::SocialManager::OnGetCompareDataUserDone.Clear();
+    master::SocialManager::OnSynchUserDataDone.Clear();
+    master::SocialManager::OnLogOutSocialAccountDone.Clear();
 }

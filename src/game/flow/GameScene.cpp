@@ -49,7 +49,10 @@
 #include "mechanics/boosters/Shuffle.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
+#include "online/SocialManager.h"
+#include "online/UserDataManager.h"
 #include "online/UserManager.h"
+#include "sdk/SocialHelper.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
 #include "ui/SafeAreaFolding.h"
@@ -311,6 +314,13 @@ GameScene::Game GameScene::BuildGame(Options options) {
     // record is loaded.
     engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
     engine::GameObject::Create("APIHub")->AddComponent<APIHub>();
+    // The player's profile sits under the social manager, which hands the
+    // server's profile records to the synchronising components below it and
+    // fetches the player's picture again shortly after start-up.
+    engine::GameObject* social = engine::GameObject::Create("SocialManager");
+    engine::GameObject::Create("UserDataManager", social->transform())->AddComponent<UserDataManager>();
+    social->AddComponent<master::SocialManager>();
+    engine::GameObject::Create("SocialHelper")->AddComponent<zentrik::sdk::SocialHelper>();
 
     // The level screens the classic controller and the win screen ask, with
     // the templates of the win screen and the revive popups.

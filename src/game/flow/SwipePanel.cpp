@@ -95,10 +95,9 @@ void SwipePanel::OnInitializePotentialDrag(engine::PointerEventData& eventData) 
 
 void SwipePanel::OnBeginDrag(engine::PointerEventData& eventData) {
     startDragPos = eventData.position;
+    isHorizontalDrag = false;
     if (!container) return;
     currentPos = container->anchoredPosition();
-    engine::DOKill(container.get());
-    isHorizontalDrag = false;
 }
 
 void SwipePanel::OnDrag(engine::PointerEventData& eventData) {
@@ -107,6 +106,12 @@ void SwipePanel::OnDrag(engine::PointerEventData& eventData) {
         const glm::vec2 moved = eventData.position - startDragPos;
         if (std::fabs(moved.x) <= std::fabs(moved.y)) return;
         isHorizontalDrag = true;
+        // The row is caught only by a drag that turns the pages: the shop
+        // list hands every drag's start to the row and keeps the upward
+        // ones, whose end the row never hears, so a page turn under way
+        // must go on through them.
+        currentPos = container->anchoredPosition();
+        engine::DOKill(container.get());
     }
     const float x = currentPos.x + ToCanvasUnits(eventData.position.x - startDragPos.x);
     container->set_anchoredPosition({x, container->anchoredPosition().y});

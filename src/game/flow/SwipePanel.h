@@ -48,6 +48,11 @@ public:
     void SnapToPanel(int index, std::function<void()> onCompleted = {});
     void SnapImmediate(int index);
 
+    // The drag entry points: the event system calls them for a drag on a
+    // page, and a list inside a page calls the last three with its own
+    // pointer events for the drags it hands to the row. A drag moves the row
+    // only once it goes more sideways than up or down from its start; the
+    // row's running page turn stops then, not before.
     void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;

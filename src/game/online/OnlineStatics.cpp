@@ -1,6 +1,6 @@
 // The online services' statics at a fresh launch's values: no server
 // addresses, not logged in, the connectivity check of the build, no request
-// objects and no event-log queue yet.
+// objects, no event-log queue yet and nobody listening to the social replies.
 
 #include "core/GameStatics.h"
 #include "online/API_DownLoadLevel.h"
@@ -13,6 +13,7 @@
 #include "online/OnlineSettings.h"
 #include "online/RankingAPI.h"
 #include "online/ServerHub.h"
+#include "online/SocialManager.h"
 #include "online/SocketHub.h"
 
 void ResetOnlineStatics() {
@@ -29,4 +30,8 @@ void ResetOnlineStatics() {
     Myapi::API_DownLoadLevel::ResetInstance();
     Myapi::GiftCodeAPI::ResetInstance();
     Myapi::LogEventApi::ResetInstance();
+    master::SocialManager::OnLinkSocialAccountDone.Clear();
+    master::SocialManager::OnGetCompareDataUserDone.Clear();
+    master::SocialManager::OnSynchUserDataDone.Clear();
+    master::SocialManager::OnLogOutSocialAccountDone.Clear();
 }

@@ -14,6 +14,12 @@ nlohmann::ordered_json UnsetParameters() {
                                   {"firstTryWins", -1}, {"resourceId", -100}, {"type", -1}};
 }
 
+nlohmann::ordered_json Frame(const char* action, nlohmann::ordered_json parameters) {
+    nlohmann::ordered_json frame;
+    frame["user"] = nlohmann::ordered_json{{"action", action}, {"parameters", std::move(parameters)}};
+    return frame;
+}
+
 } // namespace
 
 std::string SendRequestUser::GetResourceFrame(int id) {
@@ -22,12 +28,37 @@ std::string SendRequestUser::GetResourceFrame(int id) {
         parameters.erase("resourceId");
     else
         parameters["resourceId"] = id;
-    nlohmann::ordered_json frame;
-    frame["user"] = nlohmann::ordered_json{{"action", kActionGetResource}, {"parameters", std::move(parameters)}};
-    return frame.dump();
+    return Frame(kActionGetResource, std::move(parameters)).dump();
+}
+
+std::string SendRequestUser::UpdateUserInfoFrame(const UserInfoUpdate& info) {
+    // Members in the order of the request's parameters; a zero number or an
+    // empty text is left out, as every request frame does.
+    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+    const auto number = [&parameters](const char* key, std::int64_t value) {
+        if (value != 0) parameters[key] = value;
+    };
+    const auto text = [&parameters](const char* key, const std::string& value) {
+        if (!value.empty()) parameters[key] = value;
+    };
+    number("level", info.level);
+    text("name", info.name);
+    number("createdDate", info.createTime);
+    text("socialId", info.socialId);
+    number("areasCompleted", info.areasCompleted);
+    number("avatarId", info.avatarId);
+    number("frameId", info.frameId);
+    number("nameId", info.nameId);
+    text("avatarUrl", info.avatarUrl);
+    number("firstTryWins", info.firstTryWins);
+    number("resourceId", -100);
+    number("type", -1);
+    return Frame(kActionUpdateInfo, std::move(parameters)).dump();
 }
 
 void SendRequestUser::RequestGetResource(int id) { Send(GetResourceFrame(id), kActionGetResource); }
+
+void SendRequestUser::UpdateUserInfo(const UserInfoUpdate& info) { Send(UpdateUserInfoFrame(info), kActionUpdateInfo); }
 
 void SendRequestUser::Send(const std::string& frame, const std::string& action) {
     if (!socket) return;

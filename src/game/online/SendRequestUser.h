@@ -7,6 +7,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,21 @@ public:
     // Its name in the registry of senders.
     static constexpr const char* kClassName = "SendRequestUser";
     static constexpr const char* kActionGetResource = "get_resource";
+    static constexpr const char* kActionUpdateInfo = "user_update_info";
+
+    // A profile update; a member left at its unset value is not changed on the server.
+    struct UserInfoUpdate {
+        std::int32_t avatarId = -2;
+        std::int32_t frameId = -1;
+        std::int32_t level = -1;
+        std::string name;
+        std::int64_t createTime = -1;
+        std::string socialId;
+        std::int32_t areasCompleted = -1;
+        std::int32_t firstTryWins = -1;
+        std::string avatarUrl;
+        std::int32_t nameId = -1;
+    };
 
     // The connection the frames go out on; none in the game.
     IServerSocket* socket = nullptr;
@@ -28,8 +44,12 @@ public:
     // Asks the server for the player's resource of that id.
     void RequestGetResource(int id);
 
-    // The frame RequestGetResource sends.
+    // Tells the server the player's new look, level or name.
+    void UpdateUserInfo(const UserInfoUpdate& info);
+
+    // The frames the requests send.
     static std::string GetResourceFrame(int id);
+    static std::string UpdateUserInfoFrame(const UserInfoUpdate& info);
 
 private:
     void Send(const std::string& frame, const std::string& action);

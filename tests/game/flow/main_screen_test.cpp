@@ -4,13 +4,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/game/flow/menu_world.h"
 
 namespace {
+
+// A list on the shop page that shares its drags with the menu's row the way
+// the shop's list does: every drag's start goes to both, the first movement
+// decides by its angle (more than 45 degrees from upright goes to the row),
+// and only a drag the row took has its end handed to it.
+class RowSharingShopList : public engine::ScrollRect {
+    COMPONENT(, RowSharingShopList)
+public:
+    engine::Ref<SwipePanel> rectSwipe;
+    int decided = 0; // 0 not yet, 1 the list's, 2 the row's
+
+    void OnBeginDrag(engine::PointerEventData& e) override {
+        oldPos = e.position;
+        decided = 0;
+        engine::ScrollRect::OnBeginDrag(e);
+        if (SwipePanel* row = rectSwipe.get()) row->OnBeginDrag(e);
+    }
+    void OnDrag(engine::PointerEventData& e) override {
+        if (decided == 0) {
+            const glm::vec2 moved = e.position - oldPos;
+            if (glm::length(moved) <= 0.001f) return;
+            decided = std::fabs(moved.x) > std::fabs(moved.y) ? 2 : 1;
+            if (decided == 2) engine::ScrollRect::OnEndDrag(e);
+        }
+        if (decided == 1) engine::ScrollRect::OnDrag(e);
+        else if (SwipePanel* row = rectSwipe.get()) row->OnDrag(e);
+    }
+    void OnEndDrag(engine::PointerEventData& e) override {
+        engine::ScrollRect::OnEndDrag(e);
+        if (decided == 2)
+            if (SwipePanel* row = rectSwipe.get()) row->OnEndDrag(e);
+    }
+
+private:
+    glm::vec2 oldPos{0.0f};
+};
 
 class MainScreenTest : public MenuWorld {
 protected:
@@ -164,6 +204,43 @@ TEST_F(MainScreenTest, TheRowFollowsTheFingerFromWhereTheDragStarted) {
     Frames(30);
     ExpectOnPage(3);
     EXPECT_NEAR(moving, 3.0f, 1e-5) << "the turn reports the row's position as it moves";
+}
+
+TEST_F(MainScreenTest, AShopListHandsItsSidewaysDragsToTheRowAndLetsATurnFinish) {
+    // A tall list over the whole shop page.
+    engine::ui::Node list = engine::ui::Node::Of(pager()->panels[0]->gameObject());
+    engine::ui::Node listNode = engine::ui::Node(list, "ShopList").Stretch().Image();
+    engine::ui::Node content = engine::ui::Node(listNode, "Content")
+                                   .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
+                                   .Pivot({0.5f, 1.0f})
+                                   .Size({0.0f, 6000.0f});
+    auto* shop = listNode.go()->AddComponent<RowSharingShopList>();
+    shop->content = content.rect();
+    shop->horizontal = false;
+    shop->inertia = false;
+    shop->rectSwipe = pager();
+    menu->SwipePanel(0);
+    Frames(30);
+    ExpectOnPage(0);
+
+    // Sideways on the list: the row takes the drag and turns one page.
+    SwipeBy(-0.4f);
+    ExpectOnPage(1);
+    EXPECT_FLOAT_EQ(content.rect()->anchoredPosition().y, 0.0f);
+
+    // Back on the shop, the list keeps an upward drag; the row stays.
+    menu->SwipePanel(0);
+    Frames(30);
+    FingerDrag({540.0f, 900.0f}, {540.0f, 1500.0f}, 10);
+    ExpectOnPage(0);
+    EXPECT_GT(content.rect()->anchoredPosition().y, 300.0f);
+
+    // An upward drag on the list while a tab turns the row: the row is not
+    // caught (the list never hands it that drag's end) and reaches its page.
+    pager()->GoToPanel(1, true);
+    engine_.Step(kDt);
+    FingerDrag({300.0f, 900.0f}, {300.0f, 1300.0f}, 10);
+    ExpectOnPage(1);
 }
 
 TEST_F(MainScreenTest, ANewRowWidthLaysThePagesOutAgain) {

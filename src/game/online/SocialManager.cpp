@@ -1,0 +1,105 @@
+#include "online/SocialManager.h"
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "online/ISyncData.h"
+#include "online/SendRequestUser.h"
+#include "online/UserData.h"
+#include "online/UserDataManager.h"
+#include "sdk/SocialHelper.h"
+
+namespace master {
+
+SocialManager::SocialManager() = default;
+SocialManager::~SocialManager() = default;
+
+void SocialManager::Awake() {
+    Singleton<SocialManager>::Awake();
+    http_ = std::make_unique<engine::HttpClient>();
+    syncComponents.clear();
+    for (ISyncData* sync : gameObject()->GetComponentsInChildren<ISyncData>(true))
+        if (auto* component = dynamic_cast<engine::Component*>(sync)) syncComponents.emplace_back(component);
+}
+
+void SocialManager::Start() { StartCoroutine(FetchStoredAvatar()); }
+
+std::vector<ISyncData*> SocialManager::listSyncData() const {
+    std::vector<ISyncData*> list;
+    for (const engine::Ref<engine::Component>& component : syncComponents)
+        if (auto* sync = dynamic_cast<ISyncData*>(component.get())) list.push_back(sync);
+    return list;
+}
+
+void SocialManager::AdoptSocialName(int status, const std::string& displayName) {
+    if (status != 1 || displayName.empty()) return;
+    engine::PlayerPrefs::SetInt(kKeyHasChangeName, 1);
+    if (UserDataManager* profile = UserDataManager::Instance()) profile->ChangeUserName(displayName);
+}
+
+void SocialManager::LoginSocial(LoginAction done) {
+    zentrik::sdk::SocialHelper* helper = zentrik::sdk::SocialHelper::Instance.get();
+    if (!helper) {
+        engine::Log::Error("SocialManager: no games-service helper in the scene; the sign-in is not started");
+        return;
+    }
+    StartCoroutine(helper->authentSocialDelay(
+        [done = std::move(done)](int status, const std::string& id, const std::string& name, const std::string& text) {
+            AdoptSocialName(status, name);
+            if (done) done(status, id, text);
+        },
+        kSocialLoginDelaySeconds));
+}
+
+std::shared_ptr<UserData> SocialManager::SendUserDataSync() const {
+    auto data = std::make_shared<UserData>();
+    data->game_info = nlohmann::ordered_json::object();
+    return data;
+}
+
+void SocialManager::ReceiveUserDataSync(const std::shared_ptr<UserData>& data) {
+    for (ISyncData* sync : listSyncData()) sync->OnSyncData(data);
+}
+
+engine::Routine SocialManager::FetchStoredAvatar() {
+    co_await engine::WaitForSecondsRealtime(kAvatarDelaySeconds);
+    UserDataManager* profile = UserDataManager::Instance();
+    if (!profile) co_return;
+    const std::shared_ptr<UserData> record = profile->GetDataUser();
+    if (!record || !record->facebookId.empty() || record->avatarUrl.empty()) co_return;
+    StartCoroutine(requestAvatar(record->avatarUrl, nullptr));
+}
+
+engine::Routine SocialManager::requestAvatar(std::string url, std::function<void(bool)> done) {
+    engine::HttpRequest request = engine::HttpRequest::Get(url);
+    // A picture comes only over an encrypted connection.
+    request.httpsOnly = true;
+    engine::HttpResponse response = co_await http_->SendAsync(std::move(request));
+    std::shared_ptr<engine::Texture2D> texture =
+        response.succeeded() ? engine::Texture2D::FromImageFile(response.body, url) : nullptr;
+    if (!texture) {
+        engine::Log::Error("Error loading image: " + (response.succeeded() ? std::string("not an image") : response.error));
+        if (done) done(false);
+        co_return;
+    }
+    engine::Sprite sprite(url, engine::SpriteSize{static_cast<float>(texture->width()),
+                                                  static_cast<float>(texture->height())});
+    sprite.texture = texture;
+    sprite.rect = {0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    sprite.pivot = {0.5f, 0.5f};
+    if (UserDataManager* profile = UserDataManager::Instance()) {
+        profile->GetDataUser()->avatarUrl = url;
+        profile->SaveUserData();
+        SendRequestUser sender;
+        SendRequestUser::UserInfoUpdate update;
+        update.avatarUrl = url;
+        sender.UpdateUserInfo(update);
+        profile->SaveSpriteToLocal(sprite);
+    }
+    if (done) done(true);
+}
+
+} // namespace master

@@ -129,6 +129,10 @@ public:
     // Whether ads are removed: for flagCheckGift 1 whether rewarded ads are
     // removed too, otherwise whether any removal holds.
     static bool isRemoveAds(int flagCheckGift);
+    // Adds remove-ads flags (a purchase's grant): nothing for a flag below 1;
+    // with hours, a timed removal from timeBuy (Unix s; 9999 or less: now),
+    // kept under flag 8. Every banner is hidden.
+    static void setRemoveAds(int flag, int timeRemoveHours = 0, int timeBuy = 0);
     // The first no-ads window is open.
     bool isNoAdsTime() const;
     // The server no-ads interval, measured on network time, is running.

@@ -10,9 +10,11 @@
 #include "flow/GameScene.h"
 #include "flow/SplashLoadingCtr.h"
 #include "online/ApiManager.h"
+#include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/GameHelper.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/SDKManager.h"
+#include "shop/InappHelper.h"
 
 namespace {
 
@@ -70,6 +72,11 @@ SplashScene::Splash SplashScene::Build() {
         ->AddComponent<zentrik::sdk::MainThreadDispatcher>();
     // The one runner of the game's server requests, kept across scenes.
     engine::GameObject::Create("ApiManager", sdkObject->transform())->AddComponent<Myapi::ApiManager>();
+    // The store service, which connects to the store at start-up, and the
+    // attribution client its purchases report to.
+    engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    engine::GameObject::Create("InappHelper", sdkObject->transform())->AddComponent<zentrik::sdk::InappHelper>();
     return splash;
 }
 

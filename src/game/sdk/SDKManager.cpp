@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/SplashLoadingCtr.h"
+#include "sdk/GameHelper.h"
 
 namespace zentrik::sdk {
 
@@ -38,6 +39,25 @@ void SDKManager::Start() {
 void SDKManager::onSplashFinishLoding(bool /*isSuccess*/) {
     isAllowShowFirstOpen = true;
     CBFinishShowLanAge.Raise(0);
+}
+
+namespace {
+
+// The identifiers of the maker's test devices.
+constexpr std::string_view kTestDevices = "";
+
+} // namespace
+
+bool SDKManager::isDeviceTest() {
+    return kTestDevices.find(engine::PlayerPrefs::GetString(GameHelper::kKeyAdsIdentify, "")) != std::string_view::npos;
+}
+
+void SDKManager::showWaitCommon() {
+    engine::GameObject* overlay = PopupShowFirstAds.get();
+    if (!overlay) return;
+    overlay->SetActive(true);
+    if (engine::Transform* ad = overlay->transform()->childCount() > 1 ? overlay->transform()->GetChild(1) : nullptr)
+        ad->gameObject()->SetActive(false);
 }
 
 } // namespace zentrik::sdk

@@ -75,6 +75,17 @@ public:
     int timeWhenGetOnline = -1;
     int timeOnline = -1;
 
+    // Purchases.
+    // The install attribution's media source and campaign, as the
+    // attribution client reported them.
+    std::string mediaSource = "unknow";
+    std::string mediaCampain = "unknow";
+    // The device is a test device: the built-in list of test devices (empty)
+    // holds the stored advertising id, which is so only while that id is empty.
+    static bool isDeviceTest();
+    // Shows the wait overlay without its ad part (the store's purchase wait).
+    void showWaitCommon();
+
 protected:
     void Awake() override;
     // Shows the splash bar on the loading canvas.

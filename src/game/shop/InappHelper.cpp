@@ -227,13 +227,16 @@ void InappHelper::OnPurchasePending(const Order& order) {
         IStore::Current().Confirm(order);
         return;
     }
-    const bool thisRun = CurrStatePurchase == 1 && waitingSku_ == product->definition.id && _callback;
+    const bool thisRun = CurrStatePurchase == 1 && waitingSku_ == product->definition.id;
     HandlePurchaseSuccess(*product, order.isTestPurchase, thisRun);
     std::optional<PendingPurchase> pending = TakePending(product->definition.id);
+    Callback callback;
     if (thisRun) {
-        Callback callback = std::move(_callback);
+        callback = std::move(_callback);
         _callback = nullptr;
         waitingSku_.clear();
+    }
+    if (callback) {
         callback(PurchaseCallback{1, product->definition.id, order.isTestPurchase});
         MarkGrantedAndConfirm(order);
         return;

@@ -54,6 +54,7 @@ void SimulatedStore::Connect(DoneCallback done) {
     // A new connection starts a new session of the store: nothing fetched yet.
     connected_ = false;
     fetched_.reset();
+    inFlight_.clear();
     After(connectSeconds, [this, done = std::move(done)] {
         connected_ = !connectError.has_value();
         if (done) done(connectError);
@@ -151,7 +152,9 @@ void SimulatedStore::Purchase(const std::string& productId) {
         std::vector<Order> orders = UnconfirmedOrders();
         orders.push_back(order);
         WriteOrders(orders);
+        inFlight_.push_back(order.transactionID);
         After(purchaseSeconds, [this, order] {
+            std::erase(inFlight_, order.transactionID);
             if (handlers_.purchasePending) handlers_.purchasePending(order);
         });
         break;
@@ -202,7 +205,10 @@ void SimulatedStore::FetchPurchases() {
                 handlers_.purchasesFetchFailed(purchasesFetchError.value_or("store not connected"));
             return;
         }
-        const std::vector<Order> orders = UnconfirmedOrders();
+        std::vector<Order> orders = UnconfirmedOrders();
+        std::erase_if(orders, [this](const Order& o) {
+            return std::find(inFlight_.begin(), inFlight_.end(), o.transactionID) != inFlight_.end();
+        });
         if (handlers_.purchasesFetched) handlers_.purchasesFetched(orders);
         for (const Order& order : orders)
             if (handlers_.purchasePending) handlers_.purchasePending(order);

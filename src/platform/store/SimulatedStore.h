@@ -116,6 +116,9 @@ private:
     std::vector<ProductDefinition> fetchRequest_;
     std::vector<std::string> purchaseRequests_;
     std::vector<std::string> confirmed_;
+    // Paid orders of this session whose pending report is on its way; a
+    // fetch of existing orders leaves them to that report.
+    std::vector<std::string> inFlight_;
     int restoreRequests_ = 0;
     std::uint64_t nextOrder_ = 1;
     // Answers still on their way are dropped once the store is gone.

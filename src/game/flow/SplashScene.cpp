@@ -19,6 +19,7 @@
 #include "sdk/GameHelper.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/SDKManager.h"
+#include "shop/InappHelper.h"
 
 namespace {
 
@@ -78,8 +79,11 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("ApiManager", sdkObject->transform())->AddComponent<Myapi::ApiManager>();
     // The one callback queue of the ad networks' answers and the SDK's delays.
     engine::GameObject::Create("AdsProcessCB", sdkObject->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
+    // The attribution client, which the ad rules and the store's purchases
+    // report to, and the store service, which connects at start-up.
     engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
         ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    engine::GameObject::Create("InappHelper", sdkObject->transform())->AddComponent<zentrik::sdk::InappHelper>();
     splash.ads = BuildAds(sdkObject->transform());
     return splash;
 }

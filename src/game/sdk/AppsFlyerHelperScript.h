@@ -1,7 +1,8 @@
 #pragma once
-// The SDK layer's component over the install-attribution client. It keeps
-// the table of short media-source aliases the ad rules use to ask whether
-// the install came from a given source.
+// The SDK layer's component over the install-attribution client: its table
+// of short media-source aliases, whether the install came from the source
+// an alias names, and the purchase event. It sits on an object of the first
+// scene and lives for the process.
 //
 // Main thread only.
 
@@ -19,12 +20,14 @@ class AppsFlyerHelperScript : public engine::Component {
 public:
     static inline engine::Ref<AppsFlyerHelperScript> Instance;
 
-    // Short media-source alias and full media-source name, in table order.
+    // Short media-source alias -> full media-source name, in table order.
     std::vector<std::pair<std::string, std::string>> dicMediaSource;
 
-    // True when the alias is in the table and the cached media source ends
-    // with its full name (case-sensitive).
+    // True when the alias is in the table and the install's media source
+    // (SDKManager.mediaSource) ends with its full name.
     bool checkSameSource(const std::string& alias) const;
+    // The attribution purchase event "af_purchase".
+    static void logPurchase(const std::string& sku, const std::string& value, const std::string& currency);
 
 protected:
     void Awake() override;

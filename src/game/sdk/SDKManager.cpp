@@ -14,6 +14,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/SplashLoadingCtr.h"
+#include "sdk/GameHelper.h"
 
 namespace zentrik::sdk {
 
@@ -179,6 +180,17 @@ void SDKManager::Start() {
 void SDKManager::onSplashFinishLoding(bool /*isSuccess*/) {
     isAllowShowFirstOpen = true;
     CBFinishShowLanAge.Raise(0);
+}
+
+namespace {
+
+// The identifiers of the maker's test devices.
+constexpr std::string_view kTestDevices = "";
+
+} // namespace
+
+bool SDKManager::isDeviceTest() {
+    return kTestDevices.find(engine::PlayerPrefs::GetString(GameHelper::kKeyAdsIdentify, "")) != std::string_view::npos;
 }
 
 } // namespace zentrik::sdk

@@ -128,6 +128,10 @@ public:
     // The device's advertising identifier ("" when unknown).
     std::string getDeviceId() const;
 
+    // The device is a test device: the built-in list of test devices (empty)
+    // holds the stored advertising id, which is so only while that id is empty.
+    static bool isDeviceTest();
+
 protected:
     void Awake() override;
     // Shows the splash bar on the loading canvas.

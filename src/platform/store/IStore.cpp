@@ -15,6 +15,20 @@ IStore& BuiltIn() {
 
 } // namespace
 
+std::string_view NameOf(PurchaseFailureReason reason) {
+    switch (reason) {
+    case PurchaseFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending: return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
+    case PurchaseFailureReason::SignatureInvalid: return "SignatureInvalid";
+    case PurchaseFailureReason::UserCancelled: return "UserCancelled";
+    case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
+    case PurchaseFailureReason::DuplicateTransaction: return "DuplicateTransaction";
+    case PurchaseFailureReason::Unknown: break;
+    }
+    return "Unknown";
+}
+
 IStore& IStore::Current() { return installed ? *installed : BuiltIn(); }
 
 void IStore::Install(IStore* store) { installed = store; }

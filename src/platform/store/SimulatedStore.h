@@ -1,8 +1,25 @@
 #pragma once
-// The simulated phone's store: it counts the restore requests and answers
-// each at once with the scripted result (success, no error by default).
+// The simulated phone's store. It knows a table of products (the built-in
+// one from the resource "Store/products": product id -> price text, ISO
+// code, numeric price; tests set their own), answers every request after a
+// delay of real time on the main thread, and can be scripted per test to
+// fail to initialise, connect or fetch, to report a product unavailable, to
+// end a purchase pending, failed with a reason, deferred or not at all, to
+// fail a confirmation and to drop the connection.
+//
+// A purchase is paid at once when it is asked for: the order goes into the
+// file kOrdersFile of the persistent data folder (through a temporary file
+// and a rename) and stays there until it is confirmed. The pending report
+// follows after purchaseSeconds, so a game stopped in between finds the
+// order again: the next fetch of existing orders reports every unconfirmed
+// order and then hands each back as pending, as a phone's store does.
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/IStore.h"
 
@@ -10,16 +27,102 @@ namespace platform::store {
 
 class SimulatedStore final : public IStore {
 public:
+    static constexpr const char* kOrdersFile = "store_orders.json";
+    static constexpr const char* kProductsResource = "Store/products";
+    // The most the orders file may hold (bytes): a few thousand orders.
+    static constexpr std::size_t kMaxOrdersFileBytes = 1 << 20;
+    // Delays of the answers, in seconds of real time: a phone's store takes
+    // a moment to connect and list its products, and the player a moment to
+    // pay in the store's sheet.
+    static constexpr float kConnectSeconds = 0.5f;
+    static constexpr float kFetchSeconds = 0.3f;
+    static constexpr float kPurchaseSeconds = 1.5f;
+    static constexpr float kConfirmSeconds = 0.2f;
+
+    enum class PurchaseOutcome { Pending, Failed, Deferred, Silent };
+
+    struct ProductInfo {
+        std::string priceText;
+        std::string isoCode;
+        double price = 0.0;
+        bool available = true;
+    };
+
+    SimulatedStore();
+    ~SimulatedStore() override;
+    SimulatedStore(const SimulatedStore&) = delete;
+    SimulatedStore& operator=(const SimulatedStore&) = delete;
+
+    void SetHandlers(StoreHandlers handlers) override;
+    void Initialize(const std::string& environment, DoneCallback done) override;
+    void Connect(DoneCallback done) override;
+    void FetchProducts(const std::vector<ProductDefinition>& definitions) override;
+    const std::vector<Product>* FetchedProducts() const override;
+    void Purchase(const std::string& productId) override;
+    void Confirm(const Order& order) override;
+    void FetchPurchases() override;
     void RestoreTransactions(RestoreCallback callback) override;
 
-    // The answer the next restore requests get.
+    // The script.
+    float connectSeconds = kConnectSeconds;
+    float fetchSeconds = kFetchSeconds;
+    float purchaseSeconds = kPurchaseSeconds;
+    float confirmSeconds = kConfirmSeconds;
+    std::optional<std::string> initializeError;
+    std::optional<std::string> connectError;
+    std::optional<std::string> productsFetchError;
+    std::optional<std::string> purchasesFetchError;
+    PurchaseOutcome purchaseOutcome = PurchaseOutcome::Pending;
+    PurchaseFailureReason failureReason = PurchaseFailureReason::UserCancelled;
+    // A failed order names no product.
+    bool failWithoutProduct = false;
+    // Orders are test purchases.
+    bool testPurchases = false;
+    bool confirmFails = false;
     bool restoreSuccess = true;
     std::string restoreError;
 
+    // Sets (or replaces) a product of the store's table; the first call
+    // replaces the built-in table.
+    void SetProduct(const std::string& id, ProductInfo info);
+    // Drops the connection: the disconnection handler hears the message.
+    void Disconnect(const std::string& message);
+    // An order paid outside the game (or before it stopped): kept unconfirmed
+    // and handed back at the next fetch of existing orders.
+    void AddUnconfirmedOrder(Order order);
+
+    // What the game asked.
     int restoreRequests() const { return restoreRequests_; }
+    const std::vector<std::string>& purchaseRequests() const { return purchaseRequests_; }
+    const std::vector<std::string>& confirmedTransactions() const { return confirmed_; }
+    const std::vector<ProductDefinition>& fetchRequest() const { return fetchRequest_; }
+    bool connected() const { return connected_; }
+    // The paid orders not yet confirmed, as the orders file holds them.
+    std::vector<Order> UnconfirmedOrders() const;
 
 private:
+    void After(float seconds, std::function<void()> fn);
+    void LoadBuiltInProducts() const;
+    Product MakeProduct(const std::string& id, ProductType type) const;
+    std::string NextTransactionId();
+    bool WriteOrders(const std::vector<Order>& orders) const;
+
+    StoreHandlers handlers_;
+    // The product table, read from the resource on first use.
+    mutable std::map<std::string, ProductInfo> table_;
+    mutable bool tableSet_ = false;
+    bool connected_ = false;
+    std::optional<std::vector<Product>> fetched_;
+    std::vector<ProductDefinition> fetchRequest_;
+    std::vector<std::string> purchaseRequests_;
+    std::vector<std::string> confirmed_;
+    // Paid orders of this session whose pending report is on its way; a
+    // fetch of existing orders leaves them to that report.
+    std::vector<std::string> inFlight_;
     int restoreRequests_ = 0;
+    std::uint64_t nextOrder_ = 1;
+    // Answers still on their way are dropped once the store is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace platform::store

@@ -199,9 +199,11 @@ TEST_F(RewardScreensTest, TheGiftPopupHandsItsLinesToTheClaimPanelAndClosesOnCla
     ASSERT_TRUE(panel->claimBtn->gameObject()->activeInHierarchy());
     ASSERT_TRUE(std::filesystem::exists(Shot("gift_claim_panel")));
     EXPECT_GT(Stats().distinctColours, 12);
+    // The closed popup may be gone by the end of the tap's frame.
+    engine::Ref<UIReceiveGift> giftRef(gift);
     ASSERT_TRUE(engine::ui::Click(panel->claimBtn->gameObject(), app_test::kFrame));
     EXPECT_TRUE(completed);
-    EXPECT_FALSE(gift->isShowing());
+    EXPECT_TRUE(!giftRef || !giftRef->isShowing());
     ASSERT_TRUE(RunUntil([panel] { return !panel->gameObject()->activeSelf(); }, 600)) << "every item arrives";
 }
 

@@ -13,6 +13,7 @@
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
 #include "ads/AdsHelper.h"
+#include "level_data/cache/DownLoadUtil.h"
 #include "online/ApiManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/AppsFlyerHelperScript.h"
@@ -75,6 +76,8 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("GameHelper", sdkObject->transform())->AddComponent<zentrik::sdk::GameHelper>();
     engine::GameObject::Create("MainThreadDispatcher", sdkObject->transform())
         ->AddComponent<zentrik::sdk::MainThreadDispatcher>();
+    // The SDK's file downloads (the store catalogue among them).
+    engine::GameObject::Create("DownLoadUtil", sdkObject->transform())->AddComponent<zentrik::sdk::DownLoadUtil>();
     // The one runner of the game's server requests, kept across scenes.
     engine::GameObject::Create("ApiManager", sdkObject->transform())->AddComponent<Myapi::ApiManager>();
     // The one callback queue of the ad networks' answers and the SDK's delays.

@@ -1,14 +1,21 @@
 #include "sdk/FIRhelper.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/io/AtomicFile.h"
+#include "level_data/cache/DownLoadUtil.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/CustomAnalytics.h"
+#include "shop/InappHelper.h"
+#include "shop/InappUtil.h"
 
 namespace zentrik::sdk {
 
@@ -72,6 +79,37 @@ void FIRhelper::checkGroupTier(std::string_view countryCode) {
         engine::Log::Info(engine::Format(
             "travok: fir check troas has va from remote IdxTroasTier={0} countrycode={1}", IdxTier, code));
     }
+}
+
+void FIRhelper::getListSkuApp() {
+    const std::string link = engine::PlayerPrefs::GetString(kKeyLinkInapp, "");
+    if (link.size() < kShortestLinkInapp || link.rfind(kLinkInappDoneMark, 0) == 0) return;
+    const std::string url = link.substr(kLinkInappMarkLength);
+    const std::string downloaded = DownLoadUtil::pathCache() + "/" + kCatalogueDownloadName;
+    DownLoadUtil::downloadText(url, downloaded, [url, downloaded](int state) {
+        if (state != 1) {
+            engine::Log::Info("travok: fir getListSkuApp download failed " + url);
+            return;
+        }
+        const auto bytes = engine::ReadFile(downloaded, InappHelper::kMaxFileBytes);
+        std::error_code ec;
+        std::filesystem::remove(downloaded, ec);
+        const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+        std::map<std::string, InappCountryOb> all;
+        if (!InappUtil::parserDataSkus(text, all) || !all.contains("default")) {
+            // The store keeps the catalogue it has.
+            engine::Log::Error("travok: fir getListSkuApp the downloaded catalogue is unusable " + url);
+            return;
+        }
+        const std::string folder = engine::Application::persistentDataPath() + "/files/";
+        std::filesystem::create_directories(folder, ec);
+        const std::string target = engine::Application::persistentDataPath() + InappHelper::kCatalogueFile;
+        if (!engine::WriteFileAtomic(target, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) {
+            engine::Log::Error("travok: fir getListSkuApp cannot write " + target);
+            return;
+        }
+        engine::PlayerPrefs::SetString(kKeyLinkInapp, std::string(kLinkInappDoneMark) + url);
+    });
 }
 
 } // namespace zentrik::sdk

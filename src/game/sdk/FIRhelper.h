@@ -23,6 +23,14 @@ class FIRhelper : public engine::Component {
     COMPONENT(zentrik::sdk, FIRhelper)
 public:
     static constexpr const char* kKeyThresholdTroas = "cf_threshold_troas";
+    // The address of the store catalogue to download, behind a three-character
+    // mark; "105" marks an address already downloaded.
+    static constexpr const char* kKeyLinkInapp = "mem_link_inapp";
+    static constexpr const char* kLinkInappDoneMark = "105";
+    static constexpr std::size_t kLinkInappMarkLength = 3;
+    static constexpr std::size_t kShortestLinkInapp = 10;
+    // Where the download lands (in the download cache) before it is checked.
+    static constexpr const char* kCatalogueDownloadName = "cf_ina_ga.download";
 
     // The live component; null before one is created.
     static inline engine::Ref<FIRhelper> Instance;
@@ -52,6 +60,11 @@ public:
     // Picks the country tier of a device country code and, unless remote
     // configuration set its own threshold, that tier's daily threshold.
     static void checkGroupTier(std::string_view countryCode);
+
+    // Downloads the store catalogue at the address in "mem_link_inapp" into
+    // the catalogue file the store reads at its next load. Only a catalogue
+    // the store can use replaces the file; the address is then marked done.
+    static void getListSkuApp();
 
 protected:
     void Awake() override;

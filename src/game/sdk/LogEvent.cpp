@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "platform/services/AnalyticsParams.h"
 #include "sdk/LogEventManager.h"
+#include "shop/InappHelper.h"
 
 using zentrik::sdk::RES_type;
 
@@ -134,6 +135,39 @@ void LogEvent::LogResource(ReasonItem reason, std::string_view position, std::sp
     params.Set("reason", engine::EnumToString(reason));
     params.Set("position", std::string(position));
     manager->LogEvent(eventName, params);
+}
+
+namespace {
+
+platform::services::AnalyticsParams IAPParams(const std::string& position, IAP_ShowType show_type,
+                                              IAP_ShowAction show_action, const std::string& pack_name) {
+    platform::services::AnalyticsParams params;
+    params.Set("show_type", std::string(engine::EnumName(show_type)));
+    params.Set("pack_name", pack_name);
+    params.Set("show_action", std::string(engine::EnumName(show_action)));
+    params.Set("position", position);
+    return params;
+}
+
+} // namespace
+
+void LogEvent::LogIAPShow(const std::string& position, IAP_ShowType show_type, IAP_ShowAction show_action,
+                          const std::string& pack_name) {
+    Send("iap_show", IAPParams(position, show_type, show_action, pack_name));
+}
+
+void LogEvent::LogIAPClick(const std::string& position, IAP_ShowType show_type, const std::string& pack_name,
+                           IAP_ShowAction show_action) {
+    Send("iap_click", IAPParams(position, show_type, show_action, pack_name));
+}
+
+void LogEvent::LogIAPPurchase(const std::string& position, IAP_ShowType show_type, IAP_ShowAction show_action,
+                              const std::string& pack_name, const std::string& skuID) {
+    platform::services::AnalyticsParams params = IAPParams(position, show_type, show_action, pack_name);
+    const zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance();
+    params.Set("price", store ? store->getDecimalPrice(skuID) : 0.0);
+    params.Set("currency", store ? store->CurrencyCode() : std::string());
+    Send("iap_purchase", params);
 }
 
 void LogEvent::EventFirstShow(const std::string& evName, EventPlacement placement) {

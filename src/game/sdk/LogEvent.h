@@ -11,6 +11,8 @@
 #include "core/DataResource.h"
 #include "core/RES_type.h"
 #include "engine/core/EnumNames.h"
+#include "sdk/IAP_ShowAction.h"
+#include "sdk/IAP_ShowType.h"
 
 class LogEvent {
 public:
@@ -59,6 +61,16 @@ public:
     static void LogLevelExit(int level, const std::string& play_type, int play_index, int lose_index,
                              int exit_index, float play_duration, int total_items, int cleared_items,
                              const std::string& level_sequence);
+    // An offer came on screen: "iap_show".
+    static void LogIAPShow(const std::string& position, IAP_ShowType show_type, IAP_ShowAction show_action,
+                           const std::string& pack_name);
+    // The player tapped an offer: "iap_click".
+    static void LogIAPClick(const std::string& position, IAP_ShowType show_type, const std::string& pack_name,
+                            IAP_ShowAction show_action);
+    // An offer was bought: "iap_purchase", with the store's price of the
+    // catalogue id (0 while the store has none) and its currency.
+    static void LogIAPPurchase(const std::string& position, IAP_ShowType show_type, IAP_ShowAction show_action,
+                               const std::string& pack_name, const std::string& skuID);
     // A timed event became active for the first time: "event_first_show".
     static void EventFirstShow(const std::string& evName, EventPlacement placement);
 };

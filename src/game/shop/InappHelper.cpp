@@ -102,6 +102,9 @@ void InappHelper::OnDestroy() {
 
 void InappHelper::Start() {
     if (instance_.get() != this) return;
+    // A catalogue published at the player's download address replaces the
+    // catalogue file for the store's next load.
+    FIRhelper::getListSkuApp();
     IStore& store = IStore::Current();
     engine::Ref<InappHelper> self = GetComponent<InappHelper>();
     store.Initialize(kEnvironment, [](const std::optional<std::string>& error) {

@@ -176,3 +176,38 @@ void LogEvent::EventFirstShow(const std::string& evName, EventPlacement placemen
     params.Set("placement", static_cast<int>(placement));
     Send("event_first_show", params);
 }
+
+void LogEvent::LogEventOpen(const std::string& evName, EventPlacement placement, int openIndex) {
+    platform::services::AnalyticsParams params;
+    params.Set("event_name", evName);
+    params.Set("placement", static_cast<int>(placement));
+    params.Set("open_index", openIndex);
+    Send("event_open", params);
+}
+
+void LogEvent::LogEventEventClose(const std::string& evName, EventCloseReason reason, EventPlacement placement,
+                                  int duration, int openIndex) {
+    platform::services::AnalyticsParams params;
+    params.Set("event_name", evName);
+    params.Set("placement", static_cast<int>(placement));
+    params.Set("open_index", openIndex);
+    params.Set("reason", static_cast<int>(reason));
+    params.Set("event_duration", duration);
+    Send("event_close", params);
+}
+
+void LogEvent::LogEventEnd(const std::string& evName, int duration, int stage, int ranking) {
+    platform::services::AnalyticsParams params;
+    params.Set("event_name", evName);
+    params.Set("event_duration", duration);
+    params.Set("event_stage", stage);
+    params.Set("event_ranking", ranking);
+    Send("event_end", params);
+}
+
+void LogEvent::LogNotificationOpen(const std::string& name, const std::string& category) {
+    platform::services::AnalyticsParams params;
+    params.Set("noti_name", name);
+    params.Set("noti_cate", category);
+    Send("noti_open", params);
+}

@@ -35,6 +35,17 @@ public:
         end_level_icon = 3,
     };
 
+    // Why a timed event's window closed: the "reason" of "event_close".
+    // (The player's own close is close_: an enumerator named close crashes
+    // GCC 12 in units that also see the C library's close through the
+    // precompiled headers.)
+    enum class EventCloseReason : std::int32_t {
+        complete = 0,
+        out_of_time = 1,
+        lose = 2,
+        close_ = 3,
+    };
+
     // A resource change: "resource_earn" when the first line's amount is
     // above 0, else "resource_sink", with the lines' kinds, names and
     // amounts as texts, the reason's name and the position. Nothing for an
@@ -73,6 +84,15 @@ public:
                                const std::string& pack_name, const std::string& skuID);
     // A timed event became active for the first time: "event_first_show".
     static void EventFirstShow(const std::string& evName, EventPlacement placement);
+    // A timed event's window opened: "event_open".
+    static void LogEventOpen(const std::string& evName, EventPlacement placement, int openIndex);
+    // A timed event's window closed: "event_close".
+    static void LogEventEventClose(const std::string& evName, EventCloseReason reason, EventPlacement placement,
+                                   int duration, int openIndex);
+    // A timed event ended: "event_end".
+    static void LogEventEnd(const std::string& evName, int duration, int stage, int ranking);
+    // The player opened the game from a notification: "noti_open".
+    static void LogNotificationOpen(const std::string& name, const std::string& category);
 };
 
 ENUM_NAMES(LogEvent::ReasonItem,

@@ -25,6 +25,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/ILogEvent.h"
+#include "sdk/LogEvent.h"
 #include "sdk/LogEventManager.h"
 #include "sdk/ObjectLog.h"
 
@@ -235,6 +236,32 @@ TEST_F(EventQueueTest, AnEventStartsWhenItMayAndItsFirstStartIsReportedOnce) {
     EXPECT_EQ(events[1]->starts, 2);
     EXPECT_EQ(EventController::ActiveCount(EEventConfig::Event_Golden_2), 2);
     EXPECT_EQ(records.size(), 1u);
+    engine::Object::DestroyImmediate(log->gameObject());
+}
+
+TEST_F(EventQueueTest, EventWindowAndNotificationRecordsCarryTheirFieldsInOrder) {
+    std::vector<zentrik::sdk::ObjectLog> records;
+    auto* log = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
+    log->logEvents.push_back(std::make_unique<RecordingLog>(records));
+    LogEvent::LogEventOpen("Event_Golden", LogEvent::EventPlacement::home_icon, 2);
+    LogEvent::LogEventEventClose("Event_Golden", LogEvent::EventCloseReason::out_of_time,
+                                 LogEvent::EventPlacement::end_level_icon, 75, 2);
+    LogEvent::LogEventEnd("Event_Sky_Race", 3600, 4, 1);
+    LogEvent::LogNotificationOpen("daily_gift", "reminder");
+    ASSERT_EQ(records.size(), 4u);
+    const struct {
+        const char* name;
+        const char* data;
+    } expected[] = {
+        {"event_open", R"({"event_name":"Event_Golden","placement":1,"open_index":2})"},
+        {"event_close", R"({"event_name":"Event_Golden","placement":3,"open_index":2,"reason":1,"event_duration":75})"},
+        {"event_end", R"({"event_name":"Event_Sky_Race","event_duration":3600,"event_stage":4,"event_ranking":1})"},
+        {"noti_open", R"({"noti_name":"daily_gift","noti_cate":"reminder"})"},
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].log["eventName"], expected[i].name);
+        EXPECT_EQ(records[i].log["eventData"].dump(), expected[i].data) << expected[i].name;
+    }
     engine::Object::DestroyImmediate(log->gameObject());
 }
 

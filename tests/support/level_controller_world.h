@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording_log.h"
 #include "board/controllers/AbsLevelGenerate.h"
 #include "board/controllers/AbsLevelHandleFreeRope.h"
 #include "board/controllers/AbsLevelHandleSelect.h"
@@ -142,18 +143,7 @@ public:
     void GenerateMap(const DB_Level&, const engine::Prefab*, int&, int&) override {}
 };
 
-// Keeps every analytics record.
-class RecordingLog final : public zentrik::sdk::ILogEvent {
-public:
-    explicit RecordingLog(std::vector<zentrik::sdk::ObjectLog>& records) : records_(records) {}
-    bool EnableLog() const override { return true; }
-    void Initialized() override {}
-    void AddLogCache(const zentrik::sdk::ObjectLog& log) override { records_.push_back(log); }
-    void LogData() override {}
-
-private:
-    std::vector<zentrik::sdk::ObjectLog>& records_;
-};
+using RecordingLog = ::RecordingLog;
 
 } // namespace lcw
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/recording_log.h"
 #include "core/ConfigManager.h"
 #include "engine/device/Application.h"
 #include "engine/core/GameObject.h"
@@ -163,18 +164,6 @@ public:
     bool IsCachePopup() override { return false; }
 };
 
-// Keeps every analytics record.
-class RecordingLog final : public zentrik::sdk::ILogEvent {
-public:
-    explicit RecordingLog(std::vector<zentrik::sdk::ObjectLog>& records) : records_(records) {}
-    bool EnableLog() const override { return true; }
-    void Initialized() override {}
-    void AddLogCache(const zentrik::sdk::ObjectLog& log) override { records_.push_back(log); }
-    void LogData() override {}
-
-private:
-    std::vector<zentrik::sdk::ObjectLog>& records_;
-};
 
 class EventQueueTest : public EventsTest {
 protected:

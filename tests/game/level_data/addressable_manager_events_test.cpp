@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording_log.h"
 #include "core/GameEvent.h"
 #include "engine/assets/Addressables.h"
 #include "engine/device/Application.h"
@@ -22,17 +23,6 @@ using engine::PlayerPrefs;
 
 namespace {
 
-class RecordingLog final : public zentrik::sdk::ILogEvent {
-public:
-    explicit RecordingLog(std::vector<zentrik::sdk::ObjectLog>& records) : records_(records) {}
-    bool EnableLog() const override { return true; }
-    void Initialized() override {}
-    void AddLogCache(const zentrik::sdk::ObjectLog& log) override { records_.push_back(log); }
-    void LogData() override {}
-
-private:
-    std::vector<zentrik::sdk::ObjectLog>& records_;
-};
 
 EventSpec Event(EEventConfig kind, std::vector<std::string> popups, bool cache = true,
                 std::optional<std::string> label = "event_art") {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording_log.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -31,18 +32,6 @@ namespace {
 
 constexpr const char* kSuperPack = "com.zentrik.ropes.super_pack";
 
-// Keeps every shop record it is given.
-class ShopRecordKeeper final : public zentrik::sdk::ILogEvent {
-public:
-    explicit ShopRecordKeeper(std::vector<zentrik::sdk::ObjectLog>& records) : records_(records) {}
-    bool EnableLog() const override { return true; }
-    void Initialized() override {}
-    void AddLogCache(const zentrik::sdk::ObjectLog& log) override { records_.push_back(log); }
-    void LogData() override {}
-
-private:
-    std::vector<zentrik::sdk::ObjectLog>& records_;
-};
 
 class InappEventsTest : public SandboxTest {
 protected:
@@ -52,7 +41,7 @@ protected:
         store.SetProduct(kSuperPack, {"US$ 10.00", "USD", 10.0, true});
         platform::store::IStore::Install(&store);
         auto* manager = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
-        manager->logEvents.push_back(std::make_unique<ShopRecordKeeper>(records));
+        manager->logEvents.push_back(std::make_unique<RecordingLog>(records));
     }
     void TearDown() override { platform::store::IStore::Install(nullptr); }
 

@@ -1,4 +1,5 @@
 #include "board/controllers/LevelController.h"
+#include "board/controllers/BonusTimeDisplay.h"
 
 #include "mechanics/board_mechanics/RopeGeometry.h"
 
@@ -608,21 +609,7 @@ void LevelController::BonusTime(int x, bool isShowNoti) {
     LevelTimer += static_cast<float>(x);
     timeCacheLog += static_cast<float>(x);
     TrackingController::SetBonusTime(x);
-    engine::Ref<LevelController> self(this);
-    auto animate = [self, x] {
-        if (!self) return;
-        auto shown = [self] {
-            if (self) self->RefreshTimeDisplay();
-        };
-        if (self->ingameScreen)
-            Screens().AnimBonusTime(kBonusAnimSeconds, x, false, 0.0f, -1, shown);
-        else
-            shown();
-    };
-    if (isShowNoti && ingameScreen)
-        Screens().ShowNotiBonusTime(x, animate);
-    else
-        animate();
+    ShowBonusTime(this, x, isShowNoti);
 }
 
 void LevelController::BonusTimeStreak(int x, bool isShowNoti, float timeStreak, int streakIndex,

@@ -154,6 +154,8 @@ private:
     void RemoveLoadEvents();
     void OnBoardBuilt();
     void RefreshTimeDisplay();
+    template <class Controller>
+    friend void ShowBonusTime(Controller* controller, int seconds, bool withNotice);
     void RaiseLoadLevelComplete();
     void StepBoosterHint();
     void ContinueFinish(bool isWin, const std::string& loseBy, float timeDelay, ELoseBy typeLose);

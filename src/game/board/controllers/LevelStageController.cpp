@@ -1,4 +1,5 @@
 #include "board/controllers/LevelStageController.h"
+#include "board/controllers/BonusTimeDisplay.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -403,21 +404,7 @@ void LevelStageController::BonusTime(int x, bool isShowNoti) {
     if (x <= 0) return;
     LevelTimer += static_cast<float>(x);
     TrackingController::SetBonusTime(x);
-    engine::Ref<LevelStageController> self(this);
-    auto animate = [self, x] {
-        if (!self) return;
-        auto shown = [self] {
-            if (self) self->RefreshTimeDisplay();
-        };
-        if (self->ingameScreen)
-            Screens().AnimBonusTime(kBonusAnimSeconds, x, false, 0.0f, -1, shown);
-        else
-            shown();
-    };
-    if (isShowNoti && ingameScreen)
-        Screens().ShowNotiBonusTime(x, animate);
-    else
-        animate();
+    ShowBonusTime(this, x, isShowNoti);
 }
 
 // ---------------------------------------------------------------------------

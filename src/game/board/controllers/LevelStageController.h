@@ -135,6 +135,8 @@ private:
     void WinLevel();
     void OnReviveResult(bool revived, float seconds);
     void RefreshTimeDisplay();
+    template <class Controller>
+    friend void ShowBonusTime(Controller* controller, int seconds, bool withNotice);
     void CancelDelayedCalls();
     engine::DelayedCallId Delay(float seconds, std::function<void()> fn);
 

@@ -543,4 +543,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     return out;
 }
 
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 } // namespace engine

@@ -61,6 +61,10 @@ bool FormatValue(const FormatArg& arg, std::string_view specifier, std::string& 
 
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 
+// Replaces every occurrence of `from` in `text`, left to right; the
+// replacement is not searched again. An empty `from` changes nothing.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {
     if constexpr (sizeof...(Args) == 0) {

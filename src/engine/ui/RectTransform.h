@@ -93,4 +93,8 @@ private:
     mutable bool placed_ = false;
 };
 
+// The rectangle a component's object is laid out by; null for no component or
+// one on a plain transform.
+inline RectTransform* RectTransformOf(Component* c) { return c ? dynamic_cast<RectTransform*>(c->transform()) : nullptr; }
+
 } // namespace engine

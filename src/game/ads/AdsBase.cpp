@@ -1,5 +1,7 @@
 #include "ads/AdsBase.h"
 
+#include "engine/text/Format.h"
+
 #include "ads/AdsHelper.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "plugin_bridge/AdsProcessCB.h"
@@ -18,11 +20,6 @@ template <typename T>
 T* WithFallback(const PlacementDic<T>& dic, const std::string& name, const char* fallback) {
     if (T* found = dic.find(name)) return found;
     return dic.find(fallback);
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 // The facade's queue; the reloads need it in the first scene.
@@ -73,7 +70,7 @@ void AdsBase::setGiftId(const std::string& adid) {
 
 AdPlacementFull* AdsBase::getPlOpenAd(std::string placement) {
     if (placement.starts_with("full_"))
-        ReplaceAll(placement, "full_", "openad_");
+        engine::ReplaceAll(placement, "full_", "openad_");
     else if (!placement.starts_with("openad_"))
         placement.insert(0, "openad_");
     return WithFallback(dicPLOpenAd, placement, PLOpenDefault);

@@ -45,11 +45,6 @@ std::string WithPrefix(std::string placement, std::string_view prefix) {
     return placement;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 void AdsHelper::Awake() {
@@ -442,7 +437,7 @@ void AdsHelper::hideBannerBackdrop() {
 
 void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
                            int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
-    if (placement.starts_with("cl_")) ReplaceAll(placement, "cl_", "bn_");
+    if (placement.starts_with("cl_")) engine::ReplaceAll(placement, "cl_", "bn_");
     placement = WithPrefix(std::move(placement), "bn_");
     if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(0)) {
         hideBannerBackdrop();

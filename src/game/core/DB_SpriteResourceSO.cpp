@@ -25,15 +25,6 @@ namespace {
 constexpr std::string_view kRopeSkinPrefix = "ROPE_";
 constexpr std::string_view kPinSkinPrefix = "PIN_";
 
-// The skin number after the prefix of a skin kind's name.
-std::optional<int> SkinNumber(std::string_view name, std::string_view prefix) {
-    std::string_view digits = name.substr(prefix.size());
-    int number = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
-
 // An id of a row, taken as 16-bit, clamped into an array of count sprites.
 std::size_t SpriteIndex(int id, std::size_t count) {
     auto id16 = static_cast<std::int16_t>(id);
@@ -65,6 +56,14 @@ engine::Sprite LoadedSkinSprite(ItemType skinType, int skinId) {
 void DB_SpriteResourceSO::ResetStatics() {
     instance = nullptr;
     reportedMissing_ = false;
+}
+
+std::optional<int> DB_SpriteResourceSO::SkinNumber(std::string_view name, std::string_view prefix) {
+    std::string_view digits = name.substr(std::min(prefix.size(), name.size()));
+    int number = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
 }
 
 DB_SpriteResourceSO* DB_SpriteResourceSO::Instance() {

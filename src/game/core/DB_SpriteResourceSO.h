@@ -6,6 +6,7 @@
 // loaded. Built-in data (a JSON document) loaded with Load.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,10 @@ public:
     // data/DB_SpriteResourceSO.json); null, with one error line, when it is
     // missing or unreadable. The table is not prepared yet: call Initialize.
     static std::shared_ptr<DB_SpriteResourceSO> Load(std::string_view path);
+
+    // The skin number after the prefix of a skin kind's name ("ROPE_3" and
+    // "ROPE_" give 3), or none when the rest is not a number.
+    static std::optional<int> SkinNumber(std::string_view name, std::string_view prefix);
 
     const std::vector<DB_SpriteResource>& MatchTypeId() const { return matchTypeId; }
 

@@ -11,6 +11,7 @@
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "core/ConfigManager.h"
+#include "core/DB_SpriteResourceSO.h"
 #include "core/DataUserManager.h"
 #include "core/EFeature.h"
 #include "core/GameEvent.h"
@@ -45,15 +46,6 @@ constexpr int kFirstBoosterKind = static_cast<int>(RES_type::BOOSTER_Scissor);
 // Ad kinds of AdsHelper::CBShowFullGift that count as full-screen shows.
 constexpr int kAdKindInterstitial = 1;
 constexpr int kAdKindRewarded = 2;
-
-// The number after the prefix, or -1 when there is none.
-int SkinNumber(std::string_view name, std::string_view prefix) {
-    const std::string_view rest = name.substr(prefix.size());
-    int n = -1;
-    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    if (ec != std::errc() || end != rest.data() + rest.size()) return -1;
-    return n;
-}
 
 std::int64_t NowMs() {
     if (gametime::ZkTime* clock = gametime::ZkTime::Instance()) return clock->GetUtcTime();
@@ -385,14 +377,14 @@ void DataManager::receiveResource(LogEvent::ReasonItem reason, const std::string
     for (const DataResource& line : resources) {
         const std::string_view s = engine::EnumName(line.resType);
         if (s.starts_with(kPrefixRope)) {
-            const int n = SkinNumber(s, kPrefixRope);
-            if (n >= 0) AddItemQuantity(ItemType::Rope, n, line.amount);
+            const std::optional<int> n = DB_SpriteResourceSO::SkinNumber(s, kPrefixRope);
+            if (n && *n >= 0) AddItemQuantity(ItemType::Rope, *n, line.amount);
         } else if (s.starts_with(kPrefixBooster)) {
             GameRes::AddRes(line.resType, line.amount, where, 0);
             AddItemQuantity(ItemType::Booster, static_cast<int>(line.resType) - kFirstBoosterKind, line.amount);
         } else if (s.starts_with(kPrefixPin)) {
-            const int n = SkinNumber(s, kPrefixPin);
-            if (n >= 0) AddItemQuantity(ItemType::Pin, n, line.amount);
+            const std::optional<int> n = DB_SpriteResourceSO::SkinNumber(s, kPrefixPin);
+            if (n && *n >= 0) AddItemQuantity(ItemType::Pin, *n, line.amount);
         } else if (line.resType == RES_type::Heart) {
             AddHeart(line.amount, where, false, 0);
         } else if (line.resType == RES_type::UnlimitedHeart) {

@@ -62,7 +62,7 @@ using zentrik::sdk::RES_type;
 
 namespace {
 
-constexpr float kTopBarHeight = 140.0f;
+constexpr float kRewardBarHeight = 140.0f;
 constexpr float kCounterWidth = 300.0f;
 constexpr float kCounterHeight = 100.0f;
 constexpr float kIconSize = 90.0f;
@@ -576,7 +576,7 @@ RewardReceivedHub* BuildRewardHubTree(engine::Transform* parent, engine::Canvas*
     hub->rewardClaimChestPanel = ChestPanel(node);
 
     // The top bar: gold, tickets and hearts; shown only while a flight to it runs.
-    ui::Node bar = ui::Node(node, "TopBar").Rect({0.5f, 1.0f}, {GameScene::kCanvasWidth, kTopBarHeight}, {0.0f, -kTopBarHeight / 2.0f}).Group(0.0f);
+    ui::Node bar = ui::Node(node, "TopBar").Rect({0.5f, 1.0f}, {GameScene::kCanvasWidth, kRewardBarHeight}, {0.0f, -kRewardBarHeight / 2.0f}).Group(0.0f);
     auto* group = bar.Get<engine::CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;

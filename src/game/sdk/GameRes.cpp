@@ -14,8 +14,6 @@ namespace zentrik::sdk {
 
 namespace {
 
-PlayerPrefsBase& Prefs() { return PlayerPrefsBase::Instance(); }
-
 // A sum of two balances that stays a 32-bit balance instead of wrapping.
 int SaturatedSum(int a, int b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
@@ -37,10 +35,10 @@ std::string GameRes::ResName(RES_type type) {
 std::string GameRes::LevelName(Level_type type) { return engine::ToLowerInvariant(engine::EnumToString(type)); }
 
 int GameRes::ReadRes(const std::string& key, int defaultValue) {
-    const int stored = Prefs().getInt(key, kUnsetMarker);
+    const int stored = PlayerPrefsBase::Instance().getInt(key, kUnsetMarker);
     if (stored != kUnsetMarker) return stored;
     if (defaultValue == 0) return 0;
-    Prefs().setInt(key, defaultValue);
+    PlayerPrefsBase::Instance().setInt(key, defaultValue);
     return defaultValue;
 }
 
@@ -55,7 +53,7 @@ bool GameRes::ApplyAdd(const std::string& key, int value, int defaultValue, cons
     const int newValue = SaturatedSum(oldValue, value);
     if (cbAddRes) cbAddRes(oldValue, newValue);
     const bool covered = static_cast<std::int64_t>(oldValue) >= -static_cast<std::int64_t>(value);
-    Prefs().setInt(key, covered ? newValue : 0);
+    PlayerPrefsBase::Instance().setInt(key, covered ? newValue : 0);
     return covered;
 }
 
@@ -98,7 +96,7 @@ bool GameRes::isAddRes(std::string_view nameRes, int value) {
 }
 
 int GameRes::LevelCommon() {
-    if (lvCommon < 0) lvCommon = Prefs().getInt(kKeyLevelCommon, kDefaultLevel);
+    if (lvCommon < 0) lvCommon = PlayerPrefsBase::Instance().getInt(kKeyLevelCommon, kDefaultLevel);
     return lvCommon;
 }
 
@@ -109,7 +107,7 @@ int GameRes::GetLevel(Level_type type) {
 
 int GameRes::GetLevel(std::string_view nameLevel) {
     if (nameLevel.empty()) return LevelCommon();
-    return Prefs().getInt(TrackKey(nameLevel), kDefaultLevel);
+    return PlayerPrefsBase::Instance().getInt(TrackKey(nameLevel), kDefaultLevel);
 }
 
 void GameRes::SetLevel(Level_type type, int value) {
@@ -123,10 +121,10 @@ void GameRes::SetLevel(Level_type type, int value) {
 void GameRes::SetLevel(std::string_view nameLevel, int value) {
     if (nameLevel.empty()) {
         lvCommon = value;
-        Prefs().setInt(kKeyLevelCommon, value);
+        PlayerPrefsBase::Instance().setInt(kKeyLevelCommon, value);
         return;
     }
-    Prefs().setInt(TrackKey(nameLevel), value);
+    PlayerPrefsBase::Instance().setInt(TrackKey(nameLevel), value);
 }
 
 void GameRes::IncreaseLevel(Level_type type) {
@@ -140,7 +138,7 @@ void GameRes::IncreaseLevel(std::string_view nameLevel) {
 }
 
 void GameRes::transLevelOld2New() {
-    const int oldLevel = Prefs().getInt(kKeyLevelOld, kDefaultLevel);
+    const int oldLevel = PlayerPrefsBase::Instance().getInt(kKeyLevelOld, kDefaultLevel);
     if (oldLevel > GetLevel(Level_type::Normal)) SetLevel(Level_type::Normal, oldLevel);
 }
 

@@ -23,10 +23,8 @@
 
 namespace {
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    engine::ReplaceAll(text, from, to);
     return text;
 }
 
@@ -86,7 +84,7 @@ void GameTooltip::ShowTooltipSpecial(engine::Transform* anchor, engine::Transfor
 
     std::string text;
     if (key.empty()) {
-        text = ReplaceAll(std::string(value), "{0}", parameter);
+        text = Replaced(std::string(value), "{0}", parameter);
         notice->set_text(text);
     } else {
         text = MutilLanguage::getStringWithKey(key, zentrik::sdk::StateCapText::None,
@@ -94,7 +92,7 @@ void GameTooltip::ShowTooltipSpecial(engine::Transform* anchor, engine::Transfor
                                                engine::FormatArg(std::string(parameter)), "");
     }
     overlay->set_color({1.0f, 1.0f, 1.0f, 0.0f});
-    overlay->set_text(ReplaceAll(text, kHiddenColorCode, colorCode));
+    overlay->set_text(Replaced(text, kHiddenColorCode, colorCode));
 }
 
 bool GameTooltip::Open(engine::Transform* anchor, engine::Transform* parent, TooltipDirection direction,

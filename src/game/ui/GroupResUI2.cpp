@@ -9,16 +9,6 @@
 
 using namespace preview_bubble;
 
-namespace {
-
-// Fits the content once the frame's layout is done.
-engine::Routine FitAtEndOfFrame(engine::Ref<engine::RectTransform> content, engine::Ref<engine::RectTransform> view) {
-    co_await engine::EndOfFrame();
-    if (content && view) KeepInsideView(content.get(), view.get());
-}
-
-} // namespace
-
 void GroupResUI2::Initialized(const std::vector<DataResource>& list) {
     items = list;
     gameObject()->SetActive(true);

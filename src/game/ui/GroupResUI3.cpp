@@ -9,16 +9,6 @@
 
 using namespace preview_bubble;
 
-namespace {
-
-// Fits the content once the frame's layout is done.
-engine::Routine FitAtEndOfFrame(engine::Ref<engine::RectTransform> content, engine::Ref<engine::RectTransform> view) {
-    co_await engine::EndOfFrame();
-    if (content && view) KeepInsideView(content.get(), view.get());
-}
-
-} // namespace
-
 void GroupResUI3::Initialized(const std::vector<DataResource>& list1, const std::vector<DataResource>& list2,
                               const std::vector<DataResource>& list3) {
     items1 = list1;

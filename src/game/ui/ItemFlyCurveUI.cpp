@@ -18,7 +18,7 @@
 
 namespace {
 
-engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->transform()); }
+using engine::RectTransformOf;
 
 void SetAlpha(engine::Graphic* g, float a) {
     glm::vec4 c = g->color();
@@ -36,7 +36,6 @@ engine::Tweener FadeTo(engine::Graphic* g, float alpha, float duration) {
         .SetTarget(g);
 }
 
-void PlaySound(const char* name) { AudioManager::Instance()->PlayOneShot(name, 1.0f, 1.0f, 0.0f); }
 
 } // namespace
 
@@ -63,10 +62,10 @@ void ItemFlyCurveUI::GatherOnce() {
     anchorOrg.clear();
     animations.clear();
     for (const auto& image : images) {
-        anchorOrg.push_back(image ? RectOf(image.get())->anchoredPosition() : glm::vec2(0.0f));
+        anchorOrg.push_back(image ? RectTransformOf(image.get())->anchoredPosition() : glm::vec2(0.0f));
         animations.emplace_back(image ? image->GetComponent<engine::Animator>() : nullptr);
     }
-    if (tagImg) orgPosTag = RectOf(tagImg.get())->anchoredPosition();
+    if (tagImg) orgPosTag = RectTransformOf(tagImg.get())->anchoredPosition();
 }
 
 engine::Sequence ItemFlyCurveUI::FlyTo(engine::RectTransform* target, int count, std::function<void()> onComplete,
@@ -86,7 +85,7 @@ engine::Sequence ItemFlyCurveUI::FlyTo(engine::RectTransform* target, int count,
         label->transform()->set_localScale(glm::vec3(0.0f));
     }
     if (tagImg) {
-        RectOf(tagImg.get())->set_anchoredPosition(orgPosTag);
+        RectTransformOf(tagImg.get())->set_anchoredPosition(orgPosTag);
         tagImg->gameObject()->SetActive(isDouble);
     }
 
@@ -96,14 +95,14 @@ engine::Sequence ItemFlyCurveUI::FlyTo(engine::RectTransform* target, int count,
         if (!image) continue;
         image->gameObject()->SetActive(true);
         SetAlpha(image, 0.0f);
-        RectOf(image)->set_anchoredPosition(anchorOrg[static_cast<std::size_t>(i)]);
+        RectTransformOf(image)->set_anchoredPosition(anchorOrg[static_cast<std::size_t>(i)]);
         FadeTo(image, 1.0f, 2.0f * F).SetEase(engine::Ease::Linear).SetDelay(D * static_cast<float>(i)).SetId(this);
     }
 
     if (label) {
         label->set_text("+" + std::to_string(isDouble ? count / 2 : count));
         label->set_color({1.0f, 1.0f, 1.0f, 0.0f});
-        RectOf(label)->set_anchoredPosition({RectOf(label)->anchoredPosition().x, 0.0f});
+        RectTransformOf(label)->set_anchoredPosition({RectTransformOf(label)->anchoredPosition().x, 0.0f});
     }
     if (tagImg) SetAlpha(tagImg.get(), 0.0f);
 
@@ -131,7 +130,7 @@ engine::Sequence ItemFlyCurveUI::FlyTo(engine::RectTransform* target, int count,
     }
     if (label) {
         seq.Append(UIExtention::DOFadeAllShadow(label, 0.0f, 3.0f * F, 2.0f * F, engine::Ease::Linear));
-        engine::Ref<engine::RectTransform> lr(RectOf(label));
+        engine::Ref<engine::RectTransform> lr(RectTransformOf(label));
         seq.Insert(3.0f * F, engine::DOTween::To([lr] { return lr ? lr->anchoredPosition().y : 0.0f; },
                                                  [lr](float y) {
                                                      if (lr) lr->set_anchoredPosition({lr->anchoredPosition().x, y});
@@ -149,7 +148,7 @@ engine::Sequence ItemFlyCurveUI::FlyTo(engine::RectTransform* target, int count,
         engine::Ref<engine::Animator> anim = animations[static_cast<std::size_t>(i)];
         seq.InsertCallback(takeOff - 0.25f * D, [anim] {
             if (anim) anim->Play(kPunchClip);
-            PlaySound(kFlyInSound);
+            AudioManager::PlayOnce(kFlyInSound);
         });
         seq.Insert(takeOff, engine::DOJump(image->transform(), end, jumpPower, 1, kIconJumpTime));
         engine::Ref<engine::Image> imageRef(image);
@@ -178,7 +177,7 @@ engine::Sequence ItemFlyCurveUI::FlyTo(engine::RectTransform* target, int count,
                     explosion->transform()->set_position(targetRef->position());
                     explosion->Play();
                 }
-                PlaySound(kJumpEndSound);
+                AudioManager::PlayOnce(kJumpEndSound);
             }
         });
     }

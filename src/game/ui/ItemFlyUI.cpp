@@ -24,7 +24,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 // finish any flight.
 constexpr int kMaxFinishRounds = 8;
 
-engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->transform()); }
+using engine::RectTransformOf;
 
 engine::Tweener AnchorTo(engine::RectTransform* rect, glm::vec2 end, float duration) {
     engine::Ref<engine::RectTransform> ref(rect);
@@ -42,7 +42,6 @@ void Vibrate() {
     }
 }
 
-void PlaySound(const char* name) { AudioManager::Instance()->PlayOneShot(name, 1.0f, 1.0f, 0.0f); }
 
 } // namespace
 
@@ -70,7 +69,7 @@ engine::Image* ItemFlyUI::TakeIcon() {
     image->set_sprite(icon->sprite());
     image->set_color(icon->color());
     image->set_raycastTarget(false);
-    if (auto* from = RectOf(icon.get())) RectOf(image)->set_sizeDelta(from->sizeDelta());
+    if (auto* from = RectTransformOf(icon.get())) RectTransformOf(image)->set_sizeDelta(from->sizeDelta());
     listIcon.emplace_back(image);
     return image;
 }
@@ -92,7 +91,7 @@ float ItemFlyUI::Launch(engine::RectTransform* start, engine::RectTransform* tar
 
     for (int i = 0; i < amount; ++i) {
         engine::Image* image = TakeIcon();
-        engine::RectTransform* rect = RectOf(image);
+        engine::RectTransform* rect = RectTransformOf(image);
         image->gameObject()->SetActive(true);
         rect->set_anchoredPosition({0.0f, 0.0f});
         if (start) rect->set_position(start->position());
@@ -105,7 +104,7 @@ float ItemFlyUI::Launch(engine::RectTransform* start, engine::RectTransform* tar
         auto arrive = [this, i, amount, onArrive, iconRef, targetRef, pulse, form] {
             if (fx) fx->Play();
             if (form == Form::FromStart) {
-                engine::DOVirtual::DelayedCall(delayTime / 2.0f, [] { PlaySound(kArriveSound); }, true);
+                engine::DOVirtual::DelayedCall(delayTime / 2.0f, [] { AudioManager::PlayOnce(kArriveSound); }, true);
             } else if (targetRef) {
                 pulse->Kill();
                 engine::RectTransform* t = targetRef.get();
@@ -113,7 +112,7 @@ float ItemFlyUI::Launch(engine::RectTransform* start, engine::RectTransform* tar
                 const float half = delayTime / 2.0f;
                 std::weak_ptr<engine::Tween> current = pulse;
                 *pulse = engine::DOScale(t, kPulseScale, half).OnComplete([targetRef, withSound, half, current] {
-                    if (withSound) PlaySound(kArriveSound);
+                    if (withSound) AudioManager::PlayOnce(kArriveSound);
                     if (!targetRef) return;
                     // The way back is part of the pulse the next arrival stops.
                     engine::Tween back = engine::DOScale(targetRef.get(), 1.0f, half);

@@ -46,6 +46,11 @@ void KeepInsideView(engine::RectTransform* content, const engine::RectTransform*
     content->set_anchoredPosition(at);
 }
 
+engine::Routine FitAtEndOfFrame(engine::Ref<engine::RectTransform> content, engine::Ref<engine::RectTransform> view) {
+    co_await engine::EndOfFrame();
+    if (content && view) KeepInsideView(content.get(), view.get());
+}
+
 bool PointerHeld() { return engine::Input::GetMouseButton(0); }
 
 } // namespace preview_bubble

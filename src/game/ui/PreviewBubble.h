@@ -5,6 +5,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Ref.h"
+#include "engine/loop/Routine.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ glm::vec2 ScreenPointOf(const engine::RectTransform* rect);
 engine::Tween Pop(engine::RectTransform* holder, const engine::Object* bubble);
 // Moves content sideways so that it stays 10 units inside the view.
 void KeepInsideView(engine::RectTransform* content, const engine::RectTransform* view);
+// Keeps the content inside the view once the frame's layout is done.
+engine::Routine FitAtEndOfFrame(engine::Ref<engine::RectTransform> content, engine::Ref<engine::RectTransform> view);
 // The primary pointer button is held down this frame.
 bool PointerHeld();
 

@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace {
-engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->transform()); }
+using engine::RectTransformOf;
 } // namespace
 
 void ScrollPool::Start() {
@@ -69,7 +69,7 @@ void ScrollPool::Initialized(int totalCount, ProvideData provideData) {
     if (templateHeight_ < 0.0f) {
         // The row template's height, read from one row made from it.
         PoolItemScroll* probe = Pool().Get();
-        templateHeight_ = probe ? RectOf(probe)->rect().height : 0.0f;
+        templateHeight_ = probe ? RectTransformOf(probe)->rect().height : 0.0f;
         if (probe) Pool().Release(probe);
     }
     itemHeight = templateHeight_ + itemSpacing;
@@ -87,13 +87,13 @@ void ScrollPool::Initialized(int totalCount, ProvideData provideData) {
 }
 
 void ScrollPool::PlaceItem(PoolItemScroll* item) const {
-    RectOf(item)->set_anchoredPosition(glm::vec2(static_cast<float>(padding.left - padding.right),
+    RectTransformOf(item)->set_anchoredPosition(glm::vec2(static_cast<float>(padding.left - padding.right),
                                                  -static_cast<float>(padding.top) - itemHeight * static_cast<float>(item->Index)));
 }
 
 void ScrollPool::ApplyChildSizing(PoolItemScroll* item) {
     if (!controlChildSize || !item) return;
-    RectOf(item)->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+    RectTransformOf(item)->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
                                             ViewportWidth() - static_cast<float>(padding.left + padding.right));
 }
 

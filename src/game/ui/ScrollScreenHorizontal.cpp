@@ -16,9 +16,7 @@
 
 namespace {
 
-engine::RectTransform* RectOf(engine::Component* c) {
-    return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
-}
+using engine::RectTransformOf;
 
 void SetWidth(engine::RectTransform* rect, float width) {
     if (rect) rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
@@ -55,7 +53,7 @@ void ScrollScreenHorizontal::Start() {
     engine::Canvas* canvas = UIManager::Instance()->canvas.get();
     if (!canvas) {
         // Outside the game's interface the view's own canvas gives the width.
-        if (auto* self = RectOf(this))
+        if (auto* self = RectTransformOf(this))
             if (auto* own = self->gameObject()->GetComponentInParent<engine::Canvas>()) canvas = own->rootCanvas();
     }
     engine::RectTransform* canvasRect = canvas ? canvas->rectTransform() : nullptr;
@@ -69,11 +67,11 @@ void ScrollScreenHorizontal::Start() {
         GroupScrollScreenComponent& page = ref->component[static_cast<std::size_t>(i)];
         if (ScrollScreenPanel* panel = page.Panel.get()) {
             panel->Index = i;
-            engine::RectTransform* rect = RectOf(panel);
+            engine::RectTransform* rect = RectTransformOf(panel);
             SetWidth(rect, sizeXCanvas);
             rect->set_anchoredPosition(glm::vec2(sizeXCanvas * static_cast<float>(i), 0.0f));
         }
-        engine::RectTransform* button = RectOf(page.Button.get());
+        engine::RectTransform* button = RectTransformOf(page.Button.get());
         if (!button) continue;
         buttonBar = button->parentRectTransform();
         if (i == startIndex) {
@@ -94,7 +92,7 @@ void ScrollScreenHorizontal::Start() {
     currentPanel = previousPanel = startIndex;
     if (buttonBar) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(buttonBar);
     engine::RectTransform* slider = ref->ImageSlider.get();
-    engine::RectTransform* current = n > 0 ? RectOf(ref->component[static_cast<std::size_t>(currentPanel)].Button.get())
+    engine::RectTransform* current = n > 0 ? RectTransformOf(ref->component[static_cast<std::size_t>(currentPanel)].Button.get())
                                            : nullptr;
     if (slider && current) slider->set_anchoredPosition(current->anchoredPosition());
 }
@@ -112,7 +110,7 @@ void ScrollScreenHorizontal::OnDrag(engine::PointerEventData& eventData) {
     ScrollScreenReferences* ref = reference.get();
     if (!ref || !content || sizeXCanvas <= 0.0f || currentPanel >= PanelCount()) return;
     engine::RectTransform* slider = ref->ImageSlider.get();
-    engine::RectTransform* button = RectOf(ref->component[static_cast<std::size_t>(currentPanel)].Button.get());
+    engine::RectTransform* button = RectTransformOf(ref->component[static_cast<std::size_t>(currentPanel)].Button.get());
     if (!slider || !button) return;
     // The slider slides under the tabs as far as the pages have moved.
     const float pagesMoved = (sizeXCanvas * static_cast<float>(currentPanel) + content->anchoredPosition().x) / sizeXCanvas;
@@ -158,7 +156,7 @@ void ScrollScreenHorizontal::TurnPage() {
     const float duration = ref->DurationAutoScroll;
     GroupScrollScreenComponent& page = ref->component[static_cast<std::size_t>(currentPanel)];
     engine::RectTransform* c = content.get();
-    engine::RectTransform* pageRect = RectOf(page.Panel.get());
+    engine::RectTransform* pageRect = RectTransformOf(page.Panel.get());
     if (c && pageRect) {
         engine::Ref<ScrollScreenHorizontal> self(this);
         tween.Insert(0.0f, engine::DOAnchorPosX(c, -pageRect->anchoredPosition().x, duration)
@@ -172,9 +170,9 @@ void ScrollScreenHorizontal::TurnPage() {
                                .SetEase(engine::Ease::OutQuad));
     if (!changed) return;
     if (previousPanel >= 0 && previousPanel < n)
-        if (engine::RectTransform* previous = RectOf(ref->component[static_cast<std::size_t>(previousPanel)].Button.get()))
+        if (engine::RectTransform* previous = RectTransformOf(ref->component[static_cast<std::size_t>(previousPanel)].Button.get()))
             TweenWidth(previous, sizeButton, kButtonShrinkDuration).SetEase(engine::Ease::OutQuad).SetId(this);
-    if (engine::RectTransform* current = RectOf(page.Button.get()))
+    if (engine::RectTransform* current = RectTransformOf(page.Button.get()))
         TweenWidth(current, sizeButton * ref->ButtonScaleUpPercent, duration).SetEase(engine::Ease::OutQuad).SetId(this);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/UIExtention.h"
 
+#include "level_data/LevelVectors.h"
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -269,4 +271,4 @@ int UIExtention::SumRange(const std::vector<std::int32_t>& list, int first, int 
     return sum;
 }
 
-glm::vec3 UIExtention::ToVector3(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
+glm::vec3 UIExtention::ToVector3(const DB_Vector3float& v) { return ToVector(v); }

@@ -137,9 +137,7 @@ private:
         if (engine::GameObject* blocker = objBlockInteractable.get()) blocker->SetActive(shown);
     }
 
-    static engine::RectTransform* RectOf(engine::Component* c) {
-        return c ? dynamic_cast<engine::RectTransform*>(c->transform()) : nullptr;
-    }
+    static engine::RectTransform* RectOf(engine::Component* c) { return engine::RectTransformOf(c); }
 
     // Back to rest: input open, the list recycling again, the row at its new index.
     void Finish(const std::function<void()>& onComplete) {

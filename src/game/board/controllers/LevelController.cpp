@@ -1,3 +1,4 @@
+#include "board/controllers/LevelControllerLookups.h"
 #include "board/controllers/LevelController.h"
 #include "board/controllers/BonusTimeDisplay.h"
 
@@ -49,21 +50,10 @@ namespace Vornic {
 
 namespace {
 
-constexpr glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
-
-// The feature manager of that type on the game manager's object or its
-// children, or null.
-template <typename T>
-T* Manager() {
-    GameManager* game = GameManager::Instance();
-    return game ? game->gameObject()->GetComponentInChildren<T>(true) : nullptr;
-}
-
-ILevelScreens& Screens() { return ILevelScreens::Current(); }
-
-ILevelControllerComponent* AsPart(const engine::Ref<engine::Component>& ref) {
-    return dynamic_cast<ILevelControllerComponent*>(ref.get());
-}
+using controllers::AsPart;
+using controllers::kIdentity;
+using controllers::Manager;
+using controllers::Screens;
 
 engine::Transform* NewHolder(const char* name, engine::Transform* parent) {
     return engine::GameObject::Create(name, parent)->transform();

@@ -1,3 +1,4 @@
+#include "board/controllers/LevelControllerLookups.h"
 #include "board/controllers/LevelStageController.h"
 #include "board/controllers/BonusTimeDisplay.h"
 
@@ -33,21 +34,12 @@ namespace Vornic {
 
 namespace {
 
-constexpr glm::quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+using controllers::AsPart;
+using controllers::kIdentity;
+using controllers::Manager;
+using controllers::Screens;
+
 constexpr const char* kLogPrefix = "LevelStageController: ";
-
-ILevelScreens& Screens() { return ILevelScreens::Current(); }
-
-ILevelControllerComponent* AsPart(const engine::Ref<engine::Component>& ref) {
-    return dynamic_cast<ILevelControllerComponent*>(ref.get());
-}
-
-// The feature manager of that type on the game manager's object or its children, or null.
-template <typename T>
-T* Manager() {
-    GameManager* game = GameManager::Instance();
-    return game ? game->gameObject()->GetComponentInChildren<T>(true) : nullptr;
-}
 
 engine::Transform* NewChild(const std::string& name, engine::Transform* parent) {
     engine::Transform* child = engine::GameObject::Create(name, parent)->transform();

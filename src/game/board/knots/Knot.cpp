@@ -1,5 +1,6 @@
 #include "board/knots/Knot.h"
 
+#include "board/knots/KnotDistances.h"
 #include <algorithm>
 #include <cmath>
 
@@ -29,16 +30,8 @@ namespace {
 constexpr float kMinGoalDistanceSq = 1e-8f;
 constexpr float kWeightEpsilon = 0.0001f;
 
-float HorizontalDistanceSq(const glm::vec3& a, const glm::vec3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
-
-float DistanceSq(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
+using knots::DistanceSq;
+using knots::HorizontalDistanceSq;
 
 DataManager* Data() { return engine::FindObjectOfType<DataManager>(); }
 } // namespace

@@ -1,5 +1,6 @@
 #include "board/knots/KnotBase.h"
 
+#include "board/knots/KnotDistances.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -26,16 +27,8 @@ constexpr const char* kKeyScaleTapKnot = "cf_scale_tap_knot";
 // Smallest distance the clamp divides by (board units).
 constexpr float kMinAnchorDistance = 0.00001f;
 
-float HorizontalDistanceSq(const glm::vec3& a, const glm::vec3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz;
-}
-
-float DistanceSq(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
+using knots::DistanceSq;
+using knots::HorizontalDistanceSq;
 
 void Vibrate(zentrik::sdk::Type_vibreate type) {
     if (auto* helper = zentrik::sdk::GameHelper::Instance.get()) helper->Vibrate(type);

@@ -1,4 +1,5 @@
 #include "board/ropes/BuddySingleRope.h"
+#include "level_data/LevelVectors.h"
 
 #include "engine/physics/CollisionFilter.h"
 #include "level_data/DB_Level.pb.h"
@@ -6,7 +7,6 @@
 namespace Vornic {
 
 namespace {
-glm::vec3 ToVector(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
 // The particles at each end that take the end filter.
 constexpr int kEndParticles = 2;
 } // namespace

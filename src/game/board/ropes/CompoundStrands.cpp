@@ -1,4 +1,5 @@
 #include "board/ropes/CompoundStrands.h"
+#include "level_data/LevelVectors.h"
 
 #include <cmath>
 
@@ -9,10 +10,6 @@
 #include "level_data/DB_Level.pb.h"
 
 namespace Vornic::CompoundStrands {
-
-namespace {
-glm::vec3 ToVector(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
-} // namespace
 
 bool NearOnBoard(const glm::vec3& a, const glm::vec3& b) {
     return std::abs(a.x - b.x) <= kEndReach && std::abs(a.z - b.z) <= kEndReach;

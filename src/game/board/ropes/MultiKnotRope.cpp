@@ -1,4 +1,5 @@
 #include "board/ropes/MultiKnotRope.h"
+#include "level_data/LevelVectors.h"
 
 #include "board/knots/MultiKnot.h"
 #include "board/ropes/CompoundStrands.h"
@@ -8,10 +9,6 @@
 #include "level_data/DB_Level.pb.h"
 
 namespace Vornic {
-
-namespace {
-glm::vec3 ToVector(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
-} // namespace
 
 std::optional<std::string> MultiKnotRope::BuildKnots(const DB_Rope& data) {
     engine::Transform* holder = knotHolder ? knotHolder.get() : transform();

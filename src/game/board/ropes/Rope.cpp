@@ -1,4 +1,5 @@
 #include "board/ropes/Rope.h"
+#include "level_data/LevelVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,6 @@ namespace {
 
 bool IsDailyChallenge() { return GameManager::CurrentMode == EGameMode::DailyChallenge; }
 
-glm::vec3 ToVector(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
 
 // Switches an attachment off at once and removes it at the end of the frame.
 void DropAttachment(engine::ParticleAttachment* attachment) {

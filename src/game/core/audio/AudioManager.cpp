@@ -119,6 +119,10 @@ void AudioManager::PlayOneShot(Clip clip, float volume, float pitch, float delay
     });
 }
 
+void AudioManager::PlayOnce(std::string_view clipName) {
+    if (AudioManager* audio = Instance()) audio->PlayOneShot(clipName);
+}
+
 void AudioManager::PlayOneShot(std::string_view clipName, float volume, float pitch, float delay) {
     if (SoundSetting() != 1) return;
     PlayOneShot(commonSound ? commonSound->GetClip(clipName) : nullptr, volume, pitch, delay);

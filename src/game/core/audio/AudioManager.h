@@ -77,6 +77,8 @@ public:
     static int SoundSetting();
     static void set_SoundSetting(int value);
 
+    // Plays a clip once through the scene's audio manager, if there is one.
+    static void PlayOnce(std::string_view clipName);
     void PlayOneShot(Clip clip, float volume = 1.0f, float pitch = 1.0f, float delay = 0.0f);
     void PlayOneShot(std::string_view clipName, float volume = 1.0f, float pitch = 1.0f, float delay = 0.0f);
     void PlayLoop(Clip clip, float volume = 1.0f, float pitch = 1.0f, float delay = 0.0f);

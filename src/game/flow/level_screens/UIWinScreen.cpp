@@ -37,9 +37,6 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
-void PlaySound(const char* name) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(std::string_view(name), 1.0f, 1.0f);
-}
 
 } // namespace
 
@@ -60,7 +57,7 @@ void UIWinScreen::Initialize(UIManager* manager) {
 void UIWinScreen::Active() {
     ScreenUI::Active();
     isShowAds = false;
-    PlaySound("SFX_FireWord");
+    AudioManager::PlayOnce("SFX_FireWord");
     SetButtonState(true, false);
 
     reward = GetRewardLevel();
@@ -122,7 +119,7 @@ void UIWinScreen::Continue() {
     SetButtonState(false, false);
     DataManager::Instance()->AddGold(reward, "win_bonus", 0.0f, true);
     HoldBack(reward);
-    PlaySound("SFX_TickQuest");
+    AudioManager::PlayOnce("SFX_TickQuest");
     NextStep();
 }
 
@@ -151,7 +148,7 @@ void UIWinScreen::OnGiftResult(AD_State state) {
     const int amount = reward * multiplier;
     DataManager::Instance()->AddGold(amount, kPlacementX2, 0.0f, true);
     HoldBack(amount);
-    PlaySound("SFX_Pop_Reward");
+    AudioManager::PlayOnce("SFX_Pop_Reward");
     NextStep();
 }
 

@@ -1,4 +1,5 @@
 #include "mechanics/board_mechanics/KnotGeometry.h"
+#include "level_data/LevelVectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,6 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
 #include "flow/GameScene.h"
-
-namespace {
-glm::vec3 ToVector(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
-} // namespace
 
 void KnotGeometry::SetupBaseModel(const engine::Prefab* visualTemplate, const DB_Rope* /*rope*/, const DB_Pin& pin) {
     dataPin = pin;

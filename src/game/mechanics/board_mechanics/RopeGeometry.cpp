@@ -1,4 +1,5 @@
 #include "mechanics/board_mechanics/RopeGeometry.h"
+#include "level_data/LevelVectors.h"
 
 #include <cmath>
 
@@ -8,10 +9,6 @@
 #include "engine/text/Format.h"
 #include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/KnotGeometry.h"
-
-namespace {
-glm::vec3 ToVector(const DB_Vector3float& v) { return {v.x(), v.y(), v.z()}; }
-} // namespace
 
 int RopeGeometry::ShapeIdOf(const DB_Rope& data, const DB_Pin& pin) {
     return pin.has_mechanic() && data.ropetype() == kRopeType ? pin.mechanic().idgeometry() : 0;

@@ -47,11 +47,12 @@ total_start=$SECONDS
 stage release "$jobs"
 
 # The sanitizer builds side by side. The address build compiles everything
-# and runs on every core; the thread build, only the threaded programs, adds a
-# smaller share while it lasts, so no core idles once it is done.
+# and runs on every core; the thread build, only the threaded programs, adds
+# half as many jobs again: with fewer it is the last to finish, its few jobs
+# running alone on a machine that has gone idle.
 mkdir -p build
 sanitizers_start=$SECONDS
-tsan_jobs=$(( jobs * 3 / 8 > 0 ? jobs * 3 / 8 : 1 ))
+tsan_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
 asan_jobs=$jobs
 stage asan-ubsan "$asan_jobs" build/asan-ubsan.log & asan_pid=$!
 stage tsan "$tsan_jobs" build/tsan.log & tsan_pid=$!

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,54 @@ std::int64_t DeviceNowMs() { return engine::Clock::Now(); }
 int DeviceMinutes() { return static_cast<int>(DeviceNowMs() / kMsPerMinute); }
 
 constexpr std::string_view PLFullSplashName = AdsBase::PLFullSplash;
+
+// A load walk's cursor: position, phase (0 circle list, 1 rest list) and
+// attempts left in the phase.
+struct WalkCursor {
+    int& idx;
+    int& step;
+    int& count;
+
+    // A new walk: from the rotating position around the circle list, or
+    // through the rest list when the circle is empty.
+    void Reset(const std::vector<int>& circle, const std::vector<int>& rest, int rotation) {
+        if (!circle.empty()) {
+            step = 0;
+            idx = rotation;
+            count = static_cast<int>(circle.size());
+        } else {
+            step = 1;
+            idx = 0;
+            count = static_cast<int>(rest.size());
+        }
+    }
+
+    // One step: the id to try, or none when the walk ran out.
+    std::optional<int> Next(const std::vector<int>& circle, const std::vector<int>& rest) {
+        if (count <= 0) return std::nullopt;
+        const int i = idx;
+        idx = i + 1;
+        const std::vector<int>& list = step == 1 ? rest : circle;
+        if (i + 1 >= static_cast<int>(list.size())) idx = 0;
+        const int before = count--;
+        if (step != 1 && before <= 1) {
+            step = 1;
+            idx = 0;
+            count = static_cast<int>(rest.size());
+        }
+        if (i < 0 || i >= static_cast<int>(list.size())) return std::nullopt;
+        return list[static_cast<std::size_t>(i)];
+    }
+};
+
+// The circle list read once around from start, then the whole rest list.
+std::vector<int> AroundThenRest(const std::vector<int>& circle, int start, const std::vector<int>& rest) {
+    std::vector<int> ids;
+    for (std::size_t k = 0; k < circle.size(); ++k)
+        ids.push_back(circle[(static_cast<std::size_t>(start) + k) % circle.size()]);
+    ids.insert(ids.end(), rest.begin(), rest.end());
+    return ids;
+}
 
 bool IsOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
@@ -407,15 +456,7 @@ void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int leve
     std::vector<int>& circle = currConfig.fullStepShowCircle;
     if (circle.empty() && currConfig.fullStepShowRe.empty()) initListFull();
     if (idxFullShowCircle >= static_cast<int>(circle.size())) idxFullShowCircle = 0;
-    if (!circle.empty()) {
-        stepFullLoad = 0;
-        idxFullLoad = idxFullShowCircle;
-        countFullLoad = static_cast<int>(circle.size());
-    } else {
-        stepFullLoad = 1;
-        idxFullLoad = 0;
-        countFullLoad = static_cast<int>(currConfig.fullStepShowRe.size());
-    }
+    WalkCursor{idxFullLoad, stepFullLoad, countFullLoad}.Reset(circle, currConfig.fullStepShowRe, idxFullShowCircle);
 
     AdsBase* admob = adsAdmobMy.get();
     auto loadAdmobNative = [this, admob, &placement] {
@@ -460,32 +501,14 @@ void AdsHelper::loadFullCircle(const std::string& placement, bool isSplash, int 
             circle = &slvf->fullStepShowCircle;
             rest = &slvf->fullStepShowRe;
         }
-        const std::vector<int>* list = nullptr;
-        const int i = idxFullLoad;
-        if (countFullLoad > 0) {
-            level4ApplovinFull_ = lv;
-            idxFullLoad = i + 1;
-            if (stepFullLoad == 1) {
-                list = rest;
-                if (i + 1 >= static_cast<int>(rest->size())) idxFullLoad = 0;
-                --countFullLoad;
-            } else {
-                list = circle;
-                if (i + 1 >= static_cast<int>(circle->size())) idxFullLoad = 0;
-                const int before = countFullLoad--;
-                if (before <= 1) {
-                    stepFullLoad = 1;
-                    idxFullLoad = 0;
-                    countFullLoad = static_cast<int>(rest->size());
-                }
-            }
-        }
-        if (!list || i < 0 || i >= static_cast<int>(list->size())) {
+        level4ApplovinFull_ = lv;
+        const std::optional<int> entry = WalkCursor{idxFullLoad, stepFullLoad, countFullLoad}.Next(*circle, *rest);
+        if (!entry) {
             SdkUtil::logd("travok: ads full load " + placement + " walk ran out");
             if (AdCallBack done = std::exchange(cbFullLoad, nullptr)) done(AD_State::AD_LOAD_FAIL);
             return;
         }
-        const int id = (*list)[static_cast<std::size_t>(i)];
+        const int id = *entry;
         AdsBase* adapter = getAdsFromId(id);
         if (!adapter) continue;
         AdCallBack next = [facade = engine::Ref<AdsHelper>(this), placement, isSplash, lv](AD_State state) {
@@ -573,12 +596,8 @@ std::vector<int> AdsHelper::normalFullList(const StepLevelShowfull* slvf, int& c
         }
     }
     if (idxFullShowCircle >= static_cast<int>(circle->size())) idxFullShowCircle = 0;
-    std::vector<int> ids;
-    for (std::size_t k = 0; k < circle->size(); ++k)
-        ids.push_back((*circle)[(static_cast<std::size_t>(idxFullShowCircle) + k) % circle->size()]);
-    ids.insert(ids.end(), rest->begin(), rest->end());
     circleCount = static_cast<int>(circle->size());
-    return ids;
+    return AroundThenRest(*circle, idxFullShowCircle, *rest);
 }
 
 std::string AdsHelper::fullWillShow(const std::string& placement, const StepLevelShowfull* slvf) {
@@ -898,40 +917,20 @@ void AdsHelper::loadFull2(std::string placement, int level, AdCallBack cb) {
     const std::vector<int>& circle = currConfig.full2StepShowCircle;
     if (idxFull2ShowCircle >= static_cast<int>(circle.size())) idxFull2ShowCircle = 0;
     if (circle.empty()) return fail();
-    idxFull2Load = idxFull2ShowCircle;
-    stepFull2Load = 0;
-    countFull2Load = static_cast<int>(circle.size());
+    WalkCursor{idxFull2Load, stepFull2Load, countFull2Load}.Reset(circle, currConfig.full2StepShowRe,
+                                                                   idxFull2ShowCircle);
     loadFull2Circle(placement, std::move(cb));
 }
 
 void AdsHelper::loadFull2Circle(const std::string& placement, AdCallBack cb) {
     for (;;) {
-        const std::vector<int>& circle = currConfig.full2StepShowCircle;
-        const std::vector<int>& rest = currConfig.full2StepShowRe;
-        const std::vector<int>* list = nullptr;
-        const int i = idxFull2Load;
-        if (countFull2Load > 0) {
-            idxFull2Load = i + 1;
-            if (stepFull2Load == 1) {
-                list = &rest;
-                if (i + 1 >= static_cast<int>(rest.size())) idxFull2Load = 0;
-                --countFull2Load;
-            } else {
-                list = &circle;
-                if (i + 1 >= static_cast<int>(circle.size())) idxFull2Load = 0;
-                const int before = countFull2Load--;
-                if (before <= 1) {
-                    stepFull2Load = 1;
-                    idxFull2Load = 0;
-                    countFull2Load = static_cast<int>(rest.size());
-                }
-            }
-        }
-        if (!list || i < 0 || i >= static_cast<int>(list->size())) {
+        const std::optional<int> entry = WalkCursor{idxFull2Load, stepFull2Load, countFull2Load}.Next(
+            currConfig.full2StepShowCircle, currConfig.full2StepShowRe);
+        if (!entry) {
             if (cb) cb(AD_State::AD_LOAD_FAIL);
             return;
         }
-        const int id = (*list)[static_cast<std::size_t>(i)];
+        const int id = *entry;
         AdsBase* adapter = getAdsFromId(id);
         const bool admobKind = id == 20 || id == 21;
         const bool known = id == 10 || id == 20 || id == 21 || id == 60 || id == 61 || id == 70 || id == 71;
@@ -1047,11 +1046,7 @@ int AdsHelper::checkShowGift() const {
 std::vector<int> AdsHelper::giftList() {
     const std::vector<int>& circle = currConfig.giftStepShowCircle;
     if (idxGiftShowCircle >= static_cast<int>(circle.size())) idxGiftShowCircle = 0;
-    std::vector<int> ids;
-    for (std::size_t k = 0; k < circle.size(); ++k)
-        ids.push_back(circle[(static_cast<std::size_t>(idxGiftShowCircle) + k) % circle.size()]);
-    ids.insert(ids.end(), currConfig.giftStepShowRe.begin(), currConfig.giftStepShowRe.end());
-    return ids;
+    return AroundThenRest(circle, idxGiftShowCircle, currConfig.giftStepShowRe);
 }
 
 std::string AdsHelper::giftWillShow(const std::string& placement) {
@@ -1151,15 +1146,7 @@ void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) 
     std::vector<int>& circle = currConfig.giftStepShowCircle;
     if (circle.empty() && currConfig.giftStepShowRe.empty()) initListGift();
     if (idxGiftShowCircle >= static_cast<int>(circle.size())) idxGiftShowCircle = 0;
-    if (!circle.empty()) {
-        stepGiftLoad = 0;
-        idxGiftLoad = idxGiftShowCircle;
-        countGiftLoad = static_cast<int>(circle.size());
-    } else {
-        stepGiftLoad = 1;
-        idxGiftLoad = 0;
-        countGiftLoad = static_cast<int>(currConfig.giftStepShowRe.size());
-    }
+    WalkCursor{idxGiftLoad, stepGiftLoad, countGiftLoad}.Reset(circle, currConfig.giftStepShowRe, idxGiftShowCircle);
     if (isFirstShowGift && adsAdmobMy) adsAdmobMy->loadGift(placement, nullptr);
     loadGiftCircle(placement, lv);
     if (lv >= currConfig.full2LevelStart && (currConfig.full2TypeShow == 2 || currConfig.full2TypeShow == 3))
@@ -1168,34 +1155,15 @@ void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) 
 
 void AdsHelper::loadGiftCircle(const std::string& placement, int lv) {
     for (;;) {
-        const std::vector<int>& circle = currConfig.giftStepShowCircle;
-        const std::vector<int>& rest = currConfig.giftStepShowRe;
-        const std::vector<int>* list = nullptr;
-        const int i = idxGiftLoad;
-        if (countGiftLoad >= 1) {
-            level4ApplovinGift_ = lv;
-            idxGiftLoad = i + 1;
-            if (stepGiftLoad == 1) {
-                list = &rest;
-                if (i + 1 >= static_cast<int>(rest.size())) idxGiftLoad = 0;
-                --countGiftLoad;
-            } else {
-                list = &circle;
-                if (i + 1 >= static_cast<int>(circle.size())) idxGiftLoad = 0;
-                const int before = countGiftLoad--;
-                if (before <= 1) {
-                    stepGiftLoad = 1;
-                    idxGiftLoad = 0;
-                    countGiftLoad = static_cast<int>(rest.size());
-                }
-            }
-        }
-        if (!list || i < 0 || i >= static_cast<int>(list->size())) {
+        level4ApplovinGift_ = lv;
+        const std::optional<int> entry = WalkCursor{idxGiftLoad, stepGiftLoad, countGiftLoad}.Next(
+            currConfig.giftStepShowCircle, currConfig.giftStepShowRe);
+        if (!entry) {
             SdkUtil::logd("travok: ads gift load " + placement + " walk ran out");
             if (AdCallBack done = std::exchange(cbGiftLoad, nullptr)) done(AD_State::AD_LOAD_FAIL);
             return;
         }
-        AdsBase* adapter = getAdsFromId((*list)[static_cast<std::size_t>(i)]);
+        AdsBase* adapter = getAdsFromId(*entry);
         if (!adapter) continue;
         adapter->loadGift(placement, [facade = engine::Ref<AdsHelper>(this), placement, lv](AD_State state) {
             if (!facade) return;

@@ -400,19 +400,27 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
     levelCurr4Full_ = level;
     const StepLevelShowfull* slvf = currConfig.GetStepLevelShowfull(level);
     nameShowFullGift = fullWillShow(placement, slvf);
+    const std::string name2 = full2WillShow(placement, level);
     statusAds2 = 0;
 
     const bool imageReplace = gap == 3;
     if (showFullCircle(placement, typeShowImg, slvf, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
-                       imageReplace, false, isHideBtClose)) {
+                       imageReplace, !name2.empty(), isHideBtClose)) {
         isFullCallMissCB = false;
         deltaloverCountFull = 0;
         fullStoreCountLose = 0;
         Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Interstitial, placement);
         statuschekAdsFullOpenErr = 1;
         ++statusAds2;
-        SdkUtil::logd(engine::Format("travok: ads full check_full_2_f0{0}{1}_{2}", isAllowShow2 ? "True" : "False",
-                                     currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+        if (isAllowShow2 && (currConfig.full2TypeShow == 1 || currConfig.full2TypeShow == 3) &&
+            (currConfig.fullFlagFor2vscl & 1) != 0) {
+            if (showFull2(placement, levelCurr4Full_, isHideBtClose, true, typeShowOnPlaying, isWaitAd, ischecknumover,
+                          kFull2TogetherDelay, nameShowFullGift, -1, true, cbFullShow))
+                ++statusAds2;
+        } else {
+            SdkUtil::logd(engine::Format("travok: ads full check_full_2_f0{0}{1}_{2}", isAllowShow2 ? "True" : "False",
+                                         currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+        }
         PlayerPrefs::SetInt(kKeyCountFullPoint, PlayerPrefs::GetInt(kKeyCountFullPoint, 0) + 1);
         checkLogVipAds();
         CBShowFullGift.Raise(1);
@@ -674,14 +682,16 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
             const int loaded = icon ? adapter->getNativeIcFullLoaded(placement) : adapter->getNativeFullLoaded(placement);
             if (loaded < 1) continue;
             nameShowFullGift = adapter->getFullNetName();
-            AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, imageReplace, false);
+            AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
+                                             imageReplace, isHideBtClose, false);
             const int timeNtDl = static_cast<int>(delay * 1000.0f);
             started = icon ? adapter->showNativeIcFull(placement, wait, timeNtDl, isHideBtClose, false, timeClose, true,
                                                        std::move(cb))
                            : adapter->showNativeFull(placement, wait, timeNtDl, isHideBtClose, false, timeClose, true,
                                                      std::move(cb));
         } else {
-            AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, imageReplace, true);
+            AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
+                                             imageReplace, isHideBtClose, true);
             if (id == 24) {
                 kind = Kind::Rewarded;
                 if (adapter->getFullRwInterLoaded(placement) < 1) continue;
@@ -728,9 +738,11 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
     return false;
 }
 
-AdCallBack AdsHelper::fullShowCallback(const std::string& placement, int typeShowOnPlaying, bool imageReplace,
+AdCallBack AdsHelper::fullShowCallback(const std::string& placement, int typeShowOnPlaying, bool isWaitAd,
+                                       bool ischecknumover, bool isAllowShow2, bool imageReplace, bool isHideBtClose,
                                        bool isPlain) {
-    return [facade = engine::Ref<AdsHelper>(this), placement, typeShowOnPlaying, imageReplace, isPlain](AD_State state) {
+    return [facade = engine::Ref<AdsHelper>(this), placement, typeShowOnPlaying, isWaitAd, ischecknumover,
+            isAllowShow2, imageReplace, isHideBtClose, isPlain](AD_State state) {
         AdsHelper* self = facade.get();
         if (!self) return;
         SdkUtil::logd(engine::Format("travok: ads full {0} show state {1}", placement, static_cast<int>(state)));
@@ -740,6 +752,11 @@ AdCallBack AdsHelper::fullShowCallback(const std::string& placement, int typeSho
             if (isPlain) self->statuschekAdsFullCloseErr = 0;
             if (SDKManager* sdk = SDKManager::Instance.get()) sdk->closeWaitShowFull();
             self->onclickCloseFullGift(false, true, false, typeShowOnPlaying != 2, imageReplace);
+            const ObjectAdsCf& cf = self->currConfig;
+            if (isAllowShow2 && (cf.full2TypeShow == 4 || cf.full2TypeShow == 6) && (cf.fullFlagFor2vscl & 1) != 0 &&
+                self->showFull2(placement, self->levelCurr4Full_, isHideBtClose, true, typeShowOnPlaying, isWaitAd,
+                                ischecknumover, 0.0f, "", 0, true, self->cbFullShow))
+                ++self->statusAds2;
             const int open = self->statusAds2--;
             if (open >= 2) return;
             self->setIsAdsShowing(false);
@@ -955,6 +972,208 @@ void AdsHelper::loadFull2Circle(const std::string& placement, AdCallBack cb) {
     }
 }
 
+// ---- Second interstitial: show ----
+
+std::string AdsHelper::full2WillShow(const std::string& placement, int lv) {
+    const std::string name = Full2Placement(placement);
+    if (checkShowFull2(name, lv, false) != 1 || !adsAdmobMy) return "";
+    if (currConfig.full2TypeShow < 1) return "";
+    for (int id : AroundThenRest(currConfig.full2StepShowCircle, idxFull2ShowCircle, currConfig.full2StepShowRe)) {
+        AdsBase* adapter = nullptr;
+        switch (id) {
+        case 10:
+            adapter = adsAdmobMyLower.get();
+            if (adapter && adapter->getFullLoaded(name) >= 1) return "admob";
+            break;
+        case 20: {
+            adapter = adsAdmobMy.get();
+            const int loaded =
+                currConfig.fullNtIsIc == 1 ? adapter->getNativeIcFullLoaded(name) : adapter->getNativeFullLoaded(name);
+            if (loaded >= 1) return "";
+            break;
+        }
+        case 21:
+            if (adsAdmobMy->getOpenAdLoaded(name) >= 1) return "admob";
+            break;
+        case 60:
+            adapter = adsApplovinMaxMy.get();
+            if (adapter && adapter->getNativeFullLoaded(name) >= 1) return "";
+            break;
+        case 61:
+            adapter = adsApplovinMaxMy.get();
+            if (adapter && adapter->getOpenAdLoaded(name) >= 1) return adapter->getFullNetName();
+            break;
+        case 70:
+        case 71:
+            adapter = adsFb.get();
+            if (adapter && adapter->getNativeFullLoaded(name) >= 1) return "fb";
+            break;
+        default: break;
+        }
+    }
+    return "";
+}
+
+bool AdsHelper::showFull2(std::string placement, int level, bool isHideBtClose, bool isFull, int typeShowOnPlaying,
+                          bool isWaitAd, bool ischecknumover, float timeDelay, const std::string& netFG,
+                          int stateShowAfter, bool isautoClosentfullwhenClick, AdCallBack cb) {
+    placement = Full2Placement(std::move(placement));
+    if (isRemoveAds(0) || isNoAdsTime() || isRemoveAdsInterval() || isDisableAds(1)) {
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f1");
+        return false;
+    }
+    if (typeShowOnPlaying >= 1) {
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f2");
+        return false;
+    }
+    levelCurr4Full_ = level;
+    const int gate = checkShowFull2(placement, level, false);
+    if (gate != 1) {
+        if (gate == 2) loadFull2(placement, level);
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f3");
+        return false;
+    }
+    if (ischecknumover && ++deltaloverCountFull2 < currConfig.full2Numover) {
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f4_" + std::to_string(currConfig.full2Numover));
+        return false;
+    }
+    if (idxFull2ShowCircle >= static_cast<int>(currConfig.full2StepShowCircle.size())) idxFull2ShowCircle = 0;
+    FIRhelper::logEvent("show_ads_full2_call");
+    cbFull2Show = std::move(cb);
+    if (showFull2Circle(placement, isFull, isWaitAd, timeDelay, netFG, stateShowAfter, isHideBtClose,
+                        isautoClosentfullwhenClick)) {
+        isFullCallMissCB = false;
+        deltaloverCountFull = 0;
+        deltaloverCountFull2 = 0;
+        CBShowFullGift.Raise(1);
+        return true;
+    }
+    if (!IsOnline()) FIRhelper::logEvent("show_ads_full2_fail_not_con");
+    loadFull2(placement, levelCurr4Full_);
+    return false;
+}
+
+bool AdsHelper::showFull2Circle(const std::string& placement, bool isFull, bool isShowWait, float timeNtdl,
+                                const std::string& nameFullGift, int stateShowAfter, bool isHideBtClose,
+                                bool isautoClosentfullwhenClick) {
+    setIsAdsShowing(false);
+    AdsBase* admob = adsAdmobMy.get();
+    if (!admob) return false;
+    const std::vector<int>& circle = currConfig.full2StepShowCircle;
+    std::vector<int> ids = AroundThenRest(circle, idxFull2ShowCircle, currConfig.full2StepShowRe);
+    // Native ads get a second try at the end.
+    for (int native : {20, 60})
+        if (std::find(ids.begin(), ids.end(), native) != ids.end()) ids.push_back(native);
+    int circleLeft = static_cast<int>(circle.size());
+    const float wait = isShowWait ? 1.0f : 0.0f;
+    const int timeNtDl = static_cast<int>(timeNtdl * 1000.0f);
+    const int timeClose = PlayerPrefs::GetInt(kKeyTimeCloseNtFull2, 3);
+    SdkUtil::logd(engine::Format("travok: ads full2 {0} walk (after {1}, first {2}, state {3})", placement,
+                                 isFull ? "interstitial" : "rewarded", nameFullGift, stateShowAfter));
+    for (std::size_t k = 0; k < ids.size() && currConfig.full2TypeShow >= 1; ++k) {
+        if (circleLeft > 0) {
+            idxFull2ShowCircle = idxFull2ShowCircle + 1 >= static_cast<int>(circle.size()) ? 0 : idxFull2ShowCircle + 1;
+            --circleLeft;
+        }
+        const int id = ids[k];
+        AdCallBack cb = full2ShowCallback(isFull);
+        bool started = false;
+        int kind = id;
+        switch (id) {
+        case 10:
+            if (checkAdShowIsSame("admob", nameFullGift) && currConfig.full2TypeShow < 4) continue;
+            if (adsAdmobMyLower) started = adsAdmobMyLower->showFull(placement, wait, true, std::move(cb));
+            break;
+        case 20:
+            started = currConfig.fullNtIsIc == 1
+                          ? admob->showNativeIcFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                    isautoClosentfullwhenClick, std::move(cb))
+                          : admob->showNativeFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                  isautoClosentfullwhenClick, std::move(cb));
+            break;
+        case 21: started = admob->showOpenAd(placement, wait, true, true, std::move(cb)); break;
+        case 60:
+            if (adsApplovinMaxMy)
+                started = adsApplovinMaxMy->showNativeFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                           isautoClosentfullwhenClick, std::move(cb));
+            break;
+        case 61:
+            if (adsApplovinMaxMy) started = adsApplovinMaxMy->showOpenAd(placement, wait, true, true, std::move(cb));
+            break;
+        case 70:
+        case 71:
+            kind = 70;
+            if (adsFb)
+                started = adsFb->showNativeFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                isautoClosentfullwhenClick, std::move(cb));
+            break;
+        default: continue;
+        }
+        if (!started) continue;
+        whenShowFullOk(isShowWait, true, kind, true, false);
+        return true;
+    }
+    return false;
+}
+
+AdCallBack AdsHelper::full2ShowCallback(bool isFull) {
+    return [facade = engine::Ref<AdsHelper>(this), isFull](AD_State state) {
+        AdsHelper* self = facade.get();
+        if (!self) return;
+        SdkUtil::logd(engine::Format("travok: ads full2 show state {0}", static_cast<int>(state)));
+        if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+            self->isFullCallMissCB = true;
+            if (SDKManager* sdk = SDKManager::Instance.get()) sdk->closeWaitShowFull();
+            self->onclickCloseFullGift(false, isFull, true, true, false);
+            const int open = self->statusAds2--;
+            if (open >= 2) return;
+            self->setIsAdsShowing(false);
+            if (self->cbFull2Show)
+                self->cbFull2Show(state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2);
+            return;
+        }
+        if (state == AD_State::AD_SHOW && self->cbFull2Show) self->cbFull2Show(AD_State::AD_SHOW2);
+    };
+}
+
+bool AdsHelper::checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet) {
+    if (namefg1.size() < 2 || fullgiftadnet.size() < 2) return false;
+    const std::string first = engine::ToLowerInvariant(namefg1);
+    const std::string net = engine::ToLowerInvariant(fullgiftadnet);
+    static const std::vector<std::vector<std::string_view>> kFamilies{
+        {"google", "admob", "admanager"}, {"applovin", "max"},    {"fb", "facebook", "meta"},
+        {"mintegral"},                    {"pangle", "bytedance"}, {"vungle", "liftoff"}};
+    auto anyIn = [](const std::string& text, const std::vector<std::string_view>& words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&text](std::string_view word) { return text.find(word) != std::string::npos; });
+    };
+    for (const auto& family : kFamilies)
+        if (anyIn(net, family)) {
+            const bool same = anyIn(first, family);
+            if (same) SdkUtil::logd("travok: ads same network " + namefg1 + " and " + fullgiftadnet);
+            return same;
+        }
+    return false;
+}
+
+bool AdsHelper::isFull24Show(const std::string& placement) {
+    const std::string name = Full2Placement(placement);
+    for (const std::vector<int>* list : {&currConfig.full2StepShowCircle, &currConfig.full2StepShowRe})
+        for (int id : *list) {
+            AdsBase* adapter = getAdsFromId(id);
+            if (!adapter) continue;
+            int loaded = 0;
+            if (id == 20 && currConfig.fullNtIsIc == 1)
+                loaded = adapter->getNativeIcFullLoaded(name);
+            else if (id == 20 || id == 60 || id == 70 || id == 71)
+                loaded = adapter->getNativeFullLoaded(name);
+            else
+                loaded = adapter->getFullLoaded(name);
+            if (loaded >= 1) return true;
+        }
+    return false;
+}
+
 // ---- Rewarded ads ----
 
 int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose,
@@ -986,8 +1205,11 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
     FIRhelper::logEvent("show_ads_reward_call");
     cbGiftShow = std::move(cb);
     nameShowFullGift = giftWillShow(placement);
+    const std::string name2 = full2WillShow(placement, lv);
+    const bool same = checkAdShowIsSame(name2, nameShowFullGift);
     statusAds2 = 0;
-    if (!showGiftCircle(placement, isShowWait, isAllowShow2, 0.0f, isHideBtClose, isautoClosentfullwhenClick)) {
+    if (!showGiftCircle(placement, isShowWait, isAllowShow2, same ? kSameNetworkDelay : 0.0f, isHideBtClose,
+                        isautoClosentfullwhenClick)) {
         if (!IsOnline()) {
             FIRhelper::logEvent("show_ads_reward_fail_not_con");
         } else if (isFirstShowGift) {
@@ -1004,8 +1226,15 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
     Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Reward, placement);
     StartCoroutine(giftMissCbWatch());
     ++statusAds2;
-    SdkUtil::logd(engine::Format("travok: ads gift check_full_2_f9{0}{1}_{2}", isAllowShow2 ? "True" : "False",
-                                 currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+    if (isAllowShow2 && (currConfig.full2TypeShow == 2 || currConfig.full2TypeShow == 3) &&
+        (currConfig.fullFlagFor2vscl & 2) != 0) {
+        if (showFull2(placement, levelCurr4Gift_, isHideBtClose, false, 0, true, false, kFull2TogetherDelay,
+                      nameShowFullGift, 1, isautoClosentfullwhenClick, cbGiftShow))
+            ++statusAds2;
+    } else {
+        SdkUtil::logd(engine::Format("travok: ads gift check_full_2_f9{0}{1}_{2}", isAllowShow2 ? "True" : "False",
+                                     currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+    }
     CBShowFullGift.Raise(2);
     return 0;
 }
@@ -1065,7 +1294,7 @@ bool AdsHelper::showGiftCircle(const std::string& placement, bool isShowWait, bo
     bool preferred = false;
     if (AdsBase* admob = adsAdmobMy.get(); admob && admob->getGiftLoaded(placement) == 2 && statusLogicIron > 0) {
         nameShowFullGift = admob->getGiftNetName();
-        if (admob->showGift(placement, delay, giftShowCallback(true))) {
+        if (admob->showGift(placement, delay, giftShowCallback(placement, true, isAllowShow2, isHideBtClose, isautoClosentfullwhenClick))) {
             shown = admob;
             preferred = true;
         }
@@ -1079,7 +1308,7 @@ bool AdsHelper::showGiftCircle(const std::string& placement, bool isShowWait, bo
             AdsBase* adapter = getAdsFromId(ids[k]);
             if (!adapter || adapter->getGiftLoaded(placement) < 1) continue;
             nameShowFullGift = adapter->getGiftNetName();
-            if (adapter->showGift(placement, delay, giftShowCallback(false))) shown = adapter;
+            if (adapter->showGift(placement, delay, giftShowCallback(placement, false, isAllowShow2, isHideBtClose, isautoClosentfullwhenClick))) shown = adapter;
         }
     }
     if (!shown) return false;
@@ -1102,15 +1331,22 @@ bool AdsHelper::showGiftCircle(const std::string& placement, bool isShowWait, bo
     return true;
 }
 
-AdCallBack AdsHelper::giftShowCallback(bool isPreferred) {
-    return [facade = engine::Ref<AdsHelper>(this), isPreferred](AD_State state) {
+AdCallBack AdsHelper::giftShowCallback(const std::string& placement, bool isPreferred, bool isAllowShow2,
+                                       bool isHideBtClose, bool isautoClosentfullwhenClick) {
+    return [facade = engine::Ref<AdsHelper>(this), placement, isPreferred, isAllowShow2, isHideBtClose,
+            isautoClosentfullwhenClick](AD_State state) {
         AdsHelper* self = facade.get();
         if (!self) return;
-        SdkUtil::logd(engine::Format("travok: ads gift show state {0}", static_cast<int>(state)));
+        SdkUtil::logd(engine::Format("travok: ads gift {0} show state {1}", placement, static_cast<int>(state)));
         if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
             self->isGiftCallMissCB = true;
             self->statuschekAdsGiftErr = 0;
             self->onclickCloseFullGift(false, false, false, false, false);
+            const ObjectAdsCf& cf = self->currConfig;
+            if (isAllowShow2 && (cf.full2TypeShow == 5 || cf.full2TypeShow == 6) && (cf.fullFlagFor2vscl & 2) != 0 &&
+                self->showFull2(placement, self->levelCurr4Full_, isHideBtClose, false, 0, true, false, 0.0f, "", 0,
+                                isautoClosentfullwhenClick, self->cbGiftShow))
+                ++self->statusAds2;
             const int open = self->statusAds2--;
             if (open < 2) {
                 self->setIsAdsShowing(false);

@@ -72,6 +72,12 @@ public:
     static constexpr const char* kKeyNumFullRw = "mem_num_fullrw";
     static constexpr const char* kKeyFullRwTimeShow = "mem_fullrw_tshow";
     static constexpr const char* kKeyTimeCloseNtFull = "cf_time_close_ntfull";
+    static constexpr const char* kKeyTimeCloseNtFull2 = "cf_time_close_ntfull2";
+    // A second interstitial shown together with the first ad waits this long (s).
+    static constexpr float kFull2TogetherDelay = 2.0f;
+    // A rewarded ad of the same network family as its second interstitial
+    // is shown this much later (s).
+    static constexpr float kSameNetworkDelay = 0.1f;
     // The preload of an interstitial opens this long (s of play) before its show.
     static constexpr int kPreloadLeadSeconds = 30;
     // A rewarded show whose reports never arrive is given up this long (s) after it started.
@@ -255,6 +261,7 @@ public:
     // Second-interstitial state.
     std::int64_t tFull2Show = 0;
     int deltaloverCountFull2 = 100;
+    AdCallBack cbFull2Show;
 
     // Rewarded state.
     std::int64_t tGiftShow = 0;
@@ -411,6 +418,20 @@ public:
     int checkShowFull2(const std::string& placement, int level, bool is4Load) const;
     void loadFull2(std::string placement, int level, AdCallBack cb = nullptr);
     void loadFull2Circle(const std::string& placement, AdCallBack cb);
+    // The network of the second interstitial that would show now; empty
+    // when none (or a native one).
+    std::string full2WillShow(const std::string& placement, int lv);
+    // A second interstitial together with or after the first ad of a
+    // request (isFull: the first was an interstitial); true when it started.
+    bool showFull2(std::string placement, int level, bool isHideBtClose, bool isFull, int typeShowOnPlaying,
+                   bool isWaitAd, bool ischecknumover, float timeDelay, const std::string& netFG, int stateShowAfter,
+                   bool isautoClosentfullwhenClick, AdCallBack cb);
+    bool showFull2Circle(const std::string& placement, bool isFull, bool isShowWait, float timeNtdl,
+                         const std::string& nameFullGift, int stateShowAfter, bool isHideBtClose,
+                         bool isautoClosentfullwhenClick);
+    // Whether two network names belong to one network family.
+    static bool checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet);
+    bool isFull24Show(const std::string& placement);
 
     // ---- Reporting hooks of the networks ----
     static void onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
@@ -474,11 +495,14 @@ private:
     // circle's size goes to circleCount.
     std::vector<int> normalFullList(const StepLevelShowfull* slvf, int& circleCount);
     // The results of an interstitial show (isPlain: not a native one).
-    AdCallBack fullShowCallback(const std::string& placement, int typeShowOnPlaying, bool imageReplace, bool isPlain);
+    AdCallBack fullShowCallback(const std::string& placement, int typeShowOnPlaying, bool isWaitAd, bool ischecknumover,
+                                bool isAllowShow2, bool imageReplace, bool isHideBtClose, bool isPlain);
+    AdCallBack full2ShowCallback(bool isFull);
     // The placement of the second interstitial that goes with a placement.
     static std::string Full2Placement(std::string placement);
     std::vector<int> giftList();
-    AdCallBack giftShowCallback(bool isPreferred);
+    AdCallBack giftShowCallback(const std::string& placement, bool isPreferred, bool isAllowShow2, bool isHideBtClose,
+                                bool isautoClosentfullwhenClick);
     // After a preferred rewarded ad, no interstitial for fullDeltaTime4Gift.
     void keepInterstitialAwayAfterGift();
     engine::Routine giftMissCbWatch();

@@ -431,4 +431,44 @@ TEST_F(MediationTest, MyTargetAndYandexServeTheirFloorSteps) {
     EXPECT_EQ(yandex->getFullLoaded("full_default"), 0);
 }
 
+TEST_F(MediationTest, ASecondInterstitialAfterTheFirstClosesReportsTheLastClose) {
+    net.SetScript("full", kAdmobFull, Filled(1.0f));
+    net.SetScript("full", kLowFull, Filled(1.0f));
+    AdsHelper* facade = Scene();
+    auto& cf = facade->currConfig;
+    cf.full2TypeShow = 4;  // after an interstitial closes
+    cf.fullFlagFor2vscl = 1;
+    cf.full2LevelStart = cf.full2CountFull = cf.full2Starttime = cf.full2Sessiontime = cf.full2Deltatime = 0;
+    cf.full2StepShowCircle = {10};
+    cf.full2StepShowRe.clear();
+    facade->loadFull4ThisTurn("full_default", false, 5, 0, false);
+    facade->loadFull2("full_default", 5);
+    Seconds(2.0f);
+    ASSERT_EQ(facade->adsAdmobMyLower->getFullLoaded("full_2_default"), 1);
+    EXPECT_TRUE(facade->isFull24Show("full_default"));
+
+    States states;
+    ASSERT_TRUE(facade->showFull("full_default", 5, 0, 0, 0, false, false, true, Record(states)));
+    Seconds(1.5f);
+    EXPECT_EQ(states, (States{AD_State::AD_SHOW, AD_State::AD_SHOW2})) << "the first close waits for the second ad";
+    EXPECT_EQ(facade->statusAds2, 1);
+    EXPECT_TRUE(Sent("show_ads_full2"));
+    EXPECT_TRUE(Sent("show_ads_full2_10"));
+    Seconds(1.5f);
+    EXPECT_EQ(states, (States{AD_State::AD_SHOW, AD_State::AD_SHOW2, AD_State::AD_CLOSE2}));
+    EXPECT_EQ(facade->count4AdShowing(), 0);
+}
+
+TEST_F(MediationTest, NetworkFamilies) {
+    struct Case {
+        const char* first;
+        const char* net;
+        bool same;
+    };
+    for (const Case& c : {Case{"admob", "Google AdManager", true}, Case{"applovin_max", "max", true},
+                          Case{"meta", "admob", false}, Case{"fb", "Facebook", true}, Case{"x", "fb", false},
+                          Case{"unity", "unity", false}, Case{"liftoff", "vungle", true}})
+        EXPECT_EQ(AdsHelper::checkAdShowIsSame(c.first, c.net), c.same) << c.first << " / " << c.net;
+}
+
 } // namespace

@@ -471,4 +471,22 @@ TEST_F(MediationTest, NetworkFamilies) {
         EXPECT_EQ(AdsHelper::checkAdShowIsSame(c.first, c.net), c.same) << c.first << " / " << c.net;
 }
 
+TEST_F(MediationTest, TheDelayedStartInitialisesAgainHalfASecondLater) {
+    PlayerPrefs::SetInt("cf_open_ad_level_show", 0);  // first-open ads from level 0
+    net.SetScript("full", kLowFull, Empty());
+    AdsHelper* facade = Scene();
+    Seconds(3.0f);  // the first-open preload of the low-floor network failed
+    auto lowAsks = [this] {
+        const Units asked = net.UnitsAsked("load", "full");
+        return std::count(asked.begin(), asked.end(), std::string(kLowFull));
+    };
+    const auto before = lowAsks();
+    facade->StartCoroutine(facade->waitIosInitAds());
+    Seconds(0.6f);
+    EXPECT_EQ(lowAsks(), before);
+    Seconds(0.2f);
+    EXPECT_EQ(lowAsks(), before + 1) << "the first-open preload is asked again";
+    EXPECT_TRUE(facade->isinitCall);
+}
+
 } // namespace

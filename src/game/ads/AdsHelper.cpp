@@ -16,6 +16,7 @@
 #include "engine/device/Application.h"
 #include "online/ApiManager.h"
 #include "online/LogEventApi.h"
+#include "sdk/AdjustHelper.h"
 #include "sdk/SdkUtil.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/GameHelper.h"
@@ -409,6 +410,8 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
         isFullCallMissCB = false;
         deltaloverCountFull = 0;
         fullStoreCountLose = 0;
+        AdjustHelper::LogEvent(AdjustEventName::AdsFull, {});
+        AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
         Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Interstitial, placement);
         statuschekAdsFullOpenErr = 1;
         ++statusAds2;
@@ -1223,6 +1226,8 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
     isGiftCallMissCB = false;
     PlayerPrefs::SetInt(kKeyCountGiftPoint, PlayerPrefs::GetInt(kKeyCountGiftPoint, 0) + 1);
     checkLogVipAds();
+    AdjustHelper::LogEvent(AdjustEventName::AdsGift, {});
+    AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
     Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Reward, placement);
     StartCoroutine(giftMissCbWatch());
     ++statusAds2;

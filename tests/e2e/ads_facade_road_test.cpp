@@ -1,12 +1,18 @@
 // The ad facade of the first scene over the whole app: a fresh device starts
-// it with its three networks and the one callback queue, the networks are
+// it with its five networks and the one callback queue, the networks are
 // ready 7 s after start-up, the game's ad requests stay on the simulated
 // facade, and level 1 is won by drags on the board. A restart 31 minutes
 // later is the second session; a start on the next local day adds an
-// active day and gives the daily ad counts back.
+// active day and gives the daily ad counts back. The timed interstitial
+// preload walks the step lists to the simulated network, and an
+// interstitial shown through the facade counts against the day and is
+// loaded again after its close.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ads/AdsHelper.h"
@@ -17,6 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/SDKManager.h"
 #include "tests/support/app_world.h"
@@ -46,7 +53,10 @@ TEST_F(AdsFacadeRoadTest, AFreshDeviceCountsSessionsDaysAndDailyAds) {
     AdsHelper* facade = AdsHelper::Instance.get();
     ASSERT_NE(facade, nullptr);
     EXPECT_EQ(facade->gameObject()->scene(), engine_.sceneManager().PersistentScene());
-    EXPECT_EQ(Registry(), (std::vector<int>{0, 1, 10}));
+    EXPECT_EQ(Registry(), (std::vector<int>{0, 1, 10, 8, 9}));
+    ASSERT_TRUE(facade->bgFullGift && facade->obWaitAd) << "the ad backdrop and wait overlay are in the scene";
+    EXPECT_FALSE(facade->bgFullGift->activeSelf());
+    EXPECT_GE(facade->bgFullGift->transform()->childCount(), 1);
     EXPECT_TRUE(facade->isinitCall);
     EXPECT_FALSE(facade->isInitSuc) << "the splash is shorter than the networks' 7 s";
     const float startedAt = engine::Time::time();
@@ -102,6 +112,59 @@ TEST_F(AdsFacadeRoadTest, AFreshDeviceCountsSessionsDaysAndDailyAds) {
     EXPECT_EQ(sdk->counSessionGame, 3);
     EXPECT_EQ(AdsHelper::Instance->countFullShowOfDay, 200);
     EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountShowGift), 200);
+}
+
+TEST_F(AdsFacadeRoadTest, TheTimedPreloadAndAClosedInterstitialReachTheNetwork) {
+    FreshDevice();
+    // Interstitials from level 1, preloaded once 10 s of play are reached.
+    PlayerPrefs::SetInt("cf_fullLevelStart", 1);
+    PlayerPrefs::SetInt("cf_fullTimeStart", 40);
+    auto& network = platform::ads::SimulatedAdNetwork::Default();
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    AdsHelper* facade = AdsHelper::Instance.get();
+    ASSERT_NE(facade, nullptr);
+    EXPECT_TRUE(facade->isCheckLoadFullStart);
+    auto asked = [&network] {
+        network.thread().WaitIdle();
+        return network.UnitsAsked("load", "full");
+    };
+    auto askedFor = [&asked](const std::string& unit) {
+        const auto units = asked();
+        return std::count(units.begin(), units.end(), unit);
+    };
+    const std::string admobFull = "zentrik-admob-full-default";
+    // Frames of play with the device clock moving along (the network's
+    // answers are due on the device clock).
+    auto play = [this, &network](const std::function<bool()>& until, int frames) {
+        return engine_.RunUntil(
+            [&] {
+                network.thread().WaitIdle();
+                clock.Advance(static_cast<std::int64_t>(kDt * 1000.0f));
+                return until();
+            },
+            frames, kDt);
+    };
+    EXPECT_EQ(askedFor(admobFull), 0);
+    ASSERT_TRUE(engine_.RunUntil([facade] { return !facade->isCheckLoadFullStart; }, 20 * 60, kDt));
+    EXPECT_GE(SDKManager::Instance->timeEnterGame, 10.0f);
+    ASSERT_TRUE(play([&] { return askedFor(admobFull) > 0; }, 60)) << "the timed preload";
+    ASSERT_TRUE(play([facade] { return facade->adsAdmobMy->getFullLoaded("full_default") > 0; }, 3 * 60));
+
+    // 40 s into the game, an interstitial at a break, asked of the facade as
+    // the game's wrapper asks.
+    ASSERT_TRUE(play([] { return SDKManager::Instance->timeEnterGame >= 40.0f; }, 40 * 60));
+    std::vector<zentrik::sdk::AD_State> states;
+    ASSERT_TRUE(facade->showFull("full_default", 1, 0, 0, 0, false, false, true,
+                                 [&states](zentrik::sdk::AD_State state) { states.push_back(state); }));
+    EXPECT_EQ(facade->countFullShowOfDay, 199);
+    EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountShowFull), 199);
+    const auto before = askedFor(admobFull);
+    ASSERT_TRUE(play([&states] { return states.size() >= 2; }, 8 * 60));
+    EXPECT_EQ(states.back(), zentrik::sdk::AD_State::AD_CLOSE);
+    // Two seconds after the close the network is asked for the next one.
+    EXPECT_EQ(askedFor(admobFull), before);
+    ASSERT_TRUE(play([&] { return askedFor(admobFull) > before; }, 150));
 }
 
 } // namespace

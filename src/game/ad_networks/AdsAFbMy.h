@@ -15,7 +15,10 @@ public:
     // Percentage of the estimated native revenue that is reported.
     static inline float FbPerPost = 5.0f;
 
-    AdsAFbMy() { networkName = "meta"; }
+    AdsAFbMy() {
+        networkName = "meta";
+        mediation = "facebook";
+    }
 
     std::array<int, 6> cfNtFull{30, 105, 70, 2, 10, 1};
     int cfNtFullFbRows = 4, cfNtFullFbColumns = 5;

@@ -15,7 +15,10 @@ namespace zentrik::sdk {
 class AdsAdmobMy : public AdsSimulatedNetwork {
     COMPONENT(zentrik::sdk, AdsAdmobMy)
 public:
-    AdsAdmobMy() { networkName = "admob"; }
+    AdsAdmobMy() {
+        networkName = "admob";
+        mediation = "admob";
+    }
 
     // Formats whose configured placements or ids the adapter did not hold at
     // the last check (by dictionary name: "full", "gift", "banner", ...).

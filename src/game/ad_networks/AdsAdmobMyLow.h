@@ -16,7 +16,10 @@ public:
     static constexpr const char* kKeyPlacementLow = "mem_ad_placement_low";
     static constexpr const char* kBuiltInFull = "full_default,-1,zentrik-admob-low-full-default";
 
-    AdsAdmobMyLow() { networkName = "admoblow"; }
+    AdsAdmobMyLow() {
+        networkName = "admoblow";
+        mediation = "admob";
+    }
 
     void InitAds() override;
     // Applies the '#'-separated interstitial entries, then the built-in one.

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "ads/AdsHelper.h"
 #include "engine/core/Log.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/SdkUtil.h"
@@ -49,6 +50,13 @@ const AdECPMItem* LoadedItem(const AdPlacementBase& pl) {
 }
 
 } // namespace
+
+std::string AdsSimulatedNetwork::reportFormat(const char* format) {
+    const std::string_view name = format;
+    if (name == kFormatFull) return "interstitial";
+    if (name == kFormatGift) return "rewarded";
+    return name == kFormatBanner ? "banner" : std::string(name);
+}
 
 SimulatedAdNetwork& AdsSimulatedNetwork::net() const { return network ? *network : SimulatedAdNetwork::Default(); }
 
@@ -111,6 +119,7 @@ void AdsSimulatedNetwork::attempt(PlacementDic<T>& dic, T& pl, const char* forma
     AdECPMItem& item = waterfall.list[static_cast<std::size_t>(waterfall.idxCurrEcpm)];
     item.isLoading = true;
     const std::string unit = item.adsId;
+    AdsHelper::onAdLoad(pl.loadPl(), reportFormat(format), unit, mediation);
     std::weak_ptr<T> weak = dic.share(&pl);
     engine::Ref<AdsSimulatedNetwork> self(this);
     net().Load(format, unit, [self, weak, unit, format, &dic](const SimulatedAdNetwork::LoadAnswer& answer) {
@@ -127,6 +136,8 @@ void AdsSimulatedNetwork::attempt(PlacementDic<T>& dic, T& pl, const char* forma
 template <typename T>
 void AdsSimulatedNetwork::onLoadAnswer(PlacementDic<T>& dic, const std::shared_ptr<T>& pl, const std::string& unit,
                                        const SimulatedAdNetwork::LoadAnswer& answer, const char* format) {
+    AdsHelper::onAdLoadResult(pl->loadPl(), reportFormat(format), unit, mediation, answer.filled ? networkName : "",
+                              answer.filled);
     if (answer.filled) {
         pl->setStateAd4Id(unit, false, true, networkName, answer.paidValue);
         pl->countLoad = 0;
@@ -304,6 +315,7 @@ bool AdsSimulatedNetwork::askShow(PlacementDic<AdPlacementFull>& dic, AdPlacemen
                 },
                 event.delaySeconds);
     });
+    if (asked) AdsHelper::onAdShowStart(pl.showPl(), reportFormat(isGift ? kFormatGift : kFormatFull), mediation, unit);
     // The network holds no ad for the id after all: the placement is not loaded.
     if (!asked) {
         pl.isloaded = false;
@@ -321,6 +333,9 @@ void AdsSimulatedNetwork::onShowEvent(const std::shared_ptr<AdPlacementFull>& pl
     case SimulatedAdNetwork::ShowEvent::Paid:
         for (AdECPMItem& item : pl->adECPM.list)
             if (item.adsId == unit) item.revenue = answer.paidValue;
+        AdsHelper::onAdImpresstion(pl->showPl(), unit, reportFormat(isGift ? kFormatGift : kFormatFull), mediation,
+                                   networkName, static_cast<float>(answer.paidValue),
+                                   static_cast<std::int64_t>(answer.paidValue * kMicrosPerUnit));
         break;
     case SimulatedAdNetwork::ShowEvent::Rewarded:
         isRewardCom = true;
@@ -335,6 +350,8 @@ void AdsSimulatedNetwork::onShowEvent(const std::shared_ptr<AdPlacementFull>& pl
 }
 
 void AdsSimulatedNetwork::endShow(AdPlacementFull& pl, const std::string& unit, bool isGift, bool failed) {
+    AdsHelper::onAdShowEnd(pl.showPl(), reportFormat(isGift ? kFormatGift : kFormatFull), mediation, networkName, unit,
+                           !failed, failed ? "the network could not show the ad" : "");
     AdCallBack cb = std::exchange(pl.cbShow, nullptr);
     pl.isloaded = false;
     pl.isAdHigh = false;

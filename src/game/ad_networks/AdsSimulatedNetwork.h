@@ -35,6 +35,10 @@ public:
 
     // The short name the adapter reports; a scene setting.
     std::string networkName = "simulated";
+    // The platform named in the load and show reports.
+    std::string mediation = "simulated";
+    // A paid value in micros of its currency unit.
+    static constexpr double kMicrosPerUnit = 1000000.0;
     // The network package; null: the phone's one.
     platform::ads::SimulatedAdNetwork* network = nullptr;
 
@@ -63,6 +67,8 @@ public:
 
 protected:
     platform::ads::SimulatedAdNetwork& net() const;
+    // The format word of the reports ("banner", "interstitial", "rewarded").
+    static std::string reportFormat(const char* format);
     // Splits a format's entry list at '#' and applies each entry; a bad
     // high-priority index gives up the rest of that list, with a log line.
     template <typename T>

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "ad_networks/AdsAdmobMy.h"
+#include "ad_networks/AdsMyTarget.h"
 #include "ads/AdsConfigText.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/device/Application.h"
 #include "online/ApiManager.h"
+#include "online/LogEventApi.h"
+#include "sdk/AdjustHelper.h"
+#include "sdk/SdkUtil.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/GameHelper.h"
 #include "engine/loop/Clock.h"
@@ -38,6 +45,58 @@ constexpr std::array<int, 7> kFormatBits{1, 2, 4, 8, 16, 32, 64};
 std::int64_t DeviceNowMs() { return engine::Clock::Now(); }
 
 int DeviceMinutes() { return static_cast<int>(DeviceNowMs() / kMsPerMinute); }
+
+constexpr std::string_view PLFullSplashName = AdsBase::PLFullSplash;
+
+// A load walk's cursor: position, phase (0 circle list, 1 rest list) and
+// attempts left in the phase.
+struct WalkCursor {
+    int& idx;
+    int& step;
+    int& count;
+
+    // A new walk: from the rotating position around the circle list, or
+    // through the rest list when the circle is empty.
+    void Reset(const std::vector<int>& circle, const std::vector<int>& rest, int rotation) {
+        if (!circle.empty()) {
+            step = 0;
+            idx = rotation;
+            count = static_cast<int>(circle.size());
+        } else {
+            step = 1;
+            idx = 0;
+            count = static_cast<int>(rest.size());
+        }
+    }
+
+    // One step: the id to try, or none when the walk ran out.
+    std::optional<int> Next(const std::vector<int>& circle, const std::vector<int>& rest) {
+        if (count <= 0) return std::nullopt;
+        const int i = idx;
+        idx = i + 1;
+        const std::vector<int>& list = step == 1 ? rest : circle;
+        if (i + 1 >= static_cast<int>(list.size())) idx = 0;
+        const int before = count--;
+        if (step != 1 && before <= 1) {
+            step = 1;
+            idx = 0;
+            count = static_cast<int>(rest.size());
+        }
+        if (i < 0 || i >= static_cast<int>(list.size())) return std::nullopt;
+        return list[static_cast<std::size_t>(i)];
+    }
+};
+
+// The circle list read once around from start, then the whole rest list.
+std::vector<int> AroundThenRest(const std::vector<int>& circle, int start, const std::vector<int>& rest) {
+    std::vector<int> ids;
+    for (std::size_t k = 0; k < circle.size(); ++k)
+        ids.push_back(circle[(static_cast<std::size_t>(start) + k) % circle.size()]);
+    ids.insert(ids.end(), rest.begin(), rest.end());
+    return ids;
+}
+
+bool IsOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 // placement with prefix in front unless it already begins with it.
 std::string WithPrefix(std::string placement, std::string_view prefix) {
@@ -71,9 +130,9 @@ void AdsHelper::Awake() {
     isNtclCloseWhenClick = PlayerPrefs::GetInt("cf_ntcl_clos_w_click", 0);
     fullRwNumTotal = PlayerPrefs::GetInt("mem_num_fullrw", 0);
     fullRwTimeShow = static_cast<std::int64_t>(PlayerPrefs::GetInt("mem_fullrw_tshow", 0)) * kMsPerSecond;
-    fbntfullEcpmCurr = PlayerPrefs::GetFloat("fbntfull_ecpm_curr", 0.0f);
-    fbntfullEcpmAverage = PlayerPrefs::GetFloat("fbntfull_ecpm_average", 0.0f);
-    fbntfullEcpmCountAverage = PlayerPrefs::GetInt("fbntfull_ecpm_countaverage", 0);
+    FbntFullECPMCurr = PlayerPrefs::GetInt(kKeyNtFullEcpmCurr, 0);
+    FbntFullECPMAverage = PlayerPrefs::GetFloat(kKeyNtFullEcpmAverage, 0.0f);
+    FbntFullECPMCountAverage = PlayerPrefs::GetInt(kKeyNtFullEcpmCount, 0);
 
     currConfig = ObjectAdsCf("default", "default");
     currConfig.loadFromPlayerPrefs();
@@ -96,10 +155,10 @@ void AdsHelper::Awake() {
 void AdsHelper::Start() {
     if (Instance.get() != this) return;
     isStarted_ = true;
-    bnIdxLoad = bnPhaseLoad = bnCountLoad = idxBnShowCircle = 0;
+    idxBNLoad = stepBNLoad = countBNLoad = idxBNShowCircle = 0;
     idxFull2Load = idxFull2ShowCircle = 0;
-    idxFullLoad = fullPhaseLoad = fullCountLoad = idxFullShowCircle = 0;
-    idxGiftLoad = giftPhaseLoad = giftCountLoad = idxGiftShowCircle = 0;
+    idxFullLoad = stepFullLoad = countFullLoad = idxFullShowCircle = 0;
+    idxGiftLoad = stepGiftLoad = countGiftLoad = idxGiftShowCircle = 0;
     typeBn = typeBnShowing = -1;
     currConfig.checkDayActive();
     checkTotalShowGiftFull();
@@ -272,7 +331,7 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
 
     if (ischecknumover && !isSplash) {
         ++deltaloverCountFull;
-        int threshold = currConfig.fullDefaultNumover;
+        int threshold = 0;
         if (dayImpact && dayImpact->deltaCall >= 1) {
             if (dayImpact->deltaCall >= kDayCallOff) {
                 engine::Log::Debug("travok: ads full " + placement + " refused: off on this active day");
@@ -280,11 +339,7 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
             }
             threshold = dayImpact->deltaCall;
         } else {
-            for (const IntervalLevelShowfull& entry : currConfig.fullListIntervalShow)
-                if (entry.startlevel <= level && level <= entry.endLevel) {
-                    threshold = entry.deltal4Show;
-                    break;
-                }
+            threshold = numOverThreshold(level);
         }
         if (deltaloverCountFull < threshold) {
             engine::Log::Debug(engine::Format("travok: ads full {0} refused: request {1} of {2}", placement,
@@ -317,6 +372,7 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
         }
         typeShowImg = rule->flagShow - 1;
     }
+    if (idxFullShowCircle >= static_cast<int>(currConfig.fullStepShowCircle.size())) idxFullShowCircle = 0;
     fullRwFlagCount = false;
 
     const int gap = checkShowFull(placement, isSplash, level, isCheckDeltaTime);
@@ -338,30 +394,782 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
     if (isSplash) FIRhelper::logEvent("show_ads_full_resume_call");
     cbFullShow = std::move(cb);
     levelCurr4Full_ = level;
+    const StepLevelShowfull* slvf = currConfig.GetStepLevelShowfull(level);
+    nameShowFullGift = fullWillShow(placement, slvf);
+    const std::string name2 = full2WillShow(placement, level);
     statusAds2 = 0;
 
-    // No network adapter takes the show: the request ends without an ad, as
-    // when every network is empty.
-    engine::Log::Debug(engine::Format("travok: ads full {0} not shown: no network ready (image list {1}, second {2}, "
-                                      "wait {3}, hide close {4})",
-                                      placement, typeShowImg, isAllowShow2, isWaitAd, isHideBtClose));
+    const bool imageReplace = gap == 3;
+    if (showFullCircle(placement, typeShowImg, slvf, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
+                       imageReplace, !name2.empty(), isHideBtClose)) {
+        isFullCallMissCB = false;
+        deltaloverCountFull = 0;
+        fullStoreCountLose = 0;
+        AdjustHelper::LogEvent(AdjustEventName::AdsFull, {});
+        AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
+        Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Interstitial, placement);
+        statuschekAdsFullOpenErr = 1;
+        ++statusAds2;
+        if (isAllowShow2 && (currConfig.full2TypeShow == 1 || currConfig.full2TypeShow == 3) &&
+            (currConfig.fullFlagFor2vscl & 1) != 0) {
+            if (showFull2(placement, levelCurr4Full_, isHideBtClose, true, typeShowOnPlaying, isWaitAd, ischecknumover,
+                          kFull2TogetherDelay, nameShowFullGift, -1, true, cbFullShow))
+                ++statusAds2;
+        } else {
+            SdkUtil::logd(engine::Format("travok: ads full check_full_2_f0{0}{1}_{2}", isAllowShow2 ? "True" : "False",
+                                         currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+        }
+        PlayerPrefs::SetInt(kKeyCountFullPoint, PlayerPrefs::GetInt(kKeyCountFullPoint, 0) + 1);
+        checkLogVipAds();
+        CBShowFullGift.Raise(1);
+        return true;
+    }
+    engine::Log::Debug("travok: ads full " + placement + " not shown: no network of its list has one loaded");
+    if (!IsOnline()) FIRhelper::logEvent("show_ads_full_fail_not_con");
     cbFullShow = nullptr;
-    loadFull4ThisTurn(placement == "full_splash" ? "full_default" : placement, isSplash, level, 0, ischecknumover);
+    loadFull4ThisTurn(placement == PLFullSplashName ? std::string(AdsBase::PLFullDefault) : placement, isSplash, level,
+                      0, ischecknumover);
     return false;
+}
+
+int AdsHelper::numOverThreshold(int level) const {
+    for (const IntervalLevelShowfull& entry : currConfig.fullListIntervalShow)
+        if (entry.startlevel <= level && level <= entry.endLevel) return entry.deltal4Show;
+    return currConfig.fullDefaultNumover;
 }
 
 void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                                   AdCallBack cb) {
     if (!isinitCall) return;
     placement = WithPrefix(std::move(placement), "full_");
-    const bool refused = isRemoveAds(0) || isNoAdsTime() || isDisableAds(1);
-    // A preload that passes the rules finds no network adapter to load from,
-    // as when every network fails.
-    engine::Log::Debug(engine::Format("travok: ads full load {0} failed: {1} (splash {2}, level {3}, image {4}, "
-                                      "every-Nth {5})",
-                                      placement, refused ? "ads removed or off" : "no network ready", isSplash, level,
-                                      typeImg, ischecknumover));
-    if (cb) cb(AD_State::AD_LOAD_FAIL);
+    engine::Log::Debug(engine::Format("travok: ads full load {0} (splash {1}, level {2}, image {3}, every-Nth {4})",
+                                      placement, isSplash, level, typeImg, ischecknumover));
+    cbFullLoad = nullptr;
+    auto refuse = [&placement, &cb](const char* why) {
+        SdkUtil::logd("travok: ads full load " + placement + " refused: " + why);
+        if (cb) cb(AD_State::AD_LOAD_FAIL);
+    };
+    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(1)) return refuse("ads removed or off");
+    if (ischecknumover && !isSplash && deltaloverCountFull + 1 < numOverThreshold(level))
+        return refuse("every-Nth request not reached");
+    if (!isSplash && (sessions() < currConfig.fullSessionStart || level < currConfig.fullLevelStart ||
+                      timeInGame() + static_cast<float>(kPreloadLeadSeconds) <
+                          static_cast<float>(currConfig.fullTimeStart)))
+        return refuse("start gates not met");
+    if (countFullShowOfDay <= 0) return refuse("daily count used up");
+
+    cbFullLoad = std::move(cb);
+    std::vector<int>& circle = currConfig.fullStepShowCircle;
+    if (circle.empty() && currConfig.fullStepShowRe.empty()) initListFull();
+    if (idxFullShowCircle >= static_cast<int>(circle.size())) idxFullShowCircle = 0;
+    WalkCursor{idxFullLoad, stepFullLoad, countFullLoad}.Reset(circle, currConfig.fullStepShowRe, idxFullShowCircle);
+
+    AdsBase* admob = adsAdmobMy.get();
+    auto loadAdmobNative = [this, admob, &placement] {
+        if (!admob) return;
+        if (currConfig.fullNtIsIc == 1)
+            admob->loadNativeIcFull(placement, nullptr);
+        else
+            admob->loadNativeFull(placement, nullptr);
+    };
+    bool onlyTheWalk = true;
+    if ((typeImg & 1) != 0 && admob) {
+        loadAdmobNative();
+        onlyTheWalk = false;
+    }
+    if (((typeImg & 2) != 0 || isSplash) && adsAdmobMyLower) {
+        adsAdmobMyLower->loadFull(placement, nullptr);
+        onlyTheWalk = false;
+    }
+    if (typeImg > 0) return;
+
+    const int mode = isNewlogFirtOpen % 20;
+    const bool splashWalks = mode == 1 || mode == 2 || (mode >= 8 && mode <= 19);
+    const bool splash = placement == PLFullSplashName;
+    if (!splash || splashWalks) {
+        loadFullCircle(placement, isSplash, level);
+        checkLoadLogicFullRw(placement);
+    }
+    if (level >= currConfig.full2LevelStart && (currConfig.full2TypeShow == 1 || currConfig.full2TypeShow == 3) &&
+        (!splash || (isNewlogFirtOpen <= 19 && splashWalks))) {
+        loadFull2(placement, level);
+        onlyTheWalk = false;
+    }
+    if (onlyTheWalk || (splash && (isNewlogFirtOpen == 24 || isNewlogFirtOpen == 4))) loadAdmobNative();
+}
+
+void AdsHelper::loadFullCircle(const std::string& placement, bool isSplash, int lv) {
+    for (;;) {
+        const std::vector<int>* circle = &currConfig.fullStepShowCircle;
+        const std::vector<int>* rest = &currConfig.fullStepShowRe;
+        if (const StepLevelShowfull* slvf = currConfig.GetStepLevelShowfull(lv);
+            slvf && !slvf->fullStepShowCircle.empty()) {
+            circle = &slvf->fullStepShowCircle;
+            rest = &slvf->fullStepShowRe;
+        }
+        level4ApplovinFull_ = lv;
+        const std::optional<int> entry = WalkCursor{idxFullLoad, stepFullLoad, countFullLoad}.Next(*circle, *rest);
+        if (!entry) {
+            SdkUtil::logd("travok: ads full load " + placement + " walk ran out");
+            if (AdCallBack done = std::exchange(cbFullLoad, nullptr)) done(AD_State::AD_LOAD_FAIL);
+            return;
+        }
+        const int id = *entry;
+        AdsBase* adapter = getAdsFromId(id);
+        if (!adapter) continue;
+        AdCallBack next = [facade = engine::Ref<AdsHelper>(this), placement, isSplash, lv](AD_State state) {
+            if (!facade) return;
+            if (state == AD_State::AD_LOAD_OK) {
+                if (AdCallBack done = std::exchange(facade->cbFullLoad, nullptr)) done(AD_State::AD_LOAD_OK);
+                return;
+            }
+            facade->loadFullCircle(placement, isSplash, lv);
+        };
+        if (id == 20 && currConfig.fullNtIsIc == 1)
+            adapter->loadNativeIcFull(placement, std::move(next));
+        else if (id == 20 || id == 60 || id == 70 || id == 71)
+            adapter->loadNativeFull(placement, std::move(next));
+        else if (id == 24)
+            adapter->loadFullRwInter(placement, std::move(next));
+        else if (id == 25)
+            adapter->loadFullRwRw(placement, std::move(next));
+        else
+            adapter->loadFull(placement, std::move(next));
+        return;
+    }
+}
+
+bool AdsHelper::fullRwCapsReached() const {
+    return currConfig.fullRwType < 0 || fullRwNumTotal >= currConfig.fullRwNumTotal ||
+           fullRwNumSession >= currConfig.fullRwNumSession;
+}
+
+void AdsHelper::checkLoadLogicFullRw(const std::string& placement) {
+    if (fullRwCapsReached()) return;
+    const SDKManager* sdk = SDKManager::Instance.get();
+    const float inSession = sdk ? sdk->timeEnterSession : 0.0f;
+    const float lead = static_cast<float>(kPreloadLeadSeconds);
+    if (timeInGame() >= static_cast<float>(currConfig.fullRwTimeStart) - lead &&
+        inSession >= static_cast<float>(currConfig.fullRwTimeSession) - lead &&
+        (SdkUtil::CurrentTimeMilis() - fullRwTimeShow) / kMsPerSecond >= currConfig.fullRwDeltatime - kPreloadLeadSeconds &&
+        adsAdmobMy)
+        loadFullRwCircle(placement, currConfig.fullRwType);
+}
+
+void AdsHelper::loadFullRwCircle(const std::string& placement, int typeAds) {
+    AdsBase* admob = adsAdmobMy.get();
+    if (!admob) return;
+    AdCallBack fallback = [facade = engine::Ref<AdsHelper>(this), placement, typeAds](AD_State state) {
+        if (!facade || state != AD_State::AD_LOAD_FAIL) return;
+        if (typeAds == 2)
+            facade->loadFullRwCircle(placement, 1);
+        else if (typeAds == 3 || typeAds == 4)
+            facade->loadFullRwCircle(placement, 0);
+    };
+    // The fallback's own failure ends the retry: types 0 and 1 have none.
+    if (typeAds == 0 || typeAds == 2)
+        admob->loadFullRwInter(placement, std::move(fallback));
+    else
+        admob->loadFullRwRw(placement, std::move(fallback));
+}
+
+void AdsHelper::loadFullRw4ThisTurn(std::string placement, int level, AdCallBack cb) {
+    if (!isinitCall) return;
+    placement = WithPrefix(std::move(placement), "full_");
+    const bool refused = isRemoveAds(0) || isNoAdsTime() || isDisableAds(1) ||
+                         sessions() < currConfig.fullSessionStart || level < currConfig.fullLevelStart ||
+                         countFullShowOfDay <= 0;
+    if (refused) {
+        if (cb) cb(AD_State::AD_LOAD_FAIL);
+        return;
+    }
+    loadFullRwCircle(placement, currConfig.fullRwType);
+}
+
+// The normal interstitial list of a show: the circle list read once around
+// from the rotating position, then the whole rest list. The count of
+// circle entries is returned through circleCount.
+std::vector<int> AdsHelper::normalFullList(const StepLevelShowfull* slvf, int& circleCount) {
+    const std::vector<int>* circle = &currConfig.fullStepShowCircle;
+    const std::vector<int>* rest = &currConfig.fullStepShowRe;
+    if (slvf && !slvf->fullStepShowCircle.empty()) {
+        circle = &slvf->fullStepShowCircle;
+        rest = &slvf->fullStepShowRe;
+        if (slvf->startlevel != lvFullStepStart && slvf->endLevel != lvFullStepEnd) {
+            idxFullShowCircle = 0;
+            lvFullStepStart = slvf->startlevel;
+            lvFullStepEnd = slvf->endLevel;
+        }
+    }
+    if (idxFullShowCircle >= static_cast<int>(circle->size())) idxFullShowCircle = 0;
+    circleCount = static_cast<int>(circle->size());
+    return AroundThenRest(*circle, idxFullShowCircle, *rest);
+}
+
+std::string AdsHelper::fullWillShow(const std::string& placement, const StepLevelShowfull* slvf) {
+    int circleCount = 0;
+    for (int id : normalFullList(slvf, circleCount)) {
+        AdsBase* adapter = getAdsFromId(id);
+        if (!adapter) continue;
+        if (id == 20) {
+            const int loaded = currConfig.fullNtIsIc == 1 ? adapter->getNativeIcFullLoaded(placement)
+                                                          : adapter->getNativeFullLoaded(placement);
+            if (loaded >= 1) return "";
+        } else if (id == 60) {
+            if (adapter->getNativeFullLoaded(placement) >= 1) return "max";
+        } else if (id == 70 || id == 71) {
+            return "fb";
+        } else if (adapter->getFullLoaded(placement) >= 1) {
+            return adapter->getFullNetName();
+        }
+    }
+    return "";
+}
+
+bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, const StepLevelShowfull* slvf,
+                               int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, bool isAllowShow2,
+                               bool imageReplace, bool isDelayShow, bool isHideBtClose) {
+    setIsAdsShowing(false);
+    static const std::array<std::vector<int>, 8> kImageLists{
+        std::vector<int>{}, {20}, {10}, {60}, {20, 70, 10, 60}, {0, 20, 70, 10, 60}, {70}, {70, 20}};
+    std::vector<int> ids;
+    int count = 0;
+    if (typeShowImg >= 1 && typeShowImg <= 7) {
+        ids = kImageLists[static_cast<std::size_t>(typeShowImg)];
+    } else {
+        ids = normalFullList(slvf, count);
+    }
+    std::vector<int> front;
+    switch (typeShowImg) {
+    case 10: front = {24}; break;
+    case 11: front = {25}; break;
+    case 12: front = {24, 25}; break;
+    case 13: front = {25, 24}; break;
+    case 14: {
+        auto inCircle = [this](int id) {
+            const auto& c = currConfig.fullStepShowCircle;
+            return std::find(c.begin(), c.end(), id) != c.end();
+        };
+        if (adsIron && adsIron->isEnable && inCircle(3)) front.push_back(30);
+        if (adsApplovinMax && adsApplovinMax->isEnable && inCircle(6)) front.push_back(62);
+        front.push_back(25);
+        front.push_back(24);
+        break;
+    }
+    default: break;
+    }
+    ids.insert(ids.begin(), front.begin(), front.end());
+    if (ids.empty()) return false;
+
+    const float delay = isDelayShow ? 0.1f : 0.0f;
+    const float wait = isWaitAd ? 1.0f : 0.0f;
+    const int timeClose =
+        placement == PLFullSplashName ? kSplashNativeCloseSeconds : PlayerPrefs::GetInt(kKeyTimeCloseNtFull, 5);
+    const bool setTime = typeShowOnPlaying != 2;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        // The first entries, as many as the circle holds, move the rotation on.
+        if (static_cast<int>(k) < count) idxFullShowCircle = idxFullShowCircle + 1 >= count ? 0 : idxFullShowCircle + 1;
+        const int id = ids[k];
+        AdsBase* adapter = getAdsFromId(id);
+        if (!adapter) continue;
+        enum class Kind { Plain, Native, Rewarded } kind = Kind::Plain;
+        bool started = false;
+        if (id == 20 || id == 60 || id == 70 || id == 71) {
+            kind = Kind::Native;
+            const bool icon = id == 20 && currConfig.fullNtIsIc == 1;
+            const int loaded = icon ? adapter->getNativeIcFullLoaded(placement) : adapter->getNativeFullLoaded(placement);
+            if (loaded < 1) continue;
+            nameShowFullGift = adapter->getFullNetName();
+            AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
+                                             imageReplace, isHideBtClose, false);
+            const int timeNtDl = static_cast<int>(delay * 1000.0f);
+            started = icon ? adapter->showNativeIcFull(placement, wait, timeNtDl, isHideBtClose, false, timeClose, true,
+                                                       std::move(cb))
+                           : adapter->showNativeFull(placement, wait, timeNtDl, isHideBtClose, false, timeClose, true,
+                                                     std::move(cb));
+        } else {
+            AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
+                                             imageReplace, isHideBtClose, true);
+            if (id == 24) {
+                kind = Kind::Rewarded;
+                if (adapter->getFullRwInterLoaded(placement) < 1) continue;
+                nameShowFullGift = adapter->getFullRwInterNetName();
+                started = adapter->showFullRwInter(placement, delay + wait, false, std::move(cb));
+            } else if (id == 25) {
+                kind = Kind::Rewarded;
+                if (adapter->getFullRwRwLoaded(placement) < 1) continue;
+                nameShowFullGift = adapter->getFullRwRwNetName();
+                started = adapter->showFullRwRw(placement, delay + wait, false, std::move(cb));
+            } else if (id == 30 || id == 62) {
+                kind = Kind::Rewarded;
+                if (adapter->getGiftLoaded(placement) < 1) continue;
+                nameShowFullGift = adapter->getGiftNetName();
+                started = adapter->showGift(placement, delay + wait, std::move(cb));
+            } else {
+                if (adapter->getFullLoaded(placement) < 1) continue;
+                nameShowFullGift = adapter->getFullNetName();
+                started = adapter->showFull(placement, delay + wait, false, std::move(cb));
+            }
+        }
+        if (!started) continue;
+        if (kind == Kind::Plain) {
+            statuschekAdsFullCloseErr = 1;
+            subCountShowFull();
+            whenShowFullOk(isWaitAd, false, adapter->adsType, setTime, imageReplace);
+        } else if (kind == Kind::Native) {
+            subCountShowFull();
+            whenShowFullOk(isWaitAd, false, -id, setTime, imageReplace);
+        } else {
+            statuschekAdsFullCloseErr = 1;
+            fullRwTimeShow = SdkUtil::CurrentTimeMilis();
+            ++fullRwNumTotal;
+            ++fullRwNumSession;
+            PlayerPrefs::SetInt(kKeyNumFullRw, fullRwNumTotal);
+            PlayerPrefs::SetInt(kKeyFullRwTimeShow, static_cast<int>(fullRwTimeShow / kMsPerSecond));
+            subCountShowFull();
+            whenShowFullOk(isWaitAd, false, -id, setTime, imageReplace);
+        }
+        if (placement == PLFullSplashName || placement == AdsBase::PLFullResume)
+            FIRhelper::logEvent("show_ads_full_resume");
+        return true;
+    }
+    return false;
+}
+
+AdCallBack AdsHelper::fullShowCallback(const std::string& placement, int typeShowOnPlaying, bool isWaitAd,
+                                       bool ischecknumover, bool isAllowShow2, bool imageReplace, bool isHideBtClose,
+                                       bool isPlain) {
+    return [facade = engine::Ref<AdsHelper>(this), placement, typeShowOnPlaying, isWaitAd, ischecknumover,
+            isAllowShow2, imageReplace, isHideBtClose, isPlain](AD_State state) {
+        AdsHelper* self = facade.get();
+        if (!self) return;
+        SdkUtil::logd(engine::Format("travok: ads full {0} show state {1}", placement, static_cast<int>(state)));
+        if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+            self->isFullCallMissCB = true;
+            self->statuschekAdsFullOpenErr = 0;
+            if (isPlain) self->statuschekAdsFullCloseErr = 0;
+            if (SDKManager* sdk = SDKManager::Instance.get()) sdk->closeWaitShowFull();
+            self->onclickCloseFullGift(false, true, false, typeShowOnPlaying != 2, imageReplace);
+            const ObjectAdsCf& cf = self->currConfig;
+            if (isAllowShow2 && (cf.full2TypeShow == 4 || cf.full2TypeShow == 6) && (cf.fullFlagFor2vscl & 1) != 0 &&
+                self->showFull2(placement, self->levelCurr4Full_, isHideBtClose, true, typeShowOnPlaying, isWaitAd,
+                                ischecknumover, 0.0f, "", 0, true, self->cbFullShow))
+                ++self->statusAds2;
+            const int open = self->statusAds2--;
+            if (open >= 2) return;
+            self->setIsAdsShowing(false);
+            if (self->cbFullShow) self->cbFullShow(state);
+            return;
+        }
+        if (state == AD_State::AD_SHOW) {
+            if (self->bgFullGift) self->bgFullGift->SetActive(false);
+            if (SDKManager* sdk = SDKManager::Instance.get()) sdk->closeWaitShowFull();
+        }
+        if (self->cbFullShow) self->cbFullShow(state);
+    };
+}
+
+void AdsHelper::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull, bool isFullImgReTime) {
+    isShowFulled_ = true;
+    setIsAdsShowing(true);
+    typeFullGift = 0;
+    showTransFullGift();
+    const std::int64_t now = DeviceNowMs();
+    if (isSetTimeFull) {
+        tFullImgShow = now;
+        if (!isFullImgReTime) tFullShow = now;
+        tShowAdsCheckContinue = now;
+    }
+    if (isWaitAd)
+        if (SDKManager* sdk = SDKManager::Instance.get()) sdk->showWait4ShowFull();
+    if (isShoww2) {
+        tFullImgShow = now;
+        tFull2Show = now;
+        FIRhelper::logEvent("show_ads_full2");
+        std::string event;
+        switch (typeShow) {
+        case 10: event = "show_ads_full2_10"; break;
+        case 20: event = "show_ads_full2_nt"; break;
+        case 21: event = "show_ads_full2_open"; break;
+        case 60: event = "show_ads_full2_nt6"; break;
+        case 61: event = "show_ads_full2_open6"; break;
+        case 70:
+        case 71: event = "show_ads_full2_nt1"; break;
+        default: break;
+        }
+        if (!event.empty()) FIRhelper::logEvent(event);
+        return;
+    }
+    FIRhelper::logEvent("show_ads_total");
+    FIRhelper::logEvent("show_ads_full");
+    std::string event;
+    if (typeShow >= 1) {
+        event = "show_ads_full_" + std::to_string(typeShow);
+    } else {
+        switch (typeShow) {
+        case -20: event = "show_ads_full_nt"; break;
+        case -21: event = "show_ads_full_open"; break;
+        case -24: event = "show_ads_full_rwinter0"; break;
+        case -25: event = "show_ads_full_rwrw0"; break;
+        case -30: event = "show_ads_full_rwrw3"; break;
+        case -60: event = "show_ads_full_nt6"; break;
+        case -61: event = "show_ads_full_open6"; break;
+        case -62: event = "show_ads_full_rwrw6"; break;
+        case -70:
+        case -71: event = "show_ads_full_nt1"; break;
+        default: break;
+        }
+    }
+    if (!event.empty()) FIRhelper::logEvent(event);
+    logCountTotal();
+}
+
+void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                                     bool isfullImgrebytime) {
+    if (bgFullGift) bgFullGift->SetActive(false);
+    const std::int64_t now = DeviceNowMs();
+    if (!isFull) {
+        tGiftShow = now;
+        if (isFull2) tFull2Show = now;
+    } else if (isSetTimeFull) {
+        tFullImgShow = now;
+        if (!isfullImgrebytime) tFullShow = now;
+        if (isFull2) {
+            tFullShow = now;
+            tFull2Show = now;
+        }
+    }
+    if (!isCallCb) return;
+    setIsAdsShowing(false);
+    if (typeFullGift != 0) {
+        isGiftCallMissCB = true;
+        statuschekAdsGiftErr = 0;
+        if (cbGiftShow) cbGiftShow(AD_State::AD_SHOW_FAIL);
+    } else {
+        isFullCallMissCB = true;
+        if (SDKManager* sdk = SDKManager::Instance.get()) sdk->closeWaitShowFull();
+        if (cbFullShow) cbFullShow(AD_State::AD_SHOW_FAIL);
+    }
+}
+
+void AdsHelper::logCountTotal() {
+    ++countTotalShowAds;
+    PlayerPrefs::SetInt(kKeyCountToShow, countTotalShowAds);
+    FIRhelper::logEvent(engine::Format("show_ads_total_{0:000}", countTotalShowAds));
+}
+
+bool AdsHelper::isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) {
+    auto loadedIn = [this, &placement](const std::vector<int>& ids) {
+        for (int id : ids) {
+            AdsBase* adapter = getAdsFromId(id);
+            if (!adapter) continue;
+            int loaded = 0;
+            if (id == 20 && currConfig.fullNtIsIc == 1)
+                loaded = adapter->getNativeIcFullLoaded(placement);
+            else if (id == 20 || id == 60 || id == 70 || id == 71)
+                loaded = adapter->getNativeFullLoaded(placement);
+            else
+                loaded = adapter->getFullLoaded(placement);
+            if (loaded >= 1) return true;
+        }
+        return false;
+    };
+    if (loadedIn(currConfig.fullStepShowCircle)) return true;
+    if (!currConfig.fullStepShowCircle.empty() && !isAll) return false;
+    SdkUtil::logd(engine::Format("travok: ads full isFull4Show {0} open {1}", placement, isOpenAds));
+    return loadedIn(currConfig.fullStepShowRe);
+}
+
+void AdsHelper::setTimeShowFull() {
+    tFullShow = DeviceNowMs();
+    tFullImgShow = tFullShow;
+}
+
+// ---- Second interstitial: gates and preload ----
+
+std::string AdsHelper::Full2Placement(std::string placement) {
+    if (placement.starts_with("gift_")) return "full_2_" + placement.substr(5);
+    if (placement.starts_with("full_2_")) return placement;
+    if (placement.starts_with("full_")) return "full_2_" + placement.substr(5);
+    return "full_2_" + placement;
+}
+
+int AdsHelper::checkShowFull2(const std::string& placement, int level, bool is4Load) const {
+    const int tested = is4Load ? level + 1 : level;
+    auto refuse = [&placement](const std::string& why, int result) {
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_" + why);
+        return result;
+    };
+    if ((currConfig.fullFlagFor2vscl & 3) == 0)
+        return refuse("f31_" + std::to_string(currConfig.fullFlagFor2vscl), -2);
+    if (tested < currConfig.full2LevelStart)
+        return refuse(engine::Format("f32_{0}_{1}", currConfig.full2LevelStart, tested), 0);
+    if (countFullShowOfDay < 1)
+        return refuse(engine::Format("f33_{0}_{1}", countFullShowOfDay, currConfig.fullTotalOfday), -1);
+    const int shown = PlayerPrefs::GetInt(kKeyCountFullPoint, 0);
+    if (shown < currConfig.full2CountFull)
+        return refuse(engine::Format("f34_{0}_{1}", shown, currConfig.full2CountFull), 0);
+    const SDKManager* sdk = SDKManager::Instance.get();
+    const float inSession = sdk ? sdk->timeEnterSession : 0.0f;
+    if (timeInGame() < static_cast<float>(currConfig.full2Starttime) ||
+        inSession < static_cast<float>(currConfig.full2Sessiontime)) {
+        if (timeInGame() < 20.0f && inSession < 20.0f) return refuse("f35", 2);
+        return refuse("f36", 0);
+    }
+    if (DeviceNowMs() - tFull2Show >= currConfig.full2Deltatime) return 1;
+    return refuse("f37_" + std::to_string(currConfig.full2Deltatime), 2);
+}
+
+void AdsHelper::loadFull2(std::string placement, int level, AdCallBack cb) {
+    placement = Full2Placement(std::move(placement));
+    auto fail = [&cb] {
+        if (cb) cb(AD_State::AD_LOAD_FAIL);
+    };
+    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(1)) return fail();
+    if (level < currConfig.full2LevelStart || countFullShowOfDay < 1) return fail();
+    if (checkShowFull2(placement, level, true) < 1) return fail();
+    if (currConfig.full2StepShowCircle.empty()) initListFull2();
+    const std::vector<int>& circle = currConfig.full2StepShowCircle;
+    if (idxFull2ShowCircle >= static_cast<int>(circle.size())) idxFull2ShowCircle = 0;
+    if (circle.empty()) return fail();
+    WalkCursor{idxFull2Load, stepFull2Load, countFull2Load}.Reset(circle, currConfig.full2StepShowRe,
+                                                                   idxFull2ShowCircle);
+    loadFull2Circle(placement, std::move(cb));
+}
+
+void AdsHelper::loadFull2Circle(const std::string& placement, AdCallBack cb) {
+    for (;;) {
+        const std::optional<int> entry = WalkCursor{idxFull2Load, stepFull2Load, countFull2Load}.Next(
+            currConfig.full2StepShowCircle, currConfig.full2StepShowRe);
+        if (!entry) {
+            if (cb) cb(AD_State::AD_LOAD_FAIL);
+            return;
+        }
+        const int id = *entry;
+        AdsBase* adapter = getAdsFromId(id);
+        const bool admobKind = id == 20 || id == 21;
+        const bool known = id == 10 || id == 20 || id == 21 || id == 60 || id == 61 || id == 70 || id == 71;
+        if (!adapter || !known || (admobKind && adapter->adsType != 0)) continue;
+        AdCallBack next = [facade = engine::Ref<AdsHelper>(this), placement, cb](AD_State state) {
+            if (!facade) return;
+            if (state == AD_State::AD_LOAD_OK) {
+                if (cb) cb(AD_State::AD_LOAD_OK);
+                return;
+            }
+            facade->loadFull2Circle(placement, cb);
+        };
+        if (id == 10)
+            adapter->loadFull(placement, std::move(next));
+        else if (id == 21 || id == 61)
+            adapter->loadOpenAd(placement, std::move(next));
+        else if (id == 20 && currConfig.fullNtIsIc == 1)
+            adapter->loadNativeIcFull(placement, std::move(next));
+        else
+            adapter->loadNativeFull(placement, std::move(next));
+        return;
+    }
+}
+
+// ---- Second interstitial: show ----
+
+std::string AdsHelper::full2WillShow(const std::string& placement, int lv) {
+    const std::string name = Full2Placement(placement);
+    if (checkShowFull2(name, lv, false) != 1 || !adsAdmobMy) return "";
+    if (currConfig.full2TypeShow < 1) return "";
+    for (int id : AroundThenRest(currConfig.full2StepShowCircle, idxFull2ShowCircle, currConfig.full2StepShowRe)) {
+        AdsBase* adapter = nullptr;
+        switch (id) {
+        case 10:
+            adapter = adsAdmobMyLower.get();
+            if (adapter && adapter->getFullLoaded(name) >= 1) return "admob";
+            break;
+        case 20: {
+            adapter = adsAdmobMy.get();
+            const int loaded =
+                currConfig.fullNtIsIc == 1 ? adapter->getNativeIcFullLoaded(name) : adapter->getNativeFullLoaded(name);
+            if (loaded >= 1) return "";
+            break;
+        }
+        case 21:
+            if (adsAdmobMy->getOpenAdLoaded(name) >= 1) return "admob";
+            break;
+        case 60:
+            adapter = adsApplovinMaxMy.get();
+            if (adapter && adapter->getNativeFullLoaded(name) >= 1) return "";
+            break;
+        case 61:
+            adapter = adsApplovinMaxMy.get();
+            if (adapter && adapter->getOpenAdLoaded(name) >= 1) return adapter->getFullNetName();
+            break;
+        case 70:
+        case 71:
+            adapter = adsFb.get();
+            if (adapter && adapter->getNativeFullLoaded(name) >= 1) return "fb";
+            break;
+        default: break;
+        }
+    }
+    return "";
+}
+
+bool AdsHelper::showFull2(std::string placement, int level, bool isHideBtClose, bool isFull, int typeShowOnPlaying,
+                          bool isWaitAd, bool ischecknumover, float timeDelay, const std::string& netFG,
+                          int stateShowAfter, bool isautoClosentfullwhenClick, AdCallBack cb) {
+    placement = Full2Placement(std::move(placement));
+    if (isRemoveAds(0) || isNoAdsTime() || isRemoveAdsInterval() || isDisableAds(1)) {
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f1");
+        return false;
+    }
+    if (typeShowOnPlaying >= 1) {
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f2");
+        return false;
+    }
+    levelCurr4Full_ = level;
+    const int gate = checkShowFull2(placement, level, false);
+    if (gate != 1) {
+        if (gate == 2) loadFull2(placement, level);
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f3");
+        return false;
+    }
+    if (ischecknumover && ++deltaloverCountFull2 < currConfig.full2Numover) {
+        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f4_" + std::to_string(currConfig.full2Numover));
+        return false;
+    }
+    if (idxFull2ShowCircle >= static_cast<int>(currConfig.full2StepShowCircle.size())) idxFull2ShowCircle = 0;
+    FIRhelper::logEvent("show_ads_full2_call");
+    cbFull2Show = std::move(cb);
+    if (showFull2Circle(placement, isFull, isWaitAd, timeDelay, netFG, stateShowAfter, isHideBtClose,
+                        isautoClosentfullwhenClick)) {
+        isFullCallMissCB = false;
+        deltaloverCountFull = 0;
+        deltaloverCountFull2 = 0;
+        CBShowFullGift.Raise(1);
+        return true;
+    }
+    if (!IsOnline()) FIRhelper::logEvent("show_ads_full2_fail_not_con");
+    loadFull2(placement, levelCurr4Full_);
+    return false;
+}
+
+bool AdsHelper::showFull2Circle(const std::string& placement, bool isFull, bool isShowWait, float timeNtdl,
+                                const std::string& nameFullGift, int stateShowAfter, bool isHideBtClose,
+                                bool isautoClosentfullwhenClick) {
+    setIsAdsShowing(false);
+    AdsBase* admob = adsAdmobMy.get();
+    if (!admob) return false;
+    const std::vector<int>& circle = currConfig.full2StepShowCircle;
+    std::vector<int> ids = AroundThenRest(circle, idxFull2ShowCircle, currConfig.full2StepShowRe);
+    // Native ads get a second try at the end.
+    for (int native : {20, 60})
+        if (std::find(ids.begin(), ids.end(), native) != ids.end()) ids.push_back(native);
+    int circleLeft = static_cast<int>(circle.size());
+    const float wait = isShowWait ? 1.0f : 0.0f;
+    const int timeNtDl = static_cast<int>(timeNtdl * 1000.0f);
+    const int timeClose = PlayerPrefs::GetInt(kKeyTimeCloseNtFull2, 3);
+    SdkUtil::logd(engine::Format("travok: ads full2 {0} walk (after {1}, first {2}, state {3})", placement,
+                                 isFull ? "interstitial" : "rewarded", nameFullGift, stateShowAfter));
+    for (std::size_t k = 0; k < ids.size() && currConfig.full2TypeShow >= 1; ++k) {
+        if (circleLeft > 0) {
+            idxFull2ShowCircle = idxFull2ShowCircle + 1 >= static_cast<int>(circle.size()) ? 0 : idxFull2ShowCircle + 1;
+            --circleLeft;
+        }
+        const int id = ids[k];
+        AdCallBack cb = full2ShowCallback(isFull);
+        bool started = false;
+        int kind = id;
+        switch (id) {
+        case 10:
+            if (checkAdShowIsSame("admob", nameFullGift) && currConfig.full2TypeShow < 4) continue;
+            if (adsAdmobMyLower) started = adsAdmobMyLower->showFull(placement, wait, true, std::move(cb));
+            break;
+        case 20:
+            started = currConfig.fullNtIsIc == 1
+                          ? admob->showNativeIcFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                    isautoClosentfullwhenClick, std::move(cb))
+                          : admob->showNativeFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                  isautoClosentfullwhenClick, std::move(cb));
+            break;
+        case 21: started = admob->showOpenAd(placement, wait, true, true, std::move(cb)); break;
+        case 60:
+            if (adsApplovinMaxMy)
+                started = adsApplovinMaxMy->showNativeFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                           isautoClosentfullwhenClick, std::move(cb));
+            break;
+        case 61:
+            if (adsApplovinMaxMy) started = adsApplovinMaxMy->showOpenAd(placement, wait, true, true, std::move(cb));
+            break;
+        case 70:
+        case 71:
+            kind = 70;
+            if (adsFb)
+                started = adsFb->showNativeFull(placement, wait, timeNtDl, isHideBtClose, true, timeClose,
+                                                isautoClosentfullwhenClick, std::move(cb));
+            break;
+        default: continue;
+        }
+        if (!started) continue;
+        whenShowFullOk(isShowWait, true, kind, true, false);
+        return true;
+    }
+    return false;
+}
+
+AdCallBack AdsHelper::full2ShowCallback(bool isFull) {
+    return [facade = engine::Ref<AdsHelper>(this), isFull](AD_State state) {
+        AdsHelper* self = facade.get();
+        if (!self) return;
+        SdkUtil::logd(engine::Format("travok: ads full2 show state {0}", static_cast<int>(state)));
+        if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+            self->isFullCallMissCB = true;
+            if (SDKManager* sdk = SDKManager::Instance.get()) sdk->closeWaitShowFull();
+            self->onclickCloseFullGift(false, isFull, true, true, false);
+            const int open = self->statusAds2--;
+            if (open >= 2) return;
+            self->setIsAdsShowing(false);
+            if (self->cbFull2Show)
+                self->cbFull2Show(state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2);
+            return;
+        }
+        if (state == AD_State::AD_SHOW && self->cbFull2Show) self->cbFull2Show(AD_State::AD_SHOW2);
+    };
+}
+
+bool AdsHelper::checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet) {
+    if (namefg1.size() < 2 || fullgiftadnet.size() < 2) return false;
+    const std::string first = engine::ToLowerInvariant(namefg1);
+    const std::string net = engine::ToLowerInvariant(fullgiftadnet);
+    static const std::vector<std::vector<std::string_view>> kFamilies{
+        {"google", "admob", "admanager"}, {"applovin", "max"},    {"fb", "facebook", "meta"},
+        {"mintegral"},                    {"pangle", "bytedance"}, {"vungle", "liftoff"}};
+    auto anyIn = [](const std::string& text, const std::vector<std::string_view>& words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&text](std::string_view word) { return text.find(word) != std::string::npos; });
+    };
+    for (const auto& family : kFamilies)
+        if (anyIn(net, family)) {
+            const bool same = anyIn(first, family);
+            if (same) SdkUtil::logd("travok: ads same network " + namefg1 + " and " + fullgiftadnet);
+            return same;
+        }
+    return false;
+}
+
+bool AdsHelper::isFull24Show(const std::string& placement) {
+    const std::string name = Full2Placement(placement);
+    for (const std::vector<int>* list : {&currConfig.full2StepShowCircle, &currConfig.full2StepShowRe})
+        for (int id : *list) {
+            AdsBase* adapter = getAdsFromId(id);
+            if (!adapter) continue;
+            int loaded = 0;
+            if (id == 20 && currConfig.fullNtIsIc == 1)
+                loaded = adapter->getNativeIcFullLoaded(name);
+            else if (id == 20 || id == 60 || id == 70 || id == 71)
+                loaded = adapter->getNativeFullLoaded(name);
+            else
+                loaded = adapter->getFullLoaded(name);
+            if (loaded >= 1) return true;
+        }
+    return false;
 }
 
 // ---- Rewarded ads ----
@@ -374,31 +1182,235 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
         return 0;
     }
     if (isDisableAds(2)) {
-        engine::Log::Debug("travok: ads gift " + placement + " refused: rewarded ads off");
+        SdkUtil::logd("travok: ads gift " + placement + " refused: rewarded ads off");
         return -4;
     }
     if (count4AdShowing_ > 0) {
         if (DeviceNowMs() - tShowAdsCheckContinue < kAdOnScreenGuardMs) {
-            engine::Log::Debug("travok: ads gift " + placement + " refused: an ad is on screen");
+            SdkUtil::logd("travok: ads gift " + placement + " refused: an ad is on screen");
             return -3;
         }
         setIsAdsShowing(false);
     }
+    if (idxGiftShowCircle >= static_cast<int>(currConfig.giftStepShowCircle.size())) idxGiftShowCircle = 0;
+    levelCurr4Gift_ = lv;
+    const int gap = checkShowGift();
+    if (gap != 1) {
+        SdkUtil::logd(engine::Format("travok: ads gift {0} refused: gap test {1}", placement, gap));
+        if (gap == 2) loadGift4ThisTurn(placement, lv);
+        return -1;
+    }
     FIRhelper::logEvent("show_ads_reward_call");
-    // No network adapter takes the show.
-    engine::Log::Debug(engine::Format("travok: ads gift {0} not shown: no network ready (level {1}, wait {2}, "
-                                      "second {3}, hide close {4}, close on click {5})",
-                                      placement, lv, isShowWait, isAllowShow2, isHideBtClose,
-                                      isautoClosentfullwhenClick));
-    loadGift4ThisTurn(placement, lv);
-    return -2;
+    cbGiftShow = std::move(cb);
+    nameShowFullGift = giftWillShow(placement);
+    const std::string name2 = full2WillShow(placement, lv);
+    const bool same = checkAdShowIsSame(name2, nameShowFullGift);
+    statusAds2 = 0;
+    if (!showGiftCircle(placement, isShowWait, isAllowShow2, same ? kSameNetworkDelay : 0.0f, isHideBtClose,
+                        isautoClosentfullwhenClick)) {
+        if (!IsOnline()) {
+            FIRhelper::logEvent("show_ads_reward_fail_not_con");
+        } else if (isFirstShowGift) {
+            isFirstShowGift = false;
+            FIRhelper::logEvent("show_ads_reward_first_notok");
+        }
+        cbGiftShow = nullptr;
+        loadGift4ThisTurn(placement, lv);
+        return -2;
+    }
+    isGiftCallMissCB = false;
+    PlayerPrefs::SetInt(kKeyCountGiftPoint, PlayerPrefs::GetInt(kKeyCountGiftPoint, 0) + 1);
+    checkLogVipAds();
+    AdjustHelper::LogEvent(AdjustEventName::AdsGift, {});
+    AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
+    Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Reward, placement);
+    StartCoroutine(giftMissCbWatch());
+    ++statusAds2;
+    if (isAllowShow2 && (currConfig.full2TypeShow == 2 || currConfig.full2TypeShow == 3) &&
+        (currConfig.fullFlagFor2vscl & 2) != 0) {
+        if (showFull2(placement, levelCurr4Gift_, isHideBtClose, false, 0, true, false, kFull2TogetherDelay,
+                      nameShowFullGift, 1, isautoClosentfullwhenClick, cbGiftShow))
+            ++statusAds2;
+    } else {
+        SdkUtil::logd(engine::Format("travok: ads gift check_full_2_f9{0}{1}_{2}", isAllowShow2 ? "True" : "False",
+                                     currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+    }
+    CBShowFullGift.Raise(2);
+    return 0;
+}
+
+engine::Routine AdsHelper::giftMissCbWatch() {
+    co_await engine::WaitForSeconds(kGiftMissCbSeconds);
+    waitCheckCbGiftErr();
+}
+
+void AdsHelper::waitCheckCbGiftErr() {
+    if (isGiftCallMissCB) return;
+    isGiftCallMissCB = true;
+    if (cbGiftShow) cbGiftShow(AD_State::AD_SHOW_MISS_CB);
+}
+
+void AdsHelper::OnApplicationPause(bool pauseStatus) {
+    if (Instance.get() != this) return;
+    if (pauseStatus && statuschekAdsFullCloseErr == 1)
+        statuschekAdsFullCloseErr = 2;
+    else if (!pauseStatus && statuschekAdsFullCloseErr == 2)
+        statuschekAdsFullCloseErr = 0;
+}
+
+void AdsHelper::waitStatusAdsCloseErr() {
+    if (statuschekAdsFullCloseErr != 2) {
+        SdkUtil::logd("travok: ads waitStatusAdsCloseErr: nothing waits");
+        return;
+    }
+    statuschekAdsFullCloseErr = 0;
+    if (cbFullShow) cbFullShow(AD_State::AD_CLOSE);
+}
+
+int AdsHelper::checkShowGift() const {
+    if (countGiftShowOfDay < 1) return -1;
+    return DeviceNowMs() - tGiftShow >= currConfig.giftDeltatime ? 1 : 2;
+}
+
+std::vector<int> AdsHelper::giftList() {
+    const std::vector<int>& circle = currConfig.giftStepShowCircle;
+    if (idxGiftShowCircle >= static_cast<int>(circle.size())) idxGiftShowCircle = 0;
+    return AroundThenRest(circle, idxGiftShowCircle, currConfig.giftStepShowRe);
+}
+
+std::string AdsHelper::giftWillShow(const std::string& placement) {
+    if (adsAdmobMy && adsAdmobMy->getGiftLoaded(placement) == 2 && statusLogicIron > 0) return "admob";
+    for (int id : giftList())
+        if (AdsBase* adapter = getAdsFromId(id); adapter && adapter->getGiftLoaded(placement) >= 1)
+            return adapter->getGiftNetName();
+    return "";
+}
+
+bool AdsHelper::showGiftCircle(const std::string& placement, bool isShowWait, bool isAllowShow2, float timeDelay,
+                               bool isHideBtClose, bool isautoClosentfullwhenClick) {
+    setIsAdsShowing(false);
+    const float delay = isShowWait ? timeDelay + 1.0f : timeDelay;
+    AdsBase* shown = nullptr;
+    bool preferred = false;
+    if (AdsBase* admob = adsAdmobMy.get(); admob && admob->getGiftLoaded(placement) == 2 && statusLogicIron > 0) {
+        nameShowFullGift = admob->getGiftNetName();
+        if (admob->showGift(placement, delay, giftShowCallback(placement, true, isAllowShow2, isHideBtClose, isautoClosentfullwhenClick))) {
+            shown = admob;
+            preferred = true;
+        }
+    }
+    if (!shown) {
+        const std::vector<int> ids = giftList();
+        const int circleSize = static_cast<int>(currConfig.giftStepShowCircle.size());
+        for (std::size_t k = 0; k < ids.size() && !shown; ++k) {
+            if (static_cast<int>(k) < circleSize)
+                idxGiftShowCircle = idxGiftShowCircle + 1 >= circleSize ? 0 : idxGiftShowCircle + 1;
+            AdsBase* adapter = getAdsFromId(ids[k]);
+            if (!adapter || adapter->getGiftLoaded(placement) < 1) continue;
+            nameShowFullGift = adapter->getGiftNetName();
+            if (adapter->showGift(placement, delay, giftShowCallback(placement, false, isAllowShow2, isHideBtClose, isautoClosentfullwhenClick))) shown = adapter;
+        }
+    }
+    if (!shown) return false;
+    SdkUtil::logd(engine::Format("travok: ads gift {0} shown (second {1}, hide close {2}, close on click {3})",
+                                 placement, isAllowShow2, isHideBtClose, isautoClosentfullwhenClick));
+    subCountShowGift();
+    setIsAdsShowing(true);
+    typeFullGift = 1;
+    showTransFullGift();
+    tGiftShow = DeviceNowMs();
+    tShowAdsCheckContinue = tGiftShow;
+    FIRhelper::logEvent("show_ads_reward");
+    const std::string typed = "show_ads_reward_" + std::to_string(shown->adsType);
+    FIRhelper::logEvent(typed);
+    if (preferred) FIRhelper::logEvent(typed + "_high");
+    FIRhelper::logEvent("show_ads_total");
+    logCountTotal();
+    if (isShowWait)
+        if (SDKManager* sdk = SDKManager::Instance.get()) sdk->showWait4ShowFull();
+    return true;
+}
+
+AdCallBack AdsHelper::giftShowCallback(const std::string& placement, bool isPreferred, bool isAllowShow2,
+                                       bool isHideBtClose, bool isautoClosentfullwhenClick) {
+    return [facade = engine::Ref<AdsHelper>(this), placement, isPreferred, isAllowShow2, isHideBtClose,
+            isautoClosentfullwhenClick](AD_State state) {
+        AdsHelper* self = facade.get();
+        if (!self) return;
+        SdkUtil::logd(engine::Format("travok: ads gift {0} show state {1}", placement, static_cast<int>(state)));
+        if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+            self->isGiftCallMissCB = true;
+            self->statuschekAdsGiftErr = 0;
+            self->onclickCloseFullGift(false, false, false, false, false);
+            const ObjectAdsCf& cf = self->currConfig;
+            if (isAllowShow2 && (cf.full2TypeShow == 5 || cf.full2TypeShow == 6) && (cf.fullFlagFor2vscl & 2) != 0 &&
+                self->showFull2(placement, self->levelCurr4Full_, isHideBtClose, false, 0, true, false, 0.0f, "", 0,
+                                isautoClosentfullwhenClick, self->cbGiftShow))
+                ++self->statusAds2;
+            const int open = self->statusAds2--;
+            if (open < 2) {
+                self->setIsAdsShowing(false);
+                if (self->cbGiftShow) self->cbGiftShow(state);
+            }
+            if (isPreferred) self->keepInterstitialAwayAfterGift();
+            return;
+        }
+        if (state == AD_State::AD_SHOW && self->bgFullGift) self->bgFullGift->SetActive(false);
+        if (self->cbGiftShow) self->cbGiftShow(state);
+    };
+}
+
+void AdsHelper::keepInterstitialAwayAfterGift() {
+    const int away = currConfig.fullDeltaTime4Gift;
+    if (away < 2001) return;
+    std::int64_t gap = fullDeltalTimeCurr;
+    if (const DayActiveCondition* dayImpact = currConfig.getDayImpact(); dayImpact && dayImpact->deltaTime() >= 1001)
+        gap = dayImpact->deltaTime();
+    const std::int64_t now = DeviceNowMs();
+    if (now - tFullShow + away > gap) tFullShow = now + away - gap;
 }
 
 void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) {
     placement = WithPrefix(std::move(placement), "gift_");
     if (!isinitCall || isDisableAds(2)) return;
-    engine::Log::Debug(engine::Format("travok: ads gift load {0} failed: no network ready (level {1})", placement, lv));
-    if (cb) cb(AD_State::AD_LOAD_FAIL);
+    cbGiftLoad = nullptr;
+    if (countGiftShowOfDay < 1) {
+        SdkUtil::logd("travok: ads gift load " + placement + " refused: daily count used up");
+        return;
+    }
+    cbGiftLoad = std::move(cb);
+    std::vector<int>& circle = currConfig.giftStepShowCircle;
+    if (circle.empty() && currConfig.giftStepShowRe.empty()) initListGift();
+    if (idxGiftShowCircle >= static_cast<int>(circle.size())) idxGiftShowCircle = 0;
+    WalkCursor{idxGiftLoad, stepGiftLoad, countGiftLoad}.Reset(circle, currConfig.giftStepShowRe, idxGiftShowCircle);
+    if (isFirstShowGift && adsAdmobMy) adsAdmobMy->loadGift(placement, nullptr);
+    loadGiftCircle(placement, lv);
+    if (lv >= currConfig.full2LevelStart && (currConfig.full2TypeShow == 2 || currConfig.full2TypeShow == 3))
+        loadFull2(placement, lv);
+}
+
+void AdsHelper::loadGiftCircle(const std::string& placement, int lv) {
+    for (;;) {
+        level4ApplovinGift_ = lv;
+        const std::optional<int> entry = WalkCursor{idxGiftLoad, stepGiftLoad, countGiftLoad}.Next(
+            currConfig.giftStepShowCircle, currConfig.giftStepShowRe);
+        if (!entry) {
+            SdkUtil::logd("travok: ads gift load " + placement + " walk ran out");
+            if (AdCallBack done = std::exchange(cbGiftLoad, nullptr)) done(AD_State::AD_LOAD_FAIL);
+            return;
+        }
+        AdsBase* adapter = getAdsFromId(*entry);
+        if (!adapter) continue;
+        adapter->loadGift(placement, [facade = engine::Ref<AdsHelper>(this), placement, lv](AD_State state) {
+            if (!facade) return;
+            if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT) {
+                facade->loadGiftCircle(placement, lv);
+                return;
+            }
+            if (AdCallBack done = std::exchange(facade->cbGiftLoad, nullptr)) done(AD_State::AD_LOAD_OK);
+        });
+        return;
+    }
 }
 
 int AdsHelper::checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) const {
@@ -437,6 +1449,10 @@ void AdsHelper::hideBannerBackdrop() {
 
 void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
                            int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+    if (flagCollapse > 0 && useNativeCollapse == 0) {
+        showBannerCollapse(std::move(placement), location, orien, width, maxH, dxCenter, dfFlagShow, lvShow);
+        return;
+    }
     if (placement.starts_with("cl_")) engine::ReplaceAll(placement, "cl_", "bn_");
     placement = WithPrefix(std::move(placement), "bn_");
     if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(0)) {
@@ -466,6 +1482,120 @@ void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Op
     // No banner network takes the request: it stays remembered and nothing
     // is put on screen.
     engine::Log::Debug("travok: ads bn " + placement + " not shown: no banner network ready");
+}
+
+bool AdsHelper::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
+                                   int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+    if (placement.starts_with("bn_")) engine::ReplaceAll(placement, "bn_", "cl_");
+    placement = WithPrefix(std::move(placement), "cl_");
+    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(0)) {
+        hideBannerBackdrop();
+        return false;
+    }
+    memPlacementCl = memPlacementBn = placement;
+    bnCollapsePos = location;
+    bnOrien_ = orien;
+    bnClWidth = width;
+    bnClDxCenter = dxCenter;
+    bnMaxH = maxH;
+    clDfFlagShow = dfFlagShow;
+    clLvShow = lvShow;
+    auto fallBack = [&] {
+        showBanner(placement, location, orien, 0, width, maxH, dxCenter, 1, -1);
+        return false;
+    };
+    AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || rule->flagShow == 0 || (currConfig.fullFlagFor2vscl & 16) == 0) {
+        hideBannerCollapse(false);
+        return fallBack();
+    }
+    if (lvShow == -1) lvShow = GameRes::GetLevel(Level_type::Normal);
+    if (lvShow < rule->lvStart) return fallBack();
+    if (lvShow != rule->lv4countShow) {
+        rule->lv4countShow = lvShow;
+        rule->countshow = 0;
+    } else if (rule->maxShow < rule->countshow) {
+        return fallBack();
+    }
+    const std::int64_t nowSeconds = SdkUtil::CurrentTimeMilis() / kMsPerSecond;
+    if (nowSeconds - rule->timeShow < rule->delTime) return fallBack();
+    if (rule->apply_interval == 1) {
+        ++deltaloverCountCl;
+        int interval = 1;
+        for (const IntervalLevelShowfull& entry : currConfig.clListIntervalShow)
+            if (entry.startlevel <= lvShow && lvShow < entry.endLevel) {
+                interval = entry.deltal4Show;
+                break;
+            }
+        if (deltaloverCountCl < interval) return fallBack();
+    }
+    if (!isInitSuc) {
+        isWaitShowCollapseBanner = true;
+        return true;
+    }
+    isWaitShowCollapseBanner = false;
+    bnIsCl = true;
+    AdsBase* admob = adsAdmobMy.get();
+    if (!admob) return fallBack();
+    auto failedOnce = std::make_shared<bool>(false);
+    AdCallBack cb = [facade = engine::Ref<AdsHelper>(this), placement, location, orien, width, maxH, dxCenter,
+                     failedOnce](AD_State state) {
+        AdsHelper* self = facade.get();
+        if (!self) return;
+        if (state == AD_State::AD_LOAD_OK) {
+            if (self->bnIsCl)
+                self->hideBanner(0, false);
+            else
+                self->hideBannerCollapse(false);
+        } else if (state == AD_State::AD_LOAD_FAIL && !*failedOnce) {
+            *failedOnce = true;
+            self->showBanner(placement, location, orien, 0, width, maxH, dxCenter, 1, -1);
+            self->bnIsCl = true;
+        }
+    };
+    const bool shown = admob->showCollapseBanner(placement, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
+                                                 std::move(cb));
+    deltaloverCountCl = 0;
+    rule->timeShow = nowSeconds;
+    ++rule->countshow;
+    if (shown) {
+        hideBanner(0, false);
+    } else {
+        showBanner(placement, location, orien, 0, width, maxH, dxCenter, 1, -1);
+        bnIsCl = true;
+    }
+    return true;
+}
+
+void AdsHelper::hideBannerCollapse(bool isDestroy) {
+    AdsBase* admob = adsAdmobMy.get();
+    if (!admob) return;
+    if (isDestroy)
+        admob->destroyCollapseBanner();
+    else
+        admob->hideCollapseBanner();
+}
+
+void AdsHelper::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
+                               float dyVertical, int dfFlagShow) {
+    placement = WithPrefix(std::move(placement), "rect_");
+    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(0)) {
+        hideBannerBackdrop();
+        return;
+    }
+    const AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
+    if (!rule || rule->flagShow == 0) return;
+    memPlacementRect = placement;
+    bnRectPos = location;
+    bnRectWidth = width;
+    bnRectDxCenter = dxCenter;
+    bnRectDyVertical = dyVertical;
+    rectMaxH = maxH;
+    rectDfFlagShow = dfFlagShow;
+    isWaitShowRectBanner = false;
+    if (AdsBase* admob = adsAdmobMy.get())
+        admob->showRectBanner(placement, static_cast<int>(bnRectPos), width, maxH, dxCenter, dyVertical,
+                              [](AD_State) {});
 }
 
 void AdsHelper::hideBanner(int type, bool isOnlyBn) {
@@ -508,6 +1638,12 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     initListGift();
     if (iSFromFir)
         if (auto* admob = dynamic_cast<AdsAdmobMy*>(adsAdmobMy.get())) admob->checkFloorInitRemote();
+    for (AdsBase* slot : {adsMyTarget.get(), adsMyYandex.get()})
+        if (auto* floors = dynamic_cast<AdsMyTarget*>(slot)) {
+            floors->initBanner();
+            floors->initFull();
+            floors->initGift();
+        }
     if (isDisableAds(0)) hideBanner(0);
     if (currConfig.fullTimeStart > 29 && timeInGame() < static_cast<float>(currConfig.fullTimeStart - 30))
         isCheckLoadFullStart = true;
@@ -602,6 +1738,11 @@ void AdsHelper::wrapperInitAds() {
         }, kSplashPreloadDelay);
 }
 
+engine::Routine AdsHelper::waitIosInitAds() {
+    co_await engine::WaitForSeconds(kIosInitDelay);
+    if (AdsHelper* facade = Instance.get()) facade->wrapperInitAds();
+}
+
 void AdsHelper::initAds() {
     if (isinitCall) return;
     isinitCall = true;
@@ -632,6 +1773,16 @@ void AdsHelper::onAdsInitSuc() {
         isWaitShowBanner = false;
         showBanner(memPlacementBn, bnPos, bnOrien_, bnNmFlagCl, bnWidth, bnMaxH, bnDxCenter, 1, -1);
     }
+    if (isWaitShowCollapseBanner) {
+        isWaitShowCollapseBanner = false;
+        showBannerCollapse(memPlacementCl, bnCollapsePos, bnOrien_, bnClWidth, bnMaxH, bnClDxCenter, clDfFlagShow,
+                           clLvShow);
+    }
+    if (isWaitShowRectBanner) {
+        isWaitShowRectBanner = false;
+        showBannerRect(memPlacementRect, bnRectPos, bnRectWidth, rectMaxH, bnRectDxCenter, bnRectDyVertical,
+                       rectDfFlagShow);
+    }
 }
 
 // ---- Remove-ads state ----
@@ -654,6 +1805,7 @@ void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
     PlayerPrefs::Save();
     if (facade) {
         facade->hideBanner(0, false);
+        facade->hideBannerCollapse(false);
         facade->hideBannerRect();
     }
 }
@@ -819,7 +1971,7 @@ void AdsHelper::initListBN() {
             if ((id == 6 || id == 3) && adapter && adapter->isEnable) listStepShowBNCircle.push_back(adapter);
     if (listStepShowBNCircle.empty() && adsAdmob) listStepShowBNCircle.push_back(adsAdmob);
     fill(listStepShowBNRe, currConfig.bnStepShowRe);
-    if (idxBnShowCircle >= static_cast<int>(listStepShowBNCircle.size())) idxBnShowCircle = 0;
+    if (idxBNShowCircle >= static_cast<int>(listStepShowBNCircle.size())) idxBNShowCircle = 0;
     std::string names;
     for (const auto& adapter : listStepShowBNCircle)
         if (adapter) names += (names.empty() ? "" : ",") + std::to_string(adapter->adsType);
@@ -995,6 +2147,149 @@ void AdsHelper::matchCampain() {
         }
     }
     dicRegionWait4Campain->clear();
+}
+
+} // namespace zentrik::sdk
+
+namespace zentrik::sdk {
+
+namespace {
+
+using engine::PlayerPrefs;
+
+// 1 when the unit is one of the built-in native full-screen units of the
+// first-open interstitial.
+int SplashFlag(const std::string& adUnitId) {
+    const std::string_view ntFull = ObjectAdsCf::kDefaultPlacementNtFull;
+    const std::string_view ntIcFull = ObjectAdsCf::kDefaultPlacementNtIcFull;
+    const bool builtIn = ntFull.find(adUnitId) != std::string_view::npos ||
+                         ntIcFull.find(adUnitId) != std::string_view::npos;
+    return builtIn ? 1 : 0;
+}
+
+int NtFullNewId() {
+    const AdsHelper* facade = AdsHelper::Instance.get();
+    return facade ? facade->isNtfullNewId : 0;
+}
+
+// Start times of the hooks; the facade keeps them, a run without one none.
+std::unordered_map<std::string, std::int64_t>* TimeMap(bool isLoad) {
+    AdsHelper* facade = AdsHelper::Instance.get();
+    if (!facade) return nullptr;
+    return isLoad ? &facade->dicforTimeLoad : &facade->dicforTimeShow;
+}
+
+void StartTiming(bool isLoad, const std::string& key, const char* hook) {
+    auto* times = TimeMap(isLoad);
+    if (!times) return;
+    if (times->contains(key)) {
+        engine::Log::Info(std::string("travok: ads ") + hook + " key=" + key + " errrrrrrrrrrrr!!!!!");
+        return;
+    }
+    (*times)[key] = SdkUtil::CurrentTimeMilis();
+}
+
+// Milliseconds since the start of the key, which is forgotten; 0 without one.
+std::int64_t EndTiming(bool isLoad, const std::string& key, const char* hook) {
+    auto* times = TimeMap(isLoad);
+    if (times)
+        if (auto found = times->find(key); found != times->end()) {
+            const std::int64_t elapsed = SdkUtil::CurrentTimeMilis() - found->second;
+            times->erase(found);
+            return elapsed;
+        }
+    engine::Log::Info(std::string("travok: ads ") + hook + " key=" + key + " errrrrrrrrrrrr!!!!!");
+    return 0;
+}
+
+} // namespace
+
+// ---- Reporting hooks ----
+
+void AdsHelper::onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
+                         const std::string& mediation) {
+    engine::Log::Info("travok: ads onAdLoad pl=" + placement + " adformat=" + adFormat + " adplatform=" + mediation +
+                      " id=" + adUnitId);
+    StartTiming(true, adFormat + "_" + mediation + "_" + adUnitId, "onAdLoad");
+}
+
+void AdsHelper::onAdLoadResult(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
+                               const std::string& mediation, const std::string& adNetwork, bool loadResult) {
+    const std::int64_t elapsed = EndTiming(true, adFormat + "_" + mediation + "_" + adUnitId, "onAdLoadResult");
+    if (placement == PLFullSplashName) {
+        const SDKManager* sdk = SDKManager::Instance.get();
+        const std::string values = engine::Format("{0}_{1}_{2}_{3}_{4}", adFormat, SplashFlag(adUnitId), NtFullNewId(),
+                                                  sdk && sdk->isCallShowSplash ? 1 : 0, loadResult ? "t" : "f");
+        FIRhelper::logEvent("splash_load_" + values);
+        engine::Log::Info("travok: ads splash load: " + values);
+    }
+    engine::Log::Info(engine::Format("travok: ads onAdLoadResult pl={0} adformat={1} adplatform={2} net={3} id={4} "
+                                     "loadResult={5} t={6}",
+                                     placement, adFormat, mediation, adNetwork, adUnitId, loadResult, elapsed));
+}
+
+void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
+                                const std::string& mediation, const std::string& adNetwork, float revalue,
+                                std::int64_t originMicro) {
+    if (placement == PLFullSplashName) {
+        const std::string values = engine::Format("{0}_{1}", adFormat, SplashFlag(adUnitId));
+        FIRhelper::logEvent("splash_imp_" + values);
+        engine::Log::Info("travok: ads splash impl: " + values);
+    }
+    engine::Log::Info(engine::Format("travok: ads onAdImpresstion pl={0} adformat={1} adplatform={2} net={3} id={4} "
+                                     "va={5} originva={6}",
+                                     placement, adFormat, mediation, adNetwork, adUnitId, revalue, originMicro));
+}
+
+void AdsHelper::onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                          const std::string& adNetwork, const std::string& adUnitId) {
+    engine::Log::Info("travok: ads onAdClickAd pl=" + placement + " adformat=" + adFormat + " adplatform=" + mediation +
+                      " net=" + adNetwork + " id=" + adUnitId);
+}
+
+void AdsHelper::onAdShowStart(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                              const std::string& adUnitId) {
+    engine::Log::Info("travok: ads onAdShowStart pl=" + placement + " adformat=" + adFormat + " adplatform=" +
+                      mediation + " id=" + adUnitId);
+    StartTiming(false, placement + "_" + adFormat + "_" + mediation, "onAdShowStart");
+}
+
+void AdsHelper::onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                            const std::string& adNetwork, const std::string& adUnitId, bool isShow,
+                            const std::string& resion) {
+    const std::int64_t elapsed = EndTiming(false, placement + "_" + adFormat + "_" + mediation, "onAdShowEnd");
+    engine::Log::Info(engine::Format("travok: ads onAdShowEnd pl={0} adformat={1} adplatform={2} net={3} id={4}-is={5} "
+                                     "r={6}, tshow={7}",
+                                     placement, adFormat, mediation, adNetwork, adUnitId, isShow, resion, elapsed));
+    if (placement == PLFullSplashName) {
+        const std::string values = engine::Format("{0}_{1}_{2}", adFormat, SplashFlag(adUnitId), NtFullNewId());
+        FIRhelper::logEvent("splash_showend_" + values);
+        engine::Log::Info("travok: ads splash showend: " + values);
+    }
+}
+
+void AdsHelper::checkLogVipAds() {
+    const int points = 2 * PlayerPrefs::GetInt(kKeyCountFullPoint, 0) + 3 * PlayerPrefs::GetInt(kKeyCountGiftPoint, 0);
+    if (points <= LowPoint4LogVipAds || StepPoint4LogVipAds <= 0) return;
+    const int step = points / StepPoint4LogVipAds * StepPoint4LogVipAds;
+    if (step == PlayerPrefs::GetInt(kKeyLastVipPoint, 0)) return;
+    PlayerPrefs::SetInt(kKeyLastVipPoint, step);
+    FIRhelper::logEvent(engine::Format("SR_{0:000}", step));
+}
+
+void AdsHelper::setEcpmNtFull4Fb(std::int64_t microValue) {
+    FbntFullECPMCurr = static_cast<int>(microValue);
+    PlayerPrefs::SetInt(kKeyNtFullEcpmCurr, FbntFullECPMCurr);
+    FbntFullECPMAverage += static_cast<float>(microValue) / 1000000.0f;
+    ++FbntFullECPMCountAverage;
+    PlayerPrefs::SetFloat(kKeyNtFullEcpmAverage, FbntFullECPMAverage);
+    PlayerPrefs::SetInt(kKeyNtFullEcpmCount, FbntFullECPMCountAverage);
+}
+
+float AdsHelper::getFbNtFullEcpmAverage() const {
+    if (FbntFullECPMAverage > 0.0f && FbntFullECPMCountAverage > 0)
+        return FbntFullECPMAverage / static_cast<float>(FbntFullECPMCountAverage);
+    return FbntFullECPMdefault / 1000.0f;
 }
 
 } // namespace zentrik::sdk

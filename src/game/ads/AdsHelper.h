@@ -5,8 +5,9 @@
 // appear at all (remove-ads purchases, timed removal, no-ads windows, the
 // format mask, daily caps, gaps) before it hands a request to the networks.
 //
-// No network adapter puts an ad on screen: the rules refuse or let a
-// request through, and a request that gets through finds nothing to show.
+// Interstitials and rewarded ads are loaded and shown by walking the step
+// lists of their format over the registered networks; every load, show and
+// paid impression of a network is reported through the static hooks.
 // Main thread only.
 
 #include <cstdint>
@@ -61,6 +62,28 @@ public:
     static constexpr const char* kKeyOpenNewLogic = "cf_open_newlogic";
     static constexpr const char* kKeyCheckAdErr = "cf_check_ad_err";
     static constexpr const char* kKeyPlacementRules = "cf_ads_placement";
+    static constexpr const char* kKeyNtFullEcpmCurr = "fbntfull_ecpm_curr";
+    static constexpr const char* kKeyNtFullEcpmAverage = "fbntfull_ecpm_average";
+    static constexpr const char* kKeyNtFullEcpmCount = "fbntfull_ecpm_countaverage";
+    static constexpr const char* kKeyCountFullPoint = "count_full_4_point";
+    static constexpr const char* kKeyCountGiftPoint = "count_gift_4_point";
+    static constexpr const char* kKeyLastVipPoint = "point_last_log_vipads";
+    static constexpr const char* kKeyCountToShow = "mem_count_to_show";
+    static constexpr const char* kKeyNumFullRw = "mem_num_fullrw";
+    static constexpr const char* kKeyFullRwTimeShow = "mem_fullrw_tshow";
+    static constexpr const char* kKeyTimeCloseNtFull = "cf_time_close_ntfull";
+    static constexpr const char* kKeyTimeCloseNtFull2 = "cf_time_close_ntfull2";
+    // A second interstitial shown together with the first ad waits this long (s).
+    static constexpr float kFull2TogetherDelay = 2.0f;
+    // A rewarded ad of the same network family as its second interstitial
+    // is shown this much later (s).
+    static constexpr float kSameNetworkDelay = 0.1f;
+    // The preload of an interstitial opens this long (s of play) before its show.
+    static constexpr int kPreloadLeadSeconds = 30;
+    // A rewarded show whose reports never arrive is given up this long (s) after it started.
+    static constexpr float kGiftMissCbSeconds = 3.0f;
+    // Close timer of a native first-open interstitial (s).
+    static constexpr int kSplashNativeCloseSeconds = 3;
     // The built-in placement rules (a text resource).
     static constexpr const char* kPlacementRulesResource = "cfadsplacement";
     // The networks are taken as ready this long after start-up (s).
@@ -130,9 +153,17 @@ public:
     float time4CheckTimeRm = 0.0f;
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;
-    // Native full-screen price (current, average, samples).
-    float fbntfullEcpmCurr = 0.0f, fbntfullEcpmAverage = 0.0f;
-    int fbntfullEcpmCountAverage = 0;
+    // The last native full-screen paid value (micros / 1000), the running
+    // sum of those values / 1,000,000, and the number of values.
+    int FbntFullECPMCurr = 0;
+    float FbntFullECPMAverage = 0.0f;
+    int FbntFullECPMCountAverage = 0;
+    // Engagement points at or below this send nothing; the point step.
+    int LowPoint4LogVipAds = 15;
+    int StepPoint4LogVipAds = 5;
+    // Start times of loads (format_mediation_unit) and shows
+    // (placement_format_mediation), device UTC ms.
+    std::unordered_map<std::string, std::int64_t> dicforTimeLoad, dicforTimeShow;
 
     // Step lists: adapters for in-screen natives and the banner circle and rest.
     std::vector<engine::Ref<AdsBase>> listStepShowNative, listStepShowBNCircle, listStepShowBNRe;
@@ -144,10 +175,11 @@ public:
     int specialStartCurr = 0, specialEndCurr = 0;
     bool isApplySpec = false;
     // Walk positions of the formats (kept for the run).
-    int bnIdxLoad = 0, bnPhaseLoad = 0, bnCountLoad = 0, idxBnShowCircle = 0;
-    int idxFull2Load = 0, idxFull2ShowCircle = 0;
-    int idxFullLoad = 0, fullPhaseLoad = 0, fullCountLoad = 0, idxFullShowCircle = 0;
-    int idxGiftLoad = 0, giftPhaseLoad = 0, giftCountLoad = 0, idxGiftShowCircle = 0;
+    int idxBNLoad = 0, stepBNLoad = 0, countBNLoad = 0, idxBNShowCircle = 0;
+    int idxFull2ShowCircle = 0;
+    int idxFullLoad = 0, stepFullLoad = 0, countFullLoad = 0, idxFullShowCircle = 0;
+    int idxGiftLoad = 0, stepGiftLoad = 0, countGiftLoad = 0, idxGiftShowCircle = 0;
+    int idxFull2Load = 0, stepFull2Load = 0, countFull2Load = 0;
     int typeBn = -1, typeBnShowing = -1;
     int ntclCountShowing = 0;
     bool isFirstShowGift = true;
@@ -174,6 +206,18 @@ public:
 
     // Banner request state.
     bool isWaitShowBanner = false;
+    bool bnIsCl = false;
+    int bnCurrShow = -1;
+    int rectMaxH = -2;
+    int bnClWidth = 0;
+    float bnClDxCenter = 0.0f;
+    float bnRectWidth = 0.0f, bnRectDxCenter = 0.0f, bnRectDyVertical = 0.0f;
+    AD_BANNER_POS bnCollapsePos = AD_BANNER_POS::TOP, bnRectPos = AD_BANNER_POS::TOP;
+    std::string memPlacementCl, memPlacementRect;
+    // Collapsible requests since the last collapsible show.
+    int deltaloverCountCl = 100;
+    // The remembered collapsible and rect requests the ready signal replays.
+    int clDfFlagShow = 1, clLvShow = -1, rectDfFlagShow = 1;
     int statusShowBannerAfterCloseNtCl = 0;
     int bnNmFlagCl = 0;
     int bnMaxH = -2;
@@ -197,6 +241,32 @@ public:
     std::int64_t fullRwTimeShow = 0;
     int statusAds2 = 0;
     AdCallBack cbFullShow;
+    AdCallBack cbFullLoad;
+    // Level range of the level-specific step list last used by a show.
+    int lvFullStepStart = -1, lvFullStepEnd = -1;
+    // The result of the current interstitial / rewarded show was delivered
+    // or given up.
+    bool isFullCallMissCB = true;
+    bool isGiftCallMissCB = true;
+    // Watchdog states: 1 from a started interstitial until its first report
+    // (open) or its close (close; 2 across a pause); rewarded: only cleared.
+    int statuschekAdsFullOpenErr = 0;
+    int statuschekAdsFullCloseErr = 0;
+    int statuschekAdsGiftErr = 0;
+    // Kind of the full-screen ad last on screen: 0 interstitial, 1 rewarded.
+    int typeFullGift = 0;
+    // Network name of the ad chosen for the current show.
+    std::string nameShowFullGift;
+
+    // Second-interstitial state.
+    std::int64_t tFull2Show = 0;
+    int deltaloverCountFull2 = 100;
+    AdCallBack cbFull2Show;
+
+    // Rewarded state.
+    std::int64_t tGiftShow = 0;
+    AdCallBack cbGiftLoad;
+    AdCallBack cbGiftShow;
 
     // Public reads.
     bool isShowBanner() const { return isShowBanner_; }
@@ -205,6 +275,8 @@ public:
     bool isShowFulled() const { return isShowFulled_; }
     int levelCurr4Full() const { return levelCurr4Full_; }
     int levelCurr4Gift() const { return levelCurr4Gift_; }
+    int level4ApplovinFull() const { return level4ApplovinFull_; }
+    int level4ApplovinGift() const { return level4ApplovinGift_; }
 
     // Whether ads are removed: for flagCheckGift 1 whether rewarded ads are
     // removed too, otherwise whether any removal holds.
@@ -226,6 +298,9 @@ public:
     AdsBase* getAdsFromId(int type) const;
     // Initialises the adapters (once) and preloads the first-open interstitial.
     void wrapperInitAds();
+    // Half a second later, wrapperInitAds on the live facade.
+    engine::Routine waitIosInitAds();
+    static constexpr float kIosInitDelay = 0.5f;
     void initAds();
     // The networks are taken as ready: banners that waited are shown.
     void onAdsInitSuc();
@@ -289,9 +364,95 @@ public:
     // screen, -4 rewarded ads off.
     int showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose = false,
                  bool isAllowShow2 = true, bool isautoClosentfullwhenClick = true) override;
-    // Preloads a rewarded ad; the callback hears AD_LOAD_FAIL when no network
-    // has one.
+    // Preloads a rewarded ad over the rewarded step lists; the callback
+    // hears AD_LOAD_OK from the first network that fills, or AD_LOAD_FAIL
+    // once the lists ran out. Nothing is heard before initialisation, with
+    // rewarded ads off or the daily count used up.
     void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb = nullptr) override;
+    // One step of the rewarded load walk.
+    void loadGiftCircle(const std::string& placement, int lv);
+    // The rewarded gap test: -1 daily cap reached, 1 show, 2 too early.
+    int checkShowGift() const;
+    // The network that would show a rewarded ad now; empty when none.
+    std::string giftWillShow(const std::string& placement);
+    // Walks the rewarded lists and shows from the first network with an
+    // ad loaded; true when a show started.
+    bool showGiftCircle(const std::string& placement, bool isShowWait, bool isAllowShow2, float timeDelay,
+                        bool isHideBtClose, bool isautoClosentfullwhenClick);
+    // A rewarded show that reported nothing 3 s after it started hears
+    // AD_SHOW_MISS_CB.
+    void waitCheckCbGiftErr();
+    // After the app came back: an interstitial whose close never arrived
+    // across the pause is reported closed.
+    void waitStatusAdsCloseErr();
+
+    // One step of the interstitial load walk.
+    void loadFullCircle(const std::string& placement, bool isSplash, int lv);
+    // Preloads the AdMob rewarded-as-interstitial kinds when their rule is
+    // about to allow a show.
+    void checkLoadLogicFullRw(const std::string& placement);
+    void loadFullRwCircle(const std::string& placement, int typeAds);
+    void loadFullRw4ThisTurn(std::string placement, int level, AdCallBack cb = nullptr);
+    // The network that would show an interstitial now; empty when none.
+    std::string fullWillShow(const std::string& placement, const StepLevelShowfull* slvf);
+    // Walks the interstitial list of the request and shows from the first
+    // network with the kind loaded; true when a show started.
+    bool showFullCircle(const std::string& placement, int typeShowImg, const StepLevelShowfull* slvf,
+                        int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, bool isAllowShow2,
+                        bool imageReplace, bool isDelayShow, bool isHideBtClose);
+    // Bookkeeping when a full-screen ad of the interstitial road went on screen.
+    void whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull, bool isFullImgReTime);
+    // Bookkeeping when a full-screen ad closed.
+    void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull, bool isfullImgrebytime);
+    // Counts a full-screen ad shown in total and sends its count event.
+    static void logCountTotal();
+    // Whether an interstitial of the step list is loaded (isAll: the rest list too).
+    bool isFull4Show(const std::string& placement, bool isOpenAds, bool isAll);
+    // A network's full-screen ad finished; nothing to do.
+    void onCloseFullGift(bool isFull) {}
+    // Sets both interstitial gap clocks to now.
+    void setTimeShowFull();
+
+    // Second interstitial: the gates (-2 off, -1 daily cap, 0 not yet,
+    // 1 show, 2 too early), the preload and its walk.
+    int checkShowFull2(const std::string& placement, int level, bool is4Load) const;
+    void loadFull2(std::string placement, int level, AdCallBack cb = nullptr);
+    void loadFull2Circle(const std::string& placement, AdCallBack cb);
+    // The network of the second interstitial that would show now; empty
+    // when none (or a native one).
+    std::string full2WillShow(const std::string& placement, int lv);
+    // A second interstitial together with or after the first ad of a
+    // request (isFull: the first was an interstitial); true when it started.
+    bool showFull2(std::string placement, int level, bool isHideBtClose, bool isFull, int typeShowOnPlaying,
+                   bool isWaitAd, bool ischecknumover, float timeDelay, const std::string& netFG, int stateShowAfter,
+                   bool isautoClosentfullwhenClick, AdCallBack cb);
+    bool showFull2Circle(const std::string& placement, bool isFull, bool isShowWait, float timeNtdl,
+                         const std::string& nameFullGift, int stateShowAfter, bool isHideBtClose,
+                         bool isautoClosentfullwhenClick);
+    // Whether two network names belong to one network family.
+    static bool checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet);
+    bool isFull24Show(const std::string& placement);
+
+    // ---- Reporting hooks of the networks ----
+    static void onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
+                         const std::string& mediation);
+    static void onAdLoadResult(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
+                               const std::string& mediation, const std::string& adNetwork, bool loadResult);
+    static void onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
+                                const std::string& mediation, const std::string& adNetwork, float revalue,
+                                std::int64_t originMicro = -1);
+    static void onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                          const std::string& adNetwork, const std::string& adUnitId);
+    static void onAdShowStart(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                              const std::string& adUnitId);
+    static void onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
+                            const std::string& adNetwork, const std::string& adUnitId, bool isShow,
+                            const std::string& resion);
+    // Sends one engagement event per step of points of shown ads.
+    void checkLogVipAds();
+    // A native full-screen ad was paid (micros / 1000).
+    void setEcpmNtFull4Fb(std::int64_t microValue);
+    float getFbNtFullEcpmAverage() const;
     // The gap test: 1 show, 3 an image interstitial may replace it, 2 too
     // early, 0 start gates not met, -1 daily cap or day-active switch-off.
     int checkShowFull(const std::string& placement, bool isSplash, int level, bool isCheckDeltaTime) const;
@@ -305,6 +466,14 @@ public:
     void hideBanner(int type, bool isOnlyBn = false) override;
     // Hides the rect banner (the AdMob adapter holds it).
     void hideBannerRect() override;
+    // A collapsible banner request; true when a collapsible show started or
+    // waits for the networks.
+    bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
+                            int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1);
+    void hideBannerCollapse(bool isDestroy = false);
+    // The AdMob rect banner, when its placement rule allows it.
+    void showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
+                        float dyVertical, int dfFlagShow);
     // Hides and releases the banner of every network.
     void destroyBanner();
 
@@ -316,8 +485,27 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnApplicationPause(bool pauseStatus) override;
 
 private:
+    // The every-Nth threshold of interstitial requests at the level.
+    int numOverThreshold(int level) const;
+    bool fullRwCapsReached() const;
+    // The normal interstitial list of a show (see showFullCircle); the
+    // circle's size goes to circleCount.
+    std::vector<int> normalFullList(const StepLevelShowfull* slvf, int& circleCount);
+    // The results of an interstitial show (isPlain: not a native one).
+    AdCallBack fullShowCallback(const std::string& placement, int typeShowOnPlaying, bool isWaitAd, bool ischecknumover,
+                                bool isAllowShow2, bool imageReplace, bool isHideBtClose, bool isPlain);
+    AdCallBack full2ShowCallback(bool isFull);
+    // The placement of the second interstitial that goes with a placement.
+    static std::string Full2Placement(std::string placement);
+    std::vector<int> giftList();
+    AdCallBack giftShowCallback(const std::string& placement, bool isPreferred, bool isAllowShow2, bool isHideBtClose,
+                                bool isautoClosentfullwhenClick);
+    // After a preferred rewarded ad, no interstitial for fullDeltaTime4Gift.
+    void keepInterstitialAwayAfterGift();
+    engine::Routine giftMissCbWatch();
     engine::Routine loadStart();
     engine::Routine waitFlagInitSuc();
     void checkRemoveAdsInterval();
@@ -341,6 +529,8 @@ private:
     bool isShowFulled_ = false;
     int levelCurr4Full_ = 0;
     int levelCurr4Gift_ = 0;
+    int level4ApplovinFull_ = 0;
+    int level4ApplovinGift_ = 0;
     bool isStarted_ = false;
 };
 

@@ -14,6 +14,9 @@ void ResetAdsStatics() {
     using namespace zentrik::sdk;
     AdsHelperWrapper::ResetState();
     AdsHelper::CBShowFullGift.Clear();
+    AdsHelper::CBGetHighBanner.Clear();
+    AdsHelper::CB4BnCl.Clear();
+    AdsHelper::countTotalShowAds = 0;
     GameAdsHelperBridge::CBRequestGDPR.Clear();
     IAdsFacade::Install(nullptr);
     SimulatedAdsFacade::Default() = SimulatedAdsFacade();

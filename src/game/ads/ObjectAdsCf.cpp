@@ -174,11 +174,6 @@ void ParseIds(std::string_view text, std::vector<int>& list) {
         if (const auto id = ParseInt(piece)) list.push_back(*id);
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 void ParseStepList(std::string_view data, std::vector<int>& circle, std::vector<int>& re) {
@@ -210,7 +205,7 @@ void ObjectAdsCf::parseSteps(std::string_view data, const char* logName, bool re
         // for ironSource and goes to the end of the list.
         const AdsHelper* facade = AdsHelper::Instance.get();
         if (facade && facade->statusLogicIron == 1 && countrycode == "ru" && text.starts_with("cir:8")) {
-            ReplaceAll(text, "cir:8", "cir:3");
+            engine::ReplaceAll(text, "cir:8", "cir:3");
             if (text.find('8') == std::string::npos) text += ",8";
         }
     }

@@ -12,6 +12,8 @@
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
+#include "ad_networks/AdsMyTarget.h"
+#include "ad_networks/AdsMyYandex.h"
 #include "ads/AdsHelper.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "online/ApiManager.h"
@@ -26,6 +28,11 @@ namespace {
 
 constexpr glm::vec4 kCoverColor{0.16f, 0.2f, 0.32f, 1.0f};
 constexpr glm::vec4 kFrameColor{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr glm::vec4 kBackdropColor{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr glm::vec4 kAdMarkColor{0.9f, 0.75f, 0.2f, 1.0f};
+constexpr glm::vec4 kWaitColor{0.0f, 0.0f, 0.0f, 0.6f};
+// Side of the mark on the ad backdrop (canvas units).
+constexpr float kAdMarkSize = 160.0f;
 // Space between the frame and the bar (canvas units).
 constexpr int kBarInset = 6;
 // Height of the percentage line above the bar.
@@ -71,6 +78,7 @@ SplashScene::Splash SplashScene::Build() {
     splash.loadingCanvas = canvas.go();
     splash.sdk = sdkObject->AddComponent<zentrik::sdk::SDKManager>();
     splash.sdk->loadingCanvas = canvas.go()->transform();
+    splash.sdk->isDisableLog = kDisableLog;
     // The device component (device facts and the player's language table)
     // and the queue that brings the plugin's answers to the main thread.
     engine::GameObject::Create("GameHelper", sdkObject->transform())->AddComponent<zentrik::sdk::GameHelper>();
@@ -112,13 +120,42 @@ zentrik::sdk::AdsHelper* SplashScene::BuildAds(engine::Transform* parent) {
     auto* low = adapter(
         engine::GameObject::Create("AdsAdmobMyLow", adsObject->transform())->AddComponent<AdsAdmobMyLow>(), 10,
         "", "", "");
+    // myTarget and Yandex take their ad units from the ad configuration.
+    auto* myTarget = adapter(
+        engine::GameObject::Create("AdsMyTarget", adsObject->transform())->AddComponent<AdsMyTarget>(), 8, "", "", "");
+    auto* yandex = adapter(
+        engine::GameObject::Create("AdsMyYandex", adsObject->transform())->AddComponent<AdsMyYandex>(), 9, "", "", "");
     // The AdMob slot switches the AdMob entry on; the entry holds the
     // in-house AdMob adapter.
     facade->adsAdmob = admob;
     facade->adsAdmobMy = admob;
     facade->adsFb = meta;
     facade->adsAdmobMyLower = low;
+    facade->adsMyTarget = myTarget;
+    facade->adsMyYandex = yandex;
+    BuildAdScreens(*facade, adsObject->transform());
     return facade;
+}
+
+void SplashScene::BuildAdScreens(zentrik::sdk::AdsHelper& facade, engine::Transform* parent) {
+    engine::ui::Node canvas =
+        engine::ui::Canvas("AdsCanvas", {kCanvasWidth, kCanvasHeight}, 0.0f, kAdsCanvasOrder, parent);
+    // The backdrop behind interstitials and rewarded ads; its first child
+    // comes back a second after the ad went on screen.
+    engine::ui::Node backdrop(canvas, "BgFullGift");
+    backdrop.Stretch().Image("bg_full_gift", kBackdropColor);
+    engine::ui::Node visual(backdrop, "Visual");
+    visual.Rect({0.5f, 0.5f}, {kAdMarkSize, kAdMarkSize}, {0.0f, 0.0f}).Image("ad_mark", kAdMarkColor);
+    backdrop.go()->SetActive(false);
+    // The overlay while the game waits for an ad.
+    engine::ui::Node wait(canvas, "WaitAd");
+    wait.Stretch().Image("bg_wait_ad", kWaitColor);
+    engine::ui::Node dots(wait, "TxtWait");
+    dots.Rect({0.5f, 0.5f}, {kBarWidth, kPercentLift}, {0.0f, 0.0f})
+        .Text("...", kPercentFontSize, engine::TextAnchor::MiddleCenter);
+    wait.go()->SetActive(false);
+    facade.bgFullGift = backdrop.go();
+    facade.obWaitAd = wait.go();
 }
 
 void SplashScene::RegisterScenes(engine::SceneManager& scenes) {

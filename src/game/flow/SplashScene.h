@@ -39,6 +39,10 @@ public:
     // The loading canvas draws above the game scene's interface, so the
     // splash covers the game scene while it starts behind it.
     static constexpr int kLoadingCanvasOrder = 100;
+    // The ad backdrop and the ad wait overlay draw above everything else.
+    static constexpr int kAdsCanvasOrder = 200;
+    // The engine log's console keeps every line (a development build).
+    static constexpr bool kDisableLog = false;
     // Reference size of the loading canvas (portrait, as the game's).
     static constexpr float kCanvasWidth = 1080.0f;
     static constexpr float kCanvasHeight = 1920.0f;
@@ -69,9 +73,13 @@ public:
     // the device component, the main-thread queue, the callback queue, the
     // attribution component and the ad facade.
     static Splash Build();
-    // The ad facade with the AdMob (0), Meta (1) and low-floor AdMob (10)
-    // adapters over the phone's ad network, under parent.
+    // The ad facade with the AdMob (0), Meta (1), low-floor AdMob (10),
+    // myTarget (8) and Yandex (9) adapters over the phone's ad network, and
+    // its ad backdrop and wait overlay, under parent.
     static zentrik::sdk::AdsHelper* BuildAds(engine::Transform* parent);
+    // The ad backdrop (bgFullGift) and the ad wait overlay (obWaitAd) on a
+    // canvas of their own, both hidden.
+    static void BuildAdScreens(zentrik::sdk::AdsHelper& facade, engine::Transform* parent);
 
     // The splash bar's template: a full-screen cover, the bar's frame, the
     // bar (a horizontally filled image) and the percentage text.

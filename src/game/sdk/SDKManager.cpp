@@ -25,6 +25,7 @@ using engine::PlayerPrefs;
 } // namespace
 
 void SDKManager::Awake() {
+    engine::Log::SetConsoleLevel(isDisableLog ? engine::LogLevel::Exception : engine::LogLevel::Debug);
     if (Instance && Instance.get() != this) {
         engine::Object::Destroy(gameObject());
         return;

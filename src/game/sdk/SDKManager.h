@@ -29,6 +29,9 @@ public:
     static inline engine::Ref<SDKManager> Instance;
 
     // Scene settings.
+    // The engine log's console keeps only exceptions; otherwise every line
+    // passes. Applied at creation.
+    bool isDisableLog = false;
     // The replacement font (by asset name) of font-changing languages; empty: none.
     std::string fontReplace;
     // Factor on a text's design size while it shows the replacement font.

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(FacadeTest, RegistryAndIdLookup) {
     AdsHelper* facade = Scene();
-    EXPECT_EQ(Registry(*facade), (Ids{0, 1, 10}));
+    EXPECT_EQ(Registry(*facade), (Ids{0, 1, 10, 8, 9}));
     EXPECT_EQ(facade->getAdsFromId(24), facade->adsAdmobMy.get());
     EXPECT_EQ(facade->getAdsFromId(71), facade->adsFb.get());
     EXPECT_EQ(facade->getAdsFromId(10), facade->adsAdmobMyLower.get());

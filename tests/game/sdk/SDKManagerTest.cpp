@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Engine.h"
@@ -36,6 +37,22 @@ TEST(SDKManagerTest, FirstManagerStaysAndASecondCopyRemovesItself) {
     engine.Step();
     EXPECT_FALSE(copy);
     EXPECT_EQ(SDKManager::Instance.get(), first);
+}
+
+TEST(SDKManagerTest, TheLogSwitchKeepsOnlyExceptionsOnTheConsole) {
+    Sandbox sandbox;
+    const engine::LogLevel before = engine::Log::ConsoleLevel();
+    for (const bool disable : {true, false}) {
+        sandbox.engine().BeginBuild();
+        auto* sdk = engine::GameObject::Create("SDK")->AddComponent<SDKManager>();
+        sdk->isDisableLog = disable;  // a scene setting, in place before the manager wakes
+        sandbox.engine().EndBuild();
+        EXPECT_EQ(engine::Log::ConsoleLevel(), disable ? engine::LogLevel::Exception : engine::LogLevel::Debug);
+        engine::Object::Destroy(sdk->gameObject());
+        sandbox.engine().Step();
+        SDKManager::Instance = nullptr;
+    }
+    engine::Log::SetConsoleLevel(before);
 }
 
 TEST(SDKManagerTest, NoChallengeLevelIsTrackedAtFirst) {

@@ -29,6 +29,7 @@
 #include "core/ItemObjectContainerSO.h"
 #include "core/ItemPinObjectSO.h"
 #include "economy/HeartManager.h"
+#include "economy/PopUpNewItem.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,7 @@
 #include "online/SocialManager.h"
 #include "online/UserDataManager.h"
 #include "online/UserManager.h"
+#include "online/UIProfilePopup.h"
 #include "sdk/SocialHelper.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
@@ -238,6 +240,14 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     board.data->ropeMaterialContainer = Vornic::ItemObjectContainerSO::Load("Items/RopeContainer");
     board.data->backGroundContainer = Vornic::ItemObjectContainerSO::Load("Items/BackGroundContainer");
     board.data->avatarContainer = Vornic::ItemObjectContainerSO::Load("Items/AvatarContainer");
+    // Every item definition in one table, which the item look-ups read.
+    board.data->itemObjectContainer = std::make_shared<Vornic::ItemObjectContainerSO>();
+    for (const auto& part : {board.data->pinObjectContainer, board.data->ropeMaterialContainer,
+                             board.data->backGroundContainer, board.data->avatarContainer,
+                             Vornic::ItemObjectContainerSO::Load("Items/BoosterContainer"),
+                             Vornic::ItemObjectContainerSO::Load("Items/CardPackContainer")})
+        if (part) board.data->itemObjectContainer->container.insert(board.data->itemObjectContainer->container.end(),
+                                                                    part->container.begin(), part->container.end());
     board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
@@ -329,6 +339,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIWinScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
     RegisterRewardPopups();
+    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -357,7 +369,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
-                             "PopupReceiveGift", "PopupOpenChest"})
+                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -10,6 +10,8 @@
 #include "flow/GameManager.h"
 #include "flow/PlayButton.h"
 #include "level_data/DataLevelExtractor.h"
+#include "online/UIProfilePopup.h"
+#include "ui/UIManager.h"
 
 namespace {
 // The avatar a player has before choosing one.
@@ -24,6 +26,10 @@ void StartPanel::Initialize(MainScreenUI* screen) {
             button->onClick.AddListener([self] {
                 if (StartPanel* page = self.get()) page->PlayButton();
             });
+    if (engine::Button* button = profileButton.get())
+        button->onClick.AddListener([self] {
+            if (StartPanel* page = self.get()) page->OpenProfile();
+        });
 
     listAnchordRectBtnLR.clear();
     for (const engine::Ref<engine::RectTransform>& side : _listRectBtnLR)
@@ -58,6 +64,15 @@ void StartPanel::PlayButton() {
                              " is a level challenge but no challenge popup is set up; the level starts");
     }
     Play("play");
+}
+
+void StartPanel::OpenProfile() {
+    engine::Ref<StartPanel> self(this);
+    const auto showAvatar = [self] {
+        if (StartPanel* page = self.get()) page->SetAvatar();
+    };
+    if (!UIManager::Instance()->ShowPopup<UIProfilePopup>(showAvatar))
+        engine::Log::Warning("StartPanel: the profile popup is not loaded");
 }
 
 void StartPanel::Play(const std::string& statePlay) { GameManager::Instance()->Play(statePlay); }

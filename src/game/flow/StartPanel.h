@@ -49,6 +49,8 @@ public:
 
     // The play action.
     void PlayButton();
+    // The profile button: the profile popup; the avatar is shown again when it closes.
+    void OpenProfile();
     void ChangeBackground(const engine::Sprite& sprite);
     void SetAvatar();
     // The test entry of a template's stage button.

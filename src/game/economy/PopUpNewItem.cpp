@@ -54,7 +54,8 @@ PopUpNewItem* PopUpNewItem::SetTitle(const std::string& text) {
 }
 
 void PopUpNewItem::OnContinue() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::SFX_UI_Button_Click));
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::SFX_UI_Button_Click));
     Hide();
 }
 
@@ -86,43 +87,43 @@ constexpr float kDimAlpha = 0.7f;
 } // namespace
 
 engine::Prefab PopUpNewItem::Template() {
-    return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
-                              ui::Node root(parent, std::string(StaticTypeName()));
-                              root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, kDimAlpha});
-                              auto* popup = root.go()->AddComponent<PopUpNewItem>();
-                              popup->isCache = true;
-                              ui::Node body = ui::Node(root, "PopupRect")
-                                                  .Rect({0.5f, 0.5f}, {kPanelWidth, kPanelHeight})
-                                                  .Image("bg_popup");
-                              popup->mainPopUp = body.rect();
-                              popup->txtHeader = ui::Node(body, "TxtHeader")
-                                                     .Rect({0.5f, 1.0f}, {kPanelWidth, 140.0f}, {0.0f, -100.0f})
-                                                     .Text("", kHeaderFont)
-                                                     .text();
-                              ui::Node sparkle = ui::Node(body, "FxSparkle").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 60.0f});
-                              popup->fxSparkle = sparkle.go()->AddComponent<engine::ParticleSystem>();
-                              popup->frame = ui::Node(body, "Frame")
-                                                 .Rect({0.5f, 0.5f}, {kFrameSize, kFrameSize}, {0.0f, 60.0f})
-                                                 .Image("frame_white")
-                                                 .Active(false)
-                                                 .go();
-                              popup->imgItem = ui::Node(body, "ImgItem")
-                                                   .Rect({0.5f, 0.5f}, {kPictureSize, kPictureSize}, {0.0f, 60.0f})
-                                                   .Image()
-                                                   .image();
-                              const float x = (kButtonWidth + kButtonGap) / 2.0f;
-                              ui::Node use = ui::Node(body, "BtnUse")
-                                                 .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {x, 140.0f})
-                                                 .Image("btn_green")
-                                                 .Button();
-                              ui::Node(use, "Txt").Stretch().Text("USE", kButtonFont);
-                              popup->btnUse = use.button();
-                              ui::Node next = ui::Node(body, "BtnContinue")
-                                                  .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {-x, 140.0f})
-                                                  .Image("btn_blue")
-                                                  .Button();
-                              ui::Node(next, "Txt").Stretch().Text("CONTINUE", kButtonFont);
-                              popup->btnContinue = next.button();
-                              return root.go();
-                          }};
+    return engine::Prefab{
+        std::string(StaticTypeName()), [](engine::Transform* parent) {
+            ui::Node root(parent, std::string(StaticTypeName()));
+            root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, kDimAlpha});
+            auto* popup = root.go()->AddComponent<PopUpNewItem>();
+            popup->isCache = true;
+            ui::Node body =
+                ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kPanelWidth, kPanelHeight}).Image("bg_popup");
+            popup->mainPopUp = body.rect();
+            popup->txtHeader = ui::Node(body, "TxtHeader")
+                                   .Rect({0.5f, 1.0f}, {kPanelWidth, 140.0f}, {0.0f, -100.0f})
+                                   .Text("", kHeaderFont)
+                                   .text();
+            ui::Node sparkle = ui::Node(body, "FxSparkle").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 60.0f});
+            popup->fxSparkle = sparkle.go()->AddComponent<engine::ParticleSystem>();
+            popup->frame = ui::Node(body, "Frame")
+                               .Rect({0.5f, 0.5f}, {kFrameSize, kFrameSize}, {0.0f, 60.0f})
+                               .Image("frame_white")
+                               .Active(false)
+                               .go();
+            popup->imgItem = ui::Node(body, "ImgItem")
+                                 .Rect({0.5f, 0.5f}, {kPictureSize, kPictureSize}, {0.0f, 60.0f})
+                                 .Image()
+                                 .image();
+            const float x = (kButtonWidth + kButtonGap) / 2.0f;
+            ui::Node use = ui::Node(body, "BtnUse")
+                               .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {x, 140.0f})
+                               .Image("btn_green")
+                               .Button();
+            ui::Node(use, "Txt").Stretch().Text("USE", kButtonFont);
+            popup->btnUse = use.button();
+            ui::Node next = ui::Node(body, "BtnContinue")
+                                .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {-x, 140.0f})
+                                .Image("btn_blue")
+                                .Button();
+            ui::Node(next, "Txt").Stretch().Text("CONTINUE", kButtonFont);
+            popup->btnContinue = next.button();
+            return root.go();
+        }};
 }

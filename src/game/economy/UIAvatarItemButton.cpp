@@ -5,7 +5,6 @@
 #include "ads/AD_State.h"
 #include "ads/AdsHelperWrapper.h"
 #include "core/DataManager.h"
-#include "core/ItemType.h"
 #include "economy/CollectionPanel.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -56,16 +55,17 @@ void UIAvatarItemButton::Refresh(bool isChoose) {
     case PaymentType::ADS:
         if (paymentIcon) paymentIcon->set_sprite(paymentIconSprs[1]);
         UIExtention::SetValue(price, std::to_string(AdsCount(avatarObject->ID)) + "/" + std::to_string(payment.price));
-        if (price) price->set_color(kAffordable);
+        if (price) price->set_color(CollectionPanel::kAffordable);
         break;
     case PaymentType::GOLD:
         if (paymentIcon) paymentIcon->set_sprite(paymentIconSprs[0]);
         UIExtention::SetValue(price, payment.price);
-        if (price) price->set_color(DataManager::Gold() < payment.price ? kShortOfGold : kAffordable);
+        if (price)
+            price->set_color(DataManager::Gold() < payment.price ? CollectionPanel::kShortOfGold
+                                                                 : CollectionPanel::kAffordable);
         break;
     case PaymentType::IAP:
-    case PaymentType::Limited:
-        break;
+    case PaymentType::Limited: break;
     }
 }
 
@@ -88,7 +88,7 @@ void UIAvatarItemButton::Buy() {
                 const int id = cell->avatarObject->ID;
                 const int watched = AdsCount(id) + 1;
                 engine::PlayerPrefs::SetInt(kPrefixAdsCount + std::to_string(id), watched);
-                cell->Refresh(id == DataManager::GET_ID_ITEM_USING(ItemType::Avatar, kDefaultAvatarId));
+                cell->Refresh(id == UIProfilePopup::currentID());
                 if (watched >= cell->avatarObject->payment.price) cell->Unlock();
             },
             false);
@@ -103,8 +103,7 @@ void UIAvatarItemButton::Buy() {
         Unlock();
         break;
     case PaymentType::IAP:
-    case PaymentType::Limited:
-        break;
+    case PaymentType::Limited: break;
     }
 }
 

@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include <glm/vec4.hpp>
-
 #include "core/ItemAvatarObjectSO.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
@@ -29,11 +27,6 @@ public:
     static constexpr const char* kBuyAvatar = "buy_avatar";
     // The ads watched for an avatar: this prefix and the avatar's id.
     static constexpr const char* kPrefixAdsCount = "avatar_ads_count_";
-    // The avatar a player wears before choosing one.
-    static constexpr int kDefaultAvatarId = 1;
-    // The price text of an avatar the player cannot afford, and of one he can.
-    static constexpr glm::vec4 kShortOfGold{1.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr glm::vec4 kAffordable{1.0f, 1.0f, 1.0f, 1.0f};
 
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Button> buyButton;

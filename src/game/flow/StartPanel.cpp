@@ -13,11 +13,6 @@
 #include "online/UIProfilePopup.h"
 #include "ui/UIManager.h"
 
-namespace {
-// The avatar a player has before choosing one.
-constexpr int kDefaultAvatarId = 1;
-} // namespace
-
 void StartPanel::Initialize(MainScreenUI* screen) {
     MenuTabPanel::Initialize(screen);
     engine::Ref<StartPanel> self(this);
@@ -89,7 +84,7 @@ void StartPanel::SetAvatar() {
     // The data manager of the scene; without one the avatar keeps its sprite.
     const DataManager* data = engine::FindObjectOfType<DataManager>();
     if (!data) return;
-    const int id = DataManager::GET_ID_ITEM_USING(ItemType::Avatar, kDefaultAvatarId);
+    const int id = DataManager::GET_ID_ITEM_USING(ItemType::Avatar, UIProfilePopup::kDefaultAvatarId);
     if (const auto item = data->GetItemObject<Vornic::ItemAvatarObjectSO>(id, ItemType::Avatar))
         avatar->set_sprite(item->icon);
 }

@@ -151,37 +151,38 @@ constexpr int kButtonFont = 52;
 constexpr float kDimAlpha = 0.7f;
 
 engine::Prefab AvatarCellTemplate() {
-    return engine::Prefab{"UIAvatarItemButton", [](engine::Transform* parent) {
-                              ui::Node root(parent, "UIAvatarItemButton");
-                              root.Rect({0.5f, 0.5f}, {kCellSize, kCellSize}).Image("frame_white", {1.0f, 1.0f, 1.0f, 0.35f}).Button();
-                              auto* cell = root.go()->AddComponent<UIAvatarItemButton>();
-                              cell->selectButton = root.button();
-                              cell->icon = ui::Node(root, "Icon").Stretch({12, 12, 12, 12}).Image().image();
-                              cell->objTick = ui::Node(root, "Tick")
-                                                  .Rect({1.0f, 1.0f}, {kTickSize, kTickSize}, {-kTickSize / 2.0f, -kTickSize / 2.0f})
-                                                  .Image("icon_tick_green")
-                                                  .Active(false)
-                                                  .go();
-                              ui::Node buy = ui::Node(root, "BtnBuy")
-                                                 .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
-                                                 .Pivot({0.5f, 0.0f})
-                                                 .Size({0.0f, kBuyHeight})
-                                                 .Image("btn_green")
-                                                 .Button()
-                                                 .Active(false);
-                              cell->buyButton = buy.button();
-                              cell->iconPaymentImg = ui::Node(buy, "IconPayment")
-                                                         .Rect({0.0f, 0.5f}, {kPaymentIconSize, kPaymentIconSize},
-                                                               {kPaymentIconSize / 2.0f + 6.0f, 0.0f})
-                                                         .Image("icon_gold")
-                                                         .image();
-                              cell->priceText = ui::Node(buy, "TxtPrice")
-                                                    .Stretch({static_cast<int>(kPaymentIconSize) + 8, 0, 4, 0})
-                                                    .Text("", kPriceFont)
-                                                    .text();
-                              cell->paymentIconSprs = {engine::Sprite{"icon_gold"}, engine::Sprite{"icon_ads"}};
-                              return root.go();
-                          }};
+    return engine::Prefab{
+        "UIAvatarItemButton", [](engine::Transform* parent) {
+            ui::Node root(parent, "UIAvatarItemButton");
+            root.Rect({0.5f, 0.5f}, {kCellSize, kCellSize}).Image("frame_white", {1.0f, 1.0f, 1.0f, 0.35f}).Button();
+            auto* cell = root.go()->AddComponent<UIAvatarItemButton>();
+            cell->selectButton = root.button();
+            cell->icon = ui::Node(root, "Icon").Stretch({12, 12, 12, 12}).Image().image();
+            cell->objTick = ui::Node(root, "Tick")
+                                .Rect({1.0f, 1.0f}, {kTickSize, kTickSize}, {-kTickSize / 2.0f, -kTickSize / 2.0f})
+                                .Image("icon_tick_green")
+                                .Active(false)
+                                .go();
+            ui::Node buy = ui::Node(root, "BtnBuy")
+                               .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
+                               .Pivot({0.5f, 0.0f})
+                               .Size({0.0f, kBuyHeight})
+                               .Image("btn_green")
+                               .Button()
+                               .Active(false);
+            cell->buyButton = buy.button();
+            cell->iconPaymentImg = ui::Node(buy, "IconPayment")
+                                       .Rect({0.0f, 0.5f}, {kPaymentIconSize, kPaymentIconSize},
+                                             {kPaymentIconSize / 2.0f + 6.0f, 0.0f})
+                                       .Image("icon_gold")
+                                       .image();
+            cell->priceText = ui::Node(buy, "TxtPrice")
+                                  .Stretch({static_cast<int>(kPaymentIconSize) + 8, 0, 4, 0})
+                                  .Text("", kPriceFont)
+                                  .text();
+            cell->paymentIconSprs = {engine::Sprite{"icon_gold"}, engine::Sprite{"icon_ads"}};
+            return root.go();
+        }};
 }
 
 } // namespace
@@ -197,18 +198,23 @@ engine::Prefab UIProfilePopup::Template() {
             if (DataManager* data = DataManager::Instance()) popup->avatarContainer = data->avatarContainer;
             popup->avatarButtonPrefab = AvatarCellTemplate();
 
-            ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kPanelWidth, kPanelHeight}).Image("bg_popup");
+            ui::Node body =
+                ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kPanelWidth, kPanelHeight}).Image("bg_popup");
             popup->mainPopUp = body.rect();
-            ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kPanelWidth, 130.0f}, {0.0f, -85.0f}).Text("PROFILE", kTitleFont);
+            ui::Node(body, "Title")
+                .Rect({0.5f, 1.0f}, {kPanelWidth, 130.0f}, {0.0f, -85.0f})
+                .Text("PROFILE", kTitleFont);
             ui::Node close = ui::Node(body, "BtnClose")
-                                 .Rect({1.0f, 1.0f}, {kCloseSize, kCloseSize}, {-kCloseSize / 2.0f - 20.0f, -kCloseSize / 2.0f - 20.0f})
+                                 .Rect({1.0f, 1.0f}, {kCloseSize, kCloseSize},
+                                       {-kCloseSize / 2.0f - 20.0f, -kCloseSize / 2.0f - 20.0f})
                                  .Image("btn_close_red")
                                  .Button();
             ui::Node(close, "Txt").Stretch().Text("X", kButtonFont);
             popup->closeButton = close.button();
 
             popup->avatarImage = ui::Node(body, "AvatarPreview")
-                                     .Rect({0.5f, 1.0f}, {kPreviewSize, kPreviewSize}, {0.0f, -150.0f - kPreviewSize / 2.0f})
+                                     .Rect({0.5f, 1.0f}, {kPreviewSize, kPreviewSize},
+                                           {0.0f, -150.0f - kPreviewSize / 2.0f})
                                      .Image("avatar_1")
                                      .image();
 
@@ -219,7 +225,8 @@ engine::Prefab UIProfilePopup::Template() {
             input->textComponent = ui::Node(field, "Txt").Stretch({20, 0, 20, 0}).Text("", kFieldFont).text();
             input->placeholder = ui::Node(field, "Placeholder")
                                      .Stretch({20, 0, 20, 0})
-                                     .Text("Your name", kFieldFont, engine::TextAnchor::MiddleCenter, {1.0f, 1.0f, 1.0f, 0.5f})
+                                     .Text("Your name", kFieldFont, engine::TextAnchor::MiddleCenter,
+                                           {1.0f, 1.0f, 1.0f, 0.5f})
                                      .text();
             popup->nameField = input;
 
@@ -232,7 +239,8 @@ engine::Prefab UIProfilePopup::Template() {
             popup->holder = cells.rect();
 
             ui::Node apply = ui::Node(body, "BtnApply")
-                                 .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {0.0f, 40.0f + kButtonHeight / 2.0f})
+                                 .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight},
+                                       {0.0f, 40.0f + kButtonHeight / 2.0f})
                                  .Image("btn_green")
                                  .Button();
             ui::Node(apply, "Txt").Stretch().Text("APPLY", kButtonFont);

@@ -14,6 +14,7 @@
 #include "core/DataUserManager.h"
 #include "core/ItemType.h"
 #include "core/MutilLanguage.h"
+#include "economy/CollectionPanel.h"
 #include "economy/PopUpNewItem.h"
 #include "economy/UIAvatarItemButton.h"
 #include "engine/core/Find.h"
@@ -189,7 +190,7 @@ TEST_F(ProfilePopupTest, AGoldAvatarIsBoughtWhenAffordableAndAnnouncedAndTheUnlo
     UIProfilePopup* popup = Open();
     UIAvatarItemButton* cell = Cell(popup, kGoldAvatar);
     EXPECT_EQ(cell->priceText->text(), "300");
-    EXPECT_EQ(cell->priceText->color(), UIAvatarItemButton::kShortOfGold);
+    EXPECT_EQ(cell->priceText->color(), CollectionPanel::kShortOfGold);
     // Short of gold: nothing is spent or granted.
     Tap(cell->buyButton.get());
     EXPECT_EQ(DataManager::Gold(), 100);
@@ -200,7 +201,7 @@ TEST_F(ProfilePopupTest, AGoldAvatarIsBoughtWhenAffordableAndAnnouncedAndTheUnlo
     DataManager::Instance()->AddGold(400, "test");
     popup = Open();
     cell = Cell(popup, kGoldAvatar);
-    EXPECT_EQ(cell->priceText->color(), UIAvatarItemButton::kAffordable);
+    EXPECT_EQ(cell->priceText->color(), CollectionPanel::kAffordable);
     Tap(Cell(popup, kFreeAvatar));
     Tap(cell->buyButton.get());
     EXPECT_EQ(DataManager::Gold(), 200);
@@ -231,7 +232,8 @@ TEST_F(ProfilePopupTest, AnAdsAvatarCountsRewardedAdsUpToItsPriceAndItsUseButton
     UIProfilePopup* popup = Open();
     UIAvatarItemButton* cell = Cell(popup, kAdsAvatar);
     // An ad that fails or ends without its reward counts nothing.
-    for (SimulatedAdsFacade::Outcome outcome : {SimulatedAdsFacade::Outcome::Fail, SimulatedAdsFacade::Outcome::NoReward}) {
+    for (SimulatedAdsFacade::Outcome outcome :
+         {SimulatedAdsFacade::Outcome::Fail, SimulatedAdsFacade::Outcome::NoReward}) {
         ads.giftOutcome = outcome;
         Tap(cell->buyButton.get());
         EXPECT_EQ(cell->priceText->text(), "0/3");

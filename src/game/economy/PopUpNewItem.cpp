@@ -67,7 +67,7 @@ void PopUpNewItem::OnUse() {
 
 // --- the popup's template ----------------------------------------------------
 
-namespace {
+namespace new_item_popup_layout {
 
 namespace ui = engine::ui;
 
@@ -84,9 +84,10 @@ constexpr int kButtonFont = 52;
 // The dim behind the panel lets the menu show through faintly.
 constexpr float kDimAlpha = 0.7f;
 
-} // namespace
+} // namespace new_item_popup_layout
 
 engine::Prefab PopUpNewItem::Template() {
+    using namespace new_item_popup_layout;
     return engine::Prefab{
         std::string(StaticTypeName()), [](engine::Transform* parent) {
             ui::Node root(parent, std::string(StaticTypeName()));

@@ -11,14 +11,6 @@
 #include "online/UIProfilePopup.h"
 #include "ui/UIExtention.h"
 
-namespace {
-
-void SetActive(engine::Component* c, bool active) {
-    if (c) c->gameObject()->SetActive(active);
-}
-
-} // namespace
-
 int UIAvatarItemButton::AdsCount(int avatarId) {
     return engine::PlayerPrefs::GetInt(kPrefixAdsCount + std::to_string(avatarId), 0);
 }
@@ -42,12 +34,12 @@ void UIAvatarItemButton::Refresh(bool isChoose) {
     if (engine::GameObject* tick = objTick.get()) tick->SetActive(isChoose);
     if (!avatarObject) {
         isUnlock = false;
-        SetActive(buyButton.get(), false);
+        if (buyButton) buyButton->gameObject()->SetActive(false);
         return;
     }
     const Payment& payment = avatarObject->payment;
     isUnlock = payment.price < 1 || CollectionPanel::IsOwned(*avatarObject);
-    SetActive(buyButton.get(), !isUnlock);
+    if (buyButton) buyButton->gameObject()->SetActive(!isUnlock);
     if (isUnlock) return;
     engine::Text* price = priceText.get();
     engine::Image* paymentIcon = iconPaymentImg.get();

@@ -124,7 +124,7 @@ void UIProfilePopup::ShowAvatar(int id) {
 
 // --- the popup's template ----------------------------------------------------
 
-namespace {
+namespace profile_popup_layout {
 
 namespace ui = engine::ui;
 
@@ -185,9 +185,10 @@ engine::Prefab AvatarCellTemplate() {
         }};
 }
 
-} // namespace
+} // namespace profile_popup_layout
 
 engine::Prefab UIProfilePopup::Template() {
+    using namespace profile_popup_layout;
     return engine::Prefab{
         std::string(StaticTypeName()), [](engine::Transform* parent) {
             ui::Node root(parent, std::string(StaticTypeName()));

@@ -4,13 +4,6 @@
 
 namespace zentrik::sdk {
 
-namespace {
-
-// Ids this long or shorter are not ad-unit ids.
-constexpr std::size_t kLongestInvalidId = 3;
-
-} // namespace
-
 void AdECPMs::listFromDstring(std::string_view secmps) {
     for (std::string& id : SplitText(secmps, ';', false))
         if (id.size() > kLongestInvalidId && !isContain(id)) list.emplace_back(std::move(id));

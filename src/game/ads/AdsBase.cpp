@@ -13,9 +13,6 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// Ids this long or shorter are not ad-unit ids.
-constexpr std::size_t kLongestInvalidId = 3;
-
 template <typename T>
 T* WithFallback(const PlacementDic<T>& dic, const std::string& name, const char* fallback) {
     if (T* found = dic.find(name)) return found;

@@ -5,6 +5,7 @@
 // anything else does not read).
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace zentrik::sdk {
+
+// Ids this long or shorter are not ad-unit ids.
+inline constexpr std::size_t kLongestInvalidId = 3;
 
 inline std::optional<std::int32_t> ParseInt(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

@@ -1,4 +1,5 @@
 #include "flow/GameManager.h"
+#include "flow/IManagerComposition.h"
 
 #include <utility>
 
@@ -585,7 +586,8 @@ void GameManager::backMenu(int swipPanel, bool isShowPopup) {
 void GameManager::getAllManagerComposition() {
     isGetAllCompositionManager = true;
     for (engine::Component* component : gameObject()->GetComponentsInChildren<engine::Component>(true)) {
-        if (component == this || dynamic_cast<engine::Transform*>(component)) continue;
-        dicManager.try_emplace(std::string(component->TypeName()), component);
+        if (component == this) continue;
+        if (auto* manager = dynamic_cast<IManagerComposition*>(component))
+            dicManager.try_emplace(manager->GetName(), component);
     }
 }

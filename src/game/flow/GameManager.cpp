@@ -38,6 +38,7 @@
 #include "ui/EScreenName.h"
 #include "ui/TransitionUI.h"
 #include "shop/AbsIAPManager.h"
+#include "shop/IAPManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -231,6 +232,8 @@ void GameManager::LoadLevelRemote(bool isStartGame) {
 void GameManager::OnStartLevel(int, int, EGameMode) {
     DataManager* data = DataManager::Instance();
     if (!data->backGroundContainer || data->backGroundContainer->container.empty()) data->CurrentBackGroundID(1);
+    // No offer waits into a level.
+    IAPManager::listPromoWaitShow.clear();
     if (GameFlowLinks::packReleaseHandles) GameFlowLinks::packReleaseHandles();
     data->ReleaseAllBGJourneyHandles();
     ::UIManager* manager = ui();
@@ -338,9 +341,8 @@ void GameManager::UncoverScreen(std::function<void()> onFaded) {
 void GameManager::Play(const std::string& statePlay) {
     if (IsOutOfHearts()) {
         engine::Log::Warning("GameManager: no heart left to play level " + std::to_string(DataManager::Level()));
-        // The heart offer of the pack manager (one of this object's feature
-        // managers, found by its interface).
-        if (auto* packs = gameObject()->GetComponentInChildren<AbsIAPManager>(true))
+        // The heart offer of the pack scheduler.
+        if (auto* packs = GetManagerComponent<AbsIAPManager>())
             packs->ShowPopupPromo(master::PackType::HeartOffers, "main", false);
         return;
     }

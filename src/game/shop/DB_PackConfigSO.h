@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "shop/DB_PackConfig.h"
 
 class DB_PackConfigSO {
@@ -23,4 +25,6 @@ public:
     // kMaxSaleTime or shares its kind with another entry is left out with
     // one line (every entry of a shared kind).
     static std::shared_ptr<DB_PackConfigSO> Load(std::string_view path = kResourcePath);
+    // The same from a document already read; source names it in log lines.
+    static std::shared_ptr<DB_PackConfigSO> Parse(const nlohmann::json& document, std::string_view source);
 };

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "shop/DB_Pack.h"
 #include "shop/PopupPackRef.h"
 
@@ -22,4 +24,6 @@ public:
     // or no table. An entry that does not read or shares its kind with
     // another is left out with one line (every entry of a shared kind).
     static std::shared_ptr<Db_PackDataSO> Load(std::string_view path = kResourcePath);
+    // The same from a document already read; source names it in log lines.
+    static std::shared_ptr<Db_PackDataSO> Parse(const nlohmann::json& document, std::string_view source);
 };

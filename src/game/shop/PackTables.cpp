@@ -143,7 +143,15 @@ void DropSharedKinds(std::vector<T>& entries, std::string_view path, PackType T:
 
 std::shared_ptr<DB_PackConfigSO> DB_PackConfigSO::Load(std::string_view path) {
     std::optional<nlohmann::json> document = engine::Resources::LoadJson(path);
-    const nlohmann::json* entries = document ? TableArray(*document, "data") : nullptr;
+    if (!document) {
+        engine::Log::Error("IAP: no pack configuration table at " + std::string(path));
+        return nullptr;
+    }
+    return Parse(*document, path);
+}
+
+std::shared_ptr<DB_PackConfigSO> DB_PackConfigSO::Parse(const nlohmann::json& document, std::string_view path) {
+    const nlohmann::json* entries = TableArray(document, "data");
     if (!entries) {
         engine::Log::Error("IAP: no pack configuration table at " + std::string(path));
         return nullptr;
@@ -156,7 +164,15 @@ std::shared_ptr<DB_PackConfigSO> DB_PackConfigSO::Load(std::string_view path) {
 
 std::shared_ptr<Db_PackDataSO> Db_PackDataSO::Load(std::string_view path) {
     std::optional<nlohmann::json> document = engine::Resources::LoadJson(path);
-    const nlohmann::json* entries = document ? TableArray(*document, "allPackData") : nullptr;
+    if (!document) {
+        engine::Log::Error("IAP: no pack definition table at " + std::string(path));
+        return nullptr;
+    }
+    return Parse(*document, path);
+}
+
+std::shared_ptr<Db_PackDataSO> Db_PackDataSO::Parse(const nlohmann::json& document, std::string_view path) {
+    const nlohmann::json* entries = TableArray(document, "allPackData");
     if (!entries) {
         engine::Log::Error("IAP: no pack definition table at " + std::string(path));
         return nullptr;
@@ -164,7 +180,7 @@ std::shared_ptr<Db_PackDataSO> Db_PackDataSO::Load(std::string_view path) {
     auto table = std::make_shared<Db_PackDataSO>();
     table->allPackData = ReadEntries<DB_Pack>(*entries, path, "definition", ReadPack);
     DropSharedKinds(table->allPackData, path, &DB_Pack::type);
-    if (const nlohmann::json* refs = TableArray(*document, "popupRefs"))
+    if (const nlohmann::json* refs = TableArray(document, "popupRefs"))
         table->popupRefs = ReadEntries<PopupPackRef>(*refs, path, "popup", ReadPopupRef);
     return table;
 }

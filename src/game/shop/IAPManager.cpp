@@ -95,6 +95,7 @@ void IAPManager::CheckDefinitions() {
 }
 
 void IAPManager::SetFlowLinks() {
+    linksOwner_ = this;
     GameFlowLinks::packReleaseHandles = [self = engine::Ref<IAPManager>(this)] {
         if (self) self->ReleaseAllHandlePopups();
     };
@@ -109,6 +110,9 @@ void IAPManager::SetFlowLinks() {
 }
 
 void IAPManager::ClearFlowLinks() {
+    // A scheduler made after this one keeps the links it set.
+    if (linksOwner_ && linksOwner_.get() != this) return;
+    linksOwner_ = nullptr;
     GameFlowLinks::packReleaseHandles = {};
     GameFlowLinks::packPreloadPopups = {};
     ShowPopupLinks::packHasWaitingPromo = {};

@@ -157,6 +157,8 @@ private:
     void SetFlowLinks();
     void ClearFlowLinks();
 
+    // The scheduler whose steps the flow's links call.
+    static inline engine::Ref<IAPManager> linksOwner_;
     std::unique_ptr<FactoryShowPack> fac_ShowPack;
     bool hasRegisterEvent = false;
     std::unique_ptr<FactoryGetIAPComposition> fac_getIAPComposition;

@@ -17,17 +17,17 @@ using zentrik::sdk::InappHelper;
 
 namespace {
 
-constexpr std::int64_t kMsPerSecond = 1000;
+constexpr std::int64_t kPackMsPerSecond = 1000;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+void ShowIfSet(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* go = object.get()) go->SetActive(active);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void WriteIfSet(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->set_text(value);
 }
 
-std::string PriceOf(const std::string& sku) {
+std::string DisplayPriceOf(const std::string& sku) {
     if (sku.empty()) return {};
     InappHelper* store = InappHelper::Instance();
     return store ? store->getPrice(sku) : std::string();
@@ -89,30 +89,30 @@ void BasePack::ReInitialize() {
     const std::vector<std::string>& lines = data.des();
     for (std::size_t j = 0; j < des.size(); ++j) {
         const bool shown = j < lines.size() && !lines[j].empty();
-        if (shown) SetText(des[j].txtDes, lines[j]);
-        SetActive(des[j].holdDes, shown);
+        if (shown) WriteIfSet(des[j].txtDes, lines[j]);
+        ShowIfSet(des[j].holdDes, shown);
     }
-    SetText(txtTitle, data.name());
-    SetActive(holdTime, data.timeActive() > 0);
+    WriteIfSet(txtTitle, data.name());
+    ShowIfSet(holdTime, data.timeActive() > 0);
 }
 
 void BasePack::InitGroupPack(GroupPack& group, const GroupPackData& option, std::int32_t) {
-    const std::string salePrice = PriceOf(option.saleSku);
-    const std::string price = PriceOf(option.sku);
+    const std::string salePrice = DisplayPriceOf(option.saleSku);
+    const std::string price = DisplayPriceOf(option.sku);
     const bool onSale = hasSale && !salePrice.empty();
-    SetText(group.txtPrice, onSale ? salePrice : price);
+    WriteIfSet(group.txtPrice, onSale ? salePrice : price);
     if (group.txtOldPrice) {
         group.txtOldPrice->gameObject()->SetActive(onSale);
-        SetText(group.txtOldPrice, price);
+        WriteIfSet(group.txtOldPrice, price);
     }
-    SetText(group.txtXValue, option.xValue);
-    SetText(group.txtSaleValue, option.saleValue);
-    SetActive(group.objSaleValue, !option.saleValue.empty());
-    SetActive(group.objXValue, !option.xValue.empty());
+    WriteIfSet(group.txtXValue, option.xValue);
+    WriteIfSet(group.txtSaleValue, option.saleValue);
+    ShowIfSet(group.objSaleValue, !option.saleValue.empty());
+    ShowIfSet(group.objXValue, !option.xValue.empty());
     InappHelper* store = InappHelper::Instance();
-    SetActive(group.objRemoveAds, store && store->getRemoveAllAds(option.sku));
-    SetActive(group.objRemoveAdsFull, store && store->getRemoveAdsFull(option.sku));
-    SetActive(group.objVip, store && store->getPointVip(option.sku) > 0);
+    ShowIfSet(group.objRemoveAds, store && store->getRemoveAllAds(option.sku));
+    ShowIfSet(group.objRemoveAdsFull, store && store->getRemoveAdsFull(option.sku));
+    ShowIfSet(group.objVip, store && store->getPointVip(option.sku) > 0);
 }
 
 void BasePack::OnClickBuy(std::int32_t index) {
@@ -186,9 +186,9 @@ void BasePack::FixedUpdate() {
     if (!hasData || !txtTime || data.timeActive() <= 0) return;
     AbsIAPManager* manager = iapManager.get();
     if (!manager) return;
-    const std::int64_t left = manager->GetTimeActive(type) + data.timeActive() * kMsPerSecond - IAPManager::Now();
+    const std::int64_t left = manager->GetTimeActive(type) + data.timeActive() * kPackMsPerSecond - IAPManager::Now();
     txtTime->set_text(FormatTimeLeft(left));
-    if (left / kMsPerSecond <= 0) Hide(false);
+    if (left / kPackMsPerSecond <= 0) Hide(false);
 }
 
 void BasePack::AnimationPackage(float timeMove) {

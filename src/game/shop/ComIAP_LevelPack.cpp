@@ -1,14 +1,12 @@
 #include "shop/ComIAP_LevelPack.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "core/ConfigManager.h"
 #include "core/GameEvent.h"
 #include "core/Observer.h"
 #include "core/SaveLoadUtil.h"
-#include "core/ZkTime.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "shop/AbsIAPManager.h"
@@ -19,14 +17,13 @@ using master::PackType;
 namespace Vornic {
 
 namespace {
-constexpr std::int64_t kMsPerHour = 3'600'000;
-constexpr std::int64_t kMsPerMinute = 60'000;
+constexpr std::int64_t kLevelPackMsPerHour = 3'600'000;
 } // namespace
 
 // --- level packs -----------------------------------------------------------------------
 
 bool WrapDataPackLevel::IsActive(std::int64_t t) const {
-    return startTime >= 1 && startTime <= t && purchase <= 0 && t <= startTime + timeActive * kMsPerHour;
+    return startTime >= 1 && startTime <= t && purchase <= 0 && t <= startTime + timeActive * kLevelPackMsPerHour;
 }
 
 const WrapDataPackLevel* DataPackLevel::currentPack(std::int64_t now) const {
@@ -172,64 +169,6 @@ void ComIAP_LevelPack::AddPurchase(PackType kind) {
 }
 void ComIAP_LevelPack::SetShowPackOnBackMenu(PackType kind) {
     data.SetShowPackOnBackMenu(kind);
-    Save();
-}
-
-// --- add-time ----------------------------------------------------------------------------
-
-void ComIAP_AddTimeLevelPack::SetTimeEnd() {
-    engine::PlayerPrefs::SetString(kKeyTimeEnd, std::to_string(IAPManager::Now() + MinuteBonus * kMsPerMinute));
-}
-
-std::int64_t ComIAP_AddTimeLevelPack::GetTimeEnd() const {
-    const std::string text = engine::PlayerPrefs::GetString(kKeyTimeEnd, "0");
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        engine::Log::Warning("IAP: the stored bonus-time end \"" + text + "\" is no number; read as 0");
-        return 0;
-    }
-    return value;
-}
-
-bool ComIAP_AddTimeLevelPack::HasBonusTime(std::int32_t& timeBonus) const {
-    timeBonus = BonusSecondsLevel;
-    return IAPManager::Now() <= GetTimeEnd();
-}
-
-// --- weekend -----------------------------------------------------------------------------
-
-void ComIAP_PackWeekend::Initialized(AbsIAPManager* manager) {
-    iapManager = manager;
-    auto loaded = master::SaveLoadUtil::LoadExistingData<DataPackWeekend>(FILE_PACK_WEEKEND, false,
-                                                                          master::TypeSave::Encryption);
-    data = loaded ? *loaded : DataPackWeekend{};
-}
-
-void ComIAP_PackWeekend::Save() const {
-    master::SaveLoadUtil::SaveData(data, FILE_PACK_WEEKEND, false, master::TypeSave::Encryption);
-}
-
-bool ComIAP_PackWeekend::IsPackActive() const {
-    if (!iapManager || !iapManager->IsActive(PackType::WeekendPack)) return false;
-    const std::int64_t now = IAPManager::Now();
-    return data.timeStart >= 1 && data.timeStart <= now && now <= data.timeStart + kTimeActive;
-}
-
-bool ComIAP_PackWeekend::IsPurchase() const {
-    return std::find(data.timeEventPurchase.begin(), data.timeEventPurchase.end(), data.timeStart) !=
-           data.timeEventPurchase.end();
-}
-
-void ComIAP_PackWeekend::ActivePack() {
-    const std::int64_t start = gametime::ZkTime::StartOfWeek(IAPManager::Now(), engine::DayOfWeek::Saturday);
-    if (start == data.timeStart) return;
-    data.timeStart = start;
-    Save();
-}
-
-void ComIAP_PackWeekend::AddPurchase() {
-    data.timeEventPurchase.push_back(data.timeStart);
     Save();
 }
 

@@ -17,7 +17,7 @@ using master::PackType;
 namespace Vornic {
 
 namespace {
-constexpr std::int64_t kMsPerHour = 3'600'000;
+constexpr std::int64_t kSeasonMsPerHour = 3'600'000;
 }
 
 // --- the record --------------------------------------------------------------------------
@@ -93,7 +93,7 @@ void ComIAP_SeasonPack::SetActivePack() {
 bool ComIAP_SeasonPack::IsPackActive() const {
     const std::int64_t now = IAPManager::Now();
     const std::int64_t hours = Settings().timeActive;
-    return record.timeStart <= now && now <= record.timeStart + hours * kMsPerHour && ExtraCondition();
+    return record.timeStart <= now && now <= record.timeStart + hours * kSeasonMsPerHour && ExtraCondition();
 }
 
 bool ComIAP_SeasonPack::IsPurchaseAvailable() const {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "shop/ComIAP_AddTimeLevelPack.h"
 #include "shop/ComIAP_ControlPack.h"
 #include "shop/ComIAP_LevelPack.h"
+#include "shop/ComIAP_PackWeekend.h"
 #include "shop/ComIAP_RemoveAds24h.h"
 #include "shop/ComIAP_SeasonPack.h"
 

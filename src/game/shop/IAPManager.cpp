@@ -18,6 +18,7 @@
 #include "shop/BasePack.h"
 #include "shop/ComIAP_ControlPack.h"
 #include "shop/ComIAP_LevelPack.h"
+#include "shop/ComIAP_PackWeekend.h"
 #include "shop/InappHelper.h"
 #include "shop/PackPurchase.h"
 #include "ui/UIManager.h"
@@ -26,10 +27,10 @@ using master::PackType;
 
 namespace {
 
-constexpr std::int64_t kMsPerSecond = 1000;
+constexpr std::int64_t kSchedulerMsPerSecond = 1000;
 constexpr int kLastPackType = static_cast<int>(PackType::LivesPack2);
 
-std::string KindName(PackType type) { return engine::EnumToString(type); }
+std::string PackKindName(PackType type) { return engine::EnumToString(type); }
 
 } // namespace
 
@@ -82,11 +83,11 @@ void IAPManager::CheckDefinitions() {
     if (!configController) return;
     std::erase_if(dbPack->allPackData, [this](const DB_Pack& pack) {
         if (!configController->GetPackConfig(pack.type)) {
-            engine::Log::Error("IAP: the pack " + KindName(pack.type) + " has no configuration; skipped");
+            engine::Log::Error("IAP: the pack " + PackKindName(pack.type) + " has no configuration; skipped");
             return true;
         }
         if (!FindPopupRef(pack.prefabDir)) {
-            engine::Log::Error("IAP: the pack " + KindName(pack.type) + " names the unknown popup " + pack.prefabDir +
+            engine::Log::Error("IAP: the pack " + PackKindName(pack.type) + " names the unknown popup " + pack.prefabDir +
                                "; skipped");
             return true;
         }
@@ -219,7 +220,7 @@ bool IAPManager::IsActive(const DB_Pack& promoData) {
     const std::int64_t timeActive = GetTimeActive(promoData.type);
     if (promoData.timeActive() < 1) return timeActive > 0 && !IsMaxPurchase(promoData);
     const std::int64_t now = Now();
-    return !IsMaxPurchase(promoData) && timeActive <= now && now < timeActive + promoData.timeActive() * kMsPerSecond;
+    return !IsMaxPurchase(promoData) && timeActive <= now && now < timeActive + promoData.timeActive() * kSchedulerMsPerSecond;
 }
 
 bool IAPManager::IsMaxPurchase(PackType packType) {
@@ -405,7 +406,7 @@ void IAPManager::ShowPromo(const std::string& where, bool condition) {
         listPromoWaitShow.erase(listPromoWaitShow.begin());
         DB_Pack* pack = GetPromoData(kind);
         if (!pack) {
-            engine::Log::Warning("IAP: the waiting pack " + KindName(kind) + " has no definition; skipped");
+            engine::Log::Warning("IAP: the waiting pack " + PackKindName(kind) + " has no definition; skipped");
             continue;
         }
         if (!LoadedTemplate(pack->prefabDir)) {

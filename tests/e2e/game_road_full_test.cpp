@@ -62,6 +62,7 @@
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "sdk/GameRes.h"
+#include "tests/support/pack_offers.h"
 #include "tests/support/Sandbox.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/HeartDisplay.h"
@@ -263,6 +264,8 @@ protected:
             },
             600);
         engine_.RunFrames(30, kDt);
+        // The player closes the offers the menu opens.
+        pack_offers::CloseAll(engine_, kDt);
         return ui->GetScreenActive<MainScreenUI>();
     }
 

@@ -17,6 +17,7 @@
 #include "flow/StartPanel.h"
 #include "online/UIProfilePopup.h"
 #include "tests/support/app_world.h"
+#include "tests/support/pack_offers.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ protected:
             600, kDt);
         EXPECT_TRUE(up) << "no main menu";
         engine_.RunFrames(30, kDt);
+        // The player closes the offers the menu opens.
+        pack_offers::CloseAll(engine_, kDt);
         return home;
     }
 };

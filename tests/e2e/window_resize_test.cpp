@@ -23,6 +23,7 @@
 #include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "tests/support/pack_offers.h"
 #include "tests/support/app_world.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/ScreenResizeHandler.h"
@@ -56,6 +57,8 @@ TEST_F(WindowResizeTest, TurningTheWindowRefitsTheCanvasAndTheBoard) {
     ASSERT_TRUE(engine_.RunUntil([&menu] { return (menu = engine::FindObjectOfType<MainScreenUI>()) != nullptr; },
                                   300, kDt));
     engine_.RunFrames(5, kDt);
+    // The offers of the game's start come first.
+    pack_offers::CloseAll(engine_, kDt);
     ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
     auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
     ASSERT_NE(controller, nullptr);

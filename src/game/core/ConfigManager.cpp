@@ -117,11 +117,27 @@ bool SetDocument(std::string_view json, std::string_view key, T& current, std::s
 // --- Built-in documents ---------------------------------------------------------
 
 DataPackConfig ConfigManager::BuiltInPackConfig() {
+    using master::PackType;
     DataPackConfig config;
-    config.packLevelConfig.emplace();
+    config.levelStartShowPack = 2;
+    // Three level packs of a day each, started at the listed levels.
+    PackLevelConfig& levels = config.packLevelConfig.emplace();
+    levels.data = std::vector<PackLevelConfig::WrapPackLevelConfig>{
+        {PackType::LevelPack1, 24, 8}, {PackType::LevelPack2, 24, 20}, {PackType::LevelPack3, 24, 35}};
+    levels.levelShowPack = std::vector<std::int32_t>{8, 14, 20, 27, 35, 45};
+    // No summer season is built in; Halloween and Christmas 2026 are, with
+    // three-day windows.
     config.packSummerConfig.emplace();
-    config.packHalloweenConfig.emplace();
-    config.packNoelConfig.emplace();
+    PackHalloweenConfig& halloween = config.packHalloweenConfig.emplace();
+    halloween.levelActive = 10;
+    halloween.startTime = 1'792'886'400'000; // 2026-10-25 00:00 UTC
+    halloween.endTime = 1'793'663'999'999;   // 2026-11-02 23:59:59.999 UTC
+    halloween.timeActive = 72;
+    PackNoelConfig& noel = config.packNoelConfig.emplace();
+    noel.levelActive = 12;
+    noel.startTime = 1'797'724'800'000; // 2026-12-20 00:00 UTC
+    noel.endTime = 1'798'934'399'999;   // 2027-01-02 23:59:59.999 UTC
+    noel.timeActive = 72;
     return config;
 }
 
@@ -177,6 +193,7 @@ void ConfigManager::Awake() {
     pvpChallengeConfig = LoadDocument<DataModePVPChallengeConfig>(FILE_PVP_CHALLENGE_CONFIG, TypeSave::Encryption);
     notiPvPChallegenConfig = LoadDocument<DataNotiPvPChallegenConfig>(FILE_NOTI_PVP_CHALLENGE, TypeSave::None);
     specialEventConfig = LoadDocument<DataSpecialEventConfig>(FILE_SPECIAL_EVENT_CONFIG, TypeSave::Encryption);
+    if (!db_packConfig) db_packConfig = DB_PackConfigSO::Load();
 
     SetPackShowFrequency(CF_PackShowFrequency());
     DataLevelExtractor::SetListLevelOrderCache();

@@ -20,10 +20,6 @@
 
 namespace {
 
-void Play(const char* clip) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(std::string_view(clip));
-}
-
 template <typename T>
 std::size_t ClampIndex(long long value, const std::vector<T>& list) {
     if (list.empty()) return 0;
@@ -101,7 +97,7 @@ void RewardClaimChestPanel::OpenChest(float startScale) {
     if (!chest) return;
     chest->transform()->set_localScale(glm::vec3(startScale));
     engine::DOScale(chest->transform(), kLandScale, kLandTime).SetId(this);
-    Play(kJumpSound);
+    AudioManager::PlayOnce(kJumpSound);
     PlayAnimation(jumpAnimation, 1.0f, false);
     HideLayouts();
 }
@@ -159,7 +155,7 @@ void RewardClaimChestPanel::HandleEvent(engine::TrackEntry*, const engine::Skele
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name != kOpenEvent) return;
     ShowReward(DataResources, isWaiting);
-    Play(kOpenSound);
+    AudioManager::PlayOnce(kOpenSound);
     for (engine::ParticleSystem* effect : {fxOpen.get(), fxReward.get()}) {
         if (!effect) continue;
         effect->gameObject()->SetActive(true);

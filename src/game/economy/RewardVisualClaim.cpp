@@ -23,10 +23,6 @@ using zentrik::sdk::RES_type;
 
 namespace {
 
-void Play(const char* clip) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(std::string_view(clip));
-}
-
 engine::Transform* TargetTransform(IResourceTarget* target) { return target ? target->GetTransform() : nullptr; }
 
 } // namespace
@@ -71,14 +67,14 @@ engine::Tween RewardVisualClaim::FindTarget(bool waiting) {
 
 engine::Tween RewardVisualClaim::AnimAppear() {
     transform()->set_localScale(glm::vec3(0.0f));
-    return engine::DOScale(transform(), 1.0f, kAppearTime).SetId(this).OnComplete([] { Play(kClaimSound); });
+    return engine::DOScale(transform(), 1.0f, kAppearTime).SetId(this).OnComplete([] { AudioManager::PlayOnce(kClaimSound); });
 }
 
 engine::Tween RewardVisualClaim::AnimAppearPunch() {
     transform()->set_localScale(glm::vec3(0.0f));
     return engine::DOTween::Sequence()
         .SetId(this)
-        .Append(engine::DOScale(transform(), kPunchScale, kPunchTime).OnComplete([] { Play(kClaimSound); }))
+        .Append(engine::DOScale(transform(), kPunchScale, kPunchTime).OnComplete([] { AudioManager::PlayOnce(kClaimSound); }))
         .Append(engine::DOScale(transform(), 1.0f, kPunchSettleTime));
 }
 
@@ -112,13 +108,13 @@ void RewardVisualClaim::StopAnimTopDown() {
 }
 
 void RewardVisualClaim::Arrive(IResourceTarget* target) {
-    Play(kPopSound);
+    AudioManager::PlayOnce(kPopSound);
     const glm::vec3 at = FxPosition();
     gameObject()->SetActive(false);
     RewardReceivedHub* hub = RewardReceivedHub::Instance();
     engine::Transform* canvas = hub && hub->Canvas() ? hub->Canvas()->transform() : nullptr;
     SpawnFx(canvas, at);
-    Play(kLandSound);
+    AudioManager::PlayOnce(kLandSound);
     if (target) target->UpdateVisual();
     if (auto* helper = zentrik::sdk::GameHelper::Instance.get()) helper->Vibrate(zentrik::sdk::Type_vibreate::Vib_Medium);
 }

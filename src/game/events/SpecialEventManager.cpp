@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ConfigManager.h"
+#include "core/GameEvent.h"
 #include "core/ZkTime.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,16 @@ std::vector<int> PlayedIds() {
 }
 
 } // namespace
+
+void SpecialEventManager::Awake() {
+    sendToken_ = GameEvent::OnSendDataToServer.Subscribe([](const std::shared_ptr<DataUser>&) {});
+    receivedToken_ = GameEvent::OnReceivedDataToServer.Subscribe([](const std::shared_ptr<DataUser>&) {});
+}
+
+void SpecialEventManager::OnDestroy() {
+    GameEvent::OnSendDataToServer.Unsubscribe(sendToken_);
+    GameEvent::OnReceivedDataToServer.Unsubscribe(receivedToken_);
+}
 
 bool SpecialEventManager::IsHalloweenTime() const {
     const EventHalloweenConfig season = ConfigManager::Instance()->GetDataHalloweenEventConfig();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "engine/event/Event.h"
 
 namespace Vornic {
 
@@ -36,6 +37,15 @@ public:
 
     static std::string listEventPlayed();
     static void listEventPlayed(const std::string& value);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The seasonal switches are not synchronised with the server.
+    engine::EventToken sendToken_{};
+    engine::EventToken receivedToken_{};
 };
 
 } // namespace Vornic

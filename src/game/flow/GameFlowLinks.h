@@ -16,8 +16,8 @@ public:
     // The tutorial driver: chooses the tutorial of the next play.
     static inline std::function<void()> checkTutorial;
 
-    // The pack scheduler: release its popups' templates and drop the offers
-    // waiting to be shown; preload its popups for the menu.
+    // The pack scheduler: release its popups' templates (the cached ones
+    // stay); preload its popups for the menu.
     static inline std::function<void()> packReleaseHandles;
     static inline std::function<void()> packPreloadPopups;
 

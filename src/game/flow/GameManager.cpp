@@ -1,4 +1,5 @@
 #include "flow/GameManager.h"
+#include "flow/IManagerComposition.h"
 
 #include <utility>
 
@@ -37,6 +38,7 @@
 #include "ui/EScreenName.h"
 #include "ui/TransitionUI.h"
 #include "shop/AbsIAPManager.h"
+#include "shop/IAPManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -230,6 +232,8 @@ void GameManager::LoadLevelRemote(bool isStartGame) {
 void GameManager::OnStartLevel(int, int, EGameMode) {
     DataManager* data = DataManager::Instance();
     if (!data->backGroundContainer || data->backGroundContainer->container.empty()) data->CurrentBackGroundID(1);
+    // No offer waits into a level.
+    IAPManager::listPromoWaitShow.clear();
     if (GameFlowLinks::packReleaseHandles) GameFlowLinks::packReleaseHandles();
     data->ReleaseAllBGJourneyHandles();
     ::UIManager* manager = ui();
@@ -337,9 +341,8 @@ void GameManager::UncoverScreen(std::function<void()> onFaded) {
 void GameManager::Play(const std::string& statePlay) {
     if (IsOutOfHearts()) {
         engine::Log::Warning("GameManager: no heart left to play level " + std::to_string(DataManager::Level()));
-        // The heart offer of the pack manager (one of this object's feature
-        // managers, found by its interface).
-        if (auto* packs = gameObject()->GetComponentInChildren<AbsIAPManager>(true))
+        // The heart offer of the pack scheduler.
+        if (auto* packs = GetManagerComponent<AbsIAPManager>())
             packs->ShowPopupPromo(master::PackType::HeartOffers, "main", false);
         return;
     }
@@ -585,7 +588,8 @@ void GameManager::backMenu(int swipPanel, bool isShowPopup) {
 void GameManager::getAllManagerComposition() {
     isGetAllCompositionManager = true;
     for (engine::Component* component : gameObject()->GetComponentsInChildren<engine::Component>(true)) {
-        if (component == this || dynamic_cast<engine::Transform*>(component)) continue;
-        dicManager.try_emplace(std::string(component->TypeName()), component);
+        if (component == this) continue;
+        if (auto* manager = dynamic_cast<IManagerComposition*>(component))
+            dicManager.try_emplace(manager->GetName(), component);
     }
 }

@@ -176,8 +176,9 @@ public:
     // 10 ending in 9, 1 (hard) for one ending in 5, else 0.
     static std::uint8_t GetDiffLevelCurrent();
 
-    // The feature manager filed under T's short type name among the
-    // components of this object and its children, or null.
+    // The feature manager filed under T's short type name (the name its
+    // GetName gives) among the manager components of this object and its
+    // children, or null.
     template <typename T>
     T* GetManagerComponent();
 
@@ -219,8 +220,9 @@ private:
     engine::Routine LoadMenu(bool withBackgrounds);
     void backMenu(int swipPanel, bool isShowPopup);
 
-    // Files every component of this object and its children (inactive ones
-    // included) under its short type name, once; the first found keeps a name.
+    // Files every manager component (IManagerComposition) of this object and
+    // its children (inactive ones included) under the name it gives, once;
+    // the first found keeps a name.
     void getAllManagerComposition();
 
     std::map<std::string, engine::Ref<engine::Component>, std::less<>> dicManager;

@@ -30,6 +30,7 @@
 #include "core/ItemPinObjectSO.h"
 #include "economy/HeartManager.h"
 #include "economy/PopUpNewItem.h"
+#include "events/SpecialEventManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@
 #include "online/UserDataManager.h"
 #include "online/UserManager.h"
 #include "online/UIProfilePopup.h"
+#include "shop/IAPManager.h"
 #include "sdk/SocialHelper.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
@@ -319,6 +321,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.board = BuildBoard(false, options);
     // Hearts read the balance at start-up, so they come after the data manager.
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
+    // The seasonal switches the seasonal packs, races and battle pass ask.
+    engine::GameObject::Create("SpecialEventManager")->AddComponent<Vornic::SpecialEventManager>();
     // The online services: the server hub and the hub of the server
     // requests, which sends the start-up ranking update once the player's
     // record is loaded.
@@ -341,6 +345,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     RegisterRewardPopups();
     for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
+    RegisterPackPopups();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -387,6 +392,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              manager->visualSpriteID = PieceFall();
                              // The feature managers under the game manager.
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
+                             engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()
+                                 ->holdPopupPack = ui->popupHolder;
                              return root;
                          }};
     game.game = engine::Instantiate<GameManager>(scene);

@@ -116,6 +116,8 @@ public:
     // The templates of the gift popups (UIReceiveGift, PopupReceiveGift,
     // PopupOpenChest) for the UI manager's table.
     static void RegisterRewardPopups();
+    // The templates of the offer-pack popups the pack scheduler loads.
+    static void RegisterPackPopups();
     // The spawner of reward-icon groups on the interface canvas.
     static void BuildRewardReceived(engine::ui::Node& canvas);
     // The reference size of the interface canvas (portrait).

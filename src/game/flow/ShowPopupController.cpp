@@ -28,6 +28,7 @@
 #include "modes/ModePVPChallengeManager.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
+#include "shop/ComIAP_SeasonPack.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
@@ -50,13 +51,11 @@ std::string CountShowPackKey(PackType type) {
 
 GameManager* Game() { return GameManager::Instance(); }
 
-// The feature manager of that type on the game manager's object or beneath
-// it (the pack manager is an implementation filed under its own name, so the
-// lookup goes by type), or null.
+// The feature manager the game manager files under T's name, or null.
 template <typename T>
 T* Manager() {
     GameManager* game = Game();
-    return game ? game->gameObject()->GetComponentInChildren<T>(true) : nullptr;
+    return game ? game->GetManagerComponent<T>() : nullptr;
 }
 
 AbsIAPManager* PackManager() { return Manager<AbsIAPManager>(); }
@@ -97,6 +96,16 @@ bool SeasonDue(bool isTime, bool isActive, SpecialEventType season, const Battle
     if (!isTime || !isActive) return false;
     if (battlePass.currentEvent() == season) return false;
     return !Vornic::SpecialEventManager::IsEventPlayed(eventId);
+}
+
+// At game start the Noel offer waits at the 1st, 16th, 31st ... start at
+// which its window is open with something left to buy.
+void QueueNoelAtStart() {
+    AbsIAPManager* packs = PackManager();
+    auto* noel = packs ? packs->GetComponentIAP<Vornic::ComIAP_NoelPack>() : nullptr;
+    if (!noel || !noel->IsPackActive() || !noel->IsPurchaseAvailable() || !noel->CheckLevelShow()) return;
+    if (noel->CheckShowPack()) noel->ShowPackActive("open_game", true);
+    Vornic::ComIAP_NoelPack::CountShowPackNoel(Vornic::ComIAP_NoelPack::CountShowPackNoel() + 1);
 }
 
 void RestartBattlePass(BattlePassManager& battlePass) {
@@ -202,6 +211,7 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
                     showAction();
             });
         }
+        if (state == StateBackToMenu::StartGame) QueueNoelAtStart();
         ShowAvailablePopup(0, {}, true, 1, 1, false);
     }
     showAction();
@@ -304,6 +314,12 @@ void ShowPopupController::ShowAvailablePopup(int /*position*/, std::function<voi
     if (queued) {
         CountShowPackIAP(CountShowPackIAP() + 1);
         LastLevelShowPackIAP(level);
+    } else {
+        CountShowPackIAP(LastLevelShowPackIAP() == level ? CountShowPackIAP() + 1 : 0);
+    }
+    // Offers queued here or earlier (at game start, on a new day, after a
+    // win) show one after another, then the sequence goes on.
+    if (queued || (Links::packHasWaitingPromo && Links::packHasWaitingPromo())) {
         listAction.push_back([where] {
             AbsIAPManager* manager = PackManager();
             if (!manager) {
@@ -313,8 +329,6 @@ void ShowPopupController::ShowAvailablePopup(int /*position*/, std::function<voi
             AbsIAPManager::OnCloseAllPopup = showAction;
             manager->ShowPromo(where, true);
         });
-    } else {
-        CountShowPackIAP(LastLevelShowPackIAP() == level ? CountShowPackIAP() + 1 : 0);
     }
     // The end of the menu sequence.
     listAction.push_back([onDone = std::move(onDone)] {

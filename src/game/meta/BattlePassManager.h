@@ -9,6 +9,7 @@
 //
 // Main thread only.
 
+#include "flow/IManagerComposition.h"
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -16,9 +17,10 @@
 #include "meta/DB_BattlePass.h"
 #include "meta/DataBattlePass.h"
 
-class BattlePassManager : public engine::Component {
+class BattlePassManager : public engine::Component, public IManagerComposition {
     COMPONENT(, BattlePassManager)
 public:
+    std::string GetName() override { return "BattlePassManager"; }
     static constexpr const char* kKeyCurrentEvent = "current_battle_pass_event";
     static constexpr const char* kKeyLastTimeActive = "last_time_active_battlepass";
     // Points counted for each physics rope pulled off the board.

@@ -8,6 +8,7 @@
 //
 // A feature manager under the game manager. Main thread only.
 
+#include "flow/IManagerComposition.h"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,9 +25,10 @@ class DataRankingGlobal;
 class DataUser;
 class DataUserRankingPvP;
 
-class UserManager : public engine::Component {
+class UserManager : public engine::Component, public IManagerComposition {
     COMPONENT(, UserManager)
 public:
+    std::string GetName() override { return "UserManager"; }
     using UserList = std::vector<std::shared_ptr<DataUser>>;
 
     static constexpr const char* FILE_EVENT_USER = "event_user_";

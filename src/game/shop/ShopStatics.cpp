@@ -2,5 +2,10 @@
 
 #include "core/GameStatics.h"
 #include "shop/AbsIAPManager.h"
+#include "shop/IAPManager.h"
 
-void ResetShopStatics() { AbsIAPManager::OnCloseAllPopup = {}; }
+void ResetShopStatics() {
+    AbsIAPManager::OnCloseAllPopup = {};
+    IAPManager::listPromoWaitShow.clear();
+    IAPManager::OnBuyPackageDone.Clear();
+}

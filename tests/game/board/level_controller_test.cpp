@@ -11,6 +11,7 @@
 #include "engine/rope/RopeStepper.h"
 #include "meta/BattlePassManager.h"
 #include "shop/AbsIAPManager.h"
+#include "tests/support/NullPacks.h"
 
 using Vornic::AbsLevelController;
 using Vornic::LevelController;
@@ -18,15 +19,17 @@ using Vornic::LevelController;
 namespace {
 
 // The pack manager under the game manager, recording the offers shown.
-class RecordingPacks : public AbsIAPManager {
+class RecordingPacks : public NullPacks {
     COMPONENT(, RecordingPacks)
 public:
+    using NullPacks::ActivePack;
+    using NullPacks::IsActive;
     int activations = 0;
     std::vector<std::pair<master::PackType, std::string>> shown;
     void ActivePack() override { ++activations; }
     void ActivePack(master::PackType) override {}
     bool IsActive(master::PackType) override { return false; }
-    int GetNumOfPurchase(master::PackType) override { return 0; }
+    std::int32_t GetNumOfPurchase(master::PackType) override { return 0; }
     void ShowPopupPromo(master::PackType type, const std::string& where, bool) override { shown.emplace_back(type, where); }
     void ShowPromo(const std::string&, bool) override {}
 };

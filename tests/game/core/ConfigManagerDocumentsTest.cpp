@@ -78,8 +78,11 @@ TEST_F(ConfigManagerTest, AFirstLaunchWithoutFilesAnswersTheBuiltInValues) {
     EXPECT_FALSE(config.IsTrailRope(30));
     EXPECT_TRUE(config.IsTrailPin(30));
 
-    EXPECT_EQ(config.GetLevelStartShowPack(), 0);
+    EXPECT_EQ(config.GetLevelStartShowPack(), 2);
     EXPECT_EQ(config.GetPackSummerConfig().levelActive, 0);
+    EXPECT_EQ(config.GetPackNoelConfig().levelActive, 12);
+    ASSERT_TRUE(config.GetPackLevelConfig().data);
+    EXPECT_EQ(config.GetPackLevelConfig().data->size(), 3u);
     EXPECT_EQ(&config.GetDataPvPConfig(), &config.df_pvpConfig);
     EXPECT_EQ(&config.GetDbBattlePass(), &config.df_battlePass);
 
@@ -124,7 +127,7 @@ TEST_F(ConfigManagerTest, EachRemoteDocumentIsSavedAndReadBackAtTheNextLaunch) {
              EXPECT_EQ(c.GetLevelStartShowPack(), 8);
              EXPECT_EQ(c.GetPackSummerConfig().levelActive, 12);
              EXPECT_EQ(c.GetPackSummerConfig().timeActive, 48);
-             EXPECT_EQ(c.GetPackNoelConfig().levelActive, 0); // absent part: the built-in one
+             EXPECT_EQ(c.GetPackNoelConfig().levelActive, 12); // absent part: the built-in one
          }},
         {"pvp", &ConfigManager::SetPvPConfig, R"({"maxPlayerWin": 2, "winRatePlayer": [40.5, 60]})",
          ConfigManager::FILE_PVP_CONFIG,
@@ -279,7 +282,7 @@ TEST_F(ConfigManagerTest, ANewPackDocumentIsAnnouncedAfterItIsSaved) {
     EXPECT_EQ(level.data->at(0).timeActive, 24);
     EXPECT_EQ(level.levelShowPack, (std::vector<int>{40, 60}));
     // Parts the document lacks come from the built-in document.
-    EXPECT_EQ(config.GetPackHalloweenConfig().startTime, 0);
+    EXPECT_EQ(config.GetPackHalloweenConfig().startTime, 1'792'886'400'000);
     config.df_packConfig.levelStartShowPack = 5;
     EXPECT_EQ(config.GetLevelStartShowPack(), 5);
 }
@@ -510,8 +513,12 @@ TEST_F(ConfigManagerTest, NoticeTextsPreferTheDevicesLanguageThenTheDocumentsDef
 
 TEST_F(ConfigManagerTest, APackKindNeedsExactlyOneConfiguration) {
     ConfigManager& config = Config();
+    // The built-in table is loaded at creation.
+    ASSERT_NE(config.db_packConfig, nullptr);
+    EXPECT_NE(config.GetPackConfig(master::PackType::SubPack), nullptr);
+    config.db_packConfig = nullptr;
     LogCapture log;
-    EXPECT_EQ(config.GetPackConfig(master::PackType::SubPack), nullptr); // no asset set up
+    EXPECT_EQ(config.GetPackConfig(master::PackType::SubPack), nullptr); // no table
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 
     auto asset = std::make_shared<DB_PackConfigSO>();

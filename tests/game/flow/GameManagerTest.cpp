@@ -4,32 +4,47 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "flow/GameManager.h"
+#include "flow/IManagerComposition.h"
 #include "tests/support/Sandbox.h"
 
 using engine::Engine;
 using engine::GameObject;
 
 namespace alpha {
-class BattlePassManager : public engine::Component {
+class BattlePassManager : public engine::Component, public IManagerComposition {
     COMPONENT(alpha, BattlePassManager)
+public:
+    std::string GetName() override { return "BattlePassManager"; }
 };
-class PvPManager : public engine::Component {
+class PvPManager : public engine::Component, public IManagerComposition {
     COMPONENT(alpha, PvPManager)
+public:
+    std::string GetName() override { return "PvPManager"; }
 public:
     int copy = 0;
 };
-class RankingManager : public engine::Component {
+class RankingManager : public engine::Component, public IManagerComposition {
     COMPONENT(alpha, RankingManager)
+public:
+    std::string GetName() override { return "RankingManager"; }
 };
-class UserManager : public engine::Component {
+class UserManager : public engine::Component, public IManagerComposition {
     COMPONENT(alpha, UserManager)
+public:
+    std::string GetName() override { return "UserManager"; }
+};
+// A component that is no manager.
+class Unnamed : public engine::Component {
+    COMPONENT(alpha, Unnamed)
 };
 } // namespace alpha
 
 namespace beta {
 // Shares its short name with alpha's.
-class PvPManager : public engine::Component {
+class PvPManager : public engine::Component, public IManagerComposition {
     COMPONENT(beta, PvPManager)
+public:
+    std::string GetName() override { return "PvPManager"; }
 };
 } // namespace beta
 
@@ -71,6 +86,7 @@ TEST_F(GameManagerTest, FindsFeatureManagersOnItsObjectAndChildren) {
     off->SetActive(false);
     auto* ranking = off->AddComponent<alpha::RankingManager>();
     GameObject::Create("Elsewhere")->AddComponent<alpha::UserManager>();
+    GameObject::Create("Plain", root->transform())->AddComponent<alpha::Unnamed>();
 
     EXPECT_EQ(manager->GetManagerComponent<alpha::BattlePassManager>(), pass);
     // Depth first, an object before its children: the first found keeps the name.
@@ -81,6 +97,8 @@ TEST_F(GameManagerTest, FindsFeatureManagersOnItsObjectAndChildren) {
     // Managers placed elsewhere are not the game manager's, nor is it its own.
     EXPECT_EQ(manager->GetManagerComponent<alpha::UserManager>(), nullptr);
     EXPECT_EQ(manager->GetManagerComponent<GameManager>(), nullptr);
+    // A component that gives no name is no manager.
+    EXPECT_EQ(manager->GetManagerComponent<alpha::Unnamed>(), nullptr);
 
     // A destroyed manager reads as none.
     engine::Object::Destroy(pass);

@@ -16,6 +16,7 @@
 #include "game_flow_world.h"
 #include "sdk/SDKManager.h"
 #include "shop/AbsIAPManager.h"
+#include "tests/support/NullPacks.h"
 #include "sdk/TrackingController.h"
 
 using gfw::Journal;
@@ -36,13 +37,15 @@ class GameManagerFlowTest : public GameFlowWorld {};
 
 // The pack manager under the game manager, noting the offers it is asked to
 // show.
-class OfferRecorder : public AbsIAPManager {
+class OfferRecorder : public NullPacks {
     COMPONENT(, OfferRecorder)
 public:
+    using NullPacks::ActivePack;
+    using NullPacks::IsActive;
     void ActivePack() override {}
     void ActivePack(master::PackType) override {}
     bool IsActive(master::PackType) override { return false; }
-    int GetNumOfPurchase(master::PackType) override { return 0; }
+    std::int32_t GetNumOfPurchase(master::PackType) override { return 0; }
     void ShowPopupPromo(master::PackType type, const std::string& where, bool) override {
         gfw::Note("ShowPopupPromo " + std::string(engine::EnumName(type)) + " " + where);
     }
@@ -190,6 +193,8 @@ TEST_F(GameManagerFlowTest, DifficultyFollowsTheLevelNumber) {
 
 TEST_F(GameManagerFlowTest, WithHeartsOnAHeartIsTakenOnlyWhenThereIsOneAndNoneLeftOffersHearts) {
     Launch(3);
+    // The pack scheduler the game manager files before its first look-up.
+    game->gameObject()->AddComponent<OfferRecorder>();
     Frames(3);
     HeartManager::CF_EnableHeart(1);
     const int full = DataManager::Heart();
@@ -207,7 +212,6 @@ TEST_F(GameManagerFlowTest, WithHeartsOnAHeartIsTakenOnlyWhenThereIsOneAndNoneLe
     Frames(3);
     Journal().clear();
     GameManager::CacheAddHeart = false;
-    game->gameObject()->AddComponent<OfferRecorder>();
     engine::LogCapture log;
     game->Play("play");
     EXPECT_EQ(Journal(), (Calls{"ShowPopupPromo HeartOffers main"}));

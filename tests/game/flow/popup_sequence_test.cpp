@@ -38,6 +38,7 @@
 #include "sdk/GameRes.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
+#include "tests/support/NullPacks.h"
 #include "tests/game/flow/menu_world.h"
 #include "tests/support/LevelWorld.h"
 
@@ -50,9 +51,11 @@ namespace {
 // The pack manager under the game manager: the live offers are the test's,
 // it records the windows started and the offers put on its waiting list, and
 // shows the waiting offers as one popup whose close ends the showing.
-class WaitingListPacks : public AbsIAPManager {
+class WaitingListPacks : public NullPacks {
     COMPONENT(, WaitingListPacks)
 public:
+    using NullPacks::ActivePack;
+    using NullPacks::IsActive;
     int activations = 0;
     std::vector<PackType> started;
     std::vector<PackType> live;
@@ -63,7 +66,7 @@ public:
     void ActivePack() override { ++activations; }
     void ActivePack(PackType type) override { started.push_back(type); }
     bool IsActive(PackType type) override { return std::find(live.begin(), live.end(), type) != live.end(); }
-    int GetNumOfPurchase(PackType type) override {
+    std::int32_t GetNumOfPurchase(PackType type) override {
         return static_cast<int>(std::count(bought.begin(), bought.end(), type));
     }
     void ShowPopupPromo(PackType type, const std::string& where, bool isWait) override {

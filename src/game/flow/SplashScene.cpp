@@ -19,7 +19,9 @@
 #include "online/ApiManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/AppsFlyerHelperScript.h"
+#include "sdk/FIRhelper.h"
 #include "sdk/GameHelper.h"
+#include "sdk/LogEventManager.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/SDKManager.h"
 #include "shop/InappHelper.h"
@@ -95,6 +97,11 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
         ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
     engine::GameObject::Create("InappHelper", sdkObject->transform())->AddComponent<zentrik::sdk::InappHelper>();
+    // The analytics service's component (events, ad revenue) and the game's
+    // own event log with its upload to the ingestion service.
+    engine::GameObject::Create("FIRhelper", sdkObject->transform())->AddComponent<zentrik::sdk::FIRhelper>();
+    engine::GameObject::Create("LogEventManager", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::LogEventManager>();
     splash.ads = BuildAds(sdkObject->transform());
     return splash;
 }

@@ -47,6 +47,7 @@ protected:
 
     LogEventManager* AddManager(bool on = true) {
         auto* manager = engine::GameObject::Create("LogEventManager")->AddComponent<LogEventManager>();
+        manager->logEvents.clear();
         manager->logEvents.push_back(std::make_unique<RecordingLog>(records, on));
         return manager;
     }

@@ -21,6 +21,7 @@
 #include "online/OnlineSettings.h"
 #include "sdk/GameHelper.h"
 #include "sdk/GameRes.h"
+#include "ads/AdsHelper.h"
 #include "sdk/LogQuillbin.h"
 #include "sdk/SDKManager.h"
 
@@ -299,6 +300,92 @@ bool LogEventManager::IsDuplicate(const ObjectLog& record) {
     const bool same = !hash.empty() && hash == lastHash_;
     lastHash_ = hash;
     return same;
+}
+
+namespace {
+
+std::string OrNone(const std::string& text) { return text.empty() ? "none" : text; }
+
+} // namespace
+
+void LogEventManager::LogAdsShow(const std::string& position, const std::string& ad_format,
+                                 const std::string& ad_platform, const std::string& ad_network, int is_show,
+                                 const std::string& reason, float duration) {
+    for (const char* quiet : {"banner", "cl", "rect", "native"})
+        if (ad_format == quiet) return;
+    if (ad_format == "full" && AdsHelper::isRemoveAds(0)) return;
+    AnalyticsParams params;
+    params.Set("position", OrNone(position));
+    params.Set("ad_format", OrNone(ad_format));
+    params.Set("ad_network", OrNone(ad_network));
+    params.Set("ad_platform", OrNone(ad_platform));
+    params.Set("is_show", is_show);
+    params.Set("reason", reason);
+    params.Set("duration", duration);
+    LogEvent("ad_show", params);
+}
+
+void LogEventManager::LogAdsRevenue(const std::string& ad_format, const std::string& position,
+                                    const std::string& ad_network, const std::string& ad_platform, double ad_value) {
+    AnalyticsParams params;
+    params.Set("position", OrNone(position));
+    params.Set("ad_format", OrNone(ad_format));
+    params.Set("ad_network", OrNone(ad_network));
+    params.Set("ad_platform", OrNone(ad_platform));
+    params.Set("value", ad_value);
+    LogEvent("ad_revenue", params);
+}
+
+void LogEventManager::LogAdLoad(const std::string& ad_format, const std::string& ad_platform,
+                                const std::string& ad_network, const std::string& position, bool is_load,
+                                float load_time) {
+    AnalyticsParams params;
+    params.Set("ad_format", OrNone(ad_format));
+    params.Set("ad_platform", OrNone(ad_platform));
+    params.Set("ad_network", OrNone(ad_network));
+    params.Set("position", OrNone(position));
+    params.Set("load_time", load_time);
+    params.Set("is_load", is_load ? 1 : 0);
+    LogEvent("ad_load", params);
+}
+
+void LogEventManager::LogAdClick(const std::string& ad_format, const std::string& ad_platform,
+                                 const std::string& ad_network, const std::string& position) {
+    AnalyticsParams params;
+    params.Set("ad_format", OrNone(ad_format));
+    params.Set("ad_platform", OrNone(ad_platform));
+    params.Set("ad_network", OrNone(ad_network));
+    params.Set("position", OrNone(position));
+    LogEvent("ad_click", params);
+}
+
+void LogEventManager::LogLevelPlay(int level, const std::string& play_type, int play_index, const std::string& mode) {
+    AnalyticsParams params;
+    params.Set("level", level);
+    params.Set("play_type", play_type);
+    params.Set("play_index", play_index);
+    params.Set("mode", mode);
+    LogEvent("level_play", params);
+}
+
+void LogEventManager::LogLevelEnd(int level, float play_time, const std::string& play_type, int play_index,
+                                  const std::string& mode, const std::string& result) {
+    AnalyticsParams params;
+    params.Set("level", level);
+    params.Set("play_time", play_time);
+    params.Set("play_type", play_type);
+    params.Set("play_index", play_index);
+    params.Set("mode", mode);
+    params.Set("result", result);
+    LogEvent("level_end", params);
+}
+
+void LogEventManager::LogLevelSecondChance(int level, const std::string& bonus_type, int bonus_amount) {
+    AnalyticsParams params;
+    params.Set("level", level);
+    params.Set("bonus_type", bonus_type);
+    params.Set("bonus_amount", bonus_amount);
+    LogEvent("level_second_chance", params);
 }
 
 ObjectLog LogEventManager::BuildObjectLog(std::string_view eventName, const AnalyticsParams& parameters) {

@@ -106,6 +106,23 @@ public:
     // On a UTC date later than the last counted one: one more active day.
     static void CheckNewDay();
 
+    // Ad events. A null or empty position, format, network or platform is
+    // written "none". "ad_show" is not sent for banner, collapsible, rect and
+    // native ads, nor for interstitials while ads are removed.
+    void LogAdsShow(const std::string& position, const std::string& ad_format, const std::string& ad_platform,
+                    const std::string& ad_network, int is_show, const std::string& reason, float duration);
+    void LogAdsRevenue(const std::string& ad_format, const std::string& position, const std::string& ad_network,
+                       const std::string& ad_platform, double ad_value);
+    void LogAdLoad(const std::string& ad_format, const std::string& ad_platform, const std::string& ad_network,
+                   const std::string& position, bool is_load, float load_time);
+    void LogAdClick(const std::string& ad_format, const std::string& ad_platform, const std::string& ad_network,
+                    const std::string& position);
+    // The short level events.
+    void LogLevelPlay(int level, const std::string& play_type, int play_index, const std::string& mode);
+    void LogLevelEnd(int level, float play_time, const std::string& play_type, int play_index,
+                     const std::string& mode, const std::string& result);
+    void LogLevelSecondChance(int level, const std::string& bonus_type, int bonus_amount);
+
     // The record of one event, as LogEvent hands it to the receivers.
     ObjectLog BuildObjectLog(std::string_view eventName, const platform::services::AnalyticsParams& parameters);
     // Takes the next sequence number and stores the one after it.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiBuilder.h"
@@ -94,8 +95,9 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("AdsProcessCB", sdkObject->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
     // The attribution client, which the ad rules and the store's purchases
     // report to, and the store service, which connects at start-up.
-    engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
-        ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    auto* attribution = engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
+                            ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    attribution->appID = engine::Application::identifier();
     engine::GameObject::Create("InappHelper", sdkObject->transform())->AddComponent<zentrik::sdk::InappHelper>();
     // The analytics service's component (events, ad revenue) and the game's
     // own event log with its upload to the ingestion service.

@@ -1,6 +1,7 @@
 // The SDK layer's statics at a fresh launch's values.
 
 #include "core/GameStatics.h"
+#include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/FIRhelper.h"
 #include "sdk/FlagManager.h"
 #include "sdk/GameHelper.h"
@@ -30,6 +31,7 @@ void ResetSdkStatics() {
     FIRhelper::ValueDailyAdRevenew = 0.04f;
     FIRhelper::IdxTier = 1;
     SDKManager::CBFinishShowLanAge.Clear();
+    AppsFlyerHelperScript::OnConversionDataDone.Clear();
     PlayerPrefsBase::Instance().checkHas = true;
     FlagManager::ResetInstance();
     SdkUtil::ResetCaches();

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/prefs/PlayerPrefs.h"
+
 namespace zentrik::sdk {
 
 class LogPrefs {
@@ -11,12 +13,18 @@ public:
     LogPrefs() = delete;
 
     // The stored int equals 1 (defaultValue when the key is absent).
-    static bool GetBool(const std::string& key, bool defaultValue);
-    static void SetBool(const std::string& key, bool value);
-    static std::string GetString(const std::string& key, const std::string& defaultValue);
-    static void SetString(const std::string& key, const std::string& value);
-    static int GetInt(const std::string& key, int defaultValue);
-    static void SetInt(const std::string& key, int value);
+    static bool GetBool(const std::string& key, bool defaultValue) {
+        return engine::PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+    }
+    static void SetBool(const std::string& key, bool value) { engine::PlayerPrefs::SetInt(key, value ? 1 : 0); }
+    static std::string GetString(const std::string& key, const std::string& defaultValue) {
+        return engine::PlayerPrefs::GetString(key, defaultValue);
+    }
+    static void SetString(const std::string& key, const std::string& value) {
+        engine::PlayerPrefs::SetString(key, value);
+    }
+    static int GetInt(const std::string& key, int defaultValue) { return engine::PlayerPrefs::GetInt(key, defaultValue); }
+    static void SetInt(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }
 };
 
 } // namespace zentrik::sdk

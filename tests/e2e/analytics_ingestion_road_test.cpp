@@ -111,15 +111,7 @@ TEST_F(AnalyticsIngestionRoadTest, ALevelWonReachesTheServiceAndAnOfflineRestart
     ASSERT_TRUE(RunThroughSplash());
 
     // Level 1, played by drags on the board until it is won.
-    auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
-    ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
-                                 1200, kDt));
-    engine_.RunFrames(90, kDt);
-    GameScene::Board board;
-    board.controller = controller;
-    board.camera = engine::FindObjectOfType<engine::Camera>();
-    ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome, autoplay::Outcome::Won);
+    ASSERT_EQ(PlayLevelByDrags(), autoplay::Outcome::Won);
     UIWinScreen* win = nullptr;
     ASSERT_TRUE(engine_.RunUntil(
         [&win] {

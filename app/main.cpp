@@ -85,6 +85,7 @@ struct Options {
     std::optional<int> frames;
     std::string screenshot;
     bool help = false;
+    std::string ingestionKey;
     // Server settings to set, with their addresses.
     std::vector<std::pair<std::string*, std::string>> servers;
 };
@@ -102,7 +103,8 @@ const std::vector<ServerOption>& ServerOptions() {
         {"--log-server", &OnlineSettings::logServer, "the event-log service's base address"},
         {"--game-server", &OnlineSettings::gameServer, "the game server's base address"},
         {"--time-page", &OnlineSettings::timePage, "a page whose \"date\" header gives the network time"},
-        {"--probe-page", &OnlineSettings::probePage, "a page answering HEAD for the connectivity check"},
+        {"--probe-page", &OnlineSettings::probePage, "a page answering HEAD or GET for the connectivity check"},
+        {"--ingestion-server", &OnlineSettings::ingestionServer, "the analytics ingestion service's base address"},
     };
     return options;
 }
@@ -118,6 +120,7 @@ void PrintUsage(std::FILE* out) {
                  kDefaultFrames);
     std::fprintf(out, "Servers (none unless given; nothing is sent to a server that is not set):\n");
     for (const ServerOption& option : ServerOptions()) std::fprintf(out, "  %s URL  %s\n", option.name, option.help);
+    std::fprintf(out, "  --ingestion-key KEY  the API key of the analytics ingestion service\n");
 }
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -169,6 +172,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.screenshot = std::string(*file);
+        } else if (arg == "--ingestion-key") {
+            auto key = value();
+            if (!key) return std::nullopt;
+            options.ingestionKey = std::string(*key);
         } else if (auto server = std::find_if(ServerOptions().begin(), ServerOptions().end(),
                                               [arg](const ServerOption& o) { return arg == o.name; });
                    server != ServerOptions().end()) {
@@ -202,6 +209,7 @@ int main(int argc, char** argv) {
     }
 
     for (const auto& [setting, address] : options->servers) *setting = address;
+    OnlineSettings::ingestionApiKey = options->ingestionKey;
     if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
     const std::string persistent = engine::Application::persistentDataPath();
     if (const std::optional<std::string> problem = engine::PrepareDataFolder(persistent)) {

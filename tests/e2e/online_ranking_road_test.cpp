@@ -72,16 +72,7 @@ TEST_F(OnlineRankingRoadTest, AFreshDeviceReportsItselfAndItsFirstWin) {
     EXPECT_EQ(server.RequestsTo("/api/ranking/top100")[0].target, "/api/ranking/top100?player_uuid=" + me->player_uuid);
 
     // Level 1 is played by drags on the board until it is won.
-    auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
-    ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
-                                 1200, kDt));
-    engine_.RunFrames(90, kDt);
-    GameScene::Board board;
-    board.controller = controller;
-    board.camera = engine::FindObjectOfType<engine::Camera>();
-    const autoplay::PlayResult result = autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f);
-    ASSERT_EQ(result.outcome, autoplay::Outcome::Won);
+    ASSERT_EQ(PlayLevelByDrags(), autoplay::Outcome::Won);
     ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return server.RequestsTo("/api/ranking/update").size() == 2; }));
     EXPECT_EQ(server.RequestsTo("/api/ranking/update")[1].body,
               R"({"player_uuid":")" + me->player_uuid + R"(","name":")" + me->name + R"(","level":2,"avatar_id":1})");

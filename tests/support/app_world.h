@@ -25,13 +25,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Clock.h"
+#include "engine/render/Camera.h"
 #include "flow/GameManager.h"
 #include "flow/SplashLoadingCtr.h"
+#include "flow/GameScene.h"
 #include "flow/SplashScene.h"
 #include "economy/HeartManager.h"
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
 #include "tests/support/Sandbox.h"
+#include "tools/autoplay/AutoPlayer.h"
 
 class AppWorld : public SandboxTest {
 protected:
@@ -84,6 +87,21 @@ protected:
     // Steps until the splash has handed over; true when it did.
     bool RunThroughSplash(int maxFrames = 600) {
         return engine_.RunUntil([this] { return handOvers > 0 && !Splash(); }, maxFrames, kDt);
+    }
+
+    // Plays the current level by drags on its board until the level ends;
+    // Stuck when no board came up.
+    autoplay::Outcome PlayLevelByDrags() {
+        auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
+        if (!controller ||
+            !engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
+                              1200, kDt))
+            return autoplay::Outcome::Stuck;
+        engine_.RunFrames(90, kDt);
+        GameScene::Board board;
+        board.controller = controller;
+        board.camera = engine::FindObjectOfType<engine::Camera>();
+        return autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome;
     }
 
     int handOvers = 0;

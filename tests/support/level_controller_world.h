@@ -158,7 +158,7 @@ protected:
         lcw::calls.clear();
 
         log_ = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
-        log_->logEvents.push_back(std::make_unique<lcw::RecordingLog>(records));
+        KeepRecordsOnly(*log_, records);
 
         Vornic::ILevelScreens::Install(&screens_);
 

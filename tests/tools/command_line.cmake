@@ -62,6 +62,10 @@ command_line_test(autoplay_data_dir_is_a_file EXIT 2 STDERR "cannot keep the pla
   COMMAND $<TARGET_FILE:autoplay> --levels 1 --data-dir ${a_file})
 
 command_line_test(ropegame_help EXIT 0 STDOUT "Usage: ropegame" COMMAND $<TARGET_FILE:ropegame> --help)
+command_line_test(ropegame_help_names_the_ingestion_key EXIT 0 STDOUT "--ingestion-key KEY"
+  COMMAND $<TARGET_FILE:ropegame> --help)
+command_line_test(ropegame_ingestion_key_needs_a_value EXIT 2 STDERR "--ingestion-key needs a value"
+  COMMAND $<TARGET_FILE:ropegame> --ingestion-key)
 command_line_test(ropegame_unknown_option EXIT 2 STDERR "unknown option \"--fast\"" COMMAND $<TARGET_FILE:ropegame> --fast)
 # A data folder that cannot keep the player's data stops the game at once.
 command_line_test(ropegame_data_dir_is_a_file EXIT 3 STDERR "cannot keep the player's data: it is not a folder"

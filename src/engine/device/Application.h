@@ -38,6 +38,11 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    // The name of the platform the app runs on: the simulated phone is an
+    // Android device.
+    static constexpr const char* kPlatformName = "Android";
+    static std::string platform() { return kPlatformName; }
+
     // The product name of an app that registered none.
     static constexpr const char* kUnnamedProduct = "app";
 };

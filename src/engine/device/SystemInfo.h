@@ -1,6 +1,6 @@
 #pragma once
-// Facts of the device the game runs on: its unique identifier, its memory,
-// and its standard offset from UTC.
+// Facts of the device the game runs on: its unique identifier, its model
+// and name, its memory and processor, and its standard offset from UTC.
 //
 // The unique identifier is a GUID made the first time it is asked for and
 // kept in the preference store (key kKeyDeviceUniqueIdentifier); it stays
@@ -20,8 +20,21 @@ public:
     // What the simulated phone reports until told otherwise.
     static constexpr int kDefaultSystemMemorySizeMb = 4096;
     static constexpr std::int64_t kDefaultBaseUtcOffsetMs = 0;
+    static constexpr const char* kSimulatedDeviceModel = "Simulated Phone";
+    static constexpr const char* kSimulatedDeviceName = "simulated-phone";
+    static constexpr const char* kSimulatedProcessorType = "ARM64 FP ASIMD AES";
+    static constexpr int kSimulatedProcessorCount = 8;
+    static constexpr int kSimulatedProcessorFrequencyMhz = 2000;
 
     static std::string deviceUniqueIdentifier();
+
+    // The device's model and the name its owner gave it.
+    static std::string deviceModel() { return kSimulatedDeviceModel; }
+    static std::string deviceName() { return kSimulatedDeviceName; }
+    // The processor's type, its core count and its frequency in MHz.
+    static std::string processorType() { return kSimulatedProcessorType; }
+    static int processorCount() { return kSimulatedProcessorCount; }
+    static int processorFrequency() { return kSimulatedProcessorFrequencyMhz; }
 
     // System memory in megabytes.
     static int systemMemorySize();

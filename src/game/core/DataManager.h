@@ -71,12 +71,14 @@ public:
     static constexpr int kDefaultRatioWinPVP = 90;
     // Kept by the first-run clean-up: the SDK's memory ("mem_", consent
     // included) and the mirrors of remote settings ("cf_").
-    static constexpr std::array<std::string_view, 2> kKeptPrefixesOnFirstRun{"mem_", "cf_"};
-    // Kept by the first-run clean-up: the engine's device id and the format
+    static constexpr std::array<std::string_view, 3> kKeptPrefixesOnFirstRun{"mem_", "cf_", "log_"};
+    // Kept by the first-run clean-up: the engine's device id, the format
     // marker the configuration writes for its level-stats document when it is
-    // created (before this manager).
-    static constexpr std::array<std::string_view, 2> kKeptKeysOnFirstRun{"engine_device_unique_identifier",
-                                                                         "rf_data_level_stats_cf"};
+    // created (before this manager), and the event log's counters and unsent
+    // records, which the first scene has already started.
+    static constexpr std::array<std::string_view, 6> kKeptKeysOnFirstRun{
+        "engine_device_unique_identifier", "rf_data_level_stats_cf", "active_day", "logsequenceid", "logs_cache",
+        "user_allow_track_ads"};
 
     // --- editor-set references ---
     std::shared_ptr<Vornic::ItemObjectContainerSO> itemObjectContainer;

@@ -27,6 +27,7 @@
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
 #include "flow/SplashLoadingCtr.h"
+#include "sdk/LogEvent.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelRemoteManager.h"
 #include "meta/BattlePassManager.h"
@@ -83,6 +84,9 @@ void GameManager::Awake() {
         engine::Log::Info("GameManager: made without its game scene; it keeps the play context only");
         return;
     }
+    // The player's level, mode, name, streaks and balances head every
+    // analytics record from now on.
+    LogEvent::Initialized();
     const bool returning = DataManager::Level() > LevelStart;
     SplashLoadingCtr::WaitUIState = !returning;
     SplashLoadingCtr::WaitMainState = returning;

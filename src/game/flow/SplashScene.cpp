@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiBuilder.h"
@@ -19,7 +20,9 @@
 #include "online/ApiManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/AppsFlyerHelperScript.h"
+#include "sdk/FIRhelper.h"
 #include "sdk/GameHelper.h"
+#include "sdk/LogEventManager.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/SDKManager.h"
 #include "shop/InappHelper.h"
@@ -92,9 +95,15 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("AdsProcessCB", sdkObject->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
     // The attribution client, which the ad rules and the store's purchases
     // report to, and the store service, which connects at start-up.
-    engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
-        ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    auto* attribution = engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
+                            ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    attribution->appID = engine::Application::identifier();
     engine::GameObject::Create("InappHelper", sdkObject->transform())->AddComponent<zentrik::sdk::InappHelper>();
+    // The analytics service's component (events, ad revenue) and the game's
+    // own event log with its upload to the ingestion service.
+    engine::GameObject::Create("FIRhelper", sdkObject->transform())->AddComponent<zentrik::sdk::FIRhelper>();
+    engine::GameObject::Create("LogEventManager", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::LogEventManager>();
     splash.ads = BuildAds(sdkObject->transform());
     return splash;
 }

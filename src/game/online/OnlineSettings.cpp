@@ -26,4 +26,6 @@ void OnlineSettings::Reset() {
     appServer.clear();
     timePage.clear();
     probePage.clear();
+    ingestionServer.clear();
+    ingestionApiKey.clear();
 }

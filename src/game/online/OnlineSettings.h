@@ -21,9 +21,14 @@ struct OnlineSettings {
     static inline std::string appServer;
     // A page whose answer carries a standard "date" header: the network time.
     static inline std::string timePage;
-    // A page that answers a HEAD request with a success status: the
+    // A page that answers a HEAD or GET request with a success status: the
     // connectivity check.
     static inline std::string probePage;
+    // The event-ingestion service's base address; the analytics records are
+    // posted to its path "/push".
+    static inline std::string ingestionServer;
+    // The ingestion service's API key, sent in the "X-API-KEY" header.
+    static inline std::string ingestionApiKey;
 
     // value when it is an https:// address; otherwise empty, with one log
     // line naming the configuration key (nothing for an empty value).

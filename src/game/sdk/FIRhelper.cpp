@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <charconv>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/services/CustomAnalytics.h"
 #include "shop/InappHelper.h"
 #include "shop/InappUtil.h"
+#include "sdk/AppsFlyerHelperScript.h"
 
 namespace zentrik::sdk {
 
@@ -42,11 +44,256 @@ std::vector<AnalyticsParameter> ToParameters(const AnalyticsParams& params) {
     return out;
 }
 
+
+// The parts of a threshold text, empty parts dropped.
+std::vector<std::string> ThresholdParts(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Fills the thresholds from the first parts; an unreadable part ends the fill there.
+template <std::size_t N>
+bool ParseThresholds(const std::string& text, std::array<float, N>& thresholds) {
+    const std::vector<std::string> parts = ThresholdParts(text);
+    if (parts.size() < N) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        int value = 0;
+        const std::string& part = parts[i];
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec != std::errc() || end != part.data() + part.size()) break;
+        thresholds[i] = static_cast<float>(value) / FIRhelper::kThresholdUnit;
+    }
+    return true;
+}
+
+struct SourceRule {
+    std::vector<const char*> tests;
+    const char* name;
+};
+
+std::string ShortSource(std::string_view network, bool withMediationNames) {
+    if (network.empty()) return "adsource_null";
+    const std::string lower = engine::ToLowerInvariant(network);
+    static const std::vector<SourceRule> admob = {
+        {{"pangle"}, "pangle"},       {{"applovin"}, "applovin"},   {{"chartboost"}, "chartboost"},
+        {{"facebook"}, "facebook"},   {{"fyber"}, "fyber"},         {{"mytarget"}, "mytarget"},
+        {{"unity"}, "unity"},         {{"vungle"}, "vungle"},       {{"ironsource"}, "ironsource"},
+        {{"mintegral"}, "mintegral"}, {{"google ad manager"}, "gam"}, {{"admob"}, "admob"}};
+    static const std::vector<SourceRule> mediation = {
+        {{"pangle"}, "pangle"},
+        {{"applovin", "applovin_exchange"}, "applovin"},
+        {{"chartboost"}, "chartboost"},
+        {{"facebook"}, "facebook"},
+        {{"fyber", "dt exchange"}, "fyber"},
+        {{"mytarget", "vk ad network"}, "mytarget"},
+        {{"unity"}, "unity"},
+        {{"vungle", "liftoff"}, "vungle"},
+        {{"ironsource"}, "ironsource"},
+        {{"mintegral"}, "mintegral"},
+        {{"google ad manager"}, "gam"},
+        {{"admob"}, "admob"},
+        {{"bigo", "b\xc4\xb1go"}, "bigo"}};
+    for (const SourceRule& rule : withMediationNames ? mediation : admob)
+        for (const char* test : rule.tests)
+            if (lower.find(test) != std::string::npos) return rule.name;
+    return lower;
+}
+
+void AttributeRevenue(const std::string& placement, platform::services::MediationNetwork mediation,
+                      const std::string& adSource, const std::string& adformat, const std::string& adunitId,
+                      const std::string& countrycode, double revenue, const std::string& currency) {
+    AppsFlyerHelperScript::logAdRevenue(placement, mediation, adSource, adformat, adunitId, countrycode, revenue,
+                                        currency);
+}
+
+AnalyticsParams ImpressionParams(const std::string& platformName, const std::string& adformat,
+                                 const std::string& adSource, const std::string& adunitId, double revenue,
+                                 const std::string& currency) {
+    AnalyticsParams params;
+    params.Set("ad_platform", platformName);
+    params.Set("ad_format", adformat);
+    params.Set("ad_source", adSource);
+    params.Set("ad_unit_name", adunitId);
+    params.Set("value", revenue);
+    params.Set("currency", currency);
+    return params;
+}
+
+AnalyticsParams ValueParams(double value) {
+    AnalyticsParams params;
+    params.Set("value", value);
+    params.Set("currency", std::string("USD"));
+    return params;
+}
+
 } // namespace
 
 void FIRhelper::Awake() {
     if (Instance) return;
     Instance = this;
+    using engine::PlayerPrefs;
+    isLogAdmobRevenueAppsFlyer = PlayerPrefs::GetInt(kKeyLogAdmobToAf, 1);
+    isLogAdmobRevenueAppsFlyerinMe = PlayerPrefs::GetInt(kKeyLogAdmobToAfInMe, 0);
+    flagLog4CheckErr = PlayerPrefs::GetInt(kKeyFlagLog4CheckErr, 0);
+    const int divide = PlayerPrefs::GetInt(kKeyAdmobDivide, 1'000'000'000);
+    // A zero divisor would make every AdMob revenue infinite.
+    AdmobRevenewDivide = divide > 0 ? divide : 1'000'000'000;
+    ValueDailyAdRevenew =
+        static_cast<float>(PlayerPrefs::GetInt(kKeyThresholdTroas, kDefaultThresholdTroasValue)) / kThresholdUnit;
+    parThresholdTroas(PlayerPrefs::GetString(kKeyThresholdTroasGroup, kDefaultThresholdTroas));
+    parThresholdTop(PlayerPrefs::GetString(kKeyThresholdTop, kDefaultThresholdTop));
+}
+
+void FIRhelper::Start() {
+    if (Instance.get() != this) return;
+    perPostAdVa = engine::PlayerPrefs::GetInt(kKeyPerPostAdVa, 100);
+}
+
+void FIRhelper::logEvent4CheckErr(std::string_view eventName) {
+    if (flagLog4CheckErr != kFlagLog4CheckErrOn) return;
+    platform::services::Analytics::Current().LogEvent(eventName, {});
+}
+
+void FIRhelper::setUserProperty(const std::string& name, const std::string& value) {
+    if (Instance && Instance->statusInitFir == 1) {
+        platform::services::Analytics::Current().SetUserProperty(name, value);
+        return;
+    }
+    listWaitLog.push_back({name, value, {}});
+}
+
+void FIRhelper::parThresholdTroas(const std::string& text) {
+    if (ParseThresholds(text, TroasTier)) engine::Log::Info("travok: fir parThresholdGroup data=" + text);
+}
+
+void FIRhelper::parThresholdTop(const std::string& text) {
+    if (ParseThresholds(text, AdTopThreshold)) engine::Log::Info("travok: fir parThresholdTop data=" + text);
+}
+
+std::string FIRhelper::getAdformatAdmob(int adType) {
+    static constexpr std::array<const char*, 13> kNames = {
+        "banner",        "banner_collapse", "banner_rect",  "native_full", "interstitial",
+        "rewarded",      "native_collapse", "openad",       "native_rect", "native_full",
+        "native_banner", "rewarded_interstitial", "native_custome"};
+    if (adType >= 0 && adType < static_cast<int>(kNames.size())) return kNames[static_cast<std::size_t>(adType)];
+    return engine::Format("unknow_{0}", adType);
+}
+
+std::string FIRhelper::getAdsourceAdmob(std::string_view network) { return ShortSource(network, false); }
+std::string FIRhelper::getAdsourceMax(std::string_view network) { return ShortSource(network, true); }
+std::string FIRhelper::getAdsourceIron(std::string_view network) { return ShortSource(network, true); }
+
+double FIRhelper::addRevenueBucket(int type, double revenue) {
+    using engine::PlayerPrefs;
+    double admob = PlayerPrefs::GetFloat(kKeyPaidAdmob, 0.0f);
+    if (admob >= 1.0) admob /= static_cast<double>(AdmobRevenewDivide);
+    const double fb = PlayerPrefs::GetFloat(kKeyPaidFb, 0.0f);
+    const double max = PlayerPrefs::GetFloat(kKeyPaidMax, 0.0f);
+    const double iron = PlayerPrefs::GetFloat(kKeyPaidIron, 0.0f);
+    const double total = admob + revenue + fb + max + iron;
+    if (total >= ValueDailyAdRevenew) {
+        for (const char* key : {kKeyPaidAdmob, kKeyPaidFb, kKeyPaidMax, kKeyPaidIron}) PlayerPrefs::SetFloat(key, 0.0f);
+        return total;
+    }
+    switch (type) {
+    case kBucketAdmob: PlayerPrefs::SetFloat(kKeyPaidAdmob, static_cast<float>(admob + revenue)); break;
+    case kBucketFb: PlayerPrefs::SetFloat(kKeyPaidFb, static_cast<float>(fb + revenue)); break;
+    case kBucketMax: PlayerPrefs::SetFloat(kKeyPaidMax, static_cast<float>(max + revenue)); break;
+    case kBucketIron: PlayerPrefs::SetFloat(kKeyPaidIron, static_cast<float>(iron + revenue)); break;
+    default: break;
+    }
+    return total;
+}
+
+void FIRhelper::checkTopThreshold(float previous, float current) {
+    for (std::size_t k = 0; k < AdTopThreshold.size(); ++k) {
+        const float threshold = AdTopThreshold[k];
+        if (!(previous < threshold && threshold <= current)) continue;
+        logEvent(kTopEventNames[k], ValueParams(static_cast<double>(threshold)));
+        AppsFlyerHelperScript::logEvent(kTopEventNames[k]);
+    }
+}
+
+void FIRhelper::reportImpression(const AnalyticsParams& params, double bucket, float newValue) {
+    logEvent("ad_impression", params);
+    if (bucket >= ValueDailyAdRevenew) {
+        logEvent("Daily_Ads_Revenue", ValueParams(bucket));
+        logEvent(engine::Format("Daily_Ads_Revenue_{0}", IdxTier + 1), ValueParams(bucket));
+    }
+    const float previous = engine::PlayerPrefs::GetFloat(kKeyLtvTop, 0.0f);
+    engine::PlayerPrefs::SetFloat(kKeyLtvTop, previous + newValue);
+    checkTopThreshold(previous, previous + newValue);
+}
+
+void FIRhelper::logEventAdsPaidAdmob(const std::string& placement, const std::string& adformat,
+                                     const std::string& adSource, const std::string& adunitId, std::int64_t vaMicros,
+                                     std::int64_t originVaM, const std::string& currencyCode) {
+    engine::Log::Debug(engine::Format("travok: fir logEventAdsPaidAdmob pl={0} fm={1} src={2} unit={3} va={4} "
+                                      "origin={5} cur={6} per={7}",
+                                      placement, adformat, adSource, adunitId, vaMicros, originVaM, currencyCode,
+                                      perPostAdVa));
+    const std::int64_t reported = (vaMicros * perPostAdVa) / 100;
+    const double revenue = static_cast<double>(reported) / static_cast<double>(AdmobRevenewDivide);
+    if (isLogAdmobRevenueAppsFlyer == 1)
+        AttributeRevenue(placement, platform::services::MediationNetwork::GoogleAdMob, adSource, adformat, adunitId,
+                         "", revenue, currencyCode);
+    else
+        engine::Log::Info("travok: fir logEventAdsPaidAdmob not post to AF");
+    const double bucket = addRevenueBucket(kBucketAdmob, revenue);
+    reportImpression(ImpressionParams("admob", adformat, adSource, adunitId, revenue, currencyCode), bucket,
+                     static_cast<float>(reported) / static_cast<float>(AdmobRevenewDivide));
+}
+
+void FIRhelper::logEventAdsPaidFb(const std::string& placement, const std::string& adformat,
+                                  const std::string& adunitId, double revenue) {
+    const std::string format = engine::ToLowerInvariant(adformat);
+    const double reported = perPostAdVa * revenue / 100.0;
+    AttributeRevenue(placement, platform::services::MediationNetwork::Custom, "facebook", format, adunitId, "",
+                     reported, "USD");
+    const double bucket = addRevenueBucket(kBucketFb, reported);
+    reportImpression(ImpressionParams("facebook", format, "facebook", adunitId, reported, "USD"), bucket,
+                     static_cast<float>(reported));
+}
+
+void FIRhelper::logEventAdsPaidMax(const std::string& placement, const std::string& adformat,
+                                   const std::string& adSource, const std::string& adunitId, double revenue,
+                                   const std::string& adUnitIdentifier, const std::string& countrycode) {
+    engine::Log::Debug("travok: fir logEventAdsPaidMax unit=" + adUnitIdentifier);
+    const std::string format = engine::ToLowerInvariant(adformat);
+    const double reported = perPostAdVa * revenue / 100.0;
+    AttributeRevenue(placement, platform::services::MediationNetwork::ApplovinMax, adSource, format, adunitId,
+                     countrycode, reported, "USD");
+    const std::string source = engine::ToLowerInvariant(adSource);
+    if (isLogAdmobRevenueAppsFlyerinMe == 1 &&
+        (source.find("google") != std::string::npos || source.find("admob") != std::string::npos))
+        AttributeRevenue(placement, platform::services::MediationNetwork::GoogleAdMob, adSource, format, adunitId,
+                         countrycode, reported, "USD");
+    const double bucket = addRevenueBucket(kBucketMax, reported);
+    reportImpression(ImpressionParams("AppLovin", format, adSource, adunitId, reported, "USD"), bucket,
+                     static_cast<float>(reported));
+}
+
+void FIRhelper::logEventAdsPaidIron(const std::string& placement, const std::string& adformat,
+                                    const std::string& adSource, const std::string& adunitId, double revenue,
+                                    const std::string& countrycode) {
+    const double reported = perPostAdVa * revenue / 100.0;
+    AttributeRevenue(placement, platform::services::MediationNetwork::IronSource, adSource, adformat, adunitId,
+                     countrycode, reported, "USD");
+    const std::string source = engine::ToLowerInvariant(adSource);
+    if (isLogAdmobRevenueAppsFlyerinMe == 1 &&
+        (source.find("google") != std::string::npos || source.find("admob") != std::string::npos))
+        AttributeRevenue(placement, platform::services::MediationNetwork::GoogleAdMob, adSource, adformat, adunitId,
+                         countrycode, reported, "USD");
+    const double bucket = addRevenueBucket(kBucketIron, reported);
+    reportImpression(ImpressionParams("ironSource", adformat, adSource, adunitId, reported, "USD"), bucket,
+                     static_cast<float>(reported));
 }
 
 void FIRhelper::logEvent(std::string_view eventName) { logEvent(eventName, AnalyticsParams{}); }

@@ -3,11 +3,15 @@
 // remote-configuration client. It sits on an object of the first scene and
 // lives for the whole process. It carries the analytics road every SDK-side
 // event takes (logEvent, with its wait queue while the client is not ready)
-// and the country tier that picks the daily ad-revenue threshold.
+// and the ad-revenue reporting: each paid impression becomes an
+// "ad_impression" event and an attribution revenue record, fills a revenue
+// bucket that fires "Daily_Ads_Revenue" at the country tier's threshold, and
+// steps a lifetime counter that fires each revenue milestone once.
 //
 // Main thread only.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +43,45 @@ public:
     // Analytics calls made while the client is not initialised, in order.
     static inline std::vector<QueueLogFir> listWaitLog;
 
+    static constexpr const char* kKeyThresholdTroasGroup = "cf_threshold_troasgr";
+    static constexpr const char* kKeyThresholdTop = "cf_threshold_top";
+    static constexpr const char* kDefaultThresholdTroas = "1000,40,10";
+    static constexpr const char* kDefaultThresholdTop = "470,660,920,1350,2340";
+    static constexpr int kDefaultThresholdTroasValue = 40;
+    // Threshold texts hold ten-thousandths of a US dollar.
+    static constexpr float kThresholdUnit = 10000.0f;
+    static constexpr const char* kKeyPaidAdmob = "mem_paid_admob_ltv";
+    static constexpr const char* kKeyPaidFb = "mem_paid_fb_ltv";
+    static constexpr const char* kKeyPaidMax = "mem_paid_max_ltv";
+    static constexpr const char* kKeyPaidIron = "mem_paid_iron_ltv";
+    static constexpr const char* kKeyLtvTop = "mem_tcpa_ltv_top";
+    static constexpr const char* kKeyPerPostAdVa = "mem_va_of_ad_postfir";
+    static constexpr const char* kKeyLogAdmobToAf = "is_log_admob_va2af";
+    static constexpr const char* kKeyLogAdmobToAfInMe = "is_log_admob_va2af_me";
+    static constexpr const char* kKeyAdmobDivide = "ad_va_divide";
+    static constexpr const char* kKeyFlagLog4CheckErr = "flag_log_4check_err";
+    static constexpr int kFlagLog4CheckErrOn = 101;
+    // Revenue bucket network codes.
+    static constexpr int kBucketAdmob = 1, kBucketFb = 2, kBucketMax = 3, kBucketIron = 4;
+    static constexpr std::array<const char*, 5> kTopEventNames = {
+        "AdLTV_OnDay_Top50Peercent", "AdLTV_OnDay_Top40Peercent", "AdLTV_OnDay_Top30Peercent",
+        "AdLTV_OnDay_Top20Peercent", "AdLTV_OnDay_Top10Peercent"};
+
     // Daily ad-revenue threshold in US dollars, and its value per country tier.
     static inline float ValueDailyAdRevenew = 0.04f;
     static inline std::array<float, 3> TroasTier{0.1f, 0.04f, 0.01f};
+    // Lifetime ad-revenue milestones in US dollars.
+    static inline std::array<float, 5> AdTopThreshold{0.047f, 0.066f, 0.097f, 0.135f, 0.234f};
+    // Percent of ad revenue that is reported.
+    static inline int perPostAdVa = 100;
+    // From AdMob's revenue units to currency units.
+    static inline std::int64_t AdmobRevenewDivide = 1'000'000'000;
+    // AdMob revenue goes to the attribution client (1); Google revenue of
+    // other mediations goes there as AdMob too (1).
+    static inline int isLogAdmobRevenueAppsFlyer = 1;
+    static inline int isLogAdmobRevenueAppsFlyerinMe = 0;
+    // Diagnostic events are sent while this is kFlagLog4CheckErrOn.
+    static inline int flagLog4CheckErr = 0;
     // Country tier index 0..2; 1 until the first country check.
     static inline int IdxTier = 1;
     // Tier 1 and tier 2 countries, upper-case codes each between commas.
@@ -57,6 +97,41 @@ public:
     static void logEvent(std::string_view eventName);
     static void logEvent(std::string_view eventName, const platform::services::AnalyticsParams& params);
 
+    // The event without parameters, to the analytics client only, while the
+    // diagnostic flag is on.
+    static void logEvent4CheckErr(std::string_view eventName);
+    // A user property, queued while the client is not ready.
+    static void setUserProperty(const std::string& name, const std::string& value);
+
+    // One paid impression of each network (revenue in the network's units).
+    static void logEventAdsPaidAdmob(const std::string& placement, const std::string& adformat,
+                                     const std::string& adSource, const std::string& adunitId, std::int64_t vaMicros,
+                                     std::int64_t originVaM, const std::string& currencyCode);
+    static void logEventAdsPaidFb(const std::string& placement, const std::string& adformat,
+                                  const std::string& adunitId, double revenue);
+    static void logEventAdsPaidMax(const std::string& placement, const std::string& adformat,
+                                   const std::string& adSource, const std::string& adunitId, double revenue,
+                                   const std::string& adUnitIdentifier, const std::string& countrycode);
+    static void logEventAdsPaidIron(const std::string& placement, const std::string& adformat,
+                                    const std::string& adSource, const std::string& adunitId, double revenue,
+                                    const std::string& countrycode);
+    // Adds the revenue to its network's bucket and returns the bucket total;
+    // the bucket empties when the total reaches the daily threshold.
+    static double addRevenueBucket(int type, double revenue);
+    // Fires the milestone events crossed between the two lifetime totals.
+    static void checkTopThreshold(float previous, float current);
+
+    // "tier1,tier2,tier3" and the five milestones, in ten-thousandths of a
+    // dollar; a text with too few parts changes nothing.
+    static void parThresholdTroas(const std::string& text);
+    static void parThresholdTop(const std::string& text);
+
+    // The ad format of a plugin ad-type code, and the short ad-source names.
+    static std::string getAdformatAdmob(int adType);
+    static std::string getAdsourceAdmob(std::string_view network);
+    static std::string getAdsourceMax(std::string_view network);
+    static std::string getAdsourceIron(std::string_view network);
+
     // Picks the country tier of a device country code and, unless remote
     // configuration set its own threshold, that tier's daily threshold.
     static void checkGroupTier(std::string_view countryCode);
@@ -68,6 +143,10 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+
+private:
+    static void reportImpression(const platform::services::AnalyticsParams& params, double bucket, float newValue);
 };
 
 } // namespace zentrik::sdk

@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "core/DataManager.h"
+#include "core/DataUserManager.h"
+#include "online/DataUser.h"
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "flow/GameManager.h"
 #include "platform/services/AnalyticsParams.h"
 #include "sdk/LogEventManager.h"
 #include "shop/InappHelper.h"
@@ -210,4 +215,77 @@ void LogEvent::LogNotificationOpen(const std::string& name, const std::string& c
     params.Set("noti_name", name);
     params.Set("noti_cate", category);
     Send("noti_open", params);
+}
+
+void LogEvent::Initialized() {
+    Dispose();
+    zentrik::sdk::LogEventManager::OnProvideProperties = &LogEvent::OnProvideProperties;
+}
+
+void LogEvent::Dispose() { zentrik::sdk::LogEventManager::OnProvideProperties = nullptr; }
+
+platform::services::AnalyticsParams LogEvent::OnProvideProperties() {
+    const DataManager* data = engine::FindObjectOfType<DataManager>(true);
+    std::string playerName;
+    if (auto* users = engine::FindObjectOfType<master::DataUserManager>(true))
+        if (const auto user = users->GetDataUser()) playerName = user->name;
+    platform::services::AnalyticsParams params;
+    params.Set("current_level", GameManager::CurrentLevel);
+    params.Set("current_mode", static_cast<std::int32_t>(GameManager::CurrentMode));
+    params.Set("player_name", playerName);
+    params.Set("win_streak", DataManager::ConsecutiveWin());
+    params.Set("lose_streak", DataManager::ConsecutiveLose());
+    params.Set("balance_coin", DataManager::Gold());
+    params.Set("balance_ticket", DataManager::Ticket());
+    params.Set("balance_scissor", data ? data->BoosterScissor() : 0);
+    params.Set("balance_shuffle", data ? data->BoosterShuffle() : 0);
+    params.Set("balance_freezetime", data ? data->BoosterFreezeTime() : 0);
+    params.Set("balance_hammer", data ? data->BoosterHammer() : 0);
+    params.Set("balance_heart", DataManager::Heart());
+    // The win-streak bonus time and the golden event's multiplier: this game
+    // has neither running, so both are 0.
+    params.Set("streak_time", 0);
+    params.Set("streak_event_golden", 0);
+    return params;
+}
+
+void LogEvent::LogServerRemoteConfig(const std::string& where, float request_time, const std::string& status,
+                                     const platform::services::AnalyticsValue& key_config,
+                                     const platform::services::AnalyticsValue& value_config,
+                                     const std::string& error_cause) {
+    platform::services::AnalyticsParams params;
+    params.Set("where", where);
+    params.Set("request_time", request_time);
+    params.Set("status", status);
+    params.Set("key_config", key_config);
+    params.Set("value_config", value_config);
+    params.Set("error_cause", error_cause);
+    Send("server_remote_config", params);
+}
+
+void LogEvent::LogQuitGame(const std::string& prev_screen_name, float prev_screen_duration) {
+    zentrik::sdk::LogEventManager* manager = zentrik::sdk::LogEventManager::Instance();
+    if (!manager) return;
+    platform::services::AnalyticsParams params;
+    params.Set("prev_screen_name", prev_screen_name);
+    params.Set("prev_screen_duration", prev_screen_duration);
+    manager->LogEvent("screen_exit", params);
+}
+
+void LogEvent::LogEventDecor(const std::string& itemName, int itemTotal, int decorMap, int decorCurrentItem,
+                             int decorMapTotal) {
+    platform::services::AnalyticsParams params;
+    params.Set("decor_item_name", itemName);
+    params.Set("decor_item_total", itemTotal);
+    params.Set("decor_map", decorMap);
+    params.Set("decor_current_item", decorCurrentItem);
+    params.Set("decor_map_total", decorMapTotal);
+    Send("decor_complete_item", params);
+}
+
+void LogEvent::LogEventDecorCompleteMap(int decorMap, int decorMapTotal) {
+    platform::services::AnalyticsParams params;
+    params.Set("decor_map", decorMap);
+    params.Set("decor_map_total", decorMapTotal);
+    Send("decor_complete_map", params);
 }

@@ -11,6 +11,7 @@
 #include "core/DataResource.h"
 #include "core/RES_type.h"
 #include "engine/core/EnumNames.h"
+#include "platform/services/AnalyticsParams.h"
 #include "sdk/IAP_ShowAction.h"
 #include "sdk/IAP_ShowType.h"
 
@@ -45,6 +46,15 @@ public:
         lose = 2,
         close_ = 3,
     };
+
+    // Registers the user properties that head every record (once: an
+    // earlier registration is replaced). The game manager calls it when it
+    // is created.
+    static void Initialized();
+    static void Dispose();
+    // The fourteen user properties: level and mode, the player's name,
+    // streaks and balances.
+    static platform::services::AnalyticsParams OnProvideProperties();
 
     // A resource change: "resource_earn" when the first line's amount is
     // above 0, else "resource_sink", with the lines' kinds, names and
@@ -93,6 +103,18 @@ public:
     static void LogEventEnd(const std::string& evName, int duration, int stage, int ranking);
     // The player opened the game from a notification: "noti_open".
     static void LogNotificationOpen(const std::string& name, const std::string& category);
+    // A request to the A/B-test configuration server ended: "server_remote_config".
+    static void LogServerRemoteConfig(const std::string& where, float request_time, const std::string& status,
+                                      const platform::services::AnalyticsValue& key_config,
+                                      const platform::services::AnalyticsValue& value_config,
+                                      const std::string& error_cause);
+    // The player left the game from a screen: "screen_exit", only while an
+    // event log exists.
+    static void LogQuitGame(const std::string& prev_screen_name, float prev_screen_duration);
+    // A decoration item, and a whole decoration map, were completed.
+    static void LogEventDecor(const std::string& itemName, int itemTotal, int decorMap, int decorCurrentItem,
+                              int decorMapTotal);
+    static void LogEventDecorCompleteMap(int decorMap, int decorMapTotal);
 };
 
 ENUM_NAMES(LogEvent::ReasonItem,

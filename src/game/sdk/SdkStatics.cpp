@@ -1,6 +1,7 @@
 // The SDK layer's statics at a fresh launch's values.
 
 #include "core/GameStatics.h"
+#include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/FIRhelper.h"
 #include "sdk/FlagManager.h"
 #include "sdk/GameHelper.h"
@@ -29,7 +30,15 @@ void ResetSdkStatics() {
     FIRhelper::listWaitLog.clear();
     FIRhelper::ValueDailyAdRevenew = 0.04f;
     FIRhelper::IdxTier = 1;
+    FIRhelper::TroasTier = {0.1f, 0.04f, 0.01f};
+    FIRhelper::AdTopThreshold = {0.047f, 0.066f, 0.097f, 0.135f, 0.234f};
+    FIRhelper::perPostAdVa = 100;
+    FIRhelper::AdmobRevenewDivide = 1'000'000'000;
+    FIRhelper::isLogAdmobRevenueAppsFlyer = 1;
+    FIRhelper::isLogAdmobRevenueAppsFlyerinMe = 0;
+    FIRhelper::flagLog4CheckErr = 0;
     SDKManager::CBFinishShowLanAge.Clear();
+    AppsFlyerHelperScript::OnConversionDataDone.Clear();
     PlayerPrefsBase::Instance().checkHas = true;
     FlagManager::ResetInstance();
     SdkUtil::ResetCaches();

@@ -1,6 +1,7 @@
 #include "sdk/TrackingController.h"
 
 #include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 
 int TrackingController::CurrentStageLevel() { return GameManager::CurrentStageLevel; }
@@ -45,3 +46,46 @@ void TrackingController::Tick(unsigned generation) {
     engine::Engine* engine = engine::Engine::CurrentOrNull();
     if (engine) engine->DelayedCall(kCountStepSeconds, [generation] { Tick(generation); }, true);
 }
+
+void TrackingController::ClearTracking() {
+    durationsPlays.clear();
+    totalDurations.clear();
+    requireTimes.clear();
+    ropeTotals.clear();
+    ropeActions.clear();
+    moveTotals.clear();
+    moveRemains.clear();
+    bonus_time.clear();
+}
+
+namespace {
+
+std::string StreakKey(const char* prefix, EGameMode mode) { return prefix + std::to_string(static_cast<int>(mode)); }
+
+void SetStreak(const char* prefix, int value, bool add, EGameMode mode) {
+    const std::string key = StreakKey(prefix, mode);
+    engine::PlayerPrefs::SetInt(key, add ? engine::PlayerPrefs::GetInt(key, 0) + value : value);
+}
+
+} // namespace
+
+int TrackingController::ConsecutiveWin(EGameMode mode) {
+    return engine::PlayerPrefs::GetInt(StreakKey(kKeyConsecutiveWin, mode), 0);
+}
+
+int TrackingController::ConsecutiveLose(EGameMode mode) {
+    return engine::PlayerPrefs::GetInt(StreakKey(kKeyConsecutiveLose, mode), 0);
+}
+
+void TrackingController::SetConsecutiveWin(int value, bool add, EGameMode mode) {
+    SetStreak(kKeyConsecutiveWin, value, add, mode);
+}
+
+void TrackingController::SetConsecutiveLose(int value, bool add, EGameMode mode) {
+    SetStreak(kKeyConsecutiveLose, value, add, mode);
+}
+
+EGameMode TrackingController::CurrentMode() { return GameManager::CurrentMode; }
+int TrackingController::CurrentLevel() { return GameManager::CurrentLevel; }
+int TrackingController::LevelUse() { return GameManager::CurrentLevelUse; }
+int TrackingController::LevelType() { return GameManager::CurrentLevelType; }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "flow/EGameMode.h"
+#include "sdk/DataTrackingRopeAction.h"
 
 class TrackingController : public engine::Component {
     COMPONENT(, TrackingController)
@@ -28,6 +30,10 @@ public:
     static inline std::vector<int> personalizationTime = std::vector<int>(1, 0);
     static inline std::vector<int> ropeTotals = std::vector<int>(1, 0);
     static inline std::vector<int> bonus_time = std::vector<int>(1, 0);
+    // Per-stage rope handling and move counts; nothing creates them.
+    static inline std::vector<std::vector<DataTrackingRopeAction>> ropeActions;
+    static inline std::vector<int> moveTotals;
+    static inline std::vector<int> moveRemains;
     // The seconds counter runs; the game is paused.
     static inline bool isCounttime = false;
     static inline bool isPauseGame = false;
@@ -38,9 +44,40 @@ public:
     static void StartCountTime();
     static void OnPauseGame() { isPauseGame = true; }
     static void OnResumeGame() { isPauseGame = false; }
-    // Moments the level controllers report; nothing is kept of them.
+    // Moments the level controllers and the settings popup report; nothing
+    // is kept of them.
     static void OnEndGame(bool /*isWin*/, const std::string& /*lose_by*/) {}
     static void SetBonusTime(int /*v*/) {}
+    static void OnBackToMenu() {}
+    static void OnReplay() {}
+    // Stops the seconds counter at its next tick.
+    static void StopCountTime() { isCounttime = false; }
+    // Drops the stores (the personalisation times stay).
+    static void ClearTracking();
+    static const std::vector<int>& GetDurationsPlay() { return durationsPlays; }
+    static const std::vector<int>& GetTotalDuration() { return totalDurations; }
+    static const std::vector<int>& GetRequireTimes() { return requireTimes; }
+    static const std::vector<int>& GetPersonalizationTime() { return personalizationTime; }
+    static const std::vector<int>& GetRopeTotal() { return ropeTotals; }
+    static const std::vector<std::vector<DataTrackingRopeAction>>& GetRopeActions() { return ropeActions; }
+    static const std::vector<int>& GetTotalMove() { return moveTotals; }
+    static const std::vector<int>& GetRemainMove() { return moveRemains; }
+    static const std::vector<int>& GetBonusTime() { return bonus_time; }
+
+    // Per-mode win and loss streaks ("consecutive_win_" / "consecutive_lose_"
+    // and the mode number); with add set the value is added to the stored one.
+    static constexpr const char* kKeyConsecutiveWin = "consecutive_win_";
+    static constexpr const char* kKeyConsecutiveLose = "consecutive_lose_";
+    static int ConsecutiveWin(EGameMode mode);
+    static int ConsecutiveLose(EGameMode mode);
+    static void SetConsecutiveWin(int value, bool add, EGameMode mode);
+    static void SetConsecutiveLose(int value, bool add, EGameMode mode);
+
+    // The game manager's play context.
+    static EGameMode CurrentMode();
+    static int CurrentLevel();
+    static int LevelUse();
+    static int LevelType();
     // A board of the level is set up: its required and personalised seconds
     // and its rope total go into the current stage's slots (the move total
     // is not kept).

@@ -204,7 +204,7 @@ TEST_F(EventQueueTest, WithoutEventsThereIsNothingToStartOrSuggest) {
 TEST_F(EventQueueTest, AnEventStartsWhenItMayAndItsFirstStartIsReportedOnce) {
     std::vector<zentrik::sdk::ObjectLog> records;
     auto* log = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
-    log->logEvents.push_back(std::make_unique<RecordingLog>(records));
+    KeepRecordsOnly(*log, records);
     EventController* controller = Controller({EEventConfig::Event_Golden, EEventConfig::Event_Golden_2});
     events[1]->canStart = true;
     EventController::ShowCount(EEventConfig::Event_Golden_2, 4);
@@ -231,7 +231,7 @@ TEST_F(EventQueueTest, AnEventStartsWhenItMayAndItsFirstStartIsReportedOnce) {
 TEST_F(EventQueueTest, EventWindowAndNotificationRecordsCarryTheirFieldsInOrder) {
     std::vector<zentrik::sdk::ObjectLog> records;
     auto* log = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
-    log->logEvents.push_back(std::make_unique<RecordingLog>(records));
+    KeepRecordsOnly(*log, records);
     LogEvent::LogEventOpen("Event_Golden", LogEvent::EventPlacement::home_icon, 2);
     LogEvent::LogEventEventClose("Event_Golden", LogEvent::EventCloseReason::out_of_time,
                                  LogEvent::EventPlacement::end_level_icon, 75, 2);

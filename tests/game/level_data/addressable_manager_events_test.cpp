@@ -42,7 +42,7 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("LogEventManager");
         owned_.push_back(go);
         auto* manager = go->AddComponent<zentrik::sdk::LogEventManager>();
-        manager->logEvents.push_back(std::make_unique<RecordingLog>(records_));
+        KeepRecordsOnly(*manager, records_);
         return manager;
     }
 

@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsHelper.h"
 #include "core/DataResource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "flow/GameManager.h"
 #include "sdk/GameRes.h"
 #include "sdk/ILogEvent.h"
 #include "sdk/LogEventManager.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/json_keys.h"
 
 using engine::PlayerPrefs;
 using zentrik::sdk::GameRes;
@@ -47,6 +50,7 @@ protected:
 
     LogEventManager* AddManager(bool on = true) {
         auto* manager = engine::GameObject::Create("LogEventManager")->AddComponent<LogEventManager>();
+        manager->logEvents.clear();
         manager->logEvents.push_back(std::make_unique<RecordingLog>(records, on));
         return manager;
     }
@@ -172,6 +176,70 @@ TEST_F(LogEventTest, AbTestFieldJoinsTheNamedValues) {
     EXPECT_EQ(LogEventManager::GetLogABTest(), "red,fast");
     LogEventManager::ABTestKeys = std::vector<std::string>{"ab_b"};
     EXPECT_EQ(LogEventManager::GetLogABTest(), "default");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LogEventTest, AdShowSkipsQuietFormatsAndInterstitialsWhileAdsAreRemoved) {
+    LogEventManager* manager = AddManager();
+    for (const char* format : {"banner", "cl", "rect", "native", "full", "gift", "openad"})
+        manager->LogAdsShow("full_default", format, "", "admob", 1, "", 2.5f);
+    PlayerPrefs::SetInt(zentrik::sdk::AdsHelper::kKeyRemoveAds, 1);
+    manager->LogAdsShow("full_default", "full", "max", "admob", 1, "", 0.0f);
+    manager->LogAdsShow("gift_default", "gift", "max", "admob", 0, "no_fill", 0.0f);
+
+    std::vector<std::string> formats;
+    for (const ObjectLog& record : records) formats.push_back(record.log["eventData"]["ad_format"]);
+    EXPECT_EQ(formats, (std::vector<std::string>{"full", "gift", "openad", "gift"}));
+    EXPECT_EQ(records[0].log["eventData"].dump(),
+              R"({"position":"full_default","ad_format":"full","ad_network":"admob","ad_platform":"none",)"
+              R"("is_show":1,"reason":"","duration":2.5})");
+
+    records.clear();
+    manager->LogAdsRevenue("", "bn_default", "meta", "max", 0.002);
+    manager->LogAdLoad("full", "max", "", "full_default", true, 1.5f);
+    manager->LogAdClick("gift", "", "admob", "gift_default");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].log["eventData"].dump(),
+              R"({"position":"bn_default","ad_format":"none","ad_network":"meta","ad_platform":"max","value":0.002})");
+    EXPECT_EQ(records[1].log["eventData"].dump(),
+              R"({"ad_format":"full","ad_platform":"max","ad_network":"none","position":"full_default",)"
+              R"("load_time":1.5,"is_load":1})");
+    EXPECT_EQ(records[2].log["eventName"], "ad_click");
+}
+
+TEST_F(LogEventTest, UserPropertiesAndTheRemoteConfigAndQuitRecords) {
+    AddManager();
+    PlayerPrefs::SetInt(GameRes::kKeyLevelCommon, 5);
+    LogEvent::Initialized();
+    LogEvent::Initialized();
+    GameManager::CurrentLevel = 7;
+    LogEvent::LogServerRemoteConfig("start_game", 120.5f, "Success", std::string("test_campaign,test_media_source"),
+                                    std::string("a,b"), "");
+    LogEvent::LogLevelEnd(7, 7, 0, 12.9f, "play", 1, "Classic", "win", "", 60.0f, 0.0f, 0.0f, "0, 1");
+    ASSERT_EQ(records.size(), 2u);
+    const std::vector<std::string> keys = JsonKeys(records[0].log);
+    ASSERT_EQ(keys.size(), 14u + 1u + 27u);
+    const std::vector<std::string> head(keys.begin(), keys.begin() + 15);
+    EXPECT_EQ(head, (std::vector<std::string>{"current_level", "current_mode", "player_name", "win_streak",
+                                              "lose_streak", "balance_coin", "balance_ticket", "balance_scissor",
+                                              "balance_shuffle", "balance_freezetime", "balance_hammer",
+                                              "balance_heart", "streak_time", "streak_event_golden", "eventData"}));
+    EXPECT_EQ(records[0].log["current_level"], 7);
+    EXPECT_EQ(records[0].log["eventData"].dump(),
+              R"({"where":"start_game","request_time":120.5,"status":"Success",)"
+              R"("key_config":"test_campaign,test_media_source","value_config":"a,b","error_cause":""})");
+    EXPECT_EQ(records[1].log["eventData"]["play_time"], 12);
+
+    LogEvent::Dispose();
+    EXPECT_FALSE(static_cast<bool>(LogEventManager::OnProvideProperties));
+    records.clear();
+    LogEvent::LogQuitGame("UIWinScreen", 3.0f);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].log["eventName"], "screen_exit");
+    EXPECT_EQ(records[0].log["current_level"], 5) << "without properties, the common level counter";
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
         store.SetProduct(kSuperPack, {"US$ 10.00", "USD", 10.0, true});
         platform::store::IStore::Install(&store);
         auto* manager = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
-        manager->logEvents.push_back(std::make_unique<RecordingLog>(records));
+        KeepRecordsOnly(*manager, records);
     }
     void TearDown() override { platform::store::IStore::Install(nullptr); }
 

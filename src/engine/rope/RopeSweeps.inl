@@ -64,11 +64,14 @@ void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount
     const Floats minLength2 = Splat(minimum2);
     float *const x = a.x, *const y = a.y, *const z = a.z;
     const float *const w = a.invMass, *const restOf = a.linkRest;
-    for (int r = 0; r < ropeCount; ++r) {
-        // Element slots run from the first slot to the one before the last active.
-        const int end = ropes[r].end - 1;
-        const Floats last = Splat(static_cast<float>(end));
-        for (int parity = 0; parity < 2; ++parity)
+    // Every rope's even elements, then every rope's odd ones: ropes share no
+    // particle, and a rope's odd elements then read what its even ones
+    // wrote long after it was written, not straight from the stores in flight.
+    for (int parity = 0; parity < 2; ++parity)
+        for (int r = 0; r < ropeCount; ++r) {
+            // Element slots run from the first slot to the one before the last active.
+            const int end = ropes[r].end - 1;
+            const Floats last = Splat(static_cast<float>(end));
             for (int s = ropes[r].first + parity; s < end; s += 2 * kWidth) {
                 Floats xa, xb, ya, yb, za, zb, wa, wb, rest, unused;
                 LoadPairs(restOf + s, rest, unused);
@@ -95,7 +98,7 @@ void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount
                     StorePairs(z + s, Select(on, za + cz * wa, za), Select(on, zb - cz * wb, zb));
                 }
             }
-    }
+        }
 }
 
 void ProjectOntoPlane(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* collides, float ax,

@@ -941,11 +941,12 @@ void RopeWorld::BuildReports() {
         // without a root (the slack keeps rounding from dropping a contact).
         const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
         const float reach = (radius_[a] + radius_[b] + RopeTuning::kContactMargin) * kReportSlack;
-        if (glm::dot(d, d) > reach * reach) continue;
+        const float distance2 = glm::dot(d, d);
+        if (distance2 > reach * reach) continue;
         if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
             !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
             continue;
-        const float gap = glm::distance(PositionAt(pair.slotA), PositionAt(pair.slotB)) - radius_[a] - radius_[b];
+        const float gap = std::sqrt(distance2) - radius_[a] - radius_[b];
         if (gap <= RopeTuning::kContactMargin) particleContacts_.push_back({pair.simplexA, pair.simplexB, gap});
     }
     for (const StepCollider& sc : stepColliders_) {

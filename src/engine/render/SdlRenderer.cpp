@@ -56,7 +56,7 @@ void SdlRenderer::Render(SceneManager& scenes) {
 void SdlRenderer::Draw(const DrawList& list) {
     // The frame surface is never locked: it is made in memory, without RLE.
     shapes_.Begin(surface_);
-    shapes_.Clear(ToDrawColor(background));
+    if (!shapes_.LeadingBoxesCover(list)) shapes_.Clear(ToDrawColor(background));
     SDL_SetClipRect(surface_, nullptr);
     float pen = 0.0f;
     for (const DrawCommand& command : list.commands()) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -21,7 +25,14 @@ std::uint32_t Pack(DrawColor c) {
 }
 
 // Pixels with centres in [from, to): from ceil(from - 0.5) up to ceil(to - 0.5).
-int FirstCentre(float from) { return static_cast<int>(std::ceil(from - 0.5f)); }
+// The ceiling taken through a truncation, which costs a fraction of a
+// std::ceil call: for values in int range, truncation falls short of the
+// ceiling by one exactly when it drops a part above zero.
+int FirstCentre(float from) {
+    const float t = from - 0.5f;
+    const int truncated = static_cast<int>(t);
+    return static_cast<float>(truncated) < t ? truncated + 1 : truncated;
+}
 
 } // namespace
 
@@ -44,6 +55,36 @@ void ShapeBatch::Clear(DrawColor color) {
         std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
         std::fill(row, row + width_, packed);
     }
+}
+
+bool ShapeBatch::LeadingBoxesCover(const DrawList& list) {
+    if (width_ <= 0 || height_ <= 0) return false;
+    paintedTo_.assign(static_cast<std::size_t>(height_), 0);
+    int fullRows = 0;
+    for (const DrawCommand& command : list.commands()) {
+        if (command.shape == DrawShape::Clip) {
+            if (command.clipped) return false;
+            continue;
+        }
+        if (command.shape != DrawShape::RoundedRect || command.color.a != 255 || !(command.radius <= 0.0f))
+            return false;
+        // The pixels FillRoundedRect paints for a square opaque box.
+        const glm::vec2 min = command.a, max = command.b;
+        if (max.x <= min.x || max.y <= min.y) continue;
+        const int x0 = std::max(0, FirstCentre(min.x));
+        const int x1 = std::min(width_, FirstCentre(max.x));
+        const int y0 = std::max(0, FirstCentre(min.y));
+        const int y1 = std::min(height_, FirstCentre(max.y));
+        if (x1 <= x0) continue;
+        for (int y = y0; y < y1; ++y) {
+            int& painted = paintedTo_[static_cast<std::size_t>(y)];
+            if (x0 > painted || x1 <= painted) continue;
+            painted = x1;
+            if (painted == width_) ++fullRows;
+        }
+        if (fullRows == height_) return true;
+    }
+    return false;
 }
 
 void ShapeBatch::SetClip(const PixelRect* clip) {
@@ -73,12 +114,36 @@ void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
         std::fill(row + x0, row + x1, packed);
         return;
     }
-    // dst = (src * a + dst * (255 - a)) / 255, rounded, two channels at a time.
+    // dst = (src * a + dst * (255 - a)) / 255, rounded: t = src * a + dst *
+    // (255 - a) + 128, then (t + t / 256) / 256, which is at most 65407 on
+    // the way, so every channel fits in 16 bits.
     const std::uint32_t a = color.a;
     const std::uint32_t inverse = 255u - a;
+    int x = x0;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16-bit lane (blue, green,
+    // red, alpha); the alpha lane's result is replaced by opaque.
+    const auto term = [a](std::uint32_t channel) { return static_cast<short>(channel * a + 128u); };
+    const __m128i source = _mm_set_epi16(0, term(color.r), term(color.g), term(color.b), 0, term(color.r),
+                                         term(color.g), term(color.b));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    const auto blend = [&](__m128i channels) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(channels, keep), source);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; x + 4 <= x1; x += 4) {
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = blend(_mm_unpacklo_epi8(d, zero)), high = blend(_mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+    }
+#endif
+    // The rest one at a time, two channels in each 32-bit word.
     const std::uint32_t srcRedBlue = (packed & kRedBlue) * a + 0x00800080u;
     const std::uint32_t srcGreen = (packed & kGreen) * a + 0x00008000u;
-    for (int x = x0; x < x1; ++x) {
+    for (; x < x1; ++x) {
         const std::uint32_t d = row[x];
         std::uint32_t rb = srcRedBlue + (d & kRedBlue) * inverse;
         rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;

@@ -9,6 +9,7 @@
 // The frame stays opaque: every pixel keeps an alpha of 255.
 
 #include <cstdint>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
@@ -24,6 +25,10 @@ public:
     void Begin(SDL_Surface* target);
     // Fills the whole surface with the colour (opaque).
     void Clear(DrawColor color);
+    // Whether the list begins with opaque square boxes, unclipped, that
+    // paint every pixel of the surface before any other shape is drawn (a
+    // tiled backdrop): then a clear before them would only be painted over.
+    bool LeadingBoxesCover(const DrawList& list);
     // Limits the shapes after it to the box (null: the whole surface).
     void SetClip(const PixelRect* clip);
     // Fills one shape command of the list (not a text or a clip).
@@ -77,6 +82,9 @@ private:
     int pitch_ = 0;  // in pixels
     int width_ = 0;
     int height_ = 0;
+    // By row, how far from the left edge the leading boxes have painted it
+    // without a gap (LeadingBoxesCover's working data).
+    std::vector<int> paintedTo_;
     // The clip box as pixel bounds: [x0, x1) x [y0, y1).
     int clipX0_ = 0;
     int clipY0_ = 0;

@@ -7,6 +7,9 @@
 // Every operation is the IEEE operation of each lane, with no fused or
 // approximate instructions, so a lane gives exactly the bits the same
 // arithmetic on one float gives: the width changes the speed, never the result.
+//
+// Each width lives in a namespace of its own, so that units built for
+// different widths (RopeSweeps.h) never share a function of this header.
 
 #if defined(__AVX2__)
 #include <immintrin.h>
@@ -19,6 +22,7 @@
 namespace engine::lanes {
 
 #if defined(__AVX2__)
+inline namespace avx2 {
 
 inline constexpr int kWidth = 8;
 struct Floats {
@@ -66,7 +70,9 @@ inline void StorePairs(float* p, Floats even, Floats odd) {
     _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
 }
 
+} // namespace avx2
 #elif defined(__SSE2__)
+inline namespace sse2 {
 
 inline constexpr int kWidth = 4;
 struct Floats {
@@ -105,7 +111,9 @@ inline void StorePairs(float* p, Floats even, Floats odd) {
     _mm_storeu_ps(p + 4, _mm_unpackhi_ps(even.v, odd.v));
 }
 
+} // namespace sse2
 #else
+inline namespace scalar {
 
 inline constexpr int kWidth = 4;
 struct Floats {
@@ -168,6 +176,7 @@ inline void StorePairs(float* p, Floats even, Floats odd) {
     }
 }
 
+} // namespace scalar
 #endif
 
 } // namespace engine::lanes

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CollisionFilter.h"
-#include "engine/rope/Lanes.h"
+#include "engine/rope/RopeSweeps.h"
 #include "engine/rope/RopeTuning.h"
 
 namespace engine {
@@ -55,8 +55,9 @@ constexpr float kReportSlack = 1.0001f;
 // linkRest_ where no element joins a slot to the next one.
 constexpr float kNoLink = -1.0f;
 // Slots past the last one that every per-slot array holds: a sweep over
-// elements reads sixteen slots at a time and may run that far off the end.
-constexpr int kSweepOverrun = 2 * lanes::kWidth;
+// elements reads two registers' worth of slots at a time and may run that
+// far off the end.
+constexpr int kSweepOverrun = 2 * kWidestSweep;
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -575,6 +576,9 @@ void RopeWorld::Step(float dt, const glm::vec3& gravity) {
     }
     refusingGravity_ = false;
     stepGravity_ = gravity;
+    sweepRopes_.clear();
+    for (const Rope& rope : ropes_)
+        if (rope.live) sweepRopes_.push_back({rope.firstSlot, rope.firstSlot + rope.activeCount});
     GatherStepColliders();
 
     // How far each particle can get this step: its speed and what gravity
@@ -811,133 +815,30 @@ void RopeWorld::FindPairs(float travel) {
     }
 }
 
+SweepArrays RopeWorld::SweepData() {
+    return {x_.data(),  y_.data(),  z_.data(),  px_.data(),          py_.data(),       pz_.data(),
+            vx_.data(), vy_.data(), vz_.data(), stepInvMass_.data(), linkRest_.data(), radius_.data()};
+}
+
 void RopeWorld::Substep(float h, int substep) {
-    Integrate(h);
+    const RopeSweeps& sweeps = Sweeps();
+    const SweepArrays arrays = SweepData();
+    const SlotRange* ropes = sweepRopes_.data();
+    const int ropeCount = static_cast<int>(sweepRopes_.size());
+    sweeps.integrate(arrays, ropes, ropeCount, h, stepGravity_.x, stepGravity_.y, stepGravity_.z,
+                     RopeTuning::kMaxParticleSpeed);
     const float along = float(substep + 1) / float(RopeTuning::kSubsteps);
     for (const Pin& pin : pins_) SetPositionAt(pin.slot, pin.from + (pin.to - pin.from) * along);
 
-    for (int pass = 0; pass < RopeTuning::kElementPasses; ++pass) ProjectElements();
+    for (int pass = 0; pass < RopeTuning::kElementPasses; ++pass)
+        sweeps.projectElements(arrays, ropes, ropeCount, 1.0f - RopeTuning::kGather,
+                               kMinContactDistance * kMinContactDistance);
     ProjectParticlePairs();
     ProjectColliderPairs();
     ProjectLeashes();
-    DeriveVelocities(h);
-}
-
-void RopeWorld::Integrate(float h) {
-    using namespace lanes;
-    const Floats maxSpeed2 = Splat(RopeTuning::kMaxParticleSpeed * RopeTuning::kMaxParticleSpeed);
-    const Floats maxSpeed = Splat(RopeTuning::kMaxParticleSpeed);
-    const Floats dvx = Splat(stepGravity_.x * h), dvy = Splat(stepGravity_.y * h), dvz = Splat(stepGravity_.z * h);
-    const Floats step = Splat(h), zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
-    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
-    float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
-    float *const vx = vx_.data(), *const vy = vy_.data(), *const vz = vz_.data();
-    const float* const w = stepInvMass_.data();
-    for (const Rope& rope : ropes_) {
-        if (!rope.live) continue;
-        const int end = rope.firstSlot + rope.activeCount;
-        const Floats last = Splat(static_cast<float>(end));
-        for (int s = rope.firstSlot; s < end; s += kWidth) {
-            // Lanes past the rope's last active particle keep their bits.
-            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
-            const Floats x0 = Load(x + s), y0 = Load(y + s), z0 = Load(z + s);
-            Store(px + s, Select(inRope, x0, Load(px + s)));
-            Store(py + s, Select(inRope, y0, Load(py + s)));
-            Store(pz + s, Select(inRope, z0, Load(pz + s)));
-            const Mask moves = inRope & (Load(w + s) > zero);
-            if (!Any(moves)) continue;
-            const Floats ox = Load(vx + s), oy = Load(vy + s), oz = Load(vz + s);
-            Floats ux = ox + dvx, uy = oy + dvy, uz = oz + dvz;
-            const Floats speed2 = (ux * ux + uy * uy) + uz * uz;
-            const Mask fast = speed2 > maxSpeed2;
-            if (Any(fast)) {
-                const Floats scale = maxSpeed / Sqrt(speed2);
-                ux = Select(fast, ux * scale, ux);
-                uy = Select(fast, uy * scale, uy);
-                uz = Select(fast, uz * scale, uz);
-            }
-            Store(vx + s, Select(moves, ux, ox));
-            Store(vy + s, Select(moves, uy, oy));
-            Store(vz + s, Select(moves, uz, oz));
-            Store(x + s, Select(moves, x0 + ux * step, x0));
-            Store(y + s, Select(moves, y0 + uy * step, y0));
-            Store(z + s, Select(moves, z0 + uz * step, z0));
-        }
-    }
-}
-
-void RopeWorld::ProjectElements() {
-    // Every other element first, then the rest: the elements of one pass
-    // share no particle, so a register's worth of them are projected at
-    // once. The order is the same in every substep: an order that changed
-    // would move the leftover error of a taut rope from place to place, and
-    // that shaking would become speed.
-    using namespace lanes;
-    const Floats keep = Splat(1.0f - RopeTuning::kGather);
-    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 2.0f);
-    const Floats minLength2 = Splat(kMinContactDistance * kMinContactDistance);
-    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
-    const float *const w = stepInvMass_.data(), *const restOf = linkRest_.data();
-    for (const Rope& rope : ropes_) {
-        if (!rope.live) continue;
-        // Element slots run from the first slot to the one before the last active.
-        const int end = rope.firstSlot + rope.activeCount - 1;
-        const Floats last = Splat(static_cast<float>(end));
-        for (int parity = 0; parity < 2; ++parity)
-            for (int s = rope.firstSlot + parity; s < end; s += 2 * kWidth) {
-                Floats xa, xb, ya, yb, za, zb, wa, wb, rest, unused;
-                LoadPairs(restOf + s, rest, unused);
-                LoadPairs(w + s, wa, wb);
-                const Floats wab = wa + wb;
-                Mask on = (Splat(static_cast<float>(s)) + lane < last) & (rest >= zero) & (wab > zero);
-                if (!Any(on)) continue;
-                LoadPairs(x + s, xa, xb);
-                LoadPairs(y + s, ya, yb);
-                LoadPairs(z + s, za, zb);
-                const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
-                const Floats len2 = (dx * dx + dy * dy) + dz * dz;
-                on = on & (len2 >= minLength2);
-                const Floats len = Sqrt(len2);
-                const Floats f = (len - rest * keep) / (len * wab);
-                const Floats cx = dx * f, cy = dy * f, cz = dz * f;
-                if (All(on)) {
-                    StorePairs(x + s, xa + cx * wa, xb - cx * wb);
-                    StorePairs(y + s, ya + cy * wa, yb - cy * wb);
-                    StorePairs(z + s, za + cz * wa, zb - cz * wb);
-                } else {
-                    StorePairs(x + s, Select(on, xa + cx * wa, xa), Select(on, xb - cx * wb, xb));
-                    StorePairs(y + s, Select(on, ya + cy * wa, ya), Select(on, yb - cy * wb, yb));
-                    StorePairs(z + s, Select(on, za + cz * wa, za), Select(on, zb - cz * wb, zb));
-                }
-            }
-    }
-}
-
-void RopeWorld::DeriveVelocities(float h) {
-    using namespace lanes;
     const float keep = std::max(0.0f, 1.0f - RopeTuning::kDamping * h);
-    const Floats scale = Splat((1.0f / h) * keep);
-    const Floats sleep2 = Splat(RopeTuning::kSleepSpeed * RopeTuning::kSleepSpeed);
-    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
-    const float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
-    const float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
-    float *const vx = vx_.data(), *const vy = vy_.data(), *const vz = vz_.data();
-    for (const Rope& rope : ropes_) {
-        if (!rope.live) continue;
-        const int end = rope.firstSlot + rope.activeCount;
-        const Floats last = Splat(static_cast<float>(end));
-        for (int s = rope.firstSlot; s < end; s += kWidth) {
-            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
-            const Floats ux = (Load(x + s) - Load(px + s)) * scale;
-            const Floats uy = (Load(y + s) - Load(py + s)) * scale;
-            const Floats uz = (Load(z + s) - Load(pz + s)) * scale;
-            // Below the sleep speed a particle stops.
-            const Mask set = inRope & ((ux * ux + uy * uy) + uz * uz >= sleep2);
-            Store(vx + s, Select(set, ux, Select(inRope, zero, Load(vx + s))));
-            Store(vy + s, Select(set, uy, Select(inRope, zero, Load(vy + s))));
-            Store(vz + s, Select(set, uz, Select(inRope, zero, Load(vz + s))));
-        }
-    }
+    sweeps.deriveVelocities(arrays, ropes, ropeCount, (1.0f / h) * keep,
+                            RopeTuning::kSleepSpeed * RopeTuning::kSleepSpeed);
 }
 
 void RopeWorld::ProjectLeashes() {
@@ -1008,7 +909,12 @@ void RopeWorld::ProjectColliderPairs() {
     for (const StepCollider& sc : stepColliders_) {
         const ColliderShape& shape = colliders_[static_cast<std::size_t>(sc.collider)].shape;
         if (sc.plane >= 0) {
-            ProjectOntoPlane(shape, planeFilters_[static_cast<std::size_t>(sc.plane)].data());
+            // The ground: one dot product per particle, with the same
+            // arithmetic as ResolveAgainstCollider.
+            Sweeps().projectOntoPlane(SweepData(), sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
+                                      planeFilters_[static_cast<std::size_t>(sc.plane)].data(), shape.axis.x,
+                                      shape.axis.y, shape.axis.z, glm::dot(shape.center, shape.axis),
+                                      RopeTuning::kStaticFriction, RopeTuning::kDynamicFriction);
             continue;
         }
         const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
@@ -1026,46 +932,6 @@ void RopeWorld::ProjectColliderPairs() {
     }
 }
 
-void RopeWorld::ProjectOntoPlane(const ColliderShape& shape, const float* collides) {
-    // The ground: one dot product per particle, a register's worth at a
-    // time, with the same arithmetic as ResolveAgainstCollider.
-    using namespace lanes;
-    const Floats nx = Splat(shape.axis.x), ny = Splat(shape.axis.y), nz = Splat(shape.axis.z);
-    const Floats offset = Splat(glm::dot(shape.center, shape.axis));
-    const Floats zero = Splat(0.0f), one = Splat(1.0f), lane = Ramp(0.0f, 1.0f);
-    const Floats staticShare = Splat(RopeTuning::kStaticFriction), dynamicShare = Splat(RopeTuning::kDynamicFriction);
-    float *const x = x_.data(), *const y = y_.data(), *const z = z_.data();
-    const float *const px = px_.data(), *const py = py_.data(), *const pz = pz_.data();
-    const float *const w = stepInvMass_.data(), *const radius = radius_.data();
-    for (const Rope& rope : ropes_) {
-        if (!rope.live) continue;
-        const int end = rope.firstSlot + rope.activeCount;
-        const Floats last = Splat(static_cast<float>(end));
-        for (int s = rope.firstSlot; s < end; s += kWidth) {
-            const Floats x0 = Load(x + s), y0 = Load(y + s), z0 = Load(z + s);
-            const Floats gap = (((x0 * nx + y0 * ny) + z0 * nz) - offset) - Load(radius + s);
-            const Mask in = (Splat(static_cast<float>(s)) + lane < last) & (Load(collides + s) > zero) &
-                            (gap < zero) & (Load(w + s) > zero);
-            if (!Any(in)) continue;
-            // Out along the normal, then (some of) the sideways slip of the
-            // substep taken back.
-            const Floats depth = zero - gap;
-            const Floats x1 = x0 + nx * depth, y1 = y0 + ny * depth, z1 = z0 + nz * depth;
-            const Floats sx = x1 - Load(px + s), sy = y1 - Load(py + s), sz = z1 - Load(pz + s);
-            const Floats along = (sx * nx + sy * ny) + sz * nz;
-            const Floats tx = sx - nx * along, ty = sy - ny * along, tz = sz - nz * along;
-            const Floats length2 = (tx * tx + ty * ty) + tz * tz;
-            const Floats length = Sqrt(length2);
-            const Floats dynamic = (dynamicShare * depth) / length;
-            const Floats share = Select(length < staticShare * depth, one, Select(one < dynamic, one, dynamic));
-            const Mask slides = length2 > zero;
-            Store(x + s, Select(in, Select(slides, x1 - tx * share, x1), x0));
-            Store(y + s, Select(in, Select(slides, y1 - ty * share, y1), y0));
-            Store(z + s, Select(in, Select(slides, z1 - tz * share, z1), z0));
-        }
-    }
-}
-
 void RopeWorld::BuildReports() {
     particleContacts_.clear();
     colliderContacts_.clear();
@@ -1075,11 +941,12 @@ void RopeWorld::BuildReports() {
         // without a root (the slack keeps rounding from dropping a contact).
         const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
         const float reach = (radius_[a] + radius_[b] + RopeTuning::kContactMargin) * kReportSlack;
-        if (glm::dot(d, d) > reach * reach) continue;
+        const float distance2 = glm::dot(d, d);
+        if (distance2 > reach * reach) continue;
         if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
             !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
             continue;
-        const float gap = glm::distance(PositionAt(pair.slotA), PositionAt(pair.slotB)) - radius_[a] - radius_[b];
+        const float gap = std::sqrt(distance2) - radius_[a] - radius_[b];
         if (gap <= RopeTuning::kContactMargin) particleContacts_.push_back({pair.simplexA, pair.simplexB, gap});
     }
     for (const StepCollider& sc : stepColliders_) {
@@ -1140,7 +1007,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(vz_) + Bytes(invMass_) + Bytes(radius_) + Bytes(filter_) + Bytes(color_) +
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
-                        Bytes(stepTravel_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
+                        Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
                         Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
                         Bytes(movers_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();

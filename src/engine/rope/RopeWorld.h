@@ -49,6 +49,7 @@
 #include "engine/rope/RopeHandles.h"
 #include "engine/rope/RopePathBlueprint.h"
 #include "engine/rope/RopeRayHit.h"
+#include "engine/rope/RopeSweeps.h"
 #include "engine/rope/SpatialGrid.h"
 
 namespace engine {
@@ -255,11 +256,9 @@ private:
     void FindNearPairsOf(int slot, float largestRadius, float largestSkin);
     void FindPairs(float travel);
     void Substep(float h, int substep);
-    void Integrate(float h);
-    void ProjectElements();
+    SweepArrays SweepData();
     void ProjectParticlePairs();
     void ProjectColliderPairs();
-    void ProjectOntoPlane(const ColliderShape& shape, const float* collides);
     void ProjectLeashes();
     void DeriveVelocities(float h);
     void BuildReports();
@@ -298,6 +297,7 @@ private:
     glm::vec3 stepGravity_{0.0f};
     std::vector<float> stepInvMass_;  // 0 for the particles held this step
     std::vector<float> stepTravel_;   // how far each particle may get this step (units)
+    std::vector<SlotRange> sweepRopes_;  // the live ropes' active slots
     std::vector<StepCollider> stepColliders_;
     // For each plane collider of the step, 1 by slot where the particle's
     // filter lets it collide with the plane, else 0.

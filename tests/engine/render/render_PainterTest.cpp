@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <SDL.h>
 
 #include "engine/render/DrawList.h"
@@ -106,6 +109,76 @@ TEST_F(PainterTest, AClipHoldsUntilTheNextOneAndOnlyChangesAreListed) {
     Paint(list);
     EXPECT_EQ(Count(0xffff0000u), 100 + 100);
     EXPECT_EQ(Red(15, 15), 0);
+}
+
+TEST_F(PainterTest, BlendingRoundsEachChannelToTheNearestStepForEverySpanLength) {
+    // Rows of every length from 1 to 13 pixels (four at a time and one at a
+    // time alike) over a ground whose channels differ from pixel to pixel.
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            static_cast<std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] =
+                0xff000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) << 16 |
+                static_cast<std::uint32_t>((x * 5 + y * 71) % 256) << 8 | static_cast<std::uint32_t>((x * 97) % 256);
+    std::vector<std::uint32_t> ground(kSize * kSize);
+    for (int i = 0; i < kSize * kSize; ++i) ground[static_cast<std::size_t>(i)] = At(i % kSize, i / kSize);
+    const DrawColor colors[] = {{200, 17, 255, 1}, {140, 140, 148, 31}, {255, 255, 255, 128}, {0, 90, 3, 254}};
+    for (int c = 0; c < 4; ++c)
+        for (int length = 1; length <= 13; ++length) {
+            const int y = (c * 13 + length - 1) % kSize;
+            const int x = c * 7;
+            painter.FillRoundedRect({float(x), float(y)}, {float(x + length), float(y + 1)}, 0.0f, colors[c]);
+            for (int k = 0; k < length; ++k) {
+                const std::uint32_t before = ground[static_cast<std::size_t>(y * kSize + x + k)];
+                const auto mix = [&](int shift, int source) {
+                    const int d = static_cast<int>((before >> shift) & 0xff), a = colors[c].a;
+                    return static_cast<std::uint32_t>(std::lround((source * a + d * (255 - a)) / 255.0)) << shift;
+                };
+                const std::uint32_t expected = 0xff000000u | mix(16, colors[c].r) | mix(8, colors[c].g) | mix(0, colors[c].b);
+                ASSERT_EQ(At(x + k, y), expected) << "colour " << c << ", length " << length << ", pixel " << k;
+                ground[static_cast<std::size_t>(y * kSize + x + k)] = expected;
+            }
+        }
+}
+
+TEST_F(PainterTest, OnlyOpaqueSquareBoxesPaintingEveryPixelFirstCountAsCoveringTheFrame) {
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    const auto tiles = [&](DrawList& list, float tile) {
+        for (float y = 0.0f; y < kSize; y += tile)
+            for (float x = 0.0f; x < kSize; x += tile) list.AddRect({x, y}, {x + tile, y + tile}, red);
+    };
+    DrawList tiled;
+    tiles(tiled, 7.0f);
+    tiled.AddDisc({10.0f, 10.0f}, 3.0f, {0.0f, 1.0f, 0.0f, 0.5f});
+    EXPECT_TRUE(painter.LeadingBoxesCover(tiled));
+
+    DrawList gap;  // one tile left out
+    for (float y = 0.0f; y < kSize; y += 8.0f)
+        for (float x = 0.0f; x < kSize; x += 8.0f)
+            if (x != 16.0f || y != 24.0f) gap.AddRect({x, y}, {x + 8.0f, y + 8.0f}, red);
+    EXPECT_FALSE(painter.LeadingBoxesCover(gap));
+
+    DrawList shapeFirst;  // something else drawn before the boxes
+    shapeFirst.AddDisc({10.0f, 10.0f}, 3.0f, red);
+    tiles(shapeFirst, 8.0f);
+    EXPECT_FALSE(painter.LeadingBoxesCover(shapeFirst));
+
+    DrawList translucent;
+    translucent.AddRect({0.0f, 0.0f}, {40.0f, 40.0f}, {1.0f, 0.0f, 0.0f, 0.5f});
+    EXPECT_FALSE(painter.LeadingBoxesCover(translucent));
+
+    DrawList rounded;
+    rounded.AddRoundedRect({0.0f, 0.0f}, {40.0f, 40.0f}, 4.0f, red);
+    EXPECT_FALSE(painter.LeadingBoxesCover(rounded));
+
+    DrawList clipped;
+    const PixelRect box{0, 0, 20, 20};
+    clipped.SetClip(&box);
+    clipped.AddRect({0.0f, 0.0f}, {40.0f, 40.0f}, red);
+    EXPECT_FALSE(painter.LeadingBoxesCover(clipped));
+
+    DrawList halfPixelShort;  // the last column's centre is left out
+    halfPixelShort.AddRect({0.0f, 0.0f}, {39.5f, 40.0f}, red);
+    EXPECT_FALSE(painter.LeadingBoxesCover(halfPixelShort));
 }
 
 TEST_F(PainterTest, ClearShapesAreLeftOutButTextsKeepTheirPlace) {

@@ -29,13 +29,13 @@ TEST(TweenEase, EveryNamedEaseStartsAtZeroAndEndsExactlyAtOne) {
 }
 
 TEST(TweenEase, ValuesAtKnownPoints) {
-    struct Case {
+    struct EaseCase {
         Ease ease;
         float t;
         float expected;
     };
     const float pi = 3.14159265f;
-    const Case cases[] = {
+    const EaseCase cases[] = {
         {Ease::Linear, 0.3f, 0.3f},
         {Ease::InQuad, 0.5f, 0.25f},
         {Ease::OutQuad, 0.5f, 0.75f},
@@ -59,7 +59,7 @@ TEST(TweenEase, ValuesAtKnownPoints) {
         {Ease::InBack, 0.5f, 0.25f * (2.70158f * 0.5f - 1.70158f)},
         {Ease::OutBack, 0.5f, 0.25f * (2.70158f * -0.5f + 1.70158f) + 1.0f},
     };
-    for (const Case& c : cases) {
+    for (const EaseCase& c : cases) {
         EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease) << " at " << c.t;
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/text/Format.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
@@ -168,6 +169,12 @@ void Knot::RemoveFreeze() {
 
 void Knot::SetBomb(const MechanicPin* mechanicPin) {
     if (!mechanicPin || !mechanicPin->isboom()) return;
+    if (!bombKnot && mechanicPin->timeboom() < 1) {
+        // A bomb with no time left would go off while the board is built.
+        engine::Log::Warning(
+            engine::Format("Knot: a bomb of {0} s is below one second; the knot carries no bomb", mechanicPin->timeboom()));
+        return;
+    }
     if (!bombKnot) {
         DataManager* data = Data();
         const engine::Prefab* templ = data ? data->HandlePinBomb.Asset<engine::Prefab>() : nullptr;

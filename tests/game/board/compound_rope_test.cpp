@@ -114,7 +114,7 @@ TEST_F(CompoundRopeTest, MultiKnotKeepsItsModelMovesToItsHolesAndStaysUnlocked) 
     ice.set_icecount(2);
     knot->SetFreeze(&ice);
     ASSERT_NE(knot->IceKnot(), nullptr);
-    EXPECT_EQ(knot->IceKnot()->iceCount, 2);
+    EXPECT_EQ(knot->IceKnot()->totalCount, 2);
 
     // Without holes Reposition neither moves the knot nor calls back.
     bool called = false;

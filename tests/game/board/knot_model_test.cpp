@@ -136,13 +136,13 @@ TEST_F(KnotModelTest, IceAndBombComeOnlyWithTheirFlags) {
     knot_->SetFreeze(&ice);
     ASSERT_TRUE(knot_->IceKnot());
     EXPECT_TRUE(knot_->isFreeze);
-    EXPECT_EQ(knot_->IceKnot()->iceCount, 3);
-    EXPECT_EQ(knot_->IceKnot()->knot.get(), knot_);
+    EXPECT_EQ(knot_->IceKnot()->totalCount, 3);
+    EXPECT_EQ(knot_->IceKnot()->knotBase.get(), knot_);
     ::IceKnot* first = knot_->IceKnot();
     ice.set_icecount(1);
     knot_->SetFreeze(&ice);
     EXPECT_EQ(knot_->IceKnot(), first);
-    EXPECT_EQ(first->iceCount, 1);
+    EXPECT_EQ(first->totalCount, 1);
     knot_->RemoveFreeze();
     EXPECT_FALSE(knot_->isFreeze);
     EXPECT_FALSE(knot_->IceKnot());
@@ -153,7 +153,7 @@ TEST_F(KnotModelTest, IceAndBombComeOnlyWithTheirFlags) {
     engine::GameObject* skin = knot_->currentPinModel.get();
     knot_->SetBomb(&bomb);
     EXPECT_TRUE(knot_->isBomb());
-    EXPECT_FLOAT_EQ(knot_->bombKnot->timeBoom, 20.0f);
+    EXPECT_FLOAT_EQ(knot_->bombKnot->totalTime, 20.0f);
     EXPECT_FALSE(skin->activeSelf());
     EXPECT_EQ(knot_->knotCollider->gameObject()->name(), "PinBombCollider");
     EXPECT_EQ(knot_->knotCollider->filter, 0xFFF90008u);

@@ -515,7 +515,7 @@ void Rope::SetFreezeRope(int iceCount) {
         KnotBase* k = knot.get();
         if (!k || !k->gameObject()->activeSelf()) continue;
         const ::IceKnot* held = k->IceKnot();
-        if (!held || held->iceCount < iceCount) k->SetFreeze(&ice);
+        if (!held || held->totalCount < iceCount) k->SetFreeze(&ice);
     }
     if (shuffleToken_ == engine::kNoEventToken)
         shuffleToken_ = AbsLevelController::OnShuffle.Subscribe([this](bool flipping) { CheckShuffle(flipping); });

@@ -251,6 +251,8 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
         if (part) board.data->itemObjectContainer->container.insert(board.data->itemObjectContainer->container.end(),
                                                                     part->container.begin(), part->container.end());
     board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
+    board.data->PinBomb = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinBomb));
+    board.data->PinFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinFreeze));
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
             if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item))

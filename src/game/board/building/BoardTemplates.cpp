@@ -237,6 +237,8 @@ void BoardTemplates::Register() {
     RegisterOnce(MultiKnotRopeTemplate());
     RegisterOnce(BuddyRopeTemplate());
     RegisterOnce(RopeGeometryTemplate());
+    RegisterOnce(KnotModels::Bomb(std::string(kPinBomb), GameScene::KnotLayer(), GameScene::kKnotRadius));
+    RegisterOnce(KnotModels::Ice(std::string(kPinFreeze)));
 }
 
 void BoardTemplates::RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes) {

@@ -3,7 +3,8 @@
 // keys the board builder's asset references name: the single rope with its
 // two knots, the rope of several strands on shared knots, the rope on
 // multi-hole knots, the buddy rope with its character, the geometry rope
-// with its shaped knots, the key, the column and the clamp. The rope skins' materials
+// with its shaped knots, the key, the column, the clamp, and the bomb and
+// ice of a knot. The rope skins' materials
 // are registered under their items' material keys.
 //
 // Registering is idempotent: a template or material already registered is
@@ -40,6 +41,9 @@ public:
     static constexpr std::string_view kKnotGeometry = "KnotGeometry";
     static constexpr std::string_view kKnot = "Knot";
     static constexpr std::string_view kMultiKnot = "MultiKnot";
+    // The bomb and the ice a single knot can carry.
+    static constexpr std::string_view kPinBomb = "PinBomb";
+    static constexpr std::string_view kPinFreeze = "PinFreeze";
 
     // Multi-hole knot sizes (board units): the pick box and the rope
     // collider span the holes plus this margin, and are this deep and high.

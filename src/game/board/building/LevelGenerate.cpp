@@ -188,17 +188,23 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     AddressablesHandle pinBomb = reuseOrLoad(data->HandlePinBomb, data->PinBomb);
     AddressablesHandle pinFreeze = reuseOrLoad(data->HandlePinFreeze, data->PinFreeze);
     AddressablesHandle ropeFreeze = reuseOrLoad(data->HandleRopeFreeze, data->RopeFreeze);
+    // The column and clamp templates load alongside, so the mechanic
+    // templates cost the build no frame of its own.
+    AddressablesHandle columnHandle = LoadTemplate(AssetReferenceColumn);
+    AddressablesHandle clampHandle = LoadTemplate(AssetReferenceClamp);
     std::vector<AddressablesHandle> mechanicLoads{pinBomb, pinFreeze, ropeFreeze};
     const bool mechanicsLoaded = co_await WaitLoads(std::move(mechanicLoads), token);
     data = DataManager::Instance();
     data->HandlePinBomb = pinBomb;
     data->HandlePinFreeze = pinFreeze;
     data->HandleRopeFreeze = ropeFreeze;
-    if (!mechanicsLoaded) co_return;
+    if (!mechanicsLoaded) {
+        ReleaseIfValid(columnHandle);
+        ReleaseIfValid(clampHandle);
+        co_return;
+    }
 
     // Columns and clamps.
-    AddressablesHandle columnHandle = LoadTemplate(AssetReferenceColumn);
-    AddressablesHandle clampHandle = LoadTemplate(AssetReferenceClamp);
     std::vector<AddressablesHandle> holderLoads{columnHandle, clampHandle};
     const bool holdersLoaded = co_await WaitLoads(std::move(holderLoads), token);
     controller = levelController.get();

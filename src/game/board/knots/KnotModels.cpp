@@ -29,6 +29,20 @@
 #include "engine/render/ShownColor.h"
 #include "level_data/AddressableSpawnGameObject.h"
 #include "mechanics/board_mechanics/IceKnot.h"
+#include "board/knots/SegmentDigits.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/tween/DOVirtual.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Text.h"
+#include "mechanics/board_mechanics/BombKnot.h"
+#include "ui/AnimationListener.h"
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Vornic {
 
@@ -105,6 +119,101 @@ std::shared_ptr<engine::Mesh> Slab(float hx, float hz) {
 
 constexpr glm::vec4 kIceColor{0.75f, 0.9f, 1.0f, 0.6f};
 constexpr int kIceOrder = 8;
+constexpr glm::vec4 kIceTextColor{0.1f, 0.3f, 0.55f, 1.0f};
+constexpr int kIceTextOrder = 9;
+// The bomb: the band in the rope's colour covers this share of the body; the
+// dial, the fuse with its spark, the warning ring and the explosion.
+constexpr float kBandShare = 0.82f;
+constexpr glm::vec4 kDialColor{0.96f, 0.95f, 0.9f, 1.0f};
+constexpr int kDigitOrder = 8;
+constexpr float kFuseHalfWidth = 0.025f;
+constexpr float kFuseHalfLength = 0.07f;
+constexpr float kSparkRadius = 0.045f;
+constexpr glm::vec4 kSparkColor{1.0f, 0.7f, 0.15f, 1.0f};
+constexpr float kWarningWidth = 0.07f;
+constexpr glm::vec4 kWarningColor{0.95f, 0.15f, 0.12f, 0.8f};
+constexpr glm::vec4 kBlastColor{1.0f, 0.55f, 0.1f, 0.85f};
+constexpr int kBlastOrder = 12;
+constexpr float kBlastStartScale = 0.2f;
+// The animations of the bomb's model and of its fuse, and their timings (s).
+constexpr const char* kBombModelAnimations = "BombModel";
+constexpr const char* kBombFuseAnimations = "BombFuse";
+constexpr float kExplodeSeconds = 0.3f;
+constexpr float kExplodeMessageAt = 0.25f;
+
+// A slice of a disc of radius r from angle `from` over `sweep` (radians).
+std::shared_ptr<engine::Mesh> Slice(float r, float from, float sweep) {
+    constexpr int kArcSegments = 4;
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices.emplace_back(0.0f, 0.0f, 0.0f);
+    for (int k = 0; k <= kArcSegments; ++k) {
+        const float a = from + sweep * static_cast<float>(k) / static_cast<float>(kArcSegments);
+        mesh->vertices.emplace_back(std::cos(a) * r, 0.0f, std::sin(a) * r);
+    }
+    for (int k = 0; k < kArcSegments; ++k) mesh->triangles.insert(mesh->triangles.end(), {0, 1 + k, 2 + k});
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// A ring between radii outer and inner.
+std::shared_ptr<engine::Mesh> Ring(float outer, float inner) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (int k = 0; k < kRoundSegments; ++k) {
+        const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(kRoundSegments);
+        mesh->vertices.emplace_back(std::cos(a) * outer, 0.0f, std::sin(a) * outer);
+        mesh->vertices.emplace_back(std::cos(a) * inner, 0.0f, std::sin(a) * inner);
+    }
+    for (int k = 0; k < kRoundSegments; ++k) {
+        const int o0 = 2 * k;
+        const int o1 = 2 * ((k + 1) % kRoundSegments);
+        mesh->triangles.insert(mesh->triangles.end(), {o0, o0 + 1, o1 + 1, o1 + 1, o1, o0});
+    }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// The bomb model's states ("Idle", "Ready" while its flag is up, "Explode"
+// sending the message "Explode") and the fuse's ("Idle", "Fire", "Recover").
+void RegisterBombAnimations() {
+    if (!engine::AnimatorController::Find(kBombModelAnimations)) {
+        const nlohmann::json model = {
+            {"defaultState", "Idle"},
+            {"states",
+             {{{"name", "Idle"}, {"duration", 1.0}, {"loop", true}},
+              {{"name", "Ready"}, {"duration", 0.4}, {"loop", true}},
+              {{"name", "Explode"},
+               {"duration", kExplodeSeconds},
+               {"loop", false},
+               {"events", {{{"time", kExplodeMessageAt}, {"name", AnimationListener::kSendEvent}, {"string", "Explode"}}}}}}},
+            {"parameters", {{{"name", "Ready"}, {"type", "bool"}, {"default", false}}}},
+            {"transitions",
+             {{{"from", "Idle"}, {"to", "Ready"}, {"conditions", {{{"parameter", "Ready"}, {"value", true}}}}},
+              {{"from", "Ready"}, {"to", "Idle"}, {"conditions", {{{"parameter", "Ready"}, {"value", false}}}}}}}};
+        if (auto built = engine::AnimatorController::FromJson(kBombModelAnimations, model))
+            engine::AnimatorController::Register(std::make_shared<engine::AnimatorController>(std::move(*built)));
+    }
+    if (!engine::AnimatorController::Find(kBombFuseAnimations)) {
+        const nlohmann::json fuse = {
+            {"defaultState", "Idle"},
+            {"states",
+             {{{"name", "Idle"}, {"duration", 1.0}, {"loop", true}},
+              {{"name", "Fire"}, {"duration", 0.5}, {"loop", true}},
+              {{"name", "Recover"}, {"duration", 0.3}, {"loop", false}}}},
+            {"transitions", {{{"from", "Recover"}, {"to", "Idle"}, {"exitTime", 1.0}}}}};
+        if (auto built = engine::AnimatorController::FromJson(kBombFuseAnimations, fuse))
+            engine::AnimatorController::Register(std::make_shared<engine::AnimatorController>(std::move(*built)));
+    }
+}
+
+// The ice's counter in the middle of the ice.
+void AddIceCounter(engine::Transform* parent, ::IceKnot& ice) {
+    engine::GameObject* count = engine::GameObject::Create("Count", parent);
+    count->transform()->set_localPosition(glm::vec3(0.0f, KnotModels::kLift * 3.0f, 0.0f));
+    auto* text = count->AddComponent<engine::Text>();
+    text->set_color(kIceTextColor);
+    ice.txtCount = text;
+    SegmentDigits::Create(count->transform(), text, kIceTextOrder);
+}
 
 engine::MeshRenderer* Part(engine::Transform* parent, const char* name, const std::shared_ptr<engine::Mesh>& mesh,
                            const glm::vec3& position, const glm::vec4& color, int order) {
@@ -210,9 +319,149 @@ engine::Prefab KnotModels::MultiModel(const std::string& name, std::vector<glm::
 engine::Prefab KnotModels::MultiIce(const std::string& name, glm::vec3 size) {
     return engine::Prefab{name, [=](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
-                              go->AddComponent<::IceKnot>();
-                              Part(go->transform(), "Ice", Slab(size.x * 0.5f, size.z * 0.5f),
-                                   glm::vec3(0.0f, kLift * 2.0f, 0.0f), kIceColor, kIceOrder);
+                              auto* ice = go->AddComponent<::IceKnot>();
+                              ice->fixPosFX = true;
+                              ice->breakClip = engine::AudioClip::Find("SFX_Ice_Break");
+                              ice->decreaseClip = engine::AudioClip::Find("SFX_Ice_Crack");
+                              // The pieces run along the cover's longer side.
+                              const bool alongX = size.x >= size.z;
+                              const float length = alongX ? size.x : size.z;
+                              const float width = alongX ? size.z : size.x;
+                              const int holes = std::max(1, static_cast<int>(std::lround(length / std::max(width, 0.01f))));
+                              const int pieces = holes * kMultiIcePiecesPerHole;
+                              const float step = length / static_cast<float>(pieces);
+                              const std::shared_ptr<engine::Mesh> piece =
+                                  alongX ? Slab(step * 0.5f, width * 0.5f) : Slab(width * 0.5f, step * 0.5f);
+                              for (int k = 0; k < pieces; ++k) {
+                                  const float at = -length * 0.5f + step * (static_cast<float>(k) + 0.5f);
+                                  const glm::vec3 place = alongX ? glm::vec3(at, kLift * 2.0f, 0.0f)
+                                                                 : glm::vec3(0.0f, kLift * 2.0f, at);
+                                  ice->fragments.emplace_back(
+                                      Part(go->transform(), "Ice", piece, place, kIceColor, kIceOrder)->gameObject());
+                              }
+                              AddIceCounter(go->transform(), *ice);
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::Ice(const std::string& name) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              static const std::vector<std::shared_ptr<engine::Mesh>> slices = [] {
+                                  std::vector<std::shared_ptr<engine::Mesh>> made;
+                                  for (int k = 0; k < kIceFragments; ++k)
+                                      made.push_back(Slice(kIceRadius, kTwoPi * static_cast<float>(k) / kIceFragments,
+                                                           kTwoPi / kIceFragments));
+                                  return made;
+                              }();
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              auto* ice = go->AddComponent<::IceKnot>();
+                              ice->breakClip = engine::AudioClip::Find("SFX_Ice_Break");
+                              ice->decreaseClip = engine::AudioClip::Find("SFX_Ice_Crack");
+                              for (const auto& slice : slices)
+                                  ice->fragments.emplace_back(
+                                      Part(go->transform(), "Ice", slice, glm::vec3(0.0f, kLift * 2.0f, 0.0f), kIceColor,
+                                           kIceOrder)
+                                          ->gameObject());
+                              AddIceCounter(go->transform(), *ice);
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::BombModelTemplate(const std::string& name) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> body = Disc(kBombRadius);
+                              static const std::shared_ptr<engine::Mesh> band = Disc(kBombRadius * kBandShare);
+                              static const std::shared_ptr<engine::Mesh> dial = Disc(kDialRadius);
+                              static const std::shared_ptr<engine::Mesh> fuse = Slab(kFuseHalfWidth, kFuseHalfLength);
+                              static const std::shared_ptr<engine::Mesh> spark = Disc(kSparkRadius);
+                              RegisterBombAnimations();
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              go->transform()->set_localPosition(glm::vec3(0.0f, kLift, 0.0f));
+                              auto* animator = go->AddComponent<engine::Animator>();
+                              animator->set_runtimeAnimatorController(engine::AnimatorController::Find(kBombModelAnimations));
+                              auto* listener = go->AddComponent<AnimationListener>();
+                              listener->animator = animator;
+                              auto* model = go->AddComponent<::BombModel>();
+                              Part(go->transform(), "Body", body, glm::vec3(0.0f), kRimColor, kRimOrder);
+                              Part(go->transform(), "Band", band, glm::vec3(0.0f), glm::vec4(1.0f), kHeadOrder);
+                              engine::GameObject* rope = engine::GameObject::Create("Fuse", go->transform());
+                              rope->transform()->set_localPosition(glm::vec3(0.0f, 0.0f, kBombRadius));
+                              Part(rope->transform(), "Cord", fuse, glm::vec3(0.0f), kRimColor, kRimOrder);
+                              Part(rope->transform(), "Spark", spark, glm::vec3(0.0f, 0.0f, kFuseHalfLength), kSparkColor,
+                                   kMarkOrder);
+                              auto* fuseAnimator = rope->AddComponent<engine::Animator>();
+                              fuseAnimator->set_runtimeAnimatorController(engine::AnimatorController::Find(kBombFuseAnimations));
+                              auto* fuseSound = rope->AddComponent<engine::AudioSource>();
+                              fuseSound->clip = engine::AudioClip::Find("SFX_Bomb_Fuse");
+                              fuseSound->loop = true;
+                              fuseSound->playOnAwake = false;
+                              model->modelRope = rope;
+                              model->fireAudio = fuseSound;
+                              engine::GameObject* clock = engine::GameObject::Create("Clock", go->transform());
+                              Part(clock->transform(), "Dial", dial, glm::vec3(0.0f), kDialColor, kMarkOrder);
+                              engine::GameObject* time = engine::GameObject::Create("Time", clock->transform());
+                              auto* text = time->AddComponent<engine::Text>();
+                              SegmentDigits::Create(time->transform(), text, kDigitOrder);
+                              model->modelText = time;
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::BombBlast(const std::string& name) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> burst = Disc(kBlastRadius);
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              go->AddComponent<engine::ParticleSystem>()->startColor = kBlastColor;
+                              engine::GameObject* flash = engine::GameObject::Create("Burst", go->transform());
+                              Part(flash->transform(), "Burst", burst, glm::vec3(0.0f), kBlastColor, kBlastOrder);
+                              flash->transform()->set_localScale(glm::vec3(kBlastStartScale));
+                              engine::DOScale(flash->transform(), 1.0f, kBlastSeconds).SetUpdate(true).SetId(go);
+                              engine::Ref<engine::GameObject> self(go);
+                              engine::DOVirtual::DelayedCall(kBlastSeconds, [self] {
+                                  if (self) engine::Object::Destroy(self.get());
+                              }).SetId(go);
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::Bomb(const std::string& name, int colliderLayer, float colliderRadius) {
+    const std::string modelName = name + "_Model";
+    const std::string blastName = name + "_Blast";
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> ring = Ring(kBombRadius + kWarningWidth, kBombRadius);
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              // The bomb's parts exist before the bomb wakes and takes its model's messages.
+                              go->SetActive(false);
+                              auto* bomb = go->AddComponent<::BombKnot>();
+                              bomb->modelTemplate = BombModelTemplate(modelName);
+                              bomb->fxBomb = BombBlast(blastName);
+                              engine::GameObject* model = engine::Instantiate(bomb->modelTemplate, go->transform());
+                              auto* parts = model->GetComponent<::BombModel>();
+                              bomb->animationListener = model->GetComponent<AnimationListener>();
+                              bomb->animatorRope = parts->modelRope->GetComponent<engine::Animator>();
+                              bomb->fireAudio = parts->fireAudio;
+                              bomb->clockTF = model->transform()->Find("Clock");
+                              bomb->txtTime = parts->modelText->GetComponent<engine::Text>();
+                              bomb->txtTime->set_color(bomb->_colorGreen);
+                              bomb->meshRenderer = model->transform()->Find("Band")->gameObject()->GetComponent<engine::MeshRenderer>();
+                              bomb->indexMat = 0;
+                              bomb->bombClip = engine::AudioClip::Find("SFX_Bomb_Explode");
+                              bomb->slowClip = engine::AudioClip::Find("SFX_Bomb_Tick_Slow");
+                              bomb->mediumClip = engine::AudioClip::Find("SFX_Bomb_Tick_Fast");
+                              auto* ticking = go->AddComponent<engine::AudioSource>();
+                              ticking->clip = bomb->slowClip;
+                              ticking->playOnAwake = false;
+                              bomb->audioSource = ticking;
+                              engine::GameObject* notice = engine::GameObject::Create("Notice", go->transform());
+                              notice->AddComponent<engine::ParticleSystem>()->startColor = kWarningColor;
+                              Part(notice->transform(), "Warning", ring, glm::vec3(0.0f, kLift, 0.0f), kWarningColor, kRimOrder);
+                              notice->SetActive(false);
+                              bomb->fxNotice = notice->GetComponent<engine::ParticleSystem>();
+                              engine::GameObject* pick = engine::GameObject::Create(name + "Collider", go->transform());
+                              pick->set_layer(colliderLayer);
+                              pick->AddComponent<engine::SphereCollider>()->radius = colliderRadius;
+                              bomb->col = pick->GetComponent<engine::Collider>();
+                              go->SetActive(true);
                               return go;
                           }};
 }

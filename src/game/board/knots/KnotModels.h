@@ -51,8 +51,30 @@ public:
     static engine::Prefab MultiModel(const std::string& name, std::vector<glm::vec3> points, glm::vec3 colliderSize);
     // The visual part of a multi-hole knot model.
     static engine::Prefab MultiVisual(const std::string& name, std::vector<glm::vec3> points);
-    // The ice over a multi-hole knot: an IceKnot with a pale cover of `size`.
+    // The ice over a multi-hole knot: an IceKnot whose pale cover of `size`
+    // is cut into kMultiIcePiecesPerHole pieces per hole along its length.
     static engine::Prefab MultiIce(const std::string& name, glm::vec3 size);
+    static constexpr int kMultiIcePiecesPerHole = 6;
+
+    // The ice over a single knot: an IceKnot of kIceFragments slices of a
+    // pale disc of kIceRadius around its counter.
+    static engine::Prefab Ice(const std::string& name);
+    static constexpr int kIceFragments = 12;
+    static constexpr float kIceRadius = 0.42f;
+
+    // The bomb on a single knot: a BombKnot over the bomb's animated model,
+    // its ticking and fuse sounds, the red warning ring of its last seconds
+    // and a pick sphere of colliderRadius on colliderLayer.
+    static engine::Prefab Bomb(const std::string& name, int colliderLayer, float colliderRadius);
+    // The bomb's animated model: a dark body with a band in the rope's
+    // colour, a dial showing the countdown, and the fuse.
+    static engine::Prefab BombModelTemplate(const std::string& name);
+    // The explosion: an orange burst that grows and is gone after kBlastSeconds.
+    static engine::Prefab BombBlast(const std::string& name);
+    static constexpr float kBombRadius = 0.34f;
+    static constexpr float kDialRadius = 0.2f;
+    static constexpr float kBlastRadius = 1.2f;
+    static constexpr float kBlastSeconds = 0.8f;
 
     // The buddy rope's character, drawn plainly: a round body with a face,
     // two eyes and a mouth, one drawn pose for each of its four animations

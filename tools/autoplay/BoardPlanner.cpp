@@ -1,5 +1,7 @@
 #include "tools/autoplay/BoardPlanner.h"
 
+#include "mechanics/board_mechanics/BombKnot.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -165,12 +167,33 @@ std::pair<int, int> BoardPlanner::Score(const std::vector<RopeView>& ropes) {
     return {pairs, free};
 }
 
+int BoardPlanner::FreeBombRopes(const std::vector<RopeView>& ropes) {
+    std::vector<const Vornic::AbsRope*> bombs;
+    for (const RopeView& view : ropes)
+        for (const Vornic::KnotBase* knot : view.knots)
+            if (knot->isBomb() && knot->bombKnot->isRegister &&
+                std::find(bombs.begin(), bombs.end(), view.owner) == bombs.end())
+                bombs.push_back(view.owner);
+    int free = 0;
+    for (const Vornic::AbsRope* bomb : bombs) {
+        bool crossed = false;
+        for (std::size_t i = 0; i < ropes.size() && !crossed; ++i) {
+            if (ropes[i].owner != bomb) continue;
+            for (std::size_t j = 0; j < ropes.size() && !crossed; ++j)
+                crossed = ropes[j].owner != bomb && PolylinesCross(ropes[i].path, ropes[j].path);
+        }
+        if (!crossed) ++free;
+    }
+    return free;
+}
+
 std::optional<Move> BoardPlanner::Choose(
     const std::vector<std::pair<const Vornic::KnotBase*, const Vornic::PinPoint*>>& avoid) const {
     std::vector<RopeView> ropes = ReadRopes();
     const std::vector<Vornic::PinPoint*> free = FreeHoles();
     std::optional<Move> best;
     auto better = [](const Move& a, const Move& b) {
+        if (a.bombsFreeAfter != b.bombsFreeAfter) return a.bombsFreeAfter > b.bombsFreeAfter;
         if (a.freeAfter != b.freeAfter) return a.freeAfter > b.freeAfter;
         if (a.crossingsAfter != b.crossingsAfter) return a.crossingsAfter < b.crossingsAfter;
         return a.distance < b.distance;
@@ -240,6 +263,7 @@ std::optional<Move> BoardPlanner::Choose(
             for (Vornic::PinPoint* hole : holes) target += hole->position();
             target /= static_cast<float>(holes.size());
             Move candidate{knot, holes.front(), holes, target, freeRopes, pairs, glm::length(centre - from)};
+            candidate.bombsFreeAfter = FreeBombRopes(after);
             if (!best || better(candidate, *best)) best = candidate;
         }
     }

@@ -6,7 +6,9 @@
 // A rope is seen from above as the polyline through its particles. A move
 // is judged by straightening the moved rope between its other end and the
 // target hole: the move that leaves the most ropes lying across nothing
-// wins, then the one that leaves the fewest crossings, then the shortest.
+// wins (a move that frees a rope of a counting bomb before all), then the
+// one that leaves the fewest crossings, then the shortest. Knots under ice
+// are left where they are until their ice breaks.
 // A rope of several strands (shared knots, buddy ropes, multi-hole knots,
 // geometry figures) is seen strand by strand: a knot shared by strands
 // re-straightens every strand on it, a knot on several holes (two or three
@@ -54,6 +56,7 @@ struct Move {
     int freeAfter = 0;       // ropes crossing nothing after the move
     int crossingsAfter = 0;  // crossing rope pairs after the move
     float distance = 0.0f;   // how far the knot travels
+    int bombsFreeAfter = 0;  // ropes on a counting bomb crossing nothing after the move (these go first)
 };
 
 class BoardPlanner {
@@ -73,6 +76,8 @@ public:
     // Crossing rope pairs and ropes crossing nothing, for these ropes
     // (strands of one rope do not count against each other).
     static std::pair<int, int> Score(const std::vector<RopeView>& ropes);
+    // Ropes on a knot with a counting bomb that cross nothing.
+    static int FreeBombRopes(const std::vector<RopeView>& ropes);
 
     // The best move, leaving out the moves listed in `avoid` (knot, hole)
     // (the player's recent moves, so it does not walk in circles); none when

@@ -568,6 +568,40 @@ bool LevelGenerator::BuildLevel(const json& entry, bool daily, DB_Level& out, st
 
 namespace {
 
+// The pin a mechanic entry names, or null with the error set.
+DB_Pin* MechanicPinOf(const json& item, const char* list, DB_Level& out, std::string& error) {
+    const int rope = item.value("rope", -1);
+    const int pin = item.value("pin", 0);
+    if (rope < 0 || rope >= out.ropesdata_size()) {
+        error = std::string(list) + " names rope " + std::to_string(rope) + " of " + std::to_string(out.ropesdata_size());
+        return nullptr;
+    }
+    DB_Rope* owner = out.mutable_ropesdata(rope);
+    if (pin < 0 || pin >= owner->pinsdata_size()) {
+        error = std::string(list) + " names pin " + std::to_string(pin) + " of rope " + std::to_string(rope) +
+                ", which has " + std::to_string(owner->pinsdata_size());
+        return nullptr;
+    }
+    return owner->mutable_pinsdata(pin);
+}
+
+// Ice and bombs on the knots the description names.
+bool AddKnotMechanics(const json& entry, DB_Level& out, std::string& error) {
+    for (const json& item : entry.value("ice", json::array())) {
+        DB_Pin* pin = MechanicPinOf(item, "ice", out, error);
+        if (!pin) return false;
+        pin->mutable_mechanic()->set_isice(true);
+        pin->mutable_mechanic()->set_icecount(item.value("count", 0));
+    }
+    for (const json& item : entry.value("bombs", json::array())) {
+        DB_Pin* pin = MechanicPinOf(item, "bombs", out, error);
+        if (!pin) return false;
+        pin->mutable_mechanic()->set_isboom(true);
+        pin->mutable_mechanic()->set_timeboom(item.value("time", 0));
+    }
+    return true;
+}
+
 bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string& error) {
     if (!entry.is_object()) {
         error = "a level is not an object";
@@ -689,6 +723,8 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
         std::sort(locks.begin(), locks.end());
     }
     for (int hole : locks) out.add_indexlockdata(hole);
+
+    if (!AddKnotMechanics(entry, out, error)) return false;
 
     if (daily) {
         // The holes under the knots show their rope's colour; the others are uncoloured.

@@ -17,7 +17,11 @@
 // others (drawn ropes keep clear of them): "compound": [ {"color": id,
 // "strands": [rope, ...], "groups": [[hole, hole(, hole)], ...]}, ... ];
 // strands meet on the holes they share, and each group of neighbouring holes
-// in a row or column is one multi-hole knot.
+// in a row or column is one multi-hole knot. Knots may carry ice or a bomb:
+// "ice": [ {"rope": index, "pin": index, "count": pulls}, ... ] and
+// "bombs": [ {"rope": index, "pin": index, "time": seconds}, ... ] name the
+// rope by its place in the file (ropes of several strands first) and the
+// pin within that rope.
 //   "stages": [ {"level": n, "difficulty": d, "time": total seconds,
 //                "levelUse": [file, ...], "levelType": [type, ...],
 //                "personalize": [value, ...]}, ... ]

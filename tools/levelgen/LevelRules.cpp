@@ -103,6 +103,30 @@ float LevelRules::RopeLength(const DB_ParticleWrapper& path) {
     return length;
 }
 
+namespace {
+
+// What is wrong with the ice or bomb a pin carries: bombs only on knots of
+// one hole of a plain rope and with at least a second on the clock; ice on
+// no buddy or shaped knot, with no negative count (and at least one pull on
+// a knot of several holes, which takes no ice otherwise).
+std::optional<std::string> MechanicFault(const DB_Rope& rope, const DB_Pin& pin) {
+    if (!pin.has_mechanic()) return std::nullopt;
+    const MechanicPin& mechanic = pin.mechanic();
+    if (mechanic.isboom()) {
+        if (rope.ropetype() != 0) return "carries a bomb on a rope of type " + std::to_string(rope.ropetype());
+        if (mechanic.timeboom() < 1) return "carries a bomb of " + std::to_string(mechanic.timeboom()) + " s";
+    }
+    if (mechanic.isice()) {
+        if (rope.ropetype() == 1 || rope.ropetype() == 3)
+            return "carries ice on a rope of type " + std::to_string(rope.ropetype());
+        if (mechanic.icecount() < (rope.ropetype() == 2 ? 1 : 0))
+            return "carries ice of " + std::to_string(mechanic.icecount()) + " pulls";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
     std::vector<std::string> problems;
     const std::optional<HoleLayout> layout = HoleLayout::Of(level.mapid());
@@ -125,6 +149,8 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
                 problems.push_back(Where(r) + "pin " + std::to_string(p) + " has no position");
                 continue;
             }
+            if (const std::optional<std::string> fault = MechanicFault(rope, pin))
+                problems.push_back(Where(r) + "pin " + std::to_string(p) + " " + *fault);
             if (geometry) {
                 // A shaped knot stands over the middle of its holes: each selection point over a hole of its own.
                 const DataGeometryKnotSO::Shape* shape = ShapeOf(pin);

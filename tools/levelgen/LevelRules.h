@@ -8,7 +8,9 @@
 // multi-hole knot on two or three neighbouring holes of one row or column;
 // a buddy rope with a knot shared by two strands; each shaped knot of a
 // geometry rope naming a shape of the shape table, its selection points
-// over holes of its own, and every sub-rope end on an attachment point.
+// over holes of its own, and every sub-rope end on an attachment point; a
+// bomb only on a plain rope's knot with at least one second, ice on no buddy
+// or shaped knot and never a negative count.
 
 #include <string>
 #include <vector>

@@ -151,6 +151,14 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
             }
             if (const std::optional<std::string> fault = MechanicFault(rope, pin))
                 problems.push_back(Where(r) + "pin " + std::to_string(p) + " " + *fault);
+            // A knot takes the ice or bomb of the nearest pin within reach: another knot of the rope that close would carry it too.
+            if (pin.has_mechanic() && (pin.mechanic().isice() || pin.mechanic().isboom()))
+                for (int q = 0; q < rope.pinsdata_size(); ++q)
+                    if (q != p && rope.pinsdata(q).has_position() &&
+                        std::hypot(rope.pinsdata(q).position().x() - pin.position().x(),
+                                   rope.pinsdata(q).position().z() - pin.position().z()) < kMechanicReach)
+                        problems.push_back(Where(r) + "pin " + std::to_string(p) + " carries ice or a bomb within " +
+                                           std::to_string(kMechanicReach) + " of pin " + std::to_string(q));
             if (geometry) {
                 // A shaped knot stands over the middle of its holes: each selection point over a hole of its own.
                 const DataGeometryKnotSO::Shape* shape = ShapeOf(pin);

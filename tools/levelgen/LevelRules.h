@@ -10,7 +10,8 @@
 // geometry rope naming a shape of the shape table, its selection points
 // over holes of its own, and every sub-rope end on an attachment point; a
 // bomb only on a plain rope's knot with at least one second, ice on no buddy
-// or shaped knot and never a negative count.
+// or shaped knot and never a negative count, neither within reach of
+// another pin of its rope.
 
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     // How far a strand end may lie from its pin on X and on Z (board units):
     // the reach the game matches strand ends to pins with.
     static constexpr float kStrandEndReach = 0.1f;
+    // How near a knot a pin's ice or bomb reaches (board units), with a
+    // margin for rounding: the game gives a knot the mechanic of the nearest
+    // pin closer than one unit.
+    static constexpr float kMechanicReach = 1.001f;
     // Distance between neighbouring holes of a grid (board units).
     static constexpr float kHoleSpacing = 1.0f;
 

@@ -42,6 +42,7 @@
 #include "mechanics/board_mechanics/BombKnot.h"
 #include "ui/AnimationListener.h"
 #include <algorithm>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 namespace Vornic {
@@ -174,35 +175,37 @@ std::shared_ptr<engine::Mesh> Ring(float outer, float inner) {
 
 // The bomb model's states ("Idle", "Ready" while its flag is up, "Explode"
 // sending the message "Explode") and the fuse's ("Idle", "Fire", "Recover").
+std::shared_ptr<const engine::AnimatorController> BuildAnimations(const char* name, const nlohmann::json& table) {
+    std::optional<engine::AnimatorController> built = engine::AnimatorController::FromJson(name, table);
+    return built ? std::make_shared<engine::AnimatorController>(std::move(*built)) : nullptr;
+}
+
 void RegisterBombAnimations() {
-    if (!engine::AnimatorController::Find(kBombModelAnimations)) {
-        const nlohmann::json model = {
-            {"defaultState", "Idle"},
-            {"states",
-             {{{"name", "Idle"}, {"duration", 1.0}, {"loop", true}},
-              {{"name", "Ready"}, {"duration", 0.4}, {"loop", true}},
-              {{"name", "Explode"},
-               {"duration", kExplodeSeconds},
-               {"loop", false},
-               {"events", {{{"time", kExplodeMessageAt}, {"name", AnimationListener::kSendEvent}, {"string", "Explode"}}}}}}},
-            {"parameters", {{{"name", "Ready"}, {"type", "bool"}, {"default", false}}}},
-            {"transitions",
-             {{{"from", "Idle"}, {"to", "Ready"}, {"conditions", {{{"parameter", "Ready"}, {"value", true}}}}},
-              {{"from", "Ready"}, {"to", "Idle"}, {"conditions", {{{"parameter", "Ready"}, {"value", false}}}}}}}};
-        if (auto built = engine::AnimatorController::FromJson(kBombModelAnimations, model))
-            engine::AnimatorController::Register(std::make_shared<engine::AnimatorController>(std::move(*built)));
-    }
-    if (!engine::AnimatorController::Find(kBombFuseAnimations)) {
-        const nlohmann::json fuse = {
-            {"defaultState", "Idle"},
-            {"states",
-             {{{"name", "Idle"}, {"duration", 1.0}, {"loop", true}},
-              {{"name", "Fire"}, {"duration", 0.5}, {"loop", true}},
-              {{"name", "Recover"}, {"duration", 0.3}, {"loop", false}}}},
-            {"transitions", {{{"from", "Recover"}, {"to", "Idle"}, {"exitTime", 1.0}}}}};
-        if (auto built = engine::AnimatorController::FromJson(kBombFuseAnimations, fuse))
-            engine::AnimatorController::Register(std::make_shared<engine::AnimatorController>(std::move(*built)));
-    }
+    // Built once; registered with every bomb, as tests may clear the registry between boards.
+    static const std::shared_ptr<const engine::AnimatorController> model = BuildAnimations(
+        kBombModelAnimations,
+        {{"defaultState", "Idle"},
+         {"states",
+          {{{"name", "Idle"}, {"duration", 1.0}, {"loop", true}},
+           {{"name", "Ready"}, {"duration", 0.4}, {"loop", true}},
+           {{"name", "Explode"},
+            {"duration", kExplodeSeconds},
+            {"loop", false},
+            {"events", {{{"time", kExplodeMessageAt}, {"name", AnimationListener::kSendEvent}, {"string", "Explode"}}}}}}},
+         {"parameters", {{{"name", "Ready"}, {"type", "bool"}, {"default", false}}}},
+         {"transitions",
+          {{{"from", "Idle"}, {"to", "Ready"}, {"conditions", {{{"parameter", "Ready"}, {"value", true}}}}},
+           {{"from", "Ready"}, {"to", "Idle"}, {"conditions", {{{"parameter", "Ready"}, {"value", false}}}}}}}});
+    static const std::shared_ptr<const engine::AnimatorController> fuse = BuildAnimations(
+        kBombFuseAnimations,
+        {{"defaultState", "Idle"},
+         {"states",
+          {{{"name", "Idle"}, {"duration", 1.0}, {"loop", true}},
+           {{"name", "Fire"}, {"duration", 0.5}, {"loop", true}},
+           {{"name", "Recover"}, {"duration", 0.3}, {"loop", false}}}},
+         {"transitions", {{{"from", "Recover"}, {"to", "Idle"}, {"exitTime", 1.0}}}}});
+    if (model) engine::AnimatorController::Register(model);
+    if (fuse) engine::AnimatorController::Register(fuse);
 }
 
 // The ice's counter in the middle of the ice.

@@ -344,3 +344,49 @@ TEST(LevelgenRules, AGeometryRopePutsEachShapedKnotOverItsHoles) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
+
+TEST(LevelgenRules, IceAndBombsGoOnTheNamedPinsWithinTheirRules) {
+    // Row 2 (8 to 11) and a buddy rope; ice on the first rope's far pin, a bomb on its near one.
+    json level = WithCompound({Rope(16, 19), Rope(8, 11)}, {{"buddy", true}, {"strands", {Strand(0, 5, 2), Strand(5, 2, 4)}}});
+    level["ice"] = {{{"rope", 1}, {"pin", 1}, {"count", 2}}};
+    level["bombs"] = {{{"rope", 2}, {"pin", 0}, {"time", 30}}};
+    DB_Level out;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(level, false, out, error)) << error;
+    ASSERT_EQ(out.ropesdata_size(), 3);
+    const DB_Pin& iced = out.ropesdata(1).pinsdata(1);
+    EXPECT_TRUE(iced.mechanic().isice());
+    EXPECT_EQ(iced.mechanic().icecount(), 2);
+    EXPECT_FALSE(out.ropesdata(1).pinsdata(0).has_mechanic());
+    EXPECT_TRUE(out.ropesdata(2).pinsdata(0).mechanic().isboom());
+    EXPECT_EQ(out.ropesdata(2).pinsdata(0).mechanic().timeboom(), 30);
+
+    struct Case {
+        const char* what;
+        const char* list;
+        json entry;
+        const char* message;
+    } cases[] = {
+        {"a rope past the last", "ice", {{"rope", 3}, {"count", 1}}, "ice names rope 3 of 3"},
+        {"a pin past the last", "bombs", {{"rope", 1}, {"pin", 2}, {"time", 9}}, "names pin 2 of rope 1"},
+        {"a bomb of no time", "bombs", {{"rope", 1}, {"pin", 0}, {"time", 0}}, "carries a bomb of 0 s"},
+        {"a bomb on a buddy rope", "bombs", {{"rope", 0}, {"pin", 0}, {"time", 9}}, "bomb on a rope of type 1"},
+        {"ice on a buddy rope", "ice", {{"rope", 0}, {"pin", 0}, {"count", 1}}, "ice on a rope of type 1"},
+        {"a negative ice count", "ice", {{"rope", 1}, {"pin", 0}, {"count", -1}}, "ice of -1 pulls"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json broken = level;
+        broken.erase("ice");
+        broken.erase("bombs");
+        broken[c.list] = json::array({c.entry});
+        EXPECT_FALSE(LevelGenerator::BuildLevel(broken, false, out, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+
+    // Knots one hole apart: the other knot would take the bomb as well.
+    json close = Level({Rope(8, 9)});
+    close["bombs"] = {{{"rope", 0}, {"pin", 0}, {"time", 20}}};
+    EXPECT_FALSE(LevelGenerator::BuildLevel(close, false, out, error));
+    EXPECT_NE(error.find("carries ice or a bomb within"), std::string::npos) << error;
+}

@@ -1,7 +1,7 @@
 // Every level the game ships loads through the level loader, keeps the level
 // rules, and has its configuration row; the classic levels rise from two
 // ropes to eighteen and more, use every grid and ring layout and bring locked
-// holes from level 10 on.
+// holes from level 10 on, ice from level 12 and bombs from level 20.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,8 @@ TEST_F(LevelgenShippedLevels, ClassicLevelsLoadKeepTheRulesAndRiseInDifficulty) 
     std::set<int> maps;
     std::vector<int> ropes;
     int firstLock = 0;
+    int firstIce = 0;
+    int firstBomb = 0;
     for (int number = 1; number <= ConfigManager::MAX_LEVEL; ++number) {
         SCOPED_TRACE("level " + std::to_string(number));
         std::string bundle = "stale";
@@ -51,11 +53,18 @@ TEST_F(LevelgenShippedLevels, ClassicLevelsLoadKeepTheRulesAndRiseInDifficulty) 
         maps.insert(level->mapid());
         ropes.push_back(level->ropesdata_size());
         if (!firstLock && level->indexlockdata_size() > 0) firstLock = number;
+        for (const DB_Rope& rope : level->ropesdata())
+            for (const DB_Pin& pin : rope.pinsdata()) {
+                if (!firstIce && pin.mechanic().isice()) firstIce = number;
+                if (!firstBomb && pin.mechanic().isboom()) firstBomb = number;
+            }
     }
     EXPECT_EQ(ropes.front(), 2);
     EXPECT_GE(*std::max_element(ropes.begin(), ropes.end()), 18);
     EXPECT_GE(ropes.back(), 18);
     EXPECT_EQ(firstLock, 10);
+    EXPECT_EQ(firstIce, 12);
+    EXPECT_EQ(firstBomb, 20);
     for (int id : HoleLayout::AllMapIds()) EXPECT_TRUE(maps.count(id)) << "map " << id << " is never played";
     // Past the end the game keeps playing shipped levels.
     std::string bundle;

@@ -13,6 +13,7 @@
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
 #include "board/ropes/BuddyRope.h"
+#include "board/ropes/CompoundRope.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "flow/EGameState.h"
@@ -194,4 +195,37 @@ TEST_F(BombIcePlayTest, TheBoardWithBombsAndIceIsDrawn) {
     const SDL_Color ice = pixel(Ice()[0]->transform()->position() + glm::vec3(0.2f, 0.2f, 0.2f));
     EXPECT_GT(ice.b, 150);
     EXPECT_GE(ice.b, ice.r);
+}
+
+TEST_F(BombIcePlayTest, ABombOnTheSharedKnotOfARopeOfTwoStrandsTakesTheWholeRopeOffOnce) {
+    constexpr int kSharedKnotLevel = 18;
+    ASSERT_TRUE(run_->Start(kSharedKnotLevel));
+    Vornic::AbsRope* whole = nullptr;
+    for (const auto& rope : board_.controller->listRope)
+        if (auto* compound = dynamic_cast<Vornic::CompoundRope*>(rope.get())) whole = compound;
+    ASSERT_NE(whole, nullptr);
+    // The knot both strands end on.
+    Vornic::KnotBase* shared = nullptr;
+    for (Vornic::KnotBase* knot : whole->Knots())
+        if (knot && knot->Ropes().size() == 2) shared = knot;
+    ASSERT_NE(shared, nullptr);
+    MechanicPin bomb;
+    bomb.set_isboom(true);
+    bomb.set_timeboom(1);
+    shared->SetBomb(&bomb);
+    ASSERT_TRUE(shared->bombKnot);
+
+    std::vector<Vornic::AbsRope*> pulls;
+    const engine::EventToken token = Vornic::AbsRope::OnRopePull.Subscribe([&pulls, whole](Vornic::AbsRope* r) {
+        if (r == whole || r->ParentRope() == whole) pulls.push_back(r);
+    });
+    run_->reviveAnswer = [](ELoseBy) -> std::optional<float> { return 30.0f; };
+    board_.controller->StartTime();
+    run_->Idle(6.0f);
+    Vornic::AbsRope::OnRopePull.Unsubscribe(token);
+    EXPECT_EQ(run_->reviveOffers, 1);
+    EXPECT_FALSE(whole->IsActive());
+    ASSERT_EQ(pulls.size(), 2u) << "each strand leaves once";
+    EXPECT_NE(pulls[0], pulls[1]);
+    for (Vornic::AbsRope* strand : pulls) EXPECT_EQ(strand->ParentRope(), whole);
 }

@@ -159,6 +159,19 @@ TEST_F(KnotModelTest, IceAndBombComeOnlyWithTheirFlags) {
     EXPECT_EQ(knot_->knotCollider->filter, 0xFFF90008u);
 }
 
+TEST_F(KnotModelTest, ABombOfLessThanASecondIsLeftOffWithALogLine) {
+    LoadMechanicTemplates();
+    knot_->SetStatus(false);
+    engine::LogCapture logs;
+    MechanicPin bomb;
+    bomb.set_isboom(true);
+    bomb.set_timeboom(0);
+    knot_->SetBomb(&bomb);
+    EXPECT_FALSE(knot_->isBomb());
+    EXPECT_TRUE(knot_->currentPinModel->activeSelf());
+    EXPECT_TRUE(logs.Contains("is below one second; the knot carries no bomb"));
+}
+
 TEST_F(KnotModelTest, MissingTemplatesLeaveTheKnotBareWithALogLine) {
     engine::LogCapture logs;
     GameManager::CurrentPinId = 99;

@@ -16,11 +16,6 @@ public:
     // The tutorial driver: chooses the tutorial of the next play.
     static inline std::function<void()> checkTutorial;
 
-    // The pack scheduler: release its popups' templates (the cached ones
-    // stay); preload its popups for the menu.
-    static inline std::function<void()> packReleaseHandles;
-    static inline std::function<void()> packPreloadPopups;
-
     // The PvP matching popup: calls onLoaded when the opponent is ready and
     // onMatched when its animation has ended. Unset: no PvP race starts.
     static inline std::function<void(std::function<void()> onLoaded, std::function<void()> onMatched)> pvpMatching;
@@ -28,8 +23,6 @@ public:
     // Forgets every link (tests).
     static void Clear() {
         checkTutorial = {};
-        packReleaseHandles = {};
-        packPreloadPopups = {};
         pvpMatching = {};
     }
 };

@@ -233,12 +233,14 @@ void GameManager::LoadLevelRemote(bool isStartGame) {
     if (const std::string bundle = bundleOf(level + kRemoteLevelsAhead); !bundle.empty()) remote->DownLoadBundle(bundle);
 }
 
+IAPManager* GameManager::Packs() { return dynamic_cast<IAPManager*>(GetManagerComponent<AbsIAPManager>()); }
+
 void GameManager::OnStartLevel(int, int, EGameMode) {
     DataManager* data = DataManager::Instance();
     if (!data->backGroundContainer || data->backGroundContainer->container.empty()) data->CurrentBackGroundID(1);
     // No offer waits into a level.
     IAPManager::listPromoWaitShow.clear();
-    if (GameFlowLinks::packReleaseHandles) GameFlowLinks::packReleaseHandles();
+    if (IAPManager* packs = Packs()) packs->ReleaseAllHandlePopups();
     data->ReleaseAllBGJourneyHandles();
     ::UIManager* manager = ui();
     manager->ReleaseAllHandlePopups();
@@ -255,9 +257,9 @@ void GameManager::LoadHandleOnMain(bool isRelase) {
     if (isRelase) {
         manager->ReleaseAllHandlePopups();
         manager->ReleaseAllHandleScreens();
-        if (GameFlowLinks::packReleaseHandles) GameFlowLinks::packReleaseHandles();
+        if (IAPManager* packs = Packs()) packs->ReleaseAllHandlePopups();
     }
-    if (GameFlowLinks::packPreloadPopups) GameFlowLinks::packPreloadPopups();
+    if (IAPManager* packs = Packs()) packs->PreloadHandlePopupInScreen(EScreenName::Main);
     manager->PreloadHandlePopupInScreen(EScreenName::Main);
 }
 

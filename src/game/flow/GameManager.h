@@ -30,6 +30,7 @@
 class ConfigTutorialBooster;
 class DataManager;
 class DB_SpriteResourceSO;
+class IAPManager;
 class UIManager;
 namespace engine {
 class GameObject;
@@ -194,6 +195,8 @@ private:
     void setDefault();
     // The scene's UI manager (the one found or made when none was set).
     ::UIManager* ui();
+    // The pack scheduler filed under the manager, or null.
+    IAPManager* Packs();
     // Takes the heart a level costs when hearts are on and no unlimited time
     // runs; CacheAddHeart records whether one was taken.
     void setStartLevel();

@@ -28,7 +28,9 @@
 #include "modes/ModePVPChallengeManager.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
+#include "shop/ComIAP_ControlPack.h"
 #include "shop/ComIAP_SeasonPack.h"
+#include "shop/IAPManager.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
@@ -273,7 +275,7 @@ void ShowPopupController::ShowAvailablePopup(int /*position*/, std::function<voi
     }
     master::Observer::Notify(master::ObserverName::active_pack, 0, true);
 
-    const bool busy = (Links::packHasWaitingPromo && Links::packHasWaitingPromo()) ||
+    const bool busy = !IAPManager::listPromoWaitShow.empty() ||
                       (LastLevelShowPackIAP() == level && CountShowPackIAP() % 2 != 0);
     std::string where = "replay";
     if (GameManager::StatePlay == "play")
@@ -319,7 +321,7 @@ void ShowPopupController::ShowAvailablePopup(int /*position*/, std::function<voi
     }
     // Offers queued here or earlier (at game start, on a new day, after a
     // win) show one after another, then the sequence goes on.
-    if (queued || (Links::packHasWaitingPromo && Links::packHasWaitingPromo())) {
+    if (queued || !IAPManager::listPromoWaitShow.empty()) {
         listAction.push_back([where] {
             AbsIAPManager* manager = PackManager();
             if (!manager) {
@@ -409,7 +411,8 @@ void ShowPopupController::ShowPopupOnWinGame() {
 // --- Level-flow hooks --------------------------------------------------------------------
 
 void ShowPopupController::OnLose() {
-    if (Links::activeBoosterPack) Links::activeBoosterPack();
+    if (AbsIAPManager* packs = PackManager())
+        if (auto* control = packs->GetComponentIAP<Vornic::ComIAP_ControlPack>()) control->ActiveBoosterPack();
 }
 
 void ShowPopupController::OnRetry() {

@@ -38,14 +38,6 @@ public:
     static inline std::function<void()> showNotificationLevelChallenge;
     static inline std::function<void(std::function<void()> onClose)> showReceiveGiftLevelChallenge;
 
-    // --- The pack scheduler's list of offers waiting to be shown is not
-    // empty. Unset: none waits.
-    static inline std::function<bool()> packHasWaitingPromo;
-
-    // --- After a final loss: start the window of the pack of every booster
-    // unlocked at the player's level of which the player owns none.
-    static inline std::function<void()> activeBoosterPack;
-
     // Forgets every link (tests).
     static void Clear() {
         showDailyChallengeUnlock = {};
@@ -56,7 +48,5 @@ public:
         journeySetOnShowAction = {};
         showNotificationLevelChallenge = {};
         showReceiveGiftLevelChallenge = {};
-        packHasWaitingPromo = {};
-        activeBoosterPack = {};
     }
 };

@@ -12,8 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
-#include "flow/GameFlowLinks.h"
-#include "flow/ShowPopupLinks.h"
 #include "sdk/SdkUtil.h"
 #include "shop/BasePack.h"
 #include "shop/ComIAP_ControlPack.h"
@@ -58,7 +56,6 @@ void IAPManager::Awake() {
     CheckDefinitions();
     LoadRecords();
     RegisterListener();
-    SetFlowLinks();
 }
 
 void IAPManager::Start() {
@@ -70,7 +67,6 @@ void IAPManager::Start() {
 
 void IAPManager::OnDestroy() {
     RemoveListener();
-    ClearFlowLinks();
     if (isOwner_) {
         if (zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance())
             store->UnregisterOwner(kPurchaseOwner);
@@ -93,31 +89,6 @@ void IAPManager::CheckDefinitions() {
         }
         return false;
     });
-}
-
-void IAPManager::SetFlowLinks() {
-    linksOwner_ = this;
-    GameFlowLinks::packReleaseHandles = [self = engine::Ref<IAPManager>(this)] {
-        if (self) self->ReleaseAllHandlePopups();
-    };
-    GameFlowLinks::packPreloadPopups = [self = engine::Ref<IAPManager>(this)] {
-        if (self) self->PreloadHandlePopupInScreen(EScreenName::Main);
-    };
-    ShowPopupLinks::packHasWaitingPromo = [] { return !listPromoWaitShow.empty(); };
-    ShowPopupLinks::activeBoosterPack = [self = engine::Ref<IAPManager>(this)] {
-        if (!self) return;
-        if (auto* control = self->GetComponentIAP<Vornic::ComIAP_ControlPack>()) control->ActiveBoosterPack();
-    };
-}
-
-void IAPManager::ClearFlowLinks() {
-    // A scheduler made after this one keeps the links it set.
-    if (linksOwner_ && linksOwner_.get() != this) return;
-    linksOwner_ = nullptr;
-    GameFlowLinks::packReleaseHandles = {};
-    GameFlowLinks::packPreloadPopups = {};
-    ShowPopupLinks::packHasWaitingPromo = {};
-    ShowPopupLinks::activeBoosterPack = {};
 }
 
 void IAPManager::RegisterListener() {

@@ -153,12 +153,6 @@ private:
     const engine::Prefab* LoadedTemplate(std::string_view name) const;
     // Leaves out the definitions without configuration or popup, one line each.
     void CheckDefinitions();
-    // The flow's steps that reach this scheduler.
-    void SetFlowLinks();
-    void ClearFlowLinks();
-
-    // The scheduler whose steps the flow's links call.
-    static inline engine::Ref<IAPManager> linksOwner_;
     std::unique_ptr<FactoryShowPack> fac_ShowPack;
     bool hasRegisterEvent = false;
     std::unique_ptr<FactoryGetIAPComposition> fac_getIAPComposition;

@@ -38,6 +38,8 @@
 #include "sdk/GameRes.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
+#include "shop/ComIAP_ControlPack.h"
+#include "shop/IAPManager.h"
 #include "tests/support/NullPacks.h"
 #include "tests/game/flow/menu_world.h"
 #include "tests/support/LevelWorld.h"
@@ -63,6 +65,14 @@ public:
     std::vector<std::string> waiting;
     std::function<void(const std::string& name, std::function<void()> onClose)> open;
 
+    // Times the flow asked for the pack control (which opens the booster packs).
+    int controlAsks = 0;
+
+    IIAPComponent* GetComponentIAP(std::string_view className) override {
+        if (className == Vornic::ComIAP_ControlPack::kClassName) ++controlAsks;
+        return nullptr;
+    }
+    using NullPacks::GetComponentIAP;
     void ActivePack() override { ++activations; }
     void ActivePack(PackType type) override { started.push_back(type); }
     bool IsActive(PackType type) override { return std::find(live.begin(), live.end(), type) != live.end(); }
@@ -381,7 +391,7 @@ TEST_F(PopupSequenceTest, TheRemoveAdsOfferIsPacedByLevelAndAlternatesAtOneLevel
 TEST_F(PopupSequenceTest, OffersWaitingOrRemovedAdsQueueNothing) {
     Level(6);
     Live({PackType::RemoveAdsFull24h, PackType::RemoveAdsFull, PackType::StarterPack});
-    Links::packHasWaitingPromo = [] { return true; };
+    IAPManager::listPromoWaitShow = {PackType::StarterPack};
     C::ShowAvailablePopup(0, {}, true, 1, 1, true);
     EXPECT_TRUE(packs->waiting.empty());
     // Counters still advance while busy.
@@ -570,8 +580,7 @@ TEST_F(PopupSequenceTest, TheWinSequenceShowsTheChallengeGiftBeforeTheWinScreen)
 }
 
 TEST_F(PopupSequenceTest, ALossOrALongRetryOffersTheBoosterPacks) {
-    int offers = 0;
-    Links::activeBoosterPack = [&] { ++offers; };
+    const int& offers = packs->controlAsks;
     LevelScreens().OnLose();
     EXPECT_EQ(offers, 1);
 

@@ -218,6 +218,7 @@ TEST_F(MediationTest, NothingLoadedEndsTheRequestWithAPreload) {
 
 TEST_F(MediationTest, RewardedPreloadShowAndReward) {
     net.SetScript("gift", kAdmobGift, Filled(2.0f));
+    zentrik::sdk::AnalyticCommonParam::Instance().countShowAdsGift(7);
     AdsHelper* facade = Scene();
     EXPECT_EQ(facade->currConfig.giftStepShowCircle, (std::vector<int>{0}));
     facade->loadGift4ThisTurn("default", 3);
@@ -232,6 +233,8 @@ TEST_F(MediationTest, RewardedPreloadShowAndReward) {
     EXPECT_EQ(facade->countGiftShowOfDay, 9);
     EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountShowGift), 9);
     EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountGiftPoint), 1);
+    // The analytics counter takes the count over, here from an older value.
+    EXPECT_EQ(zentrik::sdk::AnalyticCommonParam::Instance().countShowAdsGift(), 1);
     EXPECT_EQ(facade->typeFullGift, 1);
     for (const char* event : {"show_ads_reward_call", "show_ads_reward", "show_ads_reward_0", "show_ads_total_001"})
         EXPECT_TRUE(Sent(event)) << event;

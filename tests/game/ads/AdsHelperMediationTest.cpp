@@ -14,17 +14,15 @@
 #include "ad_networks/AdsMyYandex.h"
 #include "AdsTestSupport.h"
 #include "engine/core/Log.h"
-#include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/SplashScene.h"
-#include "online/OnlineSettings.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/AnalyticCommonParam.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/LogEventManager.h"
 #include "sdk/SDKManager.h"
-#include "tests/support/RecordingHttpsServer.h"
+#include "tests/support/ingestion_service.h"
 #include "tests/support/json_keys.h"
 
 using ads_test::AdsFixture;
@@ -504,45 +502,25 @@ class AdRecordsTest : public MediationTest {
 protected:
     void SetUp() override {
         MediationTest::SetUp();
-        server.AnswerText("GET", "/generate_204", "");
-        server.AnswerText("POST", "/push", R"({"ok":true})");
-        server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
-        OnlineSettings::probePage = server.Url("/generate_204");
-        OnlineSettings::ingestionServer = server.Base();
-        OnlineSettings::ingestionApiKey = "ad-records-key";
+        server.StartAnswering();
+        server.Trust();
+        server.PointGameAt("ad-records-key");
         engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
     }
     void TearDown() override {
-        server.Stop();
-        engine::HttpClient::SetDefaultSettings(previous_);
+        server.Shut();
         MediationTest::TearDown();
     }
-    // Every record posted so far, in order.
-    std::vector<nlohmann::ordered_json> Posted() {
-        std::vector<nlohmann::ordered_json> records;
-        for (const auto& push : server.RequestsTo("/push")) {
-            std::size_t start = 0;
-            while (start < push.body.size()) {
-                const std::size_t end = std::min(push.body.find('\n', start), push.body.size());
-                records.push_back(nlohmann::ordered_json::parse(push.body.substr(start, end - start)));
-                start = end + 1;
-            }
-        }
-        return records;
-    }
+    // The event data of every posted record of that name, in order.
     std::vector<nlohmann::ordered_json> PostedNamed(const std::string& name) {
         std::vector<nlohmann::ordered_json> found;
-        for (auto& record : Posted())
-            if (record["eventName"] == name) found.push_back(record["eventData"]);
+        for (const auto& push : server.RequestsTo(testnet::IngestionService::kPushPath))
+            for (auto& record : testnet::IngestionService::BodyRecords(push.body))
+                if (record["eventName"] == name) found.push_back(record["eventData"]);
         return found;
     }
 
-    testnet::RecordingHttpsServer server;
-    engine::HttpClientSettings previous_;
+    testnet::IngestionService server;
 };
 
 TEST_F(AdRecordsTest, AShownInterstitialIsPostedAsLoadShowAndRevenueRecordsAndFillsTheRevenueBucket) {

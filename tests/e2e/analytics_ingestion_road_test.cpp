@@ -14,17 +14,15 @@
 
 #include "board/controllers/LevelController.h"
 #include "engine/core/Find.h"
-#include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameScene.h"
 #include "flow/level_screens/UIWinScreen.h"
-#include "online/OnlineSettings.h"
 #include "platform/services/SimulatedAttribution.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/LogQuillbin.h"
-#include "tests/support/RecordingHttpsServer.h"
+#include "tests/support/ingestion_service.h"
 #include "tests/support/app_world.h"
 #include "tools/autoplay/AutoPlayer.h"
 
@@ -39,27 +37,19 @@ class AnalyticsIngestionRoadTest : public AppWorld {
 protected:
     void SetUp() override {
         AppWorld::SetUp();
-        server.AnswerText("GET", "/generate_204", "");
-        server.AnswerText("POST", "/push", R"({"ok":true})");
-        server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
+        server.StartAnswering();
         platform::services::Attribution::Install(&attribution);
     }
     void TearDown() override {
         StopApp();
-        server.Stop();
-        engine::HttpClient::SetDefaultSettings(previous_);
+        server.Shut();
         platform::services::Attribution::Install(nullptr);
     }
 
     // Starts the app with the ingestion service set, as its options do.
     void StartWithIngestion() {
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
-        OnlineSettings::probePage = server.Url("/generate_204");
-        OnlineSettings::ingestionServer = server.Base();
-        OnlineSettings::ingestionApiKey = kIngestionKey;
+        server.Trust();
+        server.PointGameAt(kIngestionKey);
         StartApp();
     }
 
@@ -71,13 +61,7 @@ protected:
             EXPECT_EQ(request.method, "POST");
             EXPECT_EQ(request.Header("Content-Type"), "application/json");
             EXPECT_EQ(request.Header("X-API-KEY"), kIngestionKey);
-            std::size_t start = 0;
-            while (start < request.body.size()) {
-                std::size_t end = request.body.find('\n', start);
-                if (end == std::string::npos) end = request.body.size();
-                records.push_back(ordered_json::parse(request.body.substr(start, end - start)));
-                start = end + 1;
-            }
+            for (auto& record : testnet::IngestionService::BodyRecords(request.body)) records.push_back(record);
         }
         return records;
     }
@@ -97,8 +81,7 @@ protected:
         return names;
     }
 
-    testnet::RecordingHttpsServer server;
-    engine::HttpClientSettings previous_;
+    testnet::IngestionService server;
     platform::services::SimulatedAttribution attribution;
 };
 

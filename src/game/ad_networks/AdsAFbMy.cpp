@@ -1,8 +1,16 @@
 #include "ad_networks/AdsAFbMy.h"
 
 #include "ad_networks/AdsAdmobMy.h"
+#include "ads/AdsHelper.h"
+#include "sdk/FIRhelper.h"
 
 namespace zentrik::sdk {
+
+void AdsAFbMy::reportPaid(const std::string& placement, const std::string& unit, const std::string& format,
+                          double paidValue) {
+    FIRhelper::logEventAdsPaidFb(placement, format, unit, paidValue);
+    AdsHelper::onAdImpresstion(placement, unit, format, mediation, "facebook", static_cast<float>(paidValue), -1);
+}
 
 void AdsAFbMy::setCfNtFull(const std::string& text) { AdsAdmobMy::ParseCfNtFull(text, cfNtFull); }
 

@@ -26,6 +26,12 @@ public:
 
     void setCfNtFull(const std::string& text);
     void setCfNtFullFbExcluse(const std::string& text);
+
+protected:
+    // A paid impression: to the analytics' revenue reporting, then to the
+    // facade's revenue hook, in USD.
+    void reportPaid(const std::string& placement, const std::string& unit, const std::string& format,
+                    double paidValue) override;
 };
 
 } // namespace zentrik::sdk

@@ -1,10 +1,23 @@
 #include "ad_networks/AdsAdmobMy.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "ads/AdsConfigText.h"
 #include "ads/AdsHelper.h"
 #include "engine/core/Log.h"
+#include "sdk/FIRhelper.h"
 
 namespace zentrik::sdk {
+
+void AdsAdmobMy::ReportPaidAdmob(const std::string& placement, const std::string& unit, const std::string& format,
+                                 const std::string& network, double paidValue) {
+    const auto micros = static_cast<std::int64_t>(std::llround(paidValue * kMicrosPerUnit));
+    const std::string source = FIRhelper::getAdsourceAdmob(network);
+    FIRhelper::logEventAdsPaidAdmob(placement, format, source, unit, micros, micros, kPaidCurrency);
+    AdsHelper::onAdImpresstion(placement, unit, format, "admob", source,
+                               static_cast<float>(micros) / kAdmobRevenueDivide, micros);
+}
 
 namespace {
 

@@ -15,6 +15,9 @@ namespace zentrik::sdk {
 class AdsAdmobMy : public AdsSimulatedNetwork {
     COMPONENT(zentrik::sdk, AdsAdmobMy)
 public:
+    // AdMob's paid micros become the revenue hook's value through this divisor.
+    static constexpr float kAdmobRevenueDivide = 1000000000.0f;
+
     AdsAdmobMy() {
         networkName = "admob";
         mediation = "admob";
@@ -37,6 +40,10 @@ public:
     int maxContentRating = 0;
 
     void InitAds() override;
+    // A paid AdMob impression: to the analytics' revenue reporting in micros,
+    // then to the facade's revenue hook (micros / 10^9, as AdMob values go).
+    static void ReportPaidAdmob(const std::string& placement, const std::string& unit, const std::string& format,
+                                const std::string& network, double paidValue);
     // Compares the configured placements with the ones held and marks the
     // formats that name new placements or ids; for the native full-screen
     // format it also sets the facade's isNtfullNewId.
@@ -54,6 +61,12 @@ public:
     static bool ParseCfNtFull(const std::string& text, std::array<int, 6>& values);
     // "rows;columns;text" with the given fallbacks; false with fewer than 3 parts.
     static bool ParseFbExcluse(const std::string& text, int& rows, int& columns, std::string& rest);
+
+protected:
+    void reportPaid(const std::string& placement, const std::string& unit, const std::string& format,
+                    double paidValue) override {
+        ReportPaidAdmob(placement, unit, format, networkName, paidValue);
+    }
 };
 
 } // namespace zentrik::sdk

@@ -2,10 +2,16 @@
 
 #include <stdexcept>
 
+#include "ad_networks/AdsAdmobMy.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace zentrik::sdk {
+
+void AdsAdmobMyLow::reportPaid(const std::string& placement, const std::string& unit, const std::string& format,
+                               double paidValue) {
+    AdsAdmobMy::ReportPaidAdmob(placement, unit, format, networkName, paidValue);
+}
 
 void AdsAdmobMyLow::InitAds() {
     dicPLFull.clear();

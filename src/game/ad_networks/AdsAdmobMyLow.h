@@ -24,6 +24,10 @@ public:
     void InitAds() override;
     // Applies the '#'-separated interstitial entries, then the built-in one.
     void initIdLow(const std::string& text);
+
+protected:
+    void reportPaid(const std::string& placement, const std::string& unit, const std::string& format,
+                    double paidValue) override;
 };
 
 } // namespace zentrik::sdk

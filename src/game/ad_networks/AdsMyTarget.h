@@ -34,6 +34,8 @@ public:
 
 protected:
     void Start() override;
+    // The network's paid events are not reported anywhere.
+    void reportPaid(const std::string&, const std::string&, const std::string&, double) override {}
 
     // The configuration's floor-step texts of this network, by format.
     virtual std::string* bannerSteps();

@@ -75,6 +75,12 @@ void AdsSimulatedNetwork::InitAds() {
     markReady();
 }
 
+void AdsSimulatedNetwork::reportPaid(const std::string& placement, const std::string& unit, const std::string& format,
+                                     double paidValue) {
+    AdsHelper::onAdImpresstion(placement, unit, format, mediation, networkName, static_cast<float>(paidValue),
+                               static_cast<std::int64_t>(paidValue * kMicrosPerUnit));
+}
+
 // ---- Loading through the waterfall ----
 
 template <typename T>
@@ -333,9 +339,7 @@ void AdsSimulatedNetwork::onShowEvent(const std::shared_ptr<AdPlacementFull>& pl
     case SimulatedAdNetwork::ShowEvent::Paid:
         for (AdECPMItem& item : pl->adECPM.list)
             if (item.adsId == unit) item.revenue = answer.paidValue;
-        AdsHelper::onAdImpresstion(pl->showPl(), unit, reportFormat(isGift ? kFormatGift : kFormatFull), mediation,
-                                   networkName, static_cast<float>(answer.paidValue),
-                                   static_cast<std::int64_t>(answer.paidValue * kMicrosPerUnit));
+        reportPaid(pl->showPl(), unit, reportFormat(isGift ? kFormatGift : kFormatFull), answer.paidValue);
         break;
     case SimulatedAdNetwork::ShowEvent::Rewarded:
         isRewardCom = true;

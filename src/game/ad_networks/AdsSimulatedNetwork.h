@@ -39,6 +39,8 @@ public:
     std::string mediation = "simulated";
     // A paid value in micros of its currency unit.
     static constexpr double kMicrosPerUnit = 1000000.0;
+    // The currency the network pays in.
+    static constexpr const char* kPaidCurrency = "USD";
     // The network package; null: the phone's one.
     platform::ads::SimulatedAdNetwork* network = nullptr;
 
@@ -75,6 +77,11 @@ protected:
     void applyEntries(PlacementDic<T>& dic, const std::string& entries, bool isReplaceIds, const char* format);
     // Names the networks and turns the adapter on.
     void markReady();
+    // Reports one paid impression of a full-screen ad (value in USD) to the
+    // facade's revenue hook; networks that report to the analytics as well
+    // do it here.
+    virtual void reportPaid(const std::string& placement, const std::string& unit, const std::string& format,
+                            double paidValue);
 
 private:
     template <typename T>

@@ -17,6 +17,7 @@
 #include "online/ApiManager.h"
 #include "online/LogEventApi.h"
 #include "sdk/AdjustHelper.h"
+#include "sdk/AnalyticCommonParam.h"
 #include "sdk/SdkUtil.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/GameHelper.h"
@@ -27,6 +28,7 @@
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/FIRhelper.h"
 #include "sdk/GameRes.h"
+#include "sdk/LogEventManager.h"
 #include "sdk/SDKManager.h"
 
 namespace zentrik::sdk {
@@ -419,7 +421,9 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
             SdkUtil::logd(engine::Format("travok: ads full check_full_2_f0{0}{1}_{2}", isAllowShow2 ? "True" : "False",
                                          currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
         }
-        PlayerPrefs::SetInt(kKeyCountFullPoint, PlayerPrefs::GetInt(kKeyCountFullPoint, 0) + 1);
+        const int fullCount = PlayerPrefs::GetInt(kKeyCountFullPoint, 0) + 1;
+        PlayerPrefs::SetInt(kKeyCountFullPoint, fullCount);
+        AnalyticCommonParam::Instance().countShowAdsFull(fullCount);
         checkLogVipAds();
         CBShowFullGift.Raise(1);
         return true;
@@ -1219,7 +1223,9 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
         return -2;
     }
     isGiftCallMissCB = false;
-    PlayerPrefs::SetInt(kKeyCountGiftPoint, PlayerPrefs::GetInt(kKeyCountGiftPoint, 0) + 1);
+    const int giftCount = PlayerPrefs::GetInt(kKeyCountGiftPoint, 0) + 1;
+    PlayerPrefs::SetInt(kKeyCountGiftPoint, giftCount);
+    AnalyticCommonParam::Instance().countShowAdsGift(giftCount);
     checkLogVipAds();
     AdjustHelper::LogEvent(AdjustEventName::AdsGift, {});
     AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
@@ -2223,6 +2229,9 @@ void AdsHelper::onAdLoadResult(const std::string& placement, const std::string& 
         FIRhelper::logEvent("splash_load_" + values);
         engine::Log::Info("travok: ads splash load: " + values);
     }
+    if (LogEventManager* events = LogEventManager::Instance())
+        events->LogAdLoad(adFormat, mediation, adNetwork, placement, loadResult,
+                          static_cast<float>(elapsed) / 1000.0f);
     engine::Log::Info(engine::Format("travok: ads onAdLoadResult pl={0} adformat={1} adplatform={2} net={3} id={4} "
                                      "loadResult={5} t={6}",
                                      placement, adFormat, mediation, adNetwork, adUnitId, loadResult, elapsed));
@@ -2231,6 +2240,8 @@ void AdsHelper::onAdLoadResult(const std::string& placement, const std::string& 
 void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId, const std::string& adFormat,
                                 const std::string& mediation, const std::string& adNetwork, float revalue,
                                 std::int64_t originMicro) {
+    if (LogEventManager* events = LogEventManager::Instance())
+        events->LogAdsRevenue(adFormat, placement, adNetwork, mediation, static_cast<double>(revalue));
     if (placement == PLFullSplashName) {
         const std::string values = engine::Format("{0}_{1}", adFormat, SplashFlag(adUnitId));
         FIRhelper::logEvent("splash_imp_" + values);
@@ -2243,6 +2254,8 @@ void AdsHelper::onAdImpresstion(const std::string& placement, const std::string&
 
 void AdsHelper::onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
                           const std::string& adNetwork, const std::string& adUnitId) {
+    if (LogEventManager* events = LogEventManager::Instance())
+        events->LogAdClick(adFormat, mediation, adNetwork, placement);
     engine::Log::Info("travok: ads onAdClickAd pl=" + placement + " adformat=" + adFormat + " adplatform=" + mediation +
                       " net=" + adNetwork + " id=" + adUnitId);
 }
@@ -2258,6 +2271,9 @@ void AdsHelper::onAdShowEnd(const std::string& placement, const std::string& adF
                             const std::string& adNetwork, const std::string& adUnitId, bool isShow,
                             const std::string& resion) {
     const std::int64_t elapsed = EndTiming(false, placement + "_" + adFormat + "_" + mediation, "onAdShowEnd");
+    if (LogEventManager* events = LogEventManager::Instance())
+        events->LogAdsShow(placement, adFormat, mediation, adNetwork, isShow ? 1 : 0, resion,
+                           static_cast<float>(elapsed) / 1000.0f);
     engine::Log::Info(engine::Format("travok: ads onAdShowEnd pl={0} adformat={1} adplatform={2} net={3} id={4}-is={5} "
                                      "r={6}, tshow={7}",
                                      placement, adFormat, mediation, adNetwork, adUnitId, isShow, resion, elapsed));

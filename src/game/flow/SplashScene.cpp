@@ -19,7 +19,9 @@
 #include "level_data/cache/DownLoadUtil.h"
 #include "online/ApiManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
+#include "sdk/AdjustHelper.h"
 #include "sdk/AppsFlyerHelperScript.h"
+#include "sdk/FBHelper.h"
 #include "sdk/FIRhelper.h"
 #include "sdk/GameHelper.h"
 #include "sdk/LogEventManager.h"
@@ -98,6 +100,9 @@ SplashScene::Splash SplashScene::Build() {
     auto* attribution = engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())
                             ->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
     attribution->appID = engine::Application::identifier();
+    // The second attribution helper and the social network's login, beside it.
+    engine::GameObject::Create("AdjustHelper", sdkObject->transform())->AddComponent<zentrik::sdk::AdjustHelper>();
+    engine::GameObject::Create("FBHelper", sdkObject->transform())->AddComponent<zentrik::sdk::FBHelper>();
     engine::GameObject::Create("InappHelper", sdkObject->transform())->AddComponent<zentrik::sdk::InappHelper>();
     // The analytics service's component (events, ad revenue) and the game's
     // own event log with its upload to the ingestion service.

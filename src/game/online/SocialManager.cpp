@@ -10,6 +10,7 @@
 #include "online/SendRequestUser.h"
 #include "online/UserData.h"
 #include "online/UserDataManager.h"
+#include "sdk/FBHelper.h"
 #include "sdk/SocialHelper.h"
 
 namespace master {
@@ -38,6 +39,21 @@ void SocialManager::AdoptSocialName(int status, const std::string& displayName) 
     if (status != 1 || displayName.empty()) return;
     engine::PlayerPrefs::SetInt(kKeyHasChangeName, 1);
     if (UserDataManager* profile = UserDataManager::Instance()) profile->ChangeUserName(displayName);
+}
+
+void SocialManager::LoginFacebook(LoginAction done) {
+    zentrik::sdk::FBHelper* helper = zentrik::sdk::FBHelper::Instance.get();
+    if (!helper) {
+        engine::Log::Error("SocialManager: no social-network helper in the scene; the login is not started");
+        return;
+    }
+    helper->loginWithReadPermissions(
+        [done = std::move(done)](int status, const std::string& id, const std::string& token,
+                                 const std::string& name) {
+            AdoptSocialName(status, name);
+            if (done) done(status, id, token);
+        },
+        true);
 }
 
 void SocialManager::LoginSocial(LoginAction done) {

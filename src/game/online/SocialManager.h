@@ -53,6 +53,9 @@ public:
     // The synchronising components under the manager, in hierarchy order.
     std::vector<ISyncData*> listSyncData() const;
 
+    // Logs in to the social network with read permissions; its result
+    // passes the name adoption, then reaches done as (status, id, token).
+    void LoginFacebook(LoginAction done);
     // Signs in through the games service; its result passes the name
     // adoption, then reaches done as (status, id, fourth text).
     void LoginSocial(LoginAction done);

@@ -18,8 +18,12 @@
 #include "flow/SplashScene.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "plugin_bridge/AdsProcessCB.h"
+#include "sdk/AnalyticCommonParam.h"
 #include "sdk/AppsFlyerHelperScript.h"
+#include "sdk/LogEventManager.h"
 #include "sdk/SDKManager.h"
+#include "tests/support/ingestion_service.h"
+#include "tests/support/json_keys.h"
 
 using ads_test::AdsFixture;
 using engine::PlayerPrefs;
@@ -212,6 +216,7 @@ TEST_F(MediationTest, NothingLoadedEndsTheRequestWithAPreload) {
 
 TEST_F(MediationTest, RewardedPreloadShowAndReward) {
     net.SetScript("gift", kAdmobGift, Filled(2.0f));
+    zentrik::sdk::AnalyticCommonParam::Instance().countShowAdsGift(7);
     AdsHelper* facade = Scene();
     EXPECT_EQ(facade->currConfig.giftStepShowCircle, (std::vector<int>{0}));
     facade->loadGift4ThisTurn("default", 3);
@@ -226,6 +231,8 @@ TEST_F(MediationTest, RewardedPreloadShowAndReward) {
     EXPECT_EQ(facade->countGiftShowOfDay, 9);
     EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountShowGift), 9);
     EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountGiftPoint), 1);
+    // The analytics counter takes the count over, here from an older value.
+    EXPECT_EQ(zentrik::sdk::AnalyticCommonParam::Instance().countShowAdsGift(), 1);
     EXPECT_EQ(facade->typeFullGift, 1);
     for (const char* event : {"show_ads_reward_call", "show_ads_reward", "show_ads_reward_0", "show_ads_total_001"})
         EXPECT_TRUE(Sent(event)) << event;
@@ -487,6 +494,110 @@ TEST_F(MediationTest, TheDelayedStartInitialisesAgainHalfASecondLater) {
     Seconds(0.2f);
     EXPECT_EQ(lowAsks(), before + 1) << "the first-open preload is asked again";
     EXPECT_TRUE(facade->isinitCall);
+}
+
+// The first scene's facade beside the game's event log, whose records go to
+// a loopback ingestion service.
+class AdRecordsTest : public MediationTest {
+protected:
+    void SetUp() override {
+        MediationTest::SetUp();
+        server.StartAnswering();
+        server.Trust();
+        server.PointGameAt("ad-records-key");
+        engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
+    }
+    void TearDown() override {
+        server.Shut();
+        MediationTest::TearDown();
+    }
+    // The event data of every posted record of that name, in order.
+    std::vector<nlohmann::ordered_json> PostedNamed(const std::string& name) {
+        std::vector<nlohmann::ordered_json> found;
+        for (const auto& push : server.RequestsTo(testnet::IngestionService::kPushPath))
+            for (auto& record : testnet::IngestionService::BodyRecords(push.body))
+                if (record["eventName"] == name) found.push_back(record["eventData"]);
+        return found;
+    }
+
+    testnet::IngestionService server;
+};
+
+TEST_F(AdRecordsTest, AShownInterstitialIsPostedAsLoadShowAndRevenueRecordsAndFillsTheRevenueBucket) {
+    SimulatedAdNetwork::Script paid = Filled(2.0f);
+    paid.paidValue = 2.5;  // USD: 2,500,000 micros
+    net.SetScript("full", kAdmobFull, paid);
+    AdsHelper* facade = Scene();
+    facade->loadFull4ThisTurn("full_default", false, 5, 0, false);
+    Seconds(2.0f);
+    ASSERT_TRUE(facade->showFull("full_default", 5, 0, 0, 0, false, false, true, nullptr));
+    Seconds(2.5f);
+    ASSERT_TRUE(testnet::StepUntil(engine_, [this] { return !PostedNamed("ad_show").empty(); }));
+
+    bool loaded = false;
+    for (const auto& load : PostedNamed("ad_load"))
+        if (load["ad_platform"] == "admob" && load["is_load"] == 1) {
+            loaded = true;
+            EXPECT_EQ(JsonKeys(load), (std::vector<std::string>{"ad_format", "ad_platform", "ad_network", "position",
+                                                                 "load_time", "is_load"}));
+            EXPECT_EQ(load["ad_format"], "interstitial");
+            EXPECT_EQ(load["ad_network"], "admob");
+            EXPECT_NEAR(load["load_time"].get<double>(), 1.0, 0.15);
+        }
+    EXPECT_TRUE(loaded);
+
+    const auto shows = PostedNamed("ad_show");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0]["position"], "full_default");
+    EXPECT_EQ(shows[0]["ad_format"], "interstitial");
+    EXPECT_EQ(shows[0]["ad_network"], "admob");
+    EXPECT_EQ(shows[0]["ad_platform"], "admob");
+    EXPECT_EQ(shows[0]["is_show"], 1);
+    EXPECT_EQ(shows[0]["reason"], "");
+    EXPECT_NEAR(shows[0]["duration"].get<double>(), 2.0, 0.15);
+
+    const auto revenues = PostedNamed("ad_revenue");
+    ASSERT_EQ(revenues.size(), 1u);
+    EXPECT_EQ(revenues[0]["position"], "full_default");
+    EXPECT_EQ(revenues[0]["ad_platform"], "admob");
+    // AdMob's micros reach the revenue hook divided by 10^9.
+    EXPECT_NEAR(revenues[0]["value"].get<double>(), 0.0025, 1e-7);
+
+    // The analytics service hears the impression; the bucket holds it below
+    // its threshold, and the lifetime counter grew by it.
+    EXPECT_TRUE(Sent("ad_impression"));
+    EXPECT_FALSE(Sent("Daily_Ads_Revenue"));
+    EXPECT_NEAR(PlayerPrefs::GetFloat(zentrik::sdk::FIRhelper::kKeyPaidAdmob, 0.0f), 0.0025, 1e-7);
+    EXPECT_NEAR(PlayerPrefs::GetFloat(zentrik::sdk::FIRhelper::kKeyLtvTop, 0.0f), 0.0025, 1e-7);
+
+    // The show is counted for the analytics' counters as well.
+    EXPECT_EQ(zentrik::sdk::AnalyticCommonParam::Instance().countShowAdsFull(), 1);
+    EXPECT_EQ(zentrik::sdk::AnalyticCommonParam::Instance().countShowAdsGift(), 0);
+}
+
+TEST_F(AdRecordsTest, MetaPaysIntoItsOwnBucketAndMyTargetReportsNoRevenue) {
+    SimulatedAdNetwork::Script paid = Filled(1.0f);
+    paid.paidValue = 0.003;
+    net.SetScript("full", SplashScene::kMetaFullUnit, paid);
+    net.SetScript("full", zentrik::sdk::ObjectAdsCf::kDefaultMytargetFull, paid);
+    AdsHelper* facade = Scene();
+    for (zentrik::sdk::AdsBase* adapter : {facade->adsMyTarget.get(), facade->adsFb.get()}) {
+        ASSERT_NE(adapter, nullptr);
+        adapter->loadFull("full_default", nullptr);
+        Seconds(1.5f);
+        ASSERT_TRUE(adapter->showFull("full_default", 0.0f, false, nullptr)) << adapter->getname();
+        Seconds(1.5f);
+    }
+    ASSERT_TRUE(testnet::StepUntil(engine_, [this] { return PostedNamed("ad_show").size() >= 2; }));
+    const auto revenue = PostedNamed("ad_revenue");
+    ASSERT_EQ(revenue.size(), 1u) << "none from myTarget";
+    EXPECT_EQ(revenue[0]["ad_network"], "facebook");
+    EXPECT_EQ(revenue[0]["ad_platform"], "facebook");
+    EXPECT_NEAR(revenue[0]["value"].get<double>(), 0.003, 1e-7);
+    EXPECT_NEAR(PlayerPrefs::GetFloat(zentrik::sdk::FIRhelper::kKeyPaidFb, 0.0f), 0.003, 1e-7);
+    EXPECT_EQ(PlayerPrefs::GetFloat(zentrik::sdk::FIRhelper::kKeyPaidAdmob, 0.0f), 0.0f);
+    const auto names = analytics.EventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string("ad_impression")), 1);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "online/SocialManager.h"
 #include "online/UserData.h"
 #include "online/UserDataManager.h"
+#include "sdk/FBHelper.h"
 #include "sdk/SocialHelper.h"
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/Sandbox.h"
@@ -317,6 +318,23 @@ TEST_F(SocialHelperTest, TheSignInReportWaitsAndReachesTheLoginOnlyForAFailedSta
     SocialLogLines log;
     EXPECT_FALSE(helper->checkGamePlayInstalled());
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "travok: checkGamePlayInstalled"), 1);
+    engine::Object::DestroyImmediate(sdk);
+}
+
+TEST_F(SocialHelperTest, TheSocialNetworkLoginNeverAnswersAndAdoptsNoName) {
+    Build([](UserData& r) { r.name = "Kept"; });
+    int answers = 0;
+    manager->LoginFacebook([&answers](int, const std::string&, const std::string&) { ++answers; });
+    EXPECT_EQ(answers, 0) << "no helper in the scene: the login is not started";
+
+    engine::GameObject* sdk = engine::GameObject::Create("FBHelper");
+    auto* helper = sdk->AddComponent<zentrik::sdk::FBHelper>();
+    EXPECT_EQ(zentrik::sdk::FBHelper::Instance.get(), helper);
+    manager->LoginFacebook([&answers](int, const std::string&, const std::string&) { ++answers; });
+    Frames(300);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(Record()->name, "Kept");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(master::SocialManager::kKeyHasChangeName, 0), 0);
     engine::Object::DestroyImmediate(sdk);
 }
 

@@ -11,12 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/SystemInfo.h"
-#include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "online/OnlineSettings.h"
 #include "sdk/LogEventManager.h"
 #include "sdk/LogQuillbin.h"
-#include "tests/support/RecordingHttpsServer.h"
+#include "tests/support/ingestion_service.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/json_keys.h"
 
@@ -43,26 +41,16 @@ class LogUploadTest : public SandboxTest {
 protected:
     void SetUp() override {
         clock.Set(kLateTuesday);
-        server.AnswerText("GET", "/generate_204", "");
-        server.AnswerText("POST", "/push", R"({"ok":true})");
-        server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        server.StartAnswering();
+        server.Trust();
         Configure();
     }
     void TearDown() override {
         if (host_) engine::Object::DestroyImmediate(host_);
-        server.Stop();
-        engine::HttpClient::SetDefaultSettings(previous_);
+        server.Shut();
     }
 
-    void Configure() {
-        OnlineSettings::probePage = server.Url("/generate_204");
-        OnlineSettings::ingestionServer = server.Base();
-        OnlineSettings::ingestionApiKey = kApiKey;
-    }
+    void Configure() { server.PointGameAt(kApiKey); }
 
     // The manager placed in a scene and started (its first frame).
     LogEventManager* StartManager() {
@@ -123,8 +111,7 @@ protected:
             std::vector<ObjectLog>{});
     }
 
-    testnet::RecordingHttpsServer server;
-    engine::HttpClientSettings previous_;
+    testnet::IngestionService server;
     engine::GameObject* host_ = nullptr;
 };
 

@@ -47,6 +47,7 @@
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "online/APIHub.h"
@@ -284,6 +285,11 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     auto* limits = engine::GameObject::Create("LimitMovePinManager", root)->AddComponent<LimitMovePinManager>();
     limits->levelController = board.controller;
     limits->showDebugLog = false;
+    auto* grass = engine::GameObject::Create("GrassPinManager", root)->AddComponent<GrassPinManager>();
+    grass->levelController = board.controller;
+    grass->grassPrefab = Vornic::KnotModels::GrassTile("Grass");
+    grass->close_vfx = Vornic::KnotModels::GrassClear("GrassClearVfx");
+    grass->layerMask = engine::LayerMask(board.controller->pinLayer);
 
     const ControllerParts parts = AddParts(level);
     board.input = parts.input;

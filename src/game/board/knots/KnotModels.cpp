@@ -40,6 +40,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Text.h"
 #include "mechanics/board_mechanics/BombKnot.h"
+#include "mechanics/board_mechanics/Grass.h"
 #include "ui/AnimationListener.h"
 #include <algorithm>
 #include <optional>
@@ -135,6 +136,10 @@ constexpr float kWarningWidth = 0.07f;
 constexpr glm::vec4 kWarningColor{0.95f, 0.15f, 0.12f, 0.8f};
 constexpr glm::vec4 kBlastColor{1.0f, 0.55f, 0.1f, 0.85f};
 constexpr int kBlastOrder = 12;
+constexpr glm::vec4 kGrassColor{0.36f, 0.7f, 0.27f, 1.0f};
+constexpr glm::vec4 kGrassTuftColor{0.22f, 0.52f, 0.18f, 1.0f};
+// Above every tile, however many grew.
+constexpr int kGrassTuftOrder = 220;
 constexpr float kBlastStartScale = 0.2f;
 // The animations of the bomb's model and of its fuse, and their timings (s).
 constexpr const char* kBombModelAnimations = "BombModel";
@@ -633,6 +638,45 @@ engine::Prefab KnotModels::GeometryVisual(const DataGeometryKnotSO::Shape& shape
                               Part(lock->transform(), "Padlock", padlock, glm::vec3(0.0f), kPadlockColor, kMarkOrder);
                               lock->SetActive(false);
                               visual->_objsLock.emplace_back(lock);
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::GrassTile(const std::string& name) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> tile = Slab(kGrassHalfSize, kGrassHalfSize);
+                              static const std::shared_ptr<engine::Mesh> tuft = Disc(kGrassHalfSize * 0.3f);
+                              static const std::shared_ptr<const engine::SkeletonData> moves = [name] {
+                                  auto data = std::make_shared<engine::SkeletonData>();
+                                  data->name = name;
+                                  for (const char* grow : {"up", "down", "left", "right"})
+                                      data->animations.push_back(engine::Animation{grow, kGrassGrowSeconds, {}});
+                                  data->animations.push_back(engine::Animation{"idle", kGrassIdleSeconds, {}});
+                                  data->animations.push_back(engine::Animation{"close", kGrassCloseSeconds, {}});
+                                  data->skins.push_back("default");
+                                  return data;
+                              }();
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              go->SetActive(false);
+                              auto* grass = go->AddComponent<::Grass>();
+                              auto* skeleton = go->AddComponent<engine::SkeletonAnimation>();
+                              skeleton->set_skeletonData(moves);
+                              grass->skel = skeleton;
+                              // The tile first, so its renderer is the one whose order grows with each tile.
+                              Part(go->transform(), "Grass", tile, glm::vec3(0.0f, kLift * 1.5f, 0.0f), kGrassColor, 4);
+                              for (const glm::vec3& at : {glm::vec3(-0.17f, 0.0f, 0.14f), glm::vec3(0.16f, 0.0f, 0.1f),
+                                                          glm::vec3(0.0f, 0.0f, -0.16f)})
+                                  Part(go->transform(), "Tuft", tuft, at + glm::vec3(0.0f, kLift * 1.6f, 0.0f),
+                                       kGrassTuftColor, kGrassTuftOrder);
+                              go->SetActive(true);
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::GrassClear(const std::string& name) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              go->AddComponent<engine::ParticleSystem>()->startColor = kGrassTuftColor;
                               return go;
                           }};
 }

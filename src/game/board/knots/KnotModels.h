@@ -66,6 +66,15 @@ public:
     // its ticking and fuse sounds, the red warning ring of its last seconds
     // and a pick sphere of colliderRadius on colliderLayer.
     static engine::Prefab Bomb(const std::string& name, int colliderLayer, float colliderRadius);
+    // The grass tile over a hole: a green square with tufts and the tile's
+    // growing, idle and closing animations.
+    static engine::Prefab GrassTile(const std::string& name);
+    // The puff of leaves where grass is cleared.
+    static engine::Prefab GrassClear(const std::string& name);
+    static constexpr float kGrassHalfSize = 0.4f;
+    static constexpr float kGrassGrowSeconds = 0.35f;
+    static constexpr float kGrassIdleSeconds = 1.5f;
+    static constexpr float kGrassCloseSeconds = 0.3f;
     // The bomb's animated model: a dark body with a band in the rope's
     // colour, a dial showing the countdown, and the fuse.
     static engine::Prefab BombModelTemplate(const std::string& name);

@@ -150,6 +150,8 @@ TEST_F(RevivePopupTest, AGrassPopupWithATicketPriceSellsOnlyForTickets) {
     hole->isLocked = true;
     hole->grass = engine::GameObject::Create("Grass", holeObject->transform());
     GrassPinManager::Instance()->pins = {engine::Ref<Vornic::PinPoint>(hole)};
+    // The grass mechanic clears only the grass it grew.
+    GrassPinManager::Instance()->grassPins = {hole->grass};
     DataManager::Instance()->AddTicket(-DataManager::Ticket(), "test");
     DataManager::Instance()->AddTicket(3, "test");
     engine::Ref<UIRevivePopupByGrass> popup = Lose<UIRevivePopupByGrass>(ELoseBy::GRASS, "grass");

@@ -390,3 +390,46 @@ TEST(LevelgenRules, IceAndBombsGoOnTheNamedPinsWithinTheirRules) {
     EXPECT_FALSE(LevelGenerator::BuildLevel(close, false, out, error));
     EXPECT_NE(error.find("carries ice or a bomb within"), std::string::npos) << error;
 }
+
+TEST(LevelgenRules, GrassSeedsGoOnFreeHolesGivenOrDrawn) {
+    json given = Level({Rope(8, 11)});
+    given["locks"] = {3};
+    given["grass"] = {0, 20};
+    DB_Level out;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(given, false, out, error)) << error;
+    ASSERT_EQ(out.grassdata().listpostionindex_size(), 2);
+    EXPECT_EQ(out.grassdata().listpostionindex(0), 0);
+    EXPECT_EQ(out.grassdata().listpostionindex(1), 20);
+
+    // Drawn seeds keep off knots and locks, the same on every run.
+    json drawn = {{"file", 1}, {"map", 6}, {"time", 60}, {"seed", 3}, {"ropeCount", 2}, {"lockCount", 2}, {"grassCount", 3}};
+    ASSERT_TRUE(LevelGenerator::BuildLevel(drawn, false, out, error)) << error;
+    ASSERT_EQ(out.grassdata().listpostionindex_size(), 3);
+    DB_Level again;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(drawn, false, again, error)) << error;
+    EXPECT_EQ(out.grassdata().SerializeAsString(), again.grassdata().SerializeAsString());
+    EXPECT_TRUE(LevelRules::Check(out, false).empty());
+
+    struct Case {
+        const char* what;
+        json seeds;
+        const char* message;
+    } cases[] = {
+        {"a seed under a knot", {8}, "grass seed on hole 8 where a knot sits"},
+        {"a seed on a lock", {3}, "grass seed on hole 3 that is locked"},
+        {"a seed past the last hole", {24}, "grass seed on hole 24 out of range"},
+        {"a seed given twice", {5, 5}, "grass seed on hole 5 given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json broken = given;
+        broken["grass"] = c.seeds;
+        EXPECT_FALSE(LevelGenerator::BuildLevel(broken, false, out, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    json tooMuch = drawn;
+    tooMuch["grassCount"] = 40;
+    EXPECT_FALSE(LevelGenerator::BuildLevel(tooMuch, false, out, error));
+    EXPECT_NE(error.find("grassCount 40 exceeds"), std::string::npos) << error;
+}

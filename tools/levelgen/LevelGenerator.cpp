@@ -724,6 +724,31 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
     }
     for (int hole : locks) out.add_indexlockdata(hole);
 
+    // Grass seeds: given hole by hole, or drawn from the holes that hold no
+    // knot and no lock.
+    std::vector<int> grass;
+    if (entry.contains("grass")) {
+        grass = entry["grass"].get<std::vector<int>>();
+    } else if (const int grassCount = entry.value("grassCount", 0); grassCount > 0) {
+        std::vector<int> free;
+        for (int h = 0; h < static_cast<int>(layout->holes.size()); ++h)
+            if (!knotHoles.count(h) && std::find(locks.begin(), locks.end(), h) == locks.end()) free.push_back(h);
+        if (static_cast<int>(free.size()) < grassCount) {
+            error = "grassCount " + std::to_string(grassCount) + " exceeds the " + std::to_string(free.size()) +
+                    " free holes";
+            return false;
+        }
+        std::mt19937 rng(static_cast<std::uint32_t>(entry.value("seed", 0)) ^ 0x6A09E667u);
+        for (int k = 0; k < grassCount; ++k) {
+            const int pick = Draw(rng, static_cast<int>(free.size()));
+            grass.push_back(free[static_cast<std::size_t>(pick)]);
+            free.erase(free.begin() + pick);
+        }
+        std::sort(grass.begin(), grass.end());
+    }
+    if (!grass.empty())
+        for (int hole : grass) out.mutable_grassdata()->add_listpostionindex(hole);
+
     if (!AddKnotMechanics(entry, out, error)) return false;
 
     if (daily) {

@@ -21,7 +21,8 @@
 // "ice": [ {"rope": index, "pin": index, "count": pulls}, ... ] and
 // "bombs": [ {"rope": index, "pin": index, "time": seconds}, ... ] name the
 // rope by its place in the file (ropes of several strands first) and the
-// pin within that rope.
+// pin within that rope. Grass starts on "grass": [hole, ...], or on
+// "grassCount" holes drawn from those free of knots and locks.
 //   "stages": [ {"level": n, "difficulty": d, "time": total seconds,
 //                "levelUse": [file, ...], "levelType": [type, ...],
 //                "personalize": [value, ...]}, ... ]

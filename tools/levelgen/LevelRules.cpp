@@ -248,6 +248,18 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
         else if (!locks.insert(hole).second)
             problems.push_back("lock on hole " + std::to_string(hole) + " given twice");
     }
+    std::set<int> seeds;
+    for (int hole : level.grassdata().listpostionindex()) {
+        const std::string where = "grass seed on hole " + std::to_string(hole);
+        if (hole < 0 || hole >= holeCount)
+            problems.push_back(where + " out of range 0.." + std::to_string(holeCount - 1));
+        else if (knotHoles.count(hole))
+            problems.push_back(where + " where a knot sits");
+        else if (locks.count(hole))
+            problems.push_back(where + " that is locked");
+        else if (!seeds.insert(hole).second)
+            problems.push_back(where + " given twice");
+    }
     for (int hole : level.indexremovedata())
         if (hole < 0 || hole >= holeCount) problems.push_back("removed hole " + std::to_string(hole) + " out of range");
     for (const DB_Key& key : level.keysdata())

@@ -11,7 +11,8 @@
 // over holes of its own, and every sub-rope end on an attachment point; a
 // bomb only on a plain rope's knot with at least one second, ice on no buddy
 // or shaped knot and never a negative count, neither within reach of
-// another pin of its rope.
+// another pin of its rope; grass seeds on holes in range, free of knots and
+// locks, each once.
 
 #include <string>
 #include <vector>

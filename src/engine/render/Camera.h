@@ -2,13 +2,16 @@
 // A camera on a scene object: it looks along its transform's forward axis
 // (local +Z) with local +Y up, from its transform's world position, through a
 // perspective or an orthographic projection onto its viewport: the part of
-// the screen its rect names, the whole screen by default.
+// the screen its rect names, the whole screen by default. It sees the layers
+// of its culling mask.
 //
 // Screen points are pixels from the lower-left corner of the screen; their z
 // is the distance in front of the camera along its forward axis, in world
 // units. The aspect is the viewport's width over its height in pixels.
 //
 // Main thread only.
+
+#include <cstdint>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -41,6 +44,11 @@ public:
     // The viewport as fractions of the screen, from its lower-left corner:
     // (0, 0, 1, 1) is the whole screen.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    // The layers the camera sees: bit n for layer n (every layer by default).
+    std::uint32_t cullingMask = ~0u;
+    // An effect camera: what it sees is drawn over the canvases, and it is
+    // never taken as the world's camera.
+    bool drawsOverCanvas = false;
 
     // Viewport width over viewport height.
     float aspect() const;

@@ -10,11 +10,18 @@ namespace engine {
 Camera* SceneCollector::FindCameraIn(GameObject* object, bool wantTagged) {
     if (!object->activeSelf()) return nullptr;
     if (Camera* camera = parts_.Of(*object).camera;
-        camera && camera->enabled() && (!wantTagged || object->CompareTag("MainCamera")))
+        camera && camera->enabled() && !camera->drawsOverCanvas && (!wantTagged || object->CompareTag("MainCamera")))
         return camera;
     for (const auto& child : object->children())
         if (Camera* found = FindCameraIn(child.get(), wantTagged)) return found;
     return nullptr;
+}
+
+void SceneCollector::FindOverlaysIn(GameObject* object) {
+    if (!object->activeSelf()) return;
+    if (Camera* camera = parts_.Of(*object).camera; camera && camera->enabled() && camera->drawsOverCanvas)
+        overlays_.push_back(camera);
+    for (const auto& child : object->children()) FindOverlaysIn(child.get());
 }
 
 Camera* SceneCollector::FindCamera(SceneManager& scenes) {
@@ -34,6 +41,11 @@ void SceneCollector::Collect(SceneManager& scenes, Camera* camera, int width, in
     canvas_.Collect(scenes, width, height, texts, parts_, out, true);
     if (camera) world_.Collect(scenes, *camera, width, height, parts_, out);
     canvas_.Collect(scenes, width, height, texts, parts_, out);
+    overlays_.clear();
+    for (Scene* scene : scenes.LoadedScenes())
+        if (scene)
+            for (const auto& root : scene->roots()) FindOverlaysIn(root.get());
+    for (Camera* overlay : overlays_) world_.Collect(scenes, *overlay, width, height, parts_, out);
     parts_.EndFrame();
 }
 

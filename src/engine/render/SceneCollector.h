@@ -2,9 +2,12 @@
 // Fills a frame's draw list from the loaded scenes: the world as the camera
 // sees it, then the canvases on top. The camera is the one given when it is
 // active, else the first active one tagged "MainCamera", else the first
-// active one; without any, only the canvases are collected.
+// active one; without any, only the canvases are collected. Active effect
+// cameras (drawsOverCanvas) add what they see over the canvases.
 //
 // Main thread only.
+
+#include <vector>
 
 #include "engine/render/CanvasPass.h"
 #include "engine/render/DrawList.h"
@@ -27,10 +30,12 @@ public:
 
 private:
     Camera* FindCameraIn(GameObject* object, bool wantTagged);
+    void FindOverlaysIn(GameObject* object);
 
     DrawPartsCache parts_;
     WorldPass world_;
     CanvasPass canvas_;
+    std::vector<Camera*> overlays_;
 };
 
 } // namespace engine

@@ -73,6 +73,7 @@ void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, i
     out_ = &out;
     items_.clear();
     sequence_ = 0;
+    cullingMask_ = camera.cullingMask;
     for (Scene* scene : scenes.LoadedScenes())
         if (scene)
             for (const auto& root : scene->roots()) Walk(root.get(), false, 0);
@@ -92,6 +93,11 @@ void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, i
 void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
     if (!object->activeSelf()) return;
     const DrawParts& parts = parts_->Of(*object);
+    const int layer = object->layer();
+    if (layer >= 0 && layer < 32 && !(cullingMask_ & (1u << layer))) {
+        for (const auto& child : object->children()) Walk(child.get(), inGroup, groupOrder);
+        return;
+    }
     if (parts.sortingGroup && parts.sortingGroup->enabled()) {
         inGroup = true;
         groupOrder = parts.sortingGroup->sortingOrder;

@@ -13,8 +13,10 @@
 // distance. Sorting layers come first (a renderer's own layer; a sorting
 // group draws on "Default"), then sorting orders: a renderer's sorting order, or that
 // of the nearest sorting group above it (then the renderer's own inside the
-// group); distance to the camera next; hierarchy order last.
+// group); distance to the camera next; hierarchy order last. Objects on
+// layers outside the camera's culling mask are left out (not their children).
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -103,6 +105,8 @@ private:
     std::vector<glm::vec3> projected_;
     std::vector<const MeshRenderer*> outlined_;
     int sequence_ = 0;
+    // The layers the camera sees.
+    std::uint32_t cullingMask_ = ~0u;
 };
 
 } // namespace engine

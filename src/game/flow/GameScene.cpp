@@ -276,6 +276,15 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     // screen unless asked.
     mainCamera->AddComponent<CameraPropertyOverrider>();
     board.cameras->mainCamera = board.camera;
+    // The effect camera rides on the board camera and draws the effect layer
+    // over the screens while an effect has it on.
+    board.camera->cullingMask = ~(1u << Vornic::CameraManager::kActionLayer);
+    engine::GameObject* actionCamera = engine::GameObject::Create("Action Camera", mainCamera->transform());
+    auto* action = actionCamera->AddComponent<engine::Camera>();
+    action->cullingMask = 1u << Vornic::CameraManager::kActionLayer;
+    action->drawsOverCanvas = true;
+    actionCamera->SetActive(false);
+    board.cameras->actionCamera = action;
 
     engine::GameObject* level = engine::GameObject::Create("ClassicLevelController", root);
     board.controller = level->AddComponent<Vornic::LevelController>();

@@ -18,6 +18,7 @@
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopePathBlueprint.h"
 #include "engine/rope/RopeSolver.h"
+#include "engine/ui/UiBuilder.h"
 
 using namespace engine;
 using render_test::RenderTest;
@@ -241,3 +242,44 @@ TEST_F(WorldDrawTest, AnOutlineBandsTheSilhouetteOfTheMeshesBelowItUnderThem) {
 }
 
 } // namespace
+
+TEST_F(WorldDrawTest, AnEffectCameraDrawsItsLayerOverTheCanvasesOnlyWhileItIsOn) {
+    constexpr int kEffectLayer = 30;
+    // A blue part on the board layer and a green one on the effect layer, side by side.
+    GameObject* board = GameObject::Create("Board");
+    board->transform()->set_position({-1.0f, 0.0f, 0.0f});
+    board->AddComponent<MeshFilter>()->sharedMesh = Square();
+    auto* boardRenderer = board->AddComponent<MeshRenderer>();
+    boardRenderer->materials.push_back(std::make_shared<Material>("board"));
+    boardRenderer->material()->SetColor(kColorProperty, kBlue);
+    GameObject* effect = GameObject::Create("Effect");
+    effect->set_layer(kEffectLayer);
+    effect->transform()->set_position({1.0f, 0.0f, 0.0f});
+    effect->AddComponent<MeshFilter>()->sharedMesh = Square();
+    auto* effectRenderer = effect->AddComponent<MeshRenderer>();
+    effectRenderer->materials.push_back(std::make_shared<Material>("effect"));
+    effectRenderer->material()->SetColor(kColorProperty, kGreen);
+    camera->cullingMask = ~(1u << kEffectLayer);
+    GameObject* over = GameObject::Create("ActionCamera", camera->transform());
+    auto* action = over->AddComponent<Camera>();
+    action->orthographic = true;
+    action->orthographicSize = 5.0f;
+    action->cullingMask = 1u << kEffectLayer;
+    action->drawsOverCanvas = true;
+    over->SetActive(false);
+
+    Draw();
+    EXPECT_PIXEL(60, 200, 0, 0, 255);  // the board camera draws the board part
+    EXPECT_PIXEL(140, 200, 0, 0, 0);   // but not the effect layer
+
+    // A screen over the whole board: the board part goes under it, the effect comes over it.
+    ui::Node screen = ui::Canvas("Screen", {400.0f, 800.0f});
+    ui::Node(screen, "Panel").Stretch().Image({}, kRed);
+    over->SetActive(true);
+    Draw();
+    EXPECT_PIXEL(60, 200, 255, 0, 0);
+    EXPECT_PIXEL(140, 200, 0, 255, 0);
+    over->SetActive(false);
+    Draw();
+    EXPECT_PIXEL(140, 200, 255, 0, 0);
+}

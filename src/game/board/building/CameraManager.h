@@ -29,10 +29,12 @@ public:
     static constexpr float kAspectPhone = 0.5625f;
     // A folding screen shows a little more of the board's height.
     static constexpr float kFoldingHeightScale = 1.05f;
+    // The layer of effects drawn over the screens by the action camera.
+    static constexpr int kActionLayer = 30;
 
     // The perspective board camera above the board, looking down at it.
     engine::Ref<engine::Camera> mainCamera;
-    // A second camera shown for effects.
+    // A second camera shown for effects; it sees only the effect layer.
     engine::Ref<engine::Camera> actionCamera;
     // The main camera's world position at start-up.
     glm::vec3 positionCameraCache{0.0f};

@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "board/building/CameraManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -69,7 +70,7 @@ public:
     static constexpr glm::vec3 kFlightEnd{0.0f, 5.0f, 0.0f};
     static constexpr float kFlightControlHeight = 4.0f;
     // The layer the flying bomb and its explosion are drawn on.
-    static constexpr int kActionLayer = 30;
+    static constexpr int kActionLayer = Vornic::CameraManager::kActionLayer;
     // The camera shake of an explosion.
     static constexpr float kShakeSeconds = 0.5f;
     static constexpr float kShakeStrength = 0.2f;

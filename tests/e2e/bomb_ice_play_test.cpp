@@ -10,6 +10,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "board/building/CameraManager.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
 #include "board/ropes/BuddyRope.h"
@@ -93,6 +94,8 @@ TEST_F(BombIcePlayTest, ABombGoingOffLosesByBombAndTheReviveTakesItsRopesOffAndS
     for (const auto& child : first->gameObject()->children())
         if (child->layer() == BombKnot::kActionLayer) flying = child.get();
     ASSERT_NE(flying, nullptr);
+    ASSERT_NE(board_.cameras->actionCamera, nullptr);
+    EXPECT_TRUE(board_.cameras->actionCamera->gameObject()->activeInHierarchy()) << "the flight is drawn over the screens";
     const float secondBefore = second->currentTime;
     EXPECT_LT(secondBefore, 80.0f);
     run_->Idle(1.3f);
@@ -103,6 +106,7 @@ TEST_F(BombIcePlayTest, ABombGoingOffLosesByBombAndTheReviveTakesItsRopesOffAndS
     EXPECT_TRUE(causes.empty()) << "the loss is shown 4 s after the bomb went off";
 
     run_->Idle(3.0f);
+    EXPECT_FALSE(board_.cameras->actionCamera->gameObject()->activeInHierarchy()) << "off with the black panel";
     ASSERT_EQ(causes.size(), 1u);
     EXPECT_EQ(causes[0], ELoseBy::BOMB);
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);

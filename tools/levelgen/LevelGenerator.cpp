@@ -702,52 +702,40 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
         for (int hole : {wanted.from, wanted.to}) addPin(rope, hole);
     }
 
+    // Holes given by `list`, or `countKey` of them drawn (salted by `salt`)
+    // from the holes that hold no knot and none of `taken`.
+    auto holesOf = [&](const char* list, const char* countKey, std::uint32_t salt, const std::vector<int>& taken,
+                       std::vector<int>& picked) {
+        if (entry.contains(list)) {
+            picked = entry[list].get<std::vector<int>>();
+            return true;
+        }
+        const int count = entry.value(countKey, 0);
+        if (count <= 0) return true;
+        std::vector<int> free;
+        for (int h = 0; h < static_cast<int>(layout->holes.size()); ++h)
+            if (!knotHoles.count(h) && std::find(taken.begin(), taken.end(), h) == taken.end()) free.push_back(h);
+        if (static_cast<int>(free.size()) < count) {
+            error = std::string(countKey) + " " + std::to_string(count) + " exceeds the " +
+                    std::to_string(free.size()) + " free holes";
+            return false;
+        }
+        std::mt19937 rng(static_cast<std::uint32_t>(entry.value("seed", 0)) ^ salt);
+        for (int k = 0; k < count; ++k) {
+            const int pick = Draw(rng, static_cast<int>(free.size()));
+            picked.push_back(free[static_cast<std::size_t>(pick)]);
+            free.erase(free.begin() + pick);
+        }
+        std::sort(picked.begin(), picked.end());
+        return true;
+    };
     std::vector<int> locks;
-    if (entry.contains("locks")) {
-        locks = entry["locks"].get<std::vector<int>>();
-    } else if (const int lockCount = entry.value("lockCount", 0); lockCount > 0) {
-        std::vector<int> free;
-        for (int h = 0; h < static_cast<int>(layout->holes.size()); ++h)
-            if (!knotHoles.count(h)) free.push_back(h);
-        if (static_cast<int>(free.size()) < lockCount) {
-            error = "lockCount " + std::to_string(lockCount) + " exceeds the " + std::to_string(free.size()) +
-                    " free holes";
-            return false;
-        }
-        std::mt19937 rng(static_cast<std::uint32_t>(entry.value("seed", 0)) ^ 0x9E3779B9u);
-        for (int k = 0; k < lockCount; ++k) {
-            const int pick = Draw(rng, static_cast<int>(free.size()));
-            locks.push_back(free[static_cast<std::size_t>(pick)]);
-            free.erase(free.begin() + pick);
-        }
-        std::sort(locks.begin(), locks.end());
-    }
+    if (!holesOf("locks", "lockCount", 0x9E3779B9u, {}, locks)) return false;
     for (int hole : locks) out.add_indexlockdata(hole);
-
-    // Grass seeds: given hole by hole, or drawn from the holes that hold no
-    // knot and no lock.
+    // Grass seeds keep off the locks as well.
     std::vector<int> grass;
-    if (entry.contains("grass")) {
-        grass = entry["grass"].get<std::vector<int>>();
-    } else if (const int grassCount = entry.value("grassCount", 0); grassCount > 0) {
-        std::vector<int> free;
-        for (int h = 0; h < static_cast<int>(layout->holes.size()); ++h)
-            if (!knotHoles.count(h) && std::find(locks.begin(), locks.end(), h) == locks.end()) free.push_back(h);
-        if (static_cast<int>(free.size()) < grassCount) {
-            error = "grassCount " + std::to_string(grassCount) + " exceeds the " + std::to_string(free.size()) +
-                    " free holes";
-            return false;
-        }
-        std::mt19937 rng(static_cast<std::uint32_t>(entry.value("seed", 0)) ^ 0x6A09E667u);
-        for (int k = 0; k < grassCount; ++k) {
-            const int pick = Draw(rng, static_cast<int>(free.size()));
-            grass.push_back(free[static_cast<std::size_t>(pick)]);
-            free.erase(free.begin() + pick);
-        }
-        std::sort(grass.begin(), grass.end());
-    }
-    if (!grass.empty())
-        for (int hole : grass) out.mutable_grassdata()->add_listpostionindex(hole);
+    if (!holesOf("grass", "grassCount", 0x6A09E667u, locks, grass)) return false;
+    for (int hole : grass) out.mutable_grassdata()->add_listpostionindex(hole);
 
     if (!AddKnotMechanics(entry, out, error)) return false;
 

@@ -515,11 +515,13 @@ MaskedPanel BuildMaskedPanel(engine::Transform* screen, const char* name, const 
 }
 
 engine::Button* BuildCancel(ui::Node& parent, const char* name) {
-    return ui::Node(parent, name)
-        .Rect({0.5f, 0.0f}, {kCancelSize, kCancelSize}, {0.0f, kCancelSize})
-        .Image("btn_cancel_booster", {0.8f, 0.2f, 0.2f, 1.0f})
-        .Button()
-        .button();
+    ui::Node node = ui::Node(parent, name)
+                        .Rect({0.5f, 0.0f}, {kCancelSize, kCancelSize}, {0.0f, kCancelSize})
+                        .Image("btn_cancel_booster", {0.8f, 0.2f, 0.2f, 1.0f})
+                        .Button();
+    ui::Node text = ui::Node(node, "TxtCancel").Stretch().Text("X", kBoosterFont * 2);
+    PassThrough(text);
+    return node.button();
 }
 
 engine::Button* BuildConfirm(ui::Node& parent, const char* name, const char* label) {

@@ -49,7 +49,9 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
+#include "mechanics/boosters/Scissors.h"
 #include "mechanics/boosters/Shuffle.h"
+#include "mechanics/boosters/UIBuyBoosterPopup.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
 #include "online/SocialManager.h"
@@ -150,8 +152,11 @@ Vornic::BackgroundChanger* BuildBackground(engine::Transform* root) {
     background->sprite_BG_Varnet = engine::Sprite("bg_map_stage_cyan");
     background->sprite_BG_MiniGame1 = engine::Sprite("bg_mini_game_purple");
 
-    engine::SpriteRenderer* world = FlatSprite(root, "BackgroundSprite", "", GameScene::kBackgroundWorldSize,
-                                               GameScene::kGroundHeight - GameScene::kBackgroundDepth,
+    // The board's map, which the flip board drops away and brings back.
+    engine::GameObject* map = engine::GameObject::Create("Map", root);
+    map->transform()->set_localPosition(glm::vec3(0.0f, GameScene::kGroundHeight, 0.0f));
+    engine::SpriteRenderer* world = FlatSprite(map->transform(), "BackgroundSprite", "", GameScene::kBackgroundWorldSize,
+                                               -GameScene::kBackgroundDepth,
                                                GameScene::kBackgroundPanelTint, 0);
     world->sortingLayerName = GameScene::kBackgroundLayer;
     background->spriteRenderer = world;
@@ -311,6 +316,9 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     board.controller->handleShuffle = parts.shuffle;
     board.background = BuildBackground(root);
     board.controller->backgroundChanger = board.background;
+    engine::Transform* map = board.background->spriteRenderer->transform()->parent();
+    parts.shuffle->shuffle->mapRota = map;
+    board.scissors = Vornic::Scissors::Build(root);
     if (options.stageController) {
         engine::GameObject* stageObject = engine::GameObject::Create("StageLevelController", root);
         auto* stage = stageObject->AddComponent<Vornic::LevelStageController>();
@@ -321,6 +329,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
         stage->levelGenerate = own.builder;
         stage->handleFreeRope = own.freeRope;
         stage->handleShuffle = own.shuffle;
+        own.shuffle->shuffle->mapRota = map;
         stage->backgroundChanger = board.background;
         board.stage = stage;
         board.stageInput = own.input;
@@ -359,6 +368,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
+    UIBuyBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
     for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
@@ -391,7 +401,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
-                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem"})
+                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -407,6 +417,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              manager->UIManager = ui;
                              manager->dataManager = board.data;
                              manager->visualSpriteID = PieceFall();
+                             if (board.scissors) manager->scissos = board.scissors->gameObject();
                              // The feature managers under the game manager.
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
                              engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()

@@ -22,6 +22,7 @@ class Node;
 namespace Vornic {
 class BackgroundChanger;
 class CameraManager;
+class Scissors;
 class AbsLevelController;
 class LevelController;
 class LevelGenerate;
@@ -86,6 +87,8 @@ public:
         Vornic::BackgroundChanger* background = nullptr;
         // The board surface under the ropes.
         engine::PlaneCollider* ground = nullptr;
+        // The scissors of the scissors booster.
+        Vornic::Scissors* scissors = nullptr;
         // The stage controller with its own five parts, when the scene
         // holds one (Options::stageController); the classic controller's
         // object is then switched off.

@@ -1,4 +1,5 @@
 #include "board/building/BoardTemplates.h"
+#include "mechanics/boosters/CutRope.h"
 
 #include <cmath>
 #include <string>
@@ -56,6 +57,7 @@ RopeKind* MakeRope(const std::string& name, engine::Transform* parent) {
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->sortingOrder = BoardTemplates::kRopeSortingOrder;
     auto* rope = go->AddComponent<RopeKind>();
+    go->AddComponent<CutRope>();
     rope->meshRenderer = renderer;
     rope->bp.thickness = BoardTemplates::kRopeThickness;
     rope->bp.resolution = BoardTemplates::kRopeResolution;

@@ -13,7 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/rope/RopeStepper.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/rope/RopeActor.h"
+#include "engine/rope/RopeRayHit.h"
+#include "engine/tween/DOVirtual.h"
 #include "flow/GameManager.h"
+#include "mechanics/boosters/CutRope.h"
+#include "mechanics/boosters/Scissors.h"
 #include "sdk/TrackingController.h"
 
 namespace Vornic {
@@ -88,6 +95,64 @@ void AbsLevelController::ShuffleMap() {
         return;
     }
     handleShuffle->ShuffleMap(done);
+}
+
+bool AbsLevelController::TryGetRope() {
+    engine::RopeSolver* solver = ropeSolver.get();
+    const CameraManager* cameras = CameraManager::Instance();
+    engine::Camera* camera = cameras ? cameras->mainCamera.get() : nullptr;
+    if (!solver || !camera) return false;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    engine::RopeRayHit hit;
+    if (!solver->Raycast(ray, kScissorRayFilter, kScissorRayDistance, kScissorRayThickness, hit)) return false;
+    int start = 0;
+    int size = 0;
+    if (!solver->GetSimplexStartAndSize(hit.simplexIndex, start, size) || size < 1) return false;
+    const int particle = solver->simplices()[static_cast<std::size_t>(start)];
+    engine::RopeActor* actor = solver->particleToActor(particle);
+    AbsRope* rope = actor ? actor->GetComponent<AbsRope>() : nullptr;
+    if (!rope) return false;
+    const std::vector<engine::RopeElement>& elements = actor->elements();
+    int element = -1;
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].particle1 == particle || elements[i].particle2 == particle) {
+            element = static_cast<int>(i);
+            break;
+        }
+    // Only a cut that goes ahead is announced, so a miss defuses no bomb.
+    if (element < 0) return false;
+    cutRopeAction.Raise(rope->ParentRope() ? rope->ParentRope() : rope);
+    const glm::vec3 cutPoint = solver->transform()->TransformPoint(solver->positions()[static_cast<std::size_t>(particle)]);
+
+    engine::Ref<AbsLevelController> self(this);
+    engine::Ref<AbsRope> target(rope);
+    auto cut = [self, target, element] {
+        AbsRope* hitRope = target.get();
+        CutRope* cutter = hitRope ? hitRope->GetComponent<CutRope>() : nullptr;
+        auto done = [self] {
+            if (self) self->IsBlockAction = false;
+        };
+        if (!cutter) {
+            engine::Log::Error("AbsLevelController: the cut rope has no cutter");
+            done();
+            return;
+        }
+        engine::DOVirtual::DelayedCall(kScissorCutDelay, [target, element, done] {
+            AbsRope* stillThere = target.get();
+            if (!stillThere) return;
+            if (CutRope* c = stillThere->GetComponent<CutRope>()) c->CutRopeCustom(element, stillThere, done);
+        }).SetId(cutter);
+    };
+    GameManager* game = GameManager::Instance();
+    engine::GameObject* scissorsObject = game ? game->scissos.get() : nullptr;
+    Scissors* scissors = scissorsObject ? scissorsObject->GetComponent<Scissors>() : nullptr;
+    if (scissors)
+        scissors->Follow(cutPoint, kScissorFlightSeconds, cut);
+    else {
+        engine::Log::Error("AbsLevelController: the game has no scissors; the rope is cut where it lies");
+        cut();
+    }
+    return true;
 }
 
 template <typename Pred>

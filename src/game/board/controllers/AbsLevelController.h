@@ -136,6 +136,17 @@ public:
     // when it is done OnFinishBooster hears 2, IsBlockAction is cleared and
     // OnShuffle (false) is raised.
     void ShuffleMap();
+    // The scissors' tap: the rope under the pointer, if any, is announced
+    // (cutRopeAction) and the scissors fly to it and cut it; the cut clears
+    // IsBlockAction when it has ended. False when no rope element lies there.
+    bool TryGetRope();
+    // The scissors' ray: every particle category, as far and as thick as this.
+    static constexpr std::uint32_t kScissorRayFilter = 0xFFFF0001u;
+    static constexpr float kScissorRayDistance = 500.0f;
+    static constexpr float kScissorRayThickness = 0.1f;
+    // Seconds the scissors take to fly, and from their arrival to the cut.
+    static constexpr float kScissorFlightSeconds = 1.0f;
+    static constexpr float kScissorCutDelay = 0.1f;
 
     // The first active knot, over listRope in order and each rope's knots in
     // order, that is frozen / carries an active bomb / is locked; else null.

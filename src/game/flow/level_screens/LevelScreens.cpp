@@ -7,6 +7,8 @@
 #include "flow/ShowPopupController.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
 #include "ui/UIManager.h"
 
 bool LevelScreens::ShowIngameScreen() {
@@ -73,6 +75,18 @@ void LevelScreens::SetActiveHammer(bool show) {
 bool LevelScreens::isRolling() {
     UIIngameScreen* screen = UIIngameScreen::Current();
     return screen && screen->isRolling;
+}
+
+void LevelScreens::HighlightBooster(EBoosterType type, bool on) {
+    if (UIIngameScreen* screen = UIIngameScreen::Current())
+        if (UIBoosterPanel* bar = screen->boosterPanel.get())
+            if (UIBoosterButton* button = bar->GetBoosterButton(type)) button->EnableHighlight(on);
+}
+
+bool LevelScreens::IsUsingScissorOrHammer() {
+    UIIngameScreen* screen = UIIngameScreen::Current();
+    const UIBoosterPanel* bar = screen ? screen->boosterPanel.get() : nullptr;
+    return bar && (bar->usingScissor || bar->usingHammer);
 }
 
 void LevelScreens::SetStatusBoosterShuffe(bool isDisable) {

@@ -2,8 +2,8 @@
 // The level screens of the game scene: the in-level screen now showing (its
 // clock, banners, bonus animations, rolling door and flip-board button), the
 // revive popups, the popup sequence's win and lose steps and the game
-// manager's play flow. What the game has no screen for (the booster bar's
-// hints and busy state, the bonus-time popups, the board background, the
+// manager's play flow, and the booster bar's hints and busy state. What the
+// game has no screen for (the bonus-time popups, the board background, the
 // win-streak bonus) behaves as the null object does.
 //
 // Main thread only.
@@ -27,6 +27,8 @@ public:
     void SetActiveHammer(bool show) override;
     bool isRolling() override;
     void SetStatusBoosterShuffe(bool isDisable) override;
+    void HighlightBooster(EBoosterType type, bool on) override;
+    bool IsUsingScissorOrHammer() override;
 
     void ShowRevivePopup(ELoseBy cause, std::function<void(bool revived, float seconds)> result) override;
 

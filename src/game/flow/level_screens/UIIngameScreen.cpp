@@ -34,6 +34,8 @@
 #include "flow/level_screens/UICheatPanel.h"
 #include "flow/level_screens/UIWarningDifficulty.h"
 #include "mechanics/board_mechanics/RollingDoorUI.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
 #include "sdk/Type_vibreate.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/TicketMiniShop.h"
@@ -92,6 +94,7 @@ void UIIngameScreen::Initialize(UIManager* owner) {
             if (UIIngameScreen* screen = self.get()) screen->OnClickTicket();
         });
     if (UICheatPanel* panel = cheatPanel.get()) panel->gameObject()->SetActive(false);
+    if (UIBoosterPanel* bar = boosterPanel.get()) bar->Initialize();
     if (!isDispose) {
         isDispose = true;
         pauseToken_ = GameManager::OnPause.Subscribe([self] {
@@ -120,11 +123,16 @@ void UIIngameScreen::Active() {
         }
     }
     SetShown(topDisplay, DataManager::Level() > 1);
+    if (UIBoosterPanel* bar = boosterPanel.get()) {
+        bar->Renew();
+        bar->Refresh();
+    }
     if (engine::Animator* animator = _AnimatorController.get()) animator->Play(_AniIdleIn);
 }
 
 void UIIngameScreen::OnScreenDestroyed() {
     ScreenUI::OnScreenDestroyed();
+    if (UIBoosterPanel* bar = boosterPanel.get()) bar->Dispose();
     Unsubscribe();
     if (current_.get() == this) current_ = nullptr;
 }
@@ -200,10 +208,19 @@ void UIIngameScreen::SetupLevel(int difficulty) {
             if (const engine::Sprite* sprite = SpriteOf(settingButtonSprs, difficulty, "pause button"))
                 image->set_sprite(*sprite);
     apply(progressBarBackGround, progressBarSprs, "progress bar");
-    if (_imgBtnBooster.empty()) return;
-    if (const engine::Sprite* sprite = SpriteOf(buttonBoosterSprs, difficulty, "booster button"))
+    if (const engine::Sprite* sprite = SpriteOf(buttonBoosterSprs, difficulty, "booster button")) {
+        ChangeThemeButtonBooster(*sprite);
         for (const engine::Ref<engine::Image>& image : _imgBtnBooster)
             if (image) image->set_sprite(*sprite);
+    }
+}
+
+void UIIngameScreen::ChangeThemeButtonBooster(const engine::Sprite& sprite) {
+    if (UIBoosterPanel* bar = boosterPanel.get()) bar->ChangeThemeButtonBooster(sprite);
+}
+
+void UIIngameScreen::SetActionCancelButton(EBoosterType type, bool active) {
+    if (UIBoosterPanel* bar = boosterPanel.get()) bar->SetActionCancelButton(type, active);
 }
 
 void UIIngameScreen::SetTextLevel(int level) {
@@ -414,7 +431,13 @@ void UIIngameScreen::AnimationFadeOut(std::function<void()> callback, bool halfT
 
 // --- boosters, door, bomb --------------------------------------------------------------------
 
-void UIIngameScreen::SetHammerButton(bool) {}
+void UIIngameScreen::SetHammerButton(bool active) {
+    UIBoosterPanel* bar = boosterPanel.get();
+    UIBoosterButton* hammer = bar ? bar->GetBoosterButton(EBoosterType::Hammer) : nullptr;
+    if (!hammer) return;
+    engine::Transform* parent = hammer->transform()->parent();
+    (parent ? parent->gameObject() : hammer->gameObject())->SetActive(active);
+}
 
 void UIIngameScreen::SetStatusBoosterShuffe(bool active) {
     if (engine::Button* button = btn_Shuffe.get()) button->set_interactable(!active);
@@ -637,11 +660,12 @@ engine::Prefab UIIngameScreen::Template() {
             screen->progressBarSprs = SpritesPerDifficulty("bg_progress");
             screen->buttonBoosterSprs = SpritesPerDifficulty("btn_booster");
 
-            // The booster bar's place.
-            ui::Node(root, "BoosterPanel")
-                .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
-                .Pivot({0.5f, 0.0f})
-                .Size({0.0f, kBoosterBarHeight});
+            // The booster bar.
+            ui::Node boosterBox = ui::Node(root, "BoosterPanel")
+                                      .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
+                                      .Pivot({0.5f, 0.0f})
+                                      .Size({0.0f, kBoosterBarHeight});
+            screen->boosterPanel = UIBoosterPanel::Build(boosterBox.go()->transform());
 
             // The rolling-door images, hidden until a door level.
             ui::Node doors = ui::Node(root, "RollingDoorUI").Stretch().Active(false);

@@ -8,7 +8,7 @@
 // colours and animations. Its own actions are the pause button (pause and
 // the settings popup) and the ticket button (pause and the ticket mini shop).
 //
-// The template keeps the booster bar's place, the empty "BoosterPanel" box.
+// The booster bar sits at the bottom, in the "BoosterPanel" box.
 
 #include <functional>
 #include <optional>
@@ -40,6 +40,7 @@ class Text;
 
 class FlyingObject;
 class RollingDoorUI;
+class UIBoosterPanel;
 class UICheatPanel;
 class UIWarningDifficulty;
 class VisualBonusTimeLevel;
@@ -91,6 +92,7 @@ public:
     engine::Ref<engine::Image> progressBarBackGround;
     engine::Ref<engine::Image> avatarImage;
     engine::Ref<UICheatPanel> cheatPanel;
+    engine::Ref<UIBoosterPanel> boosterPanel;
     // One sprite per difficulty (index = difficulty).
     std::vector<engine::Sprite> headerSprs;
     std::vector<engine::Sprite> bottomSprs;
@@ -162,9 +164,12 @@ public:
     void ShowNotiBonusTime(int seconds, std::function<void()> callback);
     void AnimationFadeIn(std::function<void()> callback);
     void AnimationFadeOut(std::function<void()> callback, bool halfTime);
-    // The hammer button of the booster bar; the screen has none, so this
-    // shows and hides nothing.
+    // Shows or hides the hammer button of the booster bar.
     void SetHammerButton(bool active);
+    // Shows or hides a booster's cancel button.
+    void SetActionCancelButton(EBoosterType type, bool active);
+    // The booster buttons' background.
+    void ChangeThemeButtonBooster(const engine::Sprite& sprite);
     // The flip-board button off (and its mask on) while active.
     void SetStatusBoosterShuffe(bool active);
     // The rolling-door image of the level; answers whether it has a door.

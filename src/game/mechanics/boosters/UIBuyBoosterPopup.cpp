@@ -1,0 +1,176 @@
+#include "mechanics/boosters/UIBuyBoosterPopup.h"
+
+#include <string>
+#include <utility>
+
+#include "ads/AdsHelperWrapper.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/Log.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/UiShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "ui/UIExtention.h"
+
+void UIBuyBoosterPopup::Initialize(UIManager* manager) {
+    PopupUI::Initialize(manager);
+    engine::Ref<UIBuyBoosterPopup> self(this);
+    const auto wire = [&self](const engine::Ref<engine::Button>& button, void (UIBuyBoosterPopup::*action)()) {
+        if (engine::Button* b = button.get())
+            b->onClick.AddListener([self, action] {
+                if (UIBuyBoosterPopup* popup = self.get()) (popup->*action)();
+            });
+    };
+    wire(adsBuyBtn, &UIBuyBoosterPopup::BuyByAds);
+    wire(goldBuyBtn, &UIBuyBoosterPopup::BuyByGold);
+    wire(closeBtn, &UIBuyBoosterPopup::Close);
+}
+
+void UIBuyBoosterPopup::Show(std::function<void()> onClose) {
+    ++showing_;
+    PopupUI::Show(std::move(onClose));
+    if (engine::CanvasGroup* group = canvasGroup.get()) {
+        group->alpha = 0.0f;
+        engine::DOFade(group, 1.0f, kFadeSeconds).SetEase(engine::Ease::OutQuart).SetId(this);
+    }
+}
+
+void UIBuyBoosterPopup::Hide() {
+    Report(0);
+    PopupUI::Hide();
+}
+
+void UIBuyBoosterPopup::Report(int number) {
+    std::function<void(int)> report = std::move(callBack);
+    callBack = nullptr;
+    if (report) report(number);
+}
+
+int UIBuyBoosterPopup::GoldPrice() const {
+    const ConfigManager* config = ConfigManager::Instance();
+    return config && item ? config->GetNumberItemBuyBoosterLevelByGold(static_cast<int>(item->boosterType)) : 0;
+}
+
+void UIBuyBoosterPopup::SetItemInfo(std::shared_ptr<const Vornic::ItemBoosterSO> booster,
+                                    std::function<void(int)> onResult) {
+    item = std::move(booster);
+    callBack = std::move(onResult);
+    if (!item) return;
+    if (engine::Text* text = titleText.get()) UIExtention::SetValue(text, item->Name);
+    if (engine::Text* text = decsText.get()) UIExtention::SetText(text, item->decs);
+    if (engine::Text* text = numberGold.get()) UIExtention::SetValue(text, std::to_string(GoldPrice()));
+    if (engine::Image* icon = iconImages.get()) icon->set_sprite(item->icon);
+    if (engine::Button* ads = adsBuyBtn.get()) {
+        const ConfigManager* config = ConfigManager::Instance();
+        const auto bought = DataManager::CountBuyBooster.find(item->boosterType);
+        const int count = bought == DataManager::CountBuyBooster.end() ? 0 : bought->second;
+        ads->gameObject()->SetActive(config && config->GetNumberItemBuyBoosterLevelByAds(count) > 0);
+    }
+}
+
+void UIBuyBoosterPopup::BuyByGold() {
+    if (!item) return;
+    DataManager* data = DataManager::Instance();
+    if (!data) return;
+    const int price = GoldPrice();
+    if (DataManager::Gold() < price) {
+        engine::Log::Info("UIBuyBoosterPopup: too little gold for " + item->Name);
+        return;
+    }
+    const EBoosterType type = item->boosterType;
+    data->AddGold(-price, "buy_booster", 0.0f, true);
+    Report(1);
+    Hide();
+    data->AddBooster(LogEvent::ReasonItem::exchange, "popup_ingame", type, 1);
+}
+
+void UIBuyBoosterPopup::BuyByAds() {
+    if (!item) return;
+    const EBoosterType type = item->boosterType;
+    const int showing = showing_;
+    engine::Ref<UIBuyBoosterPopup> self(this);
+    AdsHelperWrapper::ShowGift(
+        std::string(kAdPlacement) + std::string(engine::EnumName(type)),
+        [self, showing, type](zentrik::sdk::AD_State state) {
+            UIBuyBoosterPopup* popup = self.get();
+            // A result that arrives after its popup closed changes nothing.
+            if (!popup || !popup->isShowing() || popup->showing_ != showing) return;
+            if (state != zentrik::sdk::AD_State::AD_REWARD_OK) return;
+            popup->Report(1);
+            DataManager::CountBuyBooster[type] += 1;
+            popup->Hide();
+        },
+        true, 0);
+}
+
+void UIBuyBoosterPopup::Close() {
+    Report(0);
+    Hide();
+}
+
+// --- the template ----------------------------------------------------------------------------
+
+namespace {
+
+namespace ui = engine::ui;
+
+constexpr float kBuyPanelWidth = 860.0f;
+constexpr float kBuyPanelHeight = 900.0f;
+constexpr float kBuyButtonWidth = 340.0f;
+constexpr float kBuyButtonHeight = 140.0f;
+
+} // namespace
+
+engine::Prefab UIBuyBoosterPopup::Template() {
+    return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
+                              ui::Node root(parent, std::string(StaticTypeName()));
+                              root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, 0.6f}).Group();
+                              auto* popup = root.go()->AddComponent<UIBuyBoosterPopup>();
+                              popup->canvasGroup = root.Get<engine::CanvasGroup>();
+                              ui::Node body = ui::Node(root, "PopupRect")
+                                                  .Rect({0.5f, 0.5f}, {kBuyPanelWidth, kBuyPanelHeight})
+                                                  .Image("bg_popup");
+                              popup->mainPopUp = body.rect();
+                              popup->titleText = ui::Node(body, "TxtTitle")
+                                                     .Rect({0.5f, 1.0f}, {kBuyPanelWidth, 140.0f}, {0.0f, -90.0f})
+                                                     .Text("", 64)
+                                                     .text();
+                              popup->closeBtn = ui::Node(body, "BtnClose")
+                                                    .Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-70.0f, -70.0f})
+                                                    .Image("btn_close")
+                                                    .Button()
+                                                    .button();
+                              popup->iconImages = ui::Node(body, "Icon")
+                                                      .Rect({0.5f, 0.5f}, {220.0f, 220.0f}, {0.0f, 120.0f})
+                                                      .Image("icon_booster")
+                                                      .image();
+                              popup->decsText = ui::Node(body, "TxtDesc")
+                                                    .Rect({0.5f, 0.5f}, {kBuyPanelWidth - 80.0f, 120.0f}, {0.0f, -60.0f})
+                                                    .Text("", 36)
+                                                    .text();
+                              ui::Node gold = ui::Node(body, "BtnBuyGold")
+                                                  .Rect({0.5f, 0.0f}, {kBuyButtonWidth, kBuyButtonHeight},
+                                                        {-kBuyButtonWidth * 0.6f, 130.0f})
+                                                  .Image("btn_gold")
+                                                  .Button();
+                              popup->goldBuyBtn = gold.button();
+                              popup->numberGold = ui::Node(gold, "TxtGold").Stretch().Text("", 48).text();
+                              ui::Node ads = ui::Node(body, "BtnBuyAds")
+                                                 .Rect({0.5f, 0.0f}, {kBuyButtonWidth, kBuyButtonHeight},
+                                                       {kBuyButtonWidth * 0.6f, 130.0f})
+                                                 .Image("btn_ads")
+                                                 .Button();
+                              popup->adsBuyBtn = ads.button();
+                              ui::Node(ads, "TxtAds").Stretch().Text("Free", 48);
+                              return root.go();
+                          }};
+}
+
+void UIBuyBoosterPopup::RegisterTemplate() {
+    if (!engine::Prefabs::Find(std::string(StaticTypeName()))) engine::Prefabs::Register(Template());
+}

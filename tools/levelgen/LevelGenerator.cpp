@@ -606,15 +606,21 @@ bool AddKnotMechanics(const json& entry, DB_Level& out, std::string& error) {
 // How far a clamp keeps from every other rope and from its rope's ends (board units):
 // its blocking box, 0.9 by 0.3, must hold only the rope it lies on.
 constexpr float kClampClearance = 0.6f;
+// Beyond this distance from every other rope a clamp point is as good as any (board units).
+constexpr float kClampEnough = 1.0f;
 
 // Where the clamp over a rope lies: the point of its path farthest from the
 // other ropes, in the path's middle half, turned across the rope.
 bool PlaceClamp(const DB_Level& level, int held, DB_Clamp& clamp, std::string& error) {
     const DB_ParticleWrapper& path = level.ropesdata(held).listparticles(0);
     const int n = path.particles_size();
+    // From the middle outwards: among points clear enough, the most central wins.
+    std::vector<int> order;
+    for (int i = n / 4; i <= (3 * n) / 4 && i < n; ++i) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [n](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
     int best = -1;
     float bestClear = -1.0f;
-    for (int i = n / 4; i <= (3 * n) / 4 && i < n; ++i) {
+    for (const int i : order) {
         const DB_Vector3float& at = path.particles(i).position();
         float clear = 1e9f;
         for (int r = 0; r < level.ropesdata_size(); ++r) {
@@ -625,6 +631,7 @@ bool PlaceClamp(const DB_Level& level, int held, DB_Clamp& clamp, std::string& e
             for (const DB_Pin& pin : level.ropesdata(r).pinsdata())
                 clear = std::min(clear, std::hypot(pin.position().x() - at.x(), pin.position().z() - at.z()));
         }
+        clear = std::min(clear, kClampEnough);
         if (clear > bestClear) {
             bestClear = clear;
             best = i;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -432,4 +433,69 @@ TEST(LevelgenRules, GrassSeedsGoOnFreeHolesGivenOrDrawn) {
     tooMuch["grassCount"] = 40;
     EXPECT_FALSE(LevelGenerator::BuildLevel(tooMuch, false, out, error));
     EXPECT_NE(error.find("grassCount 40 exceeds"), std::string::npos) << error;
+}
+
+TEST(LevelgenRules, KeysLayTheirClampsAcrossTheRopesTheyHoldAndDoorsNeedAGridWithRoomForTheirStages) {
+    // Rows 0 and 5 of the 4 x 6 grid: the clamp on rope 1 lies far from rope 0.
+    json level = Level({Rope(0, 3), Rope(20, 23)});
+    level["keys"] = {{{"rope", 0}, {"holds", 1}}};
+    level["door"] = {{"type", 1}, {"stages", 2}};
+    DB_Level out;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(level, false, out, error)) << error;
+    ASSERT_EQ(out.keysdata_size(), 1);
+    ASSERT_EQ(out.clampsdata_size(), 1);
+    EXPECT_EQ(out.keysdata(0).ropeindex(), 0);
+    const DB_Clamp& clamp = out.clampsdata(0);
+    EXPECT_NEAR(clamp.position().z(), 2.5f, 0.05f) << "on the held rope";
+    EXPECT_NEAR(clamp.position().x(), 0.0f, 0.6f) << "in its middle half";
+    EXPECT_GT(clamp.position().y(), 0.0f) << "at the rope's height";
+    EXPECT_NEAR(std::fmod(std::abs(clamp.rotation().y()), 180.0f), 90.0f, 1.0f) << "turned across the rope";
+    EXPECT_EQ(out.mapdata().typescroll(), 1);
+    EXPECT_EQ(out.mapdata().numberopen(), 2);
+
+    struct Case {
+        const char* what;
+        json keys;
+        json door;
+        const char* message;
+    } cases[] = {
+        {"a key on no rope", {{{"rope", 2}, {"holds", 1}}}, nullptr, "keys name rope 2 of 2"},
+        {"a clamp on no rope", {{{"rope", 0}, {"holds", -1}}}, nullptr, "keys name rope -1 of 2"},
+        {"a clamp on its key's rope", {{{"rope", 1}, {"holds", 1}}}, nullptr, "holds its own rope 1"},
+        {"a door of another type", json::array(), {{"type", 3}, {"stages", 1}}, "rolling door of type 3"},
+        {"a door of no stage", json::array(), {{"type", 2}, {"stages", 0}}, "rolling door with 0 stages"},
+        {"more stages than rows", json::array(), {{"type", 1}, {"stages", 6}}, "6 stages on a board of 6 rows"},
+        {"more stages than columns", json::array(), {{"type", 2}, {"stages", 4}}, "4 stages on a board of 4 columns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json broken = level;
+        broken["keys"] = c.keys;
+        if (c.door.is_null()) broken.erase("door");
+        else broken["door"] = c.door;
+        EXPECT_FALSE(LevelGenerator::BuildLevel(broken, false, out, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+
+    // A clamp with no clear place: two ropes cross the middle of the held one.
+    json crowded = Level({Rope(5, 17), Rope(6, 18), Rope(8, 11)});
+    crowded["keys"] = {{{"rope", 0}, {"holds", 2}}};
+    EXPECT_FALSE(LevelGenerator::BuildLevel(crowded, false, out, error));
+    EXPECT_NE(error.find("no place on rope 2 for a clamp"), std::string::npos) << error;
+
+    // A door on a ring, and a clamp without its key, read from a finished level.
+    DB_Level ring;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(Level({Rope(0, 3)}), false, ring, error)) << error;
+    ring.set_mapid(6);
+    ring.mutable_mapdata()->set_typescroll(1);
+    ring.mutable_mapdata()->set_numberopen(1);
+    ring.add_clampsdata();
+    bool door = false, clampAlone = false;
+    for (const std::string& problem : LevelRules::Check(ring, false)) {
+        door = door || problem.find("rolling door on map 6, which is not a grid") != std::string::npos;
+        clampAlone = clampAlone || problem.find("1 clamps for 0 keys") != std::string::npos;
+    }
+    EXPECT_TRUE(door);
+    EXPECT_TRUE(clampAlone);
 }

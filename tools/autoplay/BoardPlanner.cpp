@@ -1,6 +1,8 @@
 #include "tools/autoplay/BoardPlanner.h"
 
 #include "mechanics/board_mechanics/BombKnot.h"
+#include "mechanics/board_mechanics/KeyObject.h"
+#include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,9 +117,52 @@ glm::vec2 NearestOffset(const std::vector<glm::vec2>& offsets, glm::vec2 fromKno
     return best;
 }
 
+// The distance from a point to a polyline on the board plane.
+float DistanceToPath(const Polyline& path, glm::vec2 p) {
+    float best = path.empty() ? 1e9f : glm::length(path.front() - p);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const glm::vec2 a = path[i - 1], b = path[i];
+        const glm::vec2 ab = b - a;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        best = std::min(best, glm::length(a + ab * t - p));
+    }
+    return best;
+}
+
+// Whether the hole belongs to the rolling door's first stage.
+bool InFirstStage(const Vornic::PinPoint* hole) {
+    const auto& stages = RollingDoorMechanicManager::listRowsPinPoint;
+    if (stages.empty()) return false;
+    return std::any_of(stages.front().begin(), stages.front().end(),
+                       [hole](const engine::Ref<Vornic::PinPoint>& h) { return h.get() == hole; });
+}
+
 } // namespace
 
+void BoardPlanner::NoteClamps() const {
+    std::erase_if(clamps_, [](const engine::Ref<ClampObject>& c) { return !c; });
+    for (const auto& ref : controller_.listRope) {
+        const Vornic::AbsRope* rope = ref.get();
+        const KeyObject* key = rope ? rope->GetKeyItem() : nullptr;
+        ClampObject* clamp = key ? key->clampObject.get() : nullptr;
+        if (!clamp) continue;
+        if (std::none_of(clamps_.begin(), clamps_.end(), [clamp](const auto& c) { return c.get() == clamp; }))
+            clamps_.emplace_back(clamp);
+    }
+}
+
+bool BoardPlanner::UnderShutClamp(const Polyline& path) const {
+    for (const engine::Ref<ClampObject>& ref : clamps_) {
+        const ClampObject* clamp = ref.get();
+        if (!clamp || !clamp->gameObject()->activeInHierarchy()) continue;
+        if (DistanceToPath(path, Flat(clamp->transform()->position())) < kClampHold) return true;
+    }
+    return false;
+}
+
 std::vector<RopeView> BoardPlanner::ReadRopes() const {
+    NoteClamps();
     std::vector<RopeView> views;
     for (const auto& ref : controller_.listRope) {
         Vornic::AbsRope* rope = ref.get();
@@ -129,6 +174,7 @@ std::vector<RopeView> BoardPlanner::ReadRopes() const {
             for (Vornic::KnotBase* knot : strand->Knots())
                 if (knot) view.knots.push_back(knot);
             view.path = PathOf(strand, view.knots);
+            view.held = UnderShutClamp(view.path);
             views.push_back(std::move(view));
         }
     }
@@ -152,6 +198,8 @@ std::pair<int, int> BoardPlanner::Score(const std::vector<RopeView>& ropes) {
     int pairs = 0;
     for (std::size_t i = 0; i < ropes.size(); ++i) {
         if (std::find(owners.begin(), owners.end(), ropes[i].owner) == owners.end()) owners.push_back(ropes[i].owner);
+        // A rope a shut clamp holds cannot leave, whatever it crosses.
+        if (ropes[i].held) crossed.push_back(ropes[i].owner);
         for (std::size_t j = i + 1; j < ropes.size(); ++j) {
             if (ropes[i].owner == ropes[j].owner) continue;
             if (PolylinesCross(ropes[i].path, ropes[j].path)) {
@@ -195,6 +243,7 @@ std::optional<Move> BoardPlanner::Choose(
     auto better = [](const Move& a, const Move& b) {
         if (a.bombsFreeAfter != b.bombsFreeAfter) return a.bombsFreeAfter > b.bombsFreeAfter;
         if (a.freeAfter != b.freeAfter) return a.freeAfter > b.freeAfter;
+        if (a.stageKnotsAfter != b.stageKnotsAfter) return a.stageKnotsAfter < b.stageKnotsAfter;
         if (a.crossingsAfter != b.crossingsAfter) return a.crossingsAfter < b.crossingsAfter;
         return a.distance < b.distance;
     };
@@ -202,6 +251,12 @@ std::optional<Move> BoardPlanner::Choose(
     for (const RopeView& view : ropes)
         for (Vornic::KnotBase* knot : view.knots)
             if (std::find(knots.begin(), knots.end(), knot) == knots.end()) knots.push_back(knot);
+    // Knots in the rolling door's first stage now.
+    int stageKnots = 0;
+    for (Vornic::KnotBase* knot : knots)
+        if (std::any_of(knot->ListPinPoint.begin(), knot->ListPinPoint.end(),
+                        [](const engine::Ref<Vornic::PinPoint>& h) { return InFirstStage(h.get()); }))
+            ++stageKnots;
 
     for (Vornic::KnotBase* knot : knots) {
         if (knot->isLocked || knot->isFreeze) continue;
@@ -264,6 +319,10 @@ std::optional<Move> BoardPlanner::Choose(
             target /= static_cast<float>(holes.size());
             Move candidate{knot, holes.front(), holes, target, freeRopes, pairs, glm::length(centre - from)};
             candidate.bombsFreeAfter = FreeBombRopes(after);
+            const bool wasInStage = std::any_of(knot->ListPinPoint.begin(), knot->ListPinPoint.end(),
+                                                [](const engine::Ref<Vornic::PinPoint>& h) { return InFirstStage(h.get()); });
+            const bool goesInStage = std::any_of(holes.begin(), holes.end(), InFirstStage);
+            candidate.stageKnotsAfter = stageKnots - (wasInStage ? 1 : 0) + (goesInStage ? 1 : 0);
             if (!best || better(candidate, *best)) best = candidate;
         }
     }

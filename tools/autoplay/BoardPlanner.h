@@ -15,6 +15,10 @@
 // in a row or column, or a shaped knot) goes only where every one of its
 // selection points lies over a free hole, and the rope lies across nothing
 // when no strand crosses another rope (its own strands may touch).
+// A rope under a clamp that is still shut does not count as free, so the
+// rope that carries the clamp's key is freed first; on a rolling-door board
+// a move that takes a knot out of the door's first stage wins over one that
+// frees no more ropes.
 
 #include <optional>
 #include <utility>
@@ -22,6 +26,9 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/Ref.h"
+#include "mechanics/board_mechanics/ClampObject.h"
 
 namespace Vornic {
 class AbsLevelController;
@@ -46,6 +53,7 @@ struct RopeView {
     Vornic::AbsRope* owner = nullptr;  // the rope on the board this strand belongs to (itself for a single rope)
     std::vector<Vornic::KnotBase*> knots;
     Polyline path;  // from the first knot to the last, on the board plane (x, z)
+    bool held = false;  // lies under a clamp that is still shut
 };
 
 struct Move {
@@ -57,6 +65,7 @@ struct Move {
     int crossingsAfter = 0;  // crossing rope pairs after the move
     float distance = 0.0f;   // how far the knot travels
     int bombsFreeAfter = 0;  // ropes on a counting bomb crossing nothing after the move (these go first)
+    int stageKnotsAfter = 0; // knots left in the rolling door's first stage after the move
 };
 
 class BoardPlanner {
@@ -68,6 +77,8 @@ public:
 
     // How far a hole may be from where a knot's attachment point would land (board units).
     static constexpr float kHoleMatch = 0.2f;
+    // A rope passing this near a shut clamp is held by it (board units).
+    static constexpr float kClampHold = 0.5f;
 
     // The active ropes that are not being pulled out, in board order, strand by strand.
     std::vector<RopeView> ReadRopes() const;
@@ -85,7 +96,13 @@ public:
     std::optional<Move> Choose(const std::vector<std::pair<const Vornic::KnotBase*, const Vornic::PinPoint*>>& avoid = {}) const;
 
 private:
+    // The clamps of the board's keys, kept once seen: a key is forgotten by
+    // its rope when the rope leaves, while its clamp still holds until it opens.
+    void NoteClamps() const;
+    bool UnderShutClamp(const Polyline& path) const;
+
     const Vornic::AbsLevelController& controller_;
+    mutable std::vector<engine::Ref<ClampObject>> clamps_;
 };
 
 } // namespace autoplay

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
@@ -602,6 +603,87 @@ bool AddKnotMechanics(const json& entry, DB_Level& out, std::string& error) {
     return true;
 }
 
+// How far a clamp keeps from every other rope and from its rope's ends (board units):
+// its blocking box, 0.9 by 0.3, must hold only the rope it lies on.
+constexpr float kClampClearance = 0.6f;
+// Beyond this distance from every other rope a clamp point is as good as any (board units).
+constexpr float kClampEnough = 1.0f;
+
+// Where the clamp over a rope lies: the point of its path farthest from the
+// other ropes, in the path's middle half, turned across the rope.
+bool PlaceClamp(const DB_Level& level, int held, DB_Clamp& clamp, std::string& error) {
+    const DB_ParticleWrapper& path = level.ropesdata(held).listparticles(0);
+    const int n = path.particles_size();
+    // From the middle outwards: among points clear enough, the most central wins.
+    std::vector<int> order;
+    for (int i = n / 4; i <= (3 * n) / 4 && i < n; ++i) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [n](int a, int b) { return std::abs(2 * a - n) < std::abs(2 * b - n); });
+    int best = -1;
+    float bestClear = -1.0f;
+    for (const int i : order) {
+        const DB_Vector3float& at = path.particles(i).position();
+        float clear = 1e9f;
+        for (int r = 0; r < level.ropesdata_size(); ++r) {
+            if (r == held) continue;
+            for (const DB_ParticleWrapper& other : level.ropesdata(r).listparticles())
+                for (const DB_Particle& q : other.particles())
+                    clear = std::min(clear, std::hypot(q.position().x() - at.x(), q.position().z() - at.z()));
+            for (const DB_Pin& pin : level.ropesdata(r).pinsdata())
+                clear = std::min(clear, std::hypot(pin.position().x() - at.x(), pin.position().z() - at.z()));
+        }
+        clear = std::min(clear, kClampEnough);
+        if (clear > bestClear) {
+            bestClear = clear;
+            best = i;
+        }
+    }
+    if (best < 1 || best + 1 >= n || bestClear < kClampClearance) {
+        error = "no place on rope " + std::to_string(held) + " for a clamp at least " +
+                std::to_string(kClampClearance) + " from the other ropes";
+        return false;
+    }
+    const DB_Vector3float& at = path.particles(best).position();
+    const DB_Vector3float& before = path.particles(best - 1).position();
+    const DB_Vector3float& after = path.particles(best + 1).position();
+    *clamp.mutable_position() = at;
+    clamp.mutable_rotation()->set_x(0.0f);
+    clamp.mutable_rotation()->set_y(glm::degrees(std::atan2(after.x() - before.x(), after.z() - before.z())));
+    clamp.mutable_rotation()->set_z(0.0f);
+    return true;
+}
+
+// Keys with their clamps, "keys": [ {"rope": index, "holds": index}, ... ]:
+// key k hangs on rope `rope` and opens clamp k, which lies over rope `holds`.
+// A rolling door, "door": {"type": 1 (rows) or 2 (columns), "stages": n}.
+bool AddKeysAndDoor(const json& entry, DB_Level& out, std::string& error) {
+    for (const json& item : entry.value("keys", json::array())) {
+        const int rope = item.value("rope", -1);
+        const int held = item.value("holds", -1);
+        for (int index : {rope, held})
+            if (index < 0 || index >= out.ropesdata_size()) {
+                error = "keys name rope " + std::to_string(index) + " of " + std::to_string(out.ropesdata_size());
+                return false;
+            }
+        if (rope == held) {
+            error = "a key's clamp holds its own rope " + std::to_string(rope);
+            return false;
+        }
+        const DB_Rope& holdRope = out.ropesdata(held);
+        if (holdRope.ropetype() != 0 || holdRope.listparticles_size() != 1) {
+            error = "a clamp holds rope " + std::to_string(held) + ", which is not a single rope";
+            return false;
+        }
+        if (!PlaceClamp(out, held, *out.add_clampsdata(), error)) return false;
+        out.add_keysdata()->set_ropeindex(rope);
+    }
+    if (entry.contains("door")) {
+        const json& door = entry["door"];
+        out.mutable_mapdata()->set_typescroll(door.value("type", 0));
+        out.mutable_mapdata()->set_numberopen(door.value("stages", 0));
+    }
+    return true;
+}
+
 bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string& error) {
     if (!entry.is_object()) {
         error = "a level is not an object";
@@ -738,6 +820,7 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
     for (int hole : grass) out.mutable_grassdata()->add_listpostionindex(hole);
 
     if (!AddKnotMechanics(entry, out, error)) return false;
+    if (!AddKeysAndDoor(entry, out, error)) return false;
 
     if (daily) {
         // The holes under the knots show their rope's colour; the others are uncoloured.

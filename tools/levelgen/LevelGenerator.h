@@ -23,6 +23,10 @@
 // rope by its place in the file (ropes of several strands first) and the
 // pin within that rope. Grass starts on "grass": [hole, ...], or on
 // "grassCount" holes drawn from those free of knots and locks.
+// "keys": [ {"rope": index, "holds": index}, ... ] hangs key k on rope
+// `rope` and lays its clamp k over the middle of the single rope `holds`,
+// clear of every other rope; "door": {"type": 1 (rows of smallest Z) or 2
+// (columns of smallest X), "stages": n} makes a grid a rolling-door board.
 //   "stages": [ {"level": n, "difficulty": d, "time": total seconds,
 //                "levelUse": [file, ...], "levelType": [type, ...],
 //                "personalize": [value, ...]}, ... ]

@@ -1,5 +1,7 @@
 #include "tools/levelgen/LevelRules.h"
 
+#include "board/building/GenMapSquare.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -123,6 +125,26 @@ std::optional<std::string> MechanicFault(const DB_Rope& rope, const DB_Pin& pin)
             return "carries ice of " + std::to_string(mechanic.icecount()) + " pulls";
     }
     return std::nullopt;
+}
+
+// A rolling door needs a grid with enough rows (doors at the top) or a row
+// longer than its stage count (doors at the left).
+std::optional<std::string> DoorFault(const DB_Level& level) {
+    if (!level.has_mapdata()) return std::nullopt;
+    const int type = level.mapdata().typescroll();
+    const int stages = level.mapdata().numberopen();
+    if (type <= 0 && stages <= 0) return std::nullopt;
+    if (type != 1 && type != 2) return "rolling door of type " + std::to_string(type);
+    if (stages < 1) return "rolling door with " + std::to_string(stages) + " stages";
+    for (const auto& map : Vornic::GenMapSquare{}.maps) {
+        if (map[0] != level.mapid()) continue;
+        const int lines = type == 1 ? map[2] : map[1];
+        if (stages >= lines)
+            return "rolling door of " + std::to_string(stages) + " stages on a board of " + std::to_string(lines) +
+                   (type == 1 ? " rows" : " columns");
+        return std::nullopt;
+    }
+    return "rolling door on map " + std::to_string(level.mapid()) + ", which is not a grid";
 }
 
 } // namespace
@@ -265,6 +287,10 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
     for (const DB_Key& key : level.keysdata())
         if (key.ropeindex() < 0 || key.ropeindex() >= level.ropesdata_size())
             problems.push_back("key on rope " + std::to_string(key.ropeindex()) + " that does not exist");
+    if (level.clampsdata_size() > level.keysdata_size())
+        problems.push_back(std::to_string(level.clampsdata_size()) + " clamps for " +
+                           std::to_string(level.keysdata_size()) + " keys: a clamp without its key never opens");
+    if (const std::optional<std::string> fault = DoorFault(level)) problems.push_back(*fault);
     if (daily && level.idcolorholder_size() < holeCount)
         problems.push_back("daily level with " + std::to_string(level.idcolorholder_size()) + " hole colours for " +
                            std::to_string(holeCount) + " holes");

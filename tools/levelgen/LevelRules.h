@@ -12,7 +12,8 @@
 // bomb only on a plain rope's knot with at least one second, ice on no buddy
 // or shaped knot and never a negative count, neither within reach of
 // another pin of its rope; grass seeds on holes in range, free of knots and
-// locks, each once.
+// locks, each once; a key for every clamp; a rolling door only on a grid
+// with more rows (top door) or columns (left door) than its stages.
 
 #include <string>
 #include <vector>

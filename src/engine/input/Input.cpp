@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <array>
 #include <deque>
 #include <memory>
 
@@ -9,13 +10,17 @@ namespace engine {
 
 namespace {
 
-enum class Kind { Down, Move, Up, Text };
+enum class Kind { Down, Move, Up, Text, KeyDown, KeyUp };
 
 struct Pending {
     Kind kind;
     glm::vec2 point{0.0f};
     std::string text;
+    KeyCode key = KeyCode::None;
 };
+
+// One flag per key code.
+using KeyFlags = std::array<bool, kKeyCodeCount>;
 
 struct State {
     bool held = false;
@@ -24,6 +29,9 @@ struct State {
     glm::vec2 position{0.0f};
     glm::vec2 delta{0.0f};
     std::string typed;
+    KeyFlags keyHeld{};
+    KeyFlags keyDown{};
+    KeyFlags keyUp{};
     std::deque<Pending> queue;
     int appliedFrame = -1;
     // The engine whose input phase applies the queue; the weak flag expires
@@ -49,6 +57,32 @@ void EnsureHooked() {
     engine->inputPhase.Subscribe([token] { Input::BeginFrame(); });
 }
 
+std::size_t KeySlot(KeyCode key) {
+    const int code = static_cast<int>(key);
+    return code > 0 && code < kKeyCodeCount ? static_cast<std::size_t>(code) : 0;
+}
+
+// Applies every waiting key event (they do not wait on the pointer's rule of
+// one press change per frame).
+void ApplyKeys(State& s) {
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    for (auto it = s.queue.begin(); it != s.queue.end();) {
+        if (it->kind != Kind::KeyDown && it->kind != Kind::KeyUp) {
+            ++it;
+            continue;
+        }
+        const std::size_t slot = KeySlot(it->key);
+        if (slot != 0) {
+            const bool down = it->kind == Kind::KeyDown;
+            if (down && !s.keyHeld[slot]) s.keyDown[slot] = true;
+            if (!down && s.keyHeld[slot]) s.keyUp[slot] = true;
+            s.keyHeld[slot] = down;
+        }
+        it = s.queue.erase(it);
+    }
+}
+
 void Enqueue(Pending p) {
     EnsureHooked();
     S().queue.push_back(std::move(p));
@@ -68,6 +102,7 @@ void Input::BeginFrame() {
     s.down = false;
     s.up = false;
     s.typed.clear();
+    ApplyKeys(s);
     bool pressChanged = false;
     while (!s.queue.empty() && !pressChanged) {
         const Pending& p = s.queue.front();
@@ -102,6 +137,10 @@ glm::vec3 Input::mousePosition() { return glm::vec3(S().position, 0.0f); }
 glm::vec2 Input::pointerDelta() { return S().delta; }
 const std::string& Input::inputString() { return S().typed; }
 
+bool Input::GetKey(KeyCode key) { return S().keyHeld[KeySlot(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return S().keyDown[KeySlot(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return S().keyUp[KeySlot(key)]; }
+
 int Input::touchCount() {
     const State& s = S();
     return (s.held || s.up) ? 1 : 0;
@@ -128,9 +167,11 @@ Touch Input::GetTouch(int index) {
     return t;
 }
 
-void Input::InjectPointerDown(glm::vec2 p) { Enqueue({Kind::Down, p, {}}); }
-void Input::InjectPointerMove(glm::vec2 p) { Enqueue({Kind::Move, p, {}}); }
-void Input::InjectPointerUp(glm::vec2 p) { Enqueue({Kind::Up, p, {}}); }
-void Input::InjectText(std::string_view utf8) { Enqueue({Kind::Text, {}, std::string(utf8)}); }
+void Input::InjectPointerDown(glm::vec2 p) { Enqueue({Kind::Down, p, {}, KeyCode::None}); }
+void Input::InjectPointerMove(glm::vec2 p) { Enqueue({Kind::Move, p, {}, KeyCode::None}); }
+void Input::InjectPointerUp(glm::vec2 p) { Enqueue({Kind::Up, p, {}, KeyCode::None}); }
+void Input::InjectText(std::string_view utf8) { Enqueue({Kind::Text, {}, std::string(utf8), KeyCode::None}); }
+void Input::InjectKeyDown(KeyCode key) { Enqueue({Kind::KeyDown, {}, {}, key}); }
+void Input::InjectKeyUp(KeyCode key) { Enqueue({Kind::KeyUp, {}, {}, key}); }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 // The pointer of the frame: the single touch (the window's mouse) with its
 // position, whether it went down or up this frame and whether it is held.
 // Positions are screen pixels from the lower-left corner, y up (the window
-// flips its mouse y).
+// flips its mouse y). The keyboard state of the frame comes the same way:
+// every key event waiting at the start of a frame is applied in that frame.
 //
 // Tests and the window feed the same path: they inject pointer and text
 // events, which the engine's input phase applies at the start of the next
@@ -17,6 +18,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -41,10 +43,17 @@ public:
     // Text typed this frame (UTF-8).
     static const std::string& inputString();
 
+    // The key is held; it went down this frame; it came up this frame.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+
     static void InjectPointerDown(glm::vec2 screenPoint);
     static void InjectPointerMove(glm::vec2 screenPoint);
     static void InjectPointerUp(glm::vec2 screenPoint);
     static void InjectText(std::string_view utf8);
+    static void InjectKeyDown(KeyCode key);
+    static void InjectKeyUp(KeyCode key);
 
     // Applies the injected events for the current frame; runs once per frame
     // however often it is called (the engine's input phase calls it).

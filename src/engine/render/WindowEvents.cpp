@@ -7,6 +7,18 @@
 
 namespace engine {
 
+namespace {
+
+// The game's key for a window key, None for keys the game does not read.
+KeyCode KeyOf(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym == SDLK_SPACE) return KeyCode::Space;
+    if (sym == SDLK_ESCAPE) return KeyCode::Escape;
+    return KeyCode::None;
+}
+
+} // namespace
+
 void WindowEvents::Handle(const SDL_Event& event) {
     auto point = [this](int x, int y) {
         return glm::vec2(static_cast<float>(x), static_cast<float>(height_ - y));
@@ -25,6 +37,16 @@ void WindowEvents::Handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT && held_) {
             held_ = false;
             Input::InjectPointerUp(point(event.button.x, event.button.y));
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.key.repeat == 0) {
+            const KeyCode key = KeyOf(event.key.keysym.sym);
+            if (key != KeyCode::None) {
+                if (event.type == SDL_KEYDOWN) Input::InjectKeyDown(key);
+                else Input::InjectKeyUp(key);
+            }
         }
         break;
     case SDL_TEXTINPUT:

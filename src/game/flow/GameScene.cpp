@@ -49,6 +49,8 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
+#include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
+#include "mechanics/board_mechanics/SpecialPinAnimator.h"
 #include "mechanics/boosters/Scissors.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
@@ -262,7 +264,9 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
             if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item))
-                pin->model = KnotModel("Pin_" + std::to_string(pin->ID));
+                pin->model = pin->ID == GameScene::kSpecialPinId
+                                 ? SpecialPinAnimator::WithIdle(KnotModel("Pin_" + std::to_string(pin->ID)))
+                                 : KnotModel("Pin_" + std::to_string(pin->ID));
     } else {
         engine::Log::Error("GameScene: no pin catalogue; knots have no model");
     }
@@ -296,6 +300,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     board.controller->RootPosition = level->transform();
     board.controller->pinLayer = 1u << PinLayer();
     FillRopePalette(*board.controller);
+    board.controller->_rollingDoorMechanicManager = level->AddComponent<RollingDoorMechanicManager>();
     auto* limits = engine::GameObject::Create("LimitMovePinManager", root)->AddComponent<LimitMovePinManager>();
     limits->levelController = board.controller;
     limits->showDebugLog = false;

@@ -55,6 +55,8 @@ public:
     // Hole and knot pick radii (board units; holes are one unit apart).
     static constexpr float kHoleRadius = 0.3f;
     static constexpr float kKnotRadius = 0.35f;
+    // The pin skin whose knots play their idle animation now and then.
+    static constexpr int kSpecialPinId = 5;
     // Height of the board camera above the board.
     static constexpr float kCameraHeight = 20.0f;
     // Height of the board surface the ropes lie on (world units): the board

@@ -72,6 +72,36 @@ TEST_F(InputTest, TypedTextLastsOneFrame) {
     EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(InputTest, KeysGoDownAndUpInTheFrameTheirEventsArriveAndDoNotWaitOnTheTouch) {
+    Input::InjectPointerDown({1, 1});
+    Input::InjectPointerUp({1, 1});
+    Input::InjectKeyDown(KeyCode::A);
+    Input::InjectKeyDown(KeyCode::B);
+    Input::InjectKeyUp(KeyCode::B);
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    // A key pressed and let go before the frame shows both in that frame.
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::B));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::B));
+    EXPECT_FALSE(Input::GetKey(KeyCode::B));
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A)) << "down lasts one frame";
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::B));
+    Input::InjectKeyDown(KeyCode::A);  // a repeat while held is no new press
+    Input::InjectKeyUp(KeyCode::None);
+    engine_.Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::None));
+    Input::InjectKeyUp(KeyCode::A);
+    engine_.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+}
+
 TEST(InputEngineTest, ANewEngineStartsWithNothingHeld) {
     {
         Engine first;

@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "board/building/CameraManager.h"
 #include "board/building/GenMapSquare.h"
 #include "board/controllers/LevelController.h"
+#include "board/knots/Knot.h"
+#include "core/Observer.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
 #include "level_data/DB_Level.pb.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
@@ -115,4 +119,99 @@ TEST_F(RollingDoorMechanicManagerTest, MoreStagesThanTheBoardHoldsAreLoggedOnce)
     door_->SetupData(&level.mapdata(), controller_);
     EXPECT_EQ(RollingDoorMechanicManager::listRowsPinPoint.size(), 7u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+namespace {
+
+// A top door of `stages` stages over a 4 x 6 grid, with the board camera and
+// a knot on the first hole of each of the first `knotted` stages.
+class RollingDoorOpeningTest : public RollingDoorMechanicManagerTest {
+protected:
+    void Open(int stages, int knotted) {
+        camera_ = engine::GameObject::Create("MainCamera")->AddComponent<engine::Camera>();
+        camera_->transform()->set_position(glm::vec3(0.3f, 12.0f, -0.7f));
+        auto* cameras = engine::GameObject::Create("CameraManager")->AddComponent<Vornic::CameraManager>();
+        cameras->mainCamera = camera_;
+        level_ = Build(1, 1, stages);
+        controller_->bounds = engine::Bounds{glm::vec3(0.0f), glm::vec3(2.0f, 1.0f, 3.0f)};
+        door_->SetupData(&level_.mapdata(), controller_);
+        for (int s = 0; s < knotted; ++s) {
+            auto* knot = engine::GameObject::Create("Knot")->AddComponent<Vornic::Knot>();
+            RollingDoorMechanicManager::listRowsPinPoint[static_cast<std::size_t>(s)].front()->knot = knot;
+            knots_.push_back(knot);
+        }
+    }
+    // The knot let go: the touch input reports no knot.
+    static void PutDown() { master::Observer::Notify(master::ObserverName::select_knot, nullptr, true); }
+    void Run(float seconds) { engine_.RunFrames(static_cast<int>(seconds / kDt + 0.5f), kDt); }
+
+    DB_Level level_;
+    engine::Camera* camera_ = nullptr;
+    std::vector<Vornic::Knot*> knots_;
+};
+
+} // namespace
+
+TEST_F(RollingDoorOpeningTest, EmptyStagesOpenInAChainAQuarterSecondApartAndTheCameraEndsOnTheStageCount) {
+    Open(3, 0);
+    // Nothing opens until a knot is let go or a rope has left.
+    Run(0.5f);
+    EXPECT_EQ(door_->stageCurrent, 0);
+    PutDown();
+    EXPECT_EQ(door_->stageCurrent, 1);
+    EXPECT_TRUE(door_->isMoveRoll);
+    // The play area moves at once, the camera over the scroll.
+    EXPECT_FLOAT_EQ(controller_->bounds.center.z, 1.0f);
+    EXPECT_FLOAT_EQ(camera_->transform()->position().z, -0.7f);
+    PutDown();
+    EXPECT_EQ(door_->stageCurrent, 1) << "no second stage while the scroll runs";
+    Run(0.2f);
+    EXPECT_EQ(door_->stageCurrent, 1);
+    Run(0.1f);
+    EXPECT_EQ(door_->stageCurrent, 2) << "the next empty stage opens when the scroll ends";
+    Run(0.25f);
+    EXPECT_EQ(door_->stageCurrent, 3);
+    Run(1.0f);
+    EXPECT_EQ(door_->stageCurrent, 3);
+    EXPECT_FALSE(door_->isMoveRoll);
+    EXPECT_TRUE(RollingDoorMechanicManager::listRowsPinPoint.empty());
+    EXPECT_FLOAT_EQ(camera_->transform()->position().z, 3.0f) << "the camera ends exactly on the stage count";
+    EXPECT_FLOAT_EQ(camera_->transform()->position().x, 0.3f);
+    EXPECT_FLOAT_EQ(controller_->bounds.center.z, 3.0f);
+}
+
+TEST_F(RollingDoorOpeningTest, AKnotInTheFirstStageKeepsItShutUntilItLeaves) {
+    Open(2, 1);
+    std::vector<engine::Ref<PinPoint>> first = RollingDoorMechanicManager::listRowsPinPoint.front();
+    PutDown();
+    Vornic::AbsRope::OnRopePullComplete.Raise(nullptr);
+    Run(0.5f);
+    EXPECT_EQ(door_->stageCurrent, 0);
+    EXPECT_FLOAT_EQ(controller_->bounds.center.z, 0.0f);
+    // A picked knot is no release.
+    first.front()->knot = nullptr;
+    master::Observer::Notify(master::ObserverName::select_knot, knots_.front(), true);
+    EXPECT_EQ(door_->stageCurrent, 0);
+    // A rope that has left opens it, and the emptied second stage follows.
+    Vornic::AbsRope::OnRopePullComplete.Raise(nullptr);
+    EXPECT_EQ(door_->stageCurrent, 1);
+    Run(1.0f);
+    EXPECT_EQ(door_->stageCurrent, 2);
+    EXPECT_FLOAT_EQ(camera_->transform()->position().z, 2.0f);
+    // The opened stage's holes fade away.
+    for (const auto& hole : first) EXPECT_FALSE(hole->gameObject()->activeSelf());
+}
+
+TEST_F(RollingDoorOpeningTest, ANewLevelStartsFromStageZero) {
+    Open(1, 0);
+    PutDown();
+    Run(1.0f);
+    EXPECT_EQ(door_->stageCurrent, 1);
+    door_->SetupData(&level_.mapdata(), controller_);
+    EXPECT_EQ(door_->stageCurrent, 0);
+    EXPECT_EQ(RollingDoorMechanicManager::listRowsPinPoint.size(), 1u);
+    // Disabled, it listens no more.
+    door_->set_enabled(false);
+    PutDown();
+    EXPECT_EQ(door_->stageCurrent, 0);
 }

@@ -27,7 +27,7 @@
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeCursor.h"
 #include "mechanics/board_mechanics/ClampObject.h"
-#include "mechanics/board_mechanics/KeyObject.h"
+#include "mechanics/board_mechanics/KeyClampModels.h"
 #include "mechanics/board_mechanics/KnotGeometry.h"
 #include "mechanics/board_mechanics/RopeGeometry.h"
 
@@ -203,15 +203,7 @@ engine::Prefab BoardTemplates::RopeGeometryTemplate() {
                           }};
 }
 
-engine::Prefab BoardTemplates::KeyTemplate() {
-    return engine::Prefab{std::string(kKey), [](engine::Transform* parent) {
-                              engine::GameObject* go = engine::GameObject::Create(std::string(kKey), parent);
-                              auto* key = go->AddComponent<KeyObject>();
-                              key->keyChain = engine::GameObject::Create("KeyChain", go->transform());
-                              key->key = engine::GameObject::Create("Key", go->transform())->transform();
-                              return go;
-                          }};
-}
+engine::Prefab BoardTemplates::KeyTemplate() { return KeyClampModels::Key(std::string(kKey)); }
 
 engine::Prefab BoardTemplates::ColumnTemplate() {
     return engine::Prefab{std::string(kColumn), [](engine::Transform* parent) {
@@ -221,14 +213,7 @@ engine::Prefab BoardTemplates::ColumnTemplate() {
                           }};
 }
 
-engine::Prefab BoardTemplates::ClampTemplate() {
-    return engine::Prefab{std::string(kClamp), [](engine::Transform* parent) {
-                              engine::GameObject* go = engine::GameObject::Create(std::string(kClamp), parent);
-                              auto* clamp = go->AddComponent<ClampObject>();
-                              clamp->keyPos = engine::GameObject::Create("KeyPos", go->transform())->transform();
-                              return go;
-                          }};
-}
+engine::Prefab BoardTemplates::ClampTemplate() { return KeyClampModels::Clamp(std::string(kClamp)); }
 
 void BoardTemplates::Register() {
     RegisterOnce(RopeTemplate());

@@ -33,6 +33,7 @@
 #include "flow/GameManager.h"
 #include "level_data/DB_Level.pb.h"
 #include "meta/BattlePassManager.h"
+#include "mechanics/board_mechanics/KeyObject.h"
 #include "meta/WrapKeyBattlePass.h"
 #include "sdk/GameHelper.h"
 
@@ -259,6 +260,7 @@ void Rope::Update() {
         timeAction_ += engine::Time::deltaTime();
         UpdateLength();
     }
+    if (KeyObject* key = keyItem_.get()) key->transform()->set_position(middlePoint());
     if (isChangeColor_) ShowColor(length_ >= MAX_LENGTH - kRedMargin ? kRed : NormalColor());
 }
 
@@ -349,6 +351,10 @@ void Rope::PullBack() {
     // Every physics rope earns the pass's points once, strands of a compound
     // rope included.
     if (GameManager::IsActiveBattlePass) GameManager::CurrentPointBattlePass += BattlePassManager::POINT_CLAIM;
+    if (KeyObject* key = keyItem_.get()) {
+        keyItem_ = engine::Ref<KeyObject>();
+        key->ReleaseKey();
+    }
 
     for (engine::ParticleAttachment* attachment : gameObject()->GetComponents<engine::ParticleAttachment>()) {
         engine::Transform* target = attachment->target();

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/building/CameraManager.h"
+#include "board/ropes/AbsRope.h"
+#include "core/Observer.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/Shortcuts.h"
+#include "flow/level_screens/UIIngameScreen.h"
 #include "level_data/DB_Level.pb.h"
 
 using Vornic::PinPoint;
@@ -69,4 +75,76 @@ void RollingDoorMechanicManager::SetListVisual(Vornic::LevelController* controll
     }
     default: break;
     }
+}
+
+void RollingDoorMechanicManager::OnEnable() {
+    if (hasRegisterEvent) return;
+    hasRegisterEvent = true;
+    subMoveKnot = master::Observer::GetObservable(master::ObserverName::select_knot)
+                      .Subscribe([this](const master::ObserverValue& v) { OnKnotPutDown(v); });
+    ropePullToken_ = Vornic::AbsRope::OnRopePullComplete.Subscribe([this](Vornic::AbsRope*) { OnRopePullBack(); });
+}
+
+void RollingDoorMechanicManager::OnDisable() {
+    if (hasRegisterEvent) {
+        hasRegisterEvent = false;
+        master::Observer::GetObservable(master::ObserverName::select_knot).Unsubscribe(subMoveKnot);
+        Vornic::AbsRope::OnRopePullComplete.Unsubscribe(ropePullToken_);
+        subMoveKnot = ropePullToken_ = engine::kNoEventToken;
+    }
+    engine::DOTween::Kill(this);
+    isMoveRoll = false;
+}
+
+void RollingDoorMechanicManager::OnKnotPutDown(const master::ObserverValue& value) {
+    if (value.AsObject<Vornic::KnotBase>() || !isActiveEvent) return;
+    CheckMoveRollingDoor();
+}
+
+void RollingDoorMechanicManager::OnRopePullBack() {
+    if (isActiveEvent) CheckMoveRollingDoor();
+}
+
+void RollingDoorMechanicManager::CheckMoveRollingDoor() {
+    if (typeRolling == ERollingDoor::NONE || listRowsPinPoint.empty() || isMoveRoll) return;
+    const HoleRow& first = listRowsPinPoint.front();
+    for (const engine::Ref<PinPoint>& hole : first)
+        if (hole && hole->knot) return;
+    ++stageCurrent;
+    if (!cameraManagerCache) cameraManagerCache = Vornic::CameraManager::Instance();
+    Vornic::CameraManager* cameras = cameraManagerCache.get();
+    MoveCamera(cameras ? cameras->mainCamera.get() : nullptr, typeRolling);
+    // The stage leaves the list before its holes fade: a fade may finish at once.
+    const HoleRow opened = std::move(listRowsPinPoint.front());
+    listRowsPinPoint.erase(listRowsPinPoint.begin());
+    for (const engine::Ref<PinPoint>& hole : opened)
+        if (PinPoint* h = hole.get()) h->FadePinHolder();
+    if (listRowsPinPoint.empty()) {
+        if (!uiInGameCache) uiInGameCache = UIIngameScreen::Current();
+        if (UIIngameScreen* screen = uiInGameCache.get()) screen->MoveRollingDoorUI(typeRolling);
+    }
+}
+
+void RollingDoorMechanicManager::MoveCamera(engine::Camera* camera, ERollingDoor typeMove) {
+    isMoveRoll = true;
+    tweenMoveCamera.Kill();
+    const float target = static_cast<float>(stageCurrent);
+    engine::Transform* moving = camera ? camera->transform() : nullptr;
+    if (moving && (typeMove == ERollingDoor::LEFT || typeMove == ERollingDoor::TOP)) {
+        tweenMoveCamera = typeMove == ERollingDoor::LEFT ? engine::DOMoveX(moving, target, kScrollSeconds)
+                                                         : engine::DOMoveZ(moving, target, kScrollSeconds);
+        tweenMoveCamera.SetEase(engine::Ease::Linear).SetId(this).OnComplete([this] {
+            isMoveRoll = false;
+            CheckMoveRollingDoor();
+        });
+    } else {
+        isMoveRoll = false;
+    }
+    SetBounds(levelController.get(), typeMove);
+}
+
+void RollingDoorMechanicManager::SetBounds(Vornic::LevelController* controller, ERollingDoor typeMove) {
+    if (!controller) return;
+    if (typeMove == ERollingDoor::LEFT) controller->bounds.center.x += 1.0f;
+    else if (typeMove == ERollingDoor::TOP) controller->bounds.center.z += 1.0f;
 }

@@ -1,5 +1,6 @@
 #include "mechanics/board_mechanics/RollingDoorUI.h"
 
+#include "engine/input/Input.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/UiShortcuts.h"
@@ -50,6 +51,11 @@ void RollingDoorUI::MoveRollingDoorUI(ERollingDoor typeRoll) {
         sequence.Append(engine::DOAnchorPosY(door, at.y - kPullBack, kPullBackSeconds).SetId(this));
         sequence.Append(engine::DOAnchorPosY(door, size.y + kPullBack, kSlideOutSeconds).SetId(this));
     }
+}
+
+void RollingDoorUI::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::A)) MoveRollingDoorUI(ERollingDoor::LEFT);
+    if (engine::Input::GetKeyDown(engine::KeyCode::B)) ResetPositions();
 }
 
 void RollingDoorUI::OnDisable() { engine::DOTween::Kill(this); }

@@ -37,5 +37,7 @@ public:
 
 protected:
     void Awake() override;
+    // Developer keys: A slides the left door away, B brings both doors back.
+    void Update() override;
     void OnDisable() override;
 };

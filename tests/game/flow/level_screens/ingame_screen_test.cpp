@@ -26,6 +26,7 @@
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIWarningDifficulty.h"
+#include "engine/input/Input.h"
 #include "mechanics/board_mechanics/RollingDoorUI.h"
 #include "tests/game/flow/menu_world.h"
 
@@ -430,6 +431,22 @@ TEST_F(IngameScreenTest, RollingDoorImageOfTheLevel) {
         EXPECT_FALSE(door->_rectImgTop->gameObject()->activeSelf());
     }
     EXPECT_FALSE(screen->SetupRollingDoorUI(nullptr));
+}
+
+TEST_F(IngameScreenTest, TheDoorImagesDeveloperKeysSlideTheLeftDoorAwayAndBringBothBack) {
+    Show();
+    RollingDoorUI* door = screen->_rollingDoorUI.get();
+    const glm::vec2 left = door->_rectImgLeft->anchoredPosition();
+    const glm::vec2 top = door->_rectImgTop->anchoredPosition();
+    engine::Input::InjectKeyDown(engine::KeyCode::A);
+    Seconds(RollingDoorUI::kPullBackSeconds + RollingDoorUI::kSlideOutSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(door->_rectImgLeft->anchoredPosition().x,
+                    door->_rectImgLeft->sizeDelta().x + RollingDoorUI::kPullBack);
+    EXPECT_EQ(door->_rectImgTop->anchoredPosition(), top);
+    engine::Input::InjectKeyUp(engine::KeyCode::A);
+    engine::Input::InjectKeyDown(engine::KeyCode::B);
+    Seconds(0.1f);
+    EXPECT_EQ(door->_rectImgLeft->anchoredPosition(), left);
 }
 
 TEST_F(IngameScreenTest, BlackPanelTutorialAnchorsAndFlipBoardState) {

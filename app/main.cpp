@@ -46,6 +46,7 @@
 #include "online/OnlineSettings.h"
 #include "online/RankingAPI.h"
 #include "platform/android/AndroidSimulation.h"
+#include "platform/services/SimulatedRemoteConfig.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ struct Options {
     std::string screenshot;
     bool help = false;
     std::string ingestionKey;
+    // The remote configuration's JSON file or address; empty: offline.
+    std::string remoteConfig;
     // Server settings to set, with their addresses.
     std::vector<std::pair<std::string*, std::string>> servers;
 };
@@ -121,6 +124,7 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "Servers (none unless given; nothing is sent to a server that is not set):\n");
     for (const ServerOption& option : ServerOptions()) std::fprintf(out, "  %s URL  %s\n", option.name, option.help);
     std::fprintf(out, "  --ingestion-key KEY  the API key of the analytics ingestion service\n");
+    std::fprintf(out, "  --remote-config FILE|URL  the remote configuration: one JSON object (none: offline)\n");
 }
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -176,6 +180,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto key = value();
             if (!key) return std::nullopt;
             options.ingestionKey = std::string(*key);
+        } else if (arg == "--remote-config") {
+            auto source = value();
+            if (!source) return std::nullopt;
+            if (source->empty()) {
+                std::fprintf(stderr, "ropegame: --remote-config needs a file name or an address\n");
+                return std::nullopt;
+            }
+            options.remoteConfig = std::string(*source);
         } else if (auto server = std::find_if(ServerOptions().begin(), ServerOptions().end(),
                                               [arg](const ServerOption& o) { return arg == o.name; });
                    server != ServerOptions().end()) {
@@ -247,6 +259,10 @@ int main(int argc, char** argv) {
     std::string standing;
     bool gameSceneReady = false;
     bool windowClosed = false;
+    // The remote-configuration service; it outlives the game that reads it.
+    platform::services::SimulatedRemoteConfig remoteConfig;
+    remoteConfig.SetSource(options->remoteConfig);
+    platform::services::RemoteConfig::Install(&remoteConfig);
     {
         // The phone the game runs on: its host activity and the maker's
         // plugin classes (device facts, clock).
@@ -291,6 +307,7 @@ int main(int argc, char** argv) {
         gameSceneReady = activeScene == SplashScene::kGameSceneName;
         standing = GameStanding();
     }
+    platform::services::RemoteConfig::Install(nullptr);
     engine::PlayerPrefs::Close();
 
     bool screenshotWritten = true;

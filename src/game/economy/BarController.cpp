@@ -58,6 +58,12 @@ std::vector<int> BarController::LoadValues() const {
     return out;
 }
 
+void BarController::CF_X2ValueGoldWin(std::string_view value) {
+    engine::PlayerPrefs::SetString(kKeyValueGoldWin, std::string(value));
+}
+
+void BarController::CF_LevelUnlockBottomBar(int value) { engine::PlayerPrefs::SetInt(kKeyLevelUnlockBottomBarWin, value); }
+
 bool BarController::IsActiveBottomBarWin() {
     const int unlock = engine::PlayerPrefs::GetInt(kKeyLevelUnlockBottomBarWin, kDefaultLevelUnlockBottomBarWin);
     return unlock > 0 && DataManager::Level() >= unlock &&

@@ -12,6 +12,7 @@
 // Main thread only.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -69,6 +70,10 @@ public:
     // The bar is unlocked for the player's level and the level played has
     // reached the level from which ads are shown at a win.
     static bool IsActiveBottomBarWin();
+    // The remote settings: the multipliers' JSON list, and the level from
+    // which the bar shows.
+    static void CF_X2ValueGoldWin(std::string_view value);
+    static void CF_LevelUnlockBottomBar(int value);
     // The configured multipliers when they are whole numbers of at least 1,
     // one per segment; else, with a log line, the built-in ones.
     std::vector<int> LoadValues() const;

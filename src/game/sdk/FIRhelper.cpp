@@ -18,6 +18,9 @@
 #include "shop/InappHelper.h"
 #include "shop/InappUtil.h"
 #include "sdk/AppsFlyerHelperScript.h"
+#include "sdk/FIRParserOtherConfig.h"
+#include "sdk/MainThreadDispatcher.h"
+#include "sdk/SdkUtil.h"
 
 namespace zentrik::sdk {
 
@@ -139,6 +142,7 @@ void FIRhelper::Awake() {
     if (Instance) return;
     Instance = this;
     using engine::PlayerPrefs;
+    gcm_id = PlayerPrefs::GetString(kKeyGcmId, "");
     isLogAdmobRevenueAppsFlyer = PlayerPrefs::GetInt(kKeyLogAdmobToAf, 1);
     isLogAdmobRevenueAppsFlyerinMe = PlayerPrefs::GetInt(kKeyLogAdmobToAfInMe, 0);
     flagLog4CheckErr = PlayerPrefs::GetInt(kKeyFlagLog4CheckErr, 0);
@@ -149,11 +153,147 @@ void FIRhelper::Awake() {
         static_cast<float>(PlayerPrefs::GetInt(kKeyThresholdTroas, kDefaultThresholdTroasValue)) / kThresholdUnit;
     parThresholdTroas(PlayerPrefs::GetString(kKeyThresholdTroasGroup, kDefaultThresholdTroas));
     parThresholdTop(PlayerPrefs::GetString(kKeyThresholdTop, kDefaultThresholdTop));
+    AnalyticsParams login;
+    login.Set("Login", 1);
+    platform::services::CustomAnalytics::Current().CustomEvent("Login", login);
+    // Calls made before the component existed are not sent to the service.
+    listWaitLog.clear();
+    t4tLoadrm = SdkUtil::CurrentTimeMilis();
 }
 
 void FIRhelper::Start() {
     if (Instance.get() != this) return;
+    statusInitFir = 0;
+    isFetchConfig = 0;
     perPostAdVa = engine::PlayerPrefs::GetInt(kKeyPerPostAdVa, 100);
+    engine::Ref<FIRhelper> self = this;
+    platform::services::RemoteConfig::Current().CheckAndFixDependenciesAsync(
+        [self](platform::services::DependencyStatus status) {
+            if (!self) return;
+            if (status != platform::services::DependencyStatus::Available) {
+                engine::Log::Error(std::string("travok: fir Could not resolve all dependencies: ") +
+                                   platform::services::ToText(status));
+                return;
+            }
+            self->InitFir();
+        });
+}
+
+void FIRhelper::OnDestroy() {
+    if (Instance.get() == this) platform::services::RemoteConfig::Current().SetMessagingListener(nullptr);
+}
+
+void FIRhelper::InitFir() {
+    using engine::PlayerPrefs;
+    auto& client = platform::services::RemoteConfig::Current();
+    statusInitFir = 1;
+    client.SetTokenRegistrationOnInitEnabled(true);
+    client.SetMessagingListener(&pushNotices_);
+    client.Initialize();
+    const bool active = PlayerPrefs::GetInt(kKeyEnablePush, 1) == 1;
+    PlayerPrefs::SetInt(kKeyEnablePush, active ? 1 : 0);
+    if (active)
+        client.SubscribeAsync(kTopicAll, [] { engine::Log::Info("travok: fir Subscribed to notifications"); });
+    else
+        client.UnsubscribeAsync(kTopicAll, [] { engine::Log::Info("travok: fir Unsubscribed from notifications"); });
+    FetchConfig();
+    platform::services::Analytics::Current().LogEvent("login", {});
+    std::vector<QueueLogFir> waiting;
+    waiting.swap(listWaitLog);
+    for (const QueueLogFir& entry : waiting) {
+        if (entry.extral.size() > 1)
+            platform::services::Analytics::Current().SetUserProperty(entry.eventName, entry.extral);
+        else
+            platform::services::Analytics::Current().LogEvent(entry.eventName, ToParameters(entry.memParams));
+    }
+}
+
+void FIRhelper::FetchConfig() {
+    tStartFetch = SdkUtil::CurrentTimeMilis();
+    logEvent(TimingEventName("init", tStartFetch - t4tLoadrm));
+    engine::Ref<FIRhelper> self = this;
+    platform::services::RemoteConfig::Current().FetchAsync(0, [self](bool completed) {
+        if (self) self->OnFetched(completed);
+    });
+}
+
+void FIRhelper::OnFetched(bool completed) {
+    if (!completed) {
+        engine::Log::Info("travok: fir FetchAsync Retrieval hasn't finished");
+        return;
+    }
+    const auto status = platform::services::RemoteConfig::Current().lastFetchStatus();
+    if (status != platform::services::LastFetchStatus::Success) {
+        engine::Log::Info(std::string("travok: fir fetch not success status=") + platform::services::ToText(status));
+        return;
+    }
+    engine::Ref<FIRhelper> self = this;
+    platform::services::RemoteConfig::Current().ActivateAsync([self](bool) {
+        if (self) self->OnActivated();
+    });
+}
+
+void FIRhelper::OnActivated() {
+    const std::int64_t now = SdkUtil::CurrentTimeMilis();
+    logEvent(TimingEventName("init_fetch", now - t4tLoadrm));
+    logEvent(TimingEventName("rm_fetch", now - tStartFetch));
+    parserConfig();
+    CBGetconfig.Raise();
+    engine::Log::Info(std::string("travok: fir last fetch status=") +
+                      platform::services::ToText(platform::services::RemoteConfig::Current().lastFetchStatus()));
+}
+
+void FIRhelper::parserConfig() {
+    isFetchConfig = 1;
+    FIRParserOtherConfig::parserInGameConfig();
+}
+
+std::string FIRhelper::TimingEventName(std::string_view key, std::int64_t elapsedMs) {
+    std::int64_t bucket = 1;
+    if (elapsedMs > 0) bucket = (elapsedMs + kTimingBucketMs - 1) / kTimingBucketMs;
+    if (bucket > kLastTimingBucket) bucket = kLastTimingBucket;
+    return engine::Format("fir_{0}_{1}", key, bucket);
+}
+
+std::string FIRhelper::FirConfigGet(std::string_view key, const std::string& defaultValue) {
+    if (isFetchConfig != 1) return defaultValue;
+    std::string text = platform::services::RemoteConfig::Current().GetValue(key).StringValue;
+    return text.empty() ? defaultValue : text;
+}
+
+std::int64_t FIRhelper::FirConfigGet(std::string_view key, std::int64_t defaultValue) {
+    if (isFetchConfig != 1) return defaultValue;
+    const platform::services::ConfigValue value = platform::services::RemoteConfig::Current().GetValue(key);
+    return value.StringValue.empty() ? defaultValue : value.LongValue();
+}
+
+double FIRhelper::FirConfigGet(std::string_view key, double defaultValue) {
+    if (isFetchConfig != 1) return defaultValue;
+    const platform::services::ConfigValue value = platform::services::RemoteConfig::Current().GetValue(key);
+    return value.StringValue.empty() ? defaultValue : value.DoubleValue();
+}
+
+void FIRhelper::PushNotices::OnTokenReceived(const std::string& token) {
+    try {
+        MainThreadDispatcher::Instance().Enqueue([token] { OnToken(token); });
+    } catch (const std::runtime_error&) {
+        engine::Log::Warning("travok: fir Token arrived with no main-thread queue; dropped");
+    }
+}
+
+void FIRhelper::PushNotices::OnMessageReceived(const std::string& from, const std::string& data) {
+    try {
+        MainThreadDispatcher::Instance().Enqueue(
+            [from, data] { engine::Log::Debug("travok: fir Message from=" + from + " data=" + data); });
+    } catch (const std::runtime_error&) {
+    }
+}
+
+void FIRhelper::OnToken(const std::string& token) {
+    engine::Log::Info("travok: fir Token: " + token);
+    if (token.empty()) return;
+    if (Instance) Instance->gcm_id = token;
+    engine::PlayerPrefs::SetString(kKeyGcmId, token);
 }
 
 void FIRhelper::logEvent4CheckErr(std::string_view eventName) {

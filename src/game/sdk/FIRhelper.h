@@ -8,7 +8,14 @@
 // bucket that fires "Daily_Ads_Revenue" at the country tier's threshold, and
 // steps a lifetime counter that fires each revenue milestone once.
 //
-// Main thread only.
+// At start-up it readies the client (dependency check, initialisation, the
+// push token and the broadcast topic), fetches the remote configuration once
+// with no cache age and, once it is activated, runs the parsers and raises
+// CBGetconfig. A failed fetch runs no parser: every consumer keeps its
+// stored value for this run.
+//
+// Main thread only; the push notices of the client's thread come through
+// the main-thread action queue.
 
 #include <array>
 #include <cstdint>
@@ -18,7 +25,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
 #include "platform/services/AnalyticsParams.h"
+#include "platform/services/RemoteConfig.h"
 #include "sdk/QueueLogFir.h"
 
 namespace zentrik::sdk {
@@ -36,8 +45,19 @@ public:
     // Where the download lands (in the download cache) before it is checked.
     static constexpr const char* kCatalogueDownloadName = "cf_ina_ga.download";
 
+    static constexpr const char* kKeyGcmId = "get_gcm_id";
+    static constexpr const char* kKeyEnablePush = "is_enable_push_notification";
+    static constexpr const char* kTopicAll = "/topics/all";
+    // Milliseconds per timing bucket, and the last bucket's number.
+    static constexpr std::int64_t kTimingBucketMs = 1000;
+    static constexpr int kLastTimingBucket = 10;
+
     // The live component; null before one is created.
     static inline engine::Ref<FIRhelper> Instance;
+    // Raised after each activated configuration has been parsed.
+    static inline engine::Event<> CBGetconfig;
+    // 1 once an activated configuration is being parsed in this run.
+    static inline int isFetchConfig = 0;
     // The push-messaging token, once the service has given one.
     std::string gcm_id;
     // Analytics calls made while the client is not initialised, in order.
@@ -90,6 +110,25 @@ public:
 
     // 0 until the analytics client is initialised, then 1.
     int statusInitFir = 0;
+    // Device UTC milliseconds at creation and when the fetch was started.
+    std::int64_t t4tLoadrm = 0;
+    std::int64_t tStartFetch = 0;
+
+    // The remote value of the key once a configuration is parsed in this run
+    // and its text is not empty; else the default.
+    static std::string FirConfigGet(std::string_view key, const std::string& defaultValue);
+    static std::int64_t FirConfigGet(std::string_view key, std::int64_t defaultValue);
+    static double FirConfigGet(std::string_view key, double defaultValue);
+    // The social data sync calls it; nothing to do here.
+    static void callUpdateGcm() {}
+
+    // "fir_" + key + the bucket of the elapsed milliseconds: "_1" up to
+    // 1000 ms (and below 0), "_2" up to 2000, ..., "_10" above 9000.
+    static std::string TimingEventName(std::string_view key, std::int64_t elapsedMs);
+
+    // The parsers of one activated configuration, in their order; then the
+    // game's remote-data-done event.
+    static void parserConfig();
 
     // Sends the event to the analytics client, or queues it while the client
     // is not ready, and always also as the engine's custom analytics event.
@@ -144,8 +183,23 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    // Hands the client's push notices to the main-thread action queue.
+    class PushNotices final : public platform::services::MessagingListener {
+    public:
+        void OnTokenReceived(const std::string& token) override;
+        void OnMessageReceived(const std::string& from, const std::string& data) override;
+    };
+
+    void InitFir();
+    void FetchConfig();
+    void OnFetched(bool completed);
+    void OnActivated();
+    static void OnToken(const std::string& token);
+
+    PushNotices pushNotices_;
     static void reportImpression(const platform::services::AnalyticsParams& params, double bucket, float newValue);
 };
 

@@ -35,6 +35,8 @@ LogQuillbin::~LogQuillbin() = default;
 
 bool LogQuillbin::CF_EnableLogQuillbin() { return LogPrefs::GetInt(kKeyEnableLogQuillbin, 1) == 1; }
 
+void LogQuillbin::CF_EnableLogQuillbin(bool value) { LogPrefs::SetInt(kKeyEnableLogQuillbin, value ? 1 : 0); }
+
 std::string LogQuillbin::CacheText(const std::vector<ObjectLog>& logs) {
     ordered_json list = ordered_json::array();
     for (const ObjectLog& record : logs) list.push_back(EntryJson(record));

@@ -43,6 +43,7 @@ public:
 
     // The switch: "cf_enable_log_quill_bin" is 1 (the default).
     static bool CF_EnableLogQuillbin();
+    static void CF_EnableLogQuillbin(bool value);
 
     bool EnableLog() const override { return CF_EnableLogQuillbin(); }
     // Loads the cache and frees every record of it from the batch of an

@@ -27,6 +27,8 @@ void ResetSdkStatics() {
     LogEventManager::logSequenceID = 0;
 
     GameHelper::isShowCMP = false;
+    FIRhelper::CBGetconfig.Clear();
+    FIRhelper::isFetchConfig = 0;
     FIRhelper::listWaitLog.clear();
     FIRhelper::ValueDailyAdRevenew = 0.04f;
     FIRhelper::IdxTier = 1;

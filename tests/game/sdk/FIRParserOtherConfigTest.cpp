@@ -63,4 +63,37 @@ TEST(FIRParserOtherConfigTest, KeysWithATextReachTheirManagersBeforeTheAnnouncem
     EXPECT_EQ(engine::PlayerPrefs::GetInt(HeartManager::kKeyGoldBuyHeart, -1), 0) << "an unreadable integer is 0";
 }
 
+TEST(FIRParserOtherConfigTest, BrokenDocumentsLeaveTheLaterKeysAndTheAnnouncement) {
+    Sandbox sandbox;
+    DataDoneCounter done;
+    FIRParserOtherConfig::ActivatedValues values;
+    for (const char* key : {"cf_game_config", "cf_skin_config", "cf_level_stats", "cf_packages", "cf_level_challenge",
+                            "cf_battle_pass", "cf_time_level_personalize", "cf_pvp_challenge", "cf_event_game",
+                            "cf_enable_ads_reward"})
+        values[key] = "{broken";
+    values["cf_data_level_version"] = "x";
+    values["cf_enable_island"] = "1";
+    values["cf_show_banner"] = "2";
+    values["cf_x2_value_gold_win"] = "[3, 4, 5]";
+    values["cf_level_unlock_bottom_bar_win"] = "7";
+    FIRParserOtherConfig::parserInGameConfig(values);
+    EXPECT_EQ(done.raised, 1);
+    EXPECT_TRUE(ConfigManager::CF_EnableIsland());
+    EXPECT_FALSE(ConfigManager::CF_ShowBanner()) << "2 is not the flag's 1";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("cf_x2_value_gold_win", ""), "[3, 4, 5]");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("cf_level_unlock_bottom_bar_win", -1), 7);
+}
+
+TEST(FIRParserOtherConfigTest, KeysWithoutAReaderAreKeptAsPreferences) {
+    Sandbox sandbox;
+    FIRParserOtherConfig::parserInGameConfig({{"cf_theme", "3"}, {"cf_team_battle", "1"}, {"cf_team_adventure", ""}});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("cf_theme", -1), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("cf_team_battle", -1), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("cf_team_adventure"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ConfigManager::kKeyLevelUnlockPinFreeze)) << "unset: the reader's default";
+    FIRParserOtherConfig::parserInGameConfig({{"cf_level_unlock_pin_freeze", "0"}});
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(ConfigManager::kKeyLevelUnlockPinFreeze)) << "0 is a setting of its own";
+    EXPECT_EQ(ConfigManager::CF_LevelUnlockPinFreeze(), 0);
+}
+
 } // namespace

@@ -106,7 +106,8 @@ TEST_F(FIRhelperTest, ReadyClientGetsConvertedParametersInOrder) {
         {"b", std::string("True")}, {"s", std::string("x")},    {"n", std::string("")}};
     EXPECT_EQ(service.events()[0].parameters, expected);
     EXPECT_TRUE(service.events()[1].parameters.empty());
-    EXPECT_EQ(custom.EventNames(), (std::vector<std::string>{"ad_impression", "splash_session"}));
+    // Creation itself sends the engine's "Login" event.
+    EXPECT_EQ(custom.EventNames(), (std::vector<std::string>{"Login", "ad_impression", "splash_session"}));
 
     // A second component leaves the first one in place.
     engine::GameObject::Create("FIRhelper2")->AddComponent<FIRhelper>();

@@ -307,7 +307,9 @@ IShowPack* IAPManager::RuleOf(const DB_Pack& pack) {
     return fac_ShowPack ? fac_ShowPack->GetObj(pack.Config().typeShow) : nullptr;
 }
 
-void IAPManager::ActivePack() {
+void IAPManager::ActivePack() { ActivateAll(false); }
+
+void IAPManager::ActivateAll(bool newDay) {
     if (!configController) return;
     const int level = DataManager::Level();
     const std::int64_t now = Now();
@@ -317,6 +319,7 @@ void IAPManager::ActivePack() {
         if (!rule) continue;
         rule->ActivePack(*this, pack.Config(), level, now);
         SalePack(pack);
+        if (newDay && pack.Config().activeNewDay && IsActive(pack.type)) AddPromoWait(pack.type);
     }
 }
 
@@ -337,16 +340,7 @@ void IAPManager::OnStart() {
 
 void IAPManager::OnNewDay() {
     if (!configController) return;
-    const int level = DataManager::Level();
-    const std::int64_t now = Now();
-    for (DB_Pack& pack : dbPack->allPackData) {
-        if (!RefreshConfig(pack)) continue;
-        IShowPack* rule = RuleOf(pack);
-        if (!rule) continue;
-        rule->ActivePack(*this, pack.Config(), level, now);
-        SalePack(pack);
-        if (pack.Config().activeNewDay && IsActive(pack.type)) AddPromoWait(pack.type);
-    }
+    ActivateAll(true);
     OpenWeekend();
 }
 

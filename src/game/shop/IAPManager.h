@@ -153,6 +153,9 @@ private:
     const engine::Prefab* LoadedTemplate(std::string_view name) const;
     // Leaves out the definitions without configuration or popup, one line each.
     void CheckDefinitions();
+    // Starts the windows and sales of every pack its rule allows; on a new day
+    // also queues the live packs that open with the day.
+    void ActivateAll(bool newDay);
     std::unique_ptr<FactoryShowPack> fac_ShowPack;
     bool hasRegisterEvent = false;
     std::unique_ptr<FactoryGetIAPComposition> fac_getIAPComposition;

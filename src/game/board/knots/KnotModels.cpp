@@ -1,4 +1,5 @@
 #include "board/knots/KnotModels.h"
+#include "board/knots/ModelParts.h"
 
 #include <cmath>
 #include <memory>
@@ -48,7 +49,36 @@
 
 namespace Vornic {
 
+namespace model_parts {
+
+// A flat box of half sizes hx, hz lying on the board.
+std::shared_ptr<engine::Mesh> Slab(float hx, float hz) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{-hx, 0.0f, -hz}, {-hx, 0.0f, hz}, {hx, 0.0f, hz}, {hx, 0.0f, -hz}};
+    mesh->triangles = {0, 1, 2, 2, 3, 0};
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+engine::MeshRenderer* Part(engine::Transform* parent, const char* name, const std::shared_ptr<engine::Mesh>& mesh,
+                           const glm::vec3& position, const glm::vec4& color, int order) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->set_localPosition(position);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>(std::string(name));
+    material->SetColor(engine::kColorProperty, color);
+    renderer->materials.push_back(std::move(material));
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+} // namespace model_parts
+
 namespace {
+
+using model_parts::Part;
+using model_parts::Slab;
 
 constexpr float kTwoPi = 6.28318530718f;
 // Segments of a round part's outline.
@@ -106,15 +136,6 @@ std::shared_ptr<engine::Mesh> Padlock() {
         const int i1 = o0 + 3;
         t.insert(t.end(), {o0, i0, i1, i1, o1, o0});
     }
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
-// A flat box of half sizes hx, hz lying on the board.
-std::shared_ptr<engine::Mesh> Slab(float hx, float hz) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->vertices = {{-hx, 0.0f, -hz}, {-hx, 0.0f, hz}, {hx, 0.0f, hz}, {hx, 0.0f, -hz}};
-    mesh->triangles = {0, 1, 2, 2, 3, 0};
     mesh->RecalculateBounds();
     return mesh;
 }
@@ -223,18 +244,6 @@ void AddIceCounter(engine::Transform* parent, ::IceKnot& ice) {
     SegmentDigits::Create(count->transform(), text, kIceTextOrder);
 }
 
-engine::MeshRenderer* Part(engine::Transform* parent, const char* name, const std::shared_ptr<engine::Mesh>& mesh,
-                           const glm::vec3& position, const glm::vec4& color, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->set_localPosition(position);
-    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    auto material = std::make_shared<engine::Material>(std::string(name));
-    material->SetColor(engine::kColorProperty, color);
-    renderer->materials.push_back(std::move(material));
-    renderer->sortingOrder = order;
-    return renderer;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "board/controllers/LevelHandleFreeRope.h"
 #include "board/knots/KnotBase.h"
+#include "board/knots/ModelParts.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -38,26 +39,8 @@ constexpr float kChainHalfLength = 0.12f;
 constexpr float kChainHalfWidth = 0.02f;
 constexpr float kKeyLift = 0.3f;
 
-// A flat rectangle of half sizes hx, hz lying on the board.
-std::shared_ptr<engine::Mesh> FlatRect(float hx, float hz) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->vertices = {{-hx, 0.0f, -hz}, {-hx, 0.0f, hz}, {hx, 0.0f, hz}, {hx, 0.0f, -hz}};
-    mesh->triangles = {0, 1, 2, 2, 3, 0};
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
-void AddShape(engine::Transform* parent, const char* name, const std::shared_ptr<engine::Mesh>& mesh,
-              const glm::vec3& at, const glm::vec4& color, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->transform()->set_localPosition(at);
-    go->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    auto material = std::make_shared<engine::Material>(std::string(name));
-    material->SetColor(engine::kColorProperty, color);
-    renderer->materials.push_back(std::move(material));
-    renderer->sortingOrder = order;
-}
+using Vornic::model_parts::Part;
+using Vornic::model_parts::Slab;
 
 // "Idle" while closed; "ClampRelease" lifts it away and switches it off.
 void RegisterClampAnimations() {
@@ -83,18 +66,18 @@ void RegisterClampAnimations() {
 
 engine::Prefab KeyClampModels::Key(const std::string& name) {
     return engine::Prefab{name, [name](engine::Transform* parent) {
-                              static const std::shared_ptr<engine::Mesh> bar = FlatRect(kKeyHalfLength, kKeyHalfWidth);
+                              static const std::shared_ptr<engine::Mesh> bar = Slab(kKeyHalfLength, kKeyHalfWidth);
                               static const std::shared_ptr<engine::Mesh> link =
-                                  FlatRect(kChainHalfWidth, kChainHalfLength);
+                                  Slab(kChainHalfWidth, kChainHalfLength);
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
                               auto* key = go->AddComponent<KeyObject>();
                               engine::GameObject* chain = engine::GameObject::Create("KeyChain", go->transform());
-                              AddShape(chain->transform(), "Chain", link, glm::vec3(0.0f, kKeyLift, kChainHalfLength),
+                              Part(chain->transform(), "Chain", link, glm::vec3(0.0f, kKeyLift, kChainHalfLength),
                                        kChainColor, kChainOrder);
                               key->keyChain = chain;
                               engine::GameObject* body = engine::GameObject::Create("Key", go->transform());
                               body->transform()->set_localPosition(glm::vec3(0.0f, kKeyLift, 2.0f * kChainHalfLength));
-                              AddShape(body->transform(), "KeyBody", bar, glm::vec3(0.0f), kKeyColor, kKeyOrder);
+                              Part(body->transform(), "KeyBody", bar, glm::vec3(0.0f), kKeyColor, kKeyOrder);
                               key->key = body->transform();
                               return go;
                           }};
@@ -102,7 +85,7 @@ engine::Prefab KeyClampModels::Key(const std::string& name) {
 
 engine::Prefab KeyClampModels::Clamp(const std::string& name) {
     return engine::Prefab{name, [name](engine::Transform* parent) {
-                              static const std::shared_ptr<engine::Mesh> bar = FlatRect(kBlockSize.x * 0.5f, kBlockSize.z * 0.5f);
+                              static const std::shared_ptr<engine::Mesh> bar = Slab(kBlockSize.x * 0.5f, kBlockSize.z * 0.5f);
                               RegisterClampAnimations();
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
                               auto* clamp = go->AddComponent<ClampObject>();
@@ -110,7 +93,7 @@ engine::Prefab KeyClampModels::Clamp(const std::string& name) {
                               animator->controllerName = kClampAnimations;
                               clamp->animator = animator;
                               clamp->clip = engine::AudioClip::Find(kOpenClip);
-                              AddShape(go->transform(), "ClampBar", bar, glm::vec3(0.0f, kBlockLift + kBlockSize.y, 0.0f),
+                              Part(go->transform(), "ClampBar", bar, glm::vec3(0.0f, kBlockLift + kBlockSize.y, 0.0f),
                                        kClampColor, kClampOrder);
                               engine::GameObject* slot = engine::GameObject::Create("KeyPos", go->transform());
                               slot->transform()->set_localPosition(glm::vec3(0.0f, kBlockLift + kBlockSize.y + 0.01f, 0.0f));

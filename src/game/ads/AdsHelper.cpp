@@ -864,18 +864,8 @@ void AdsHelper::logCountTotal() {
 
 bool AdsHelper::isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) {
     auto loadedIn = [this, &placement](const std::vector<int>& ids) {
-        for (int id : ids) {
-            AdsBase* adapter = getAdsFromId(id);
-            if (!adapter) continue;
-            int loaded = 0;
-            if (id == 20 && currConfig.fullNtIsIc == 1)
-                loaded = adapter->getNativeIcFullLoaded(placement);
-            else if (id == 20 || id == 60 || id == 70 || id == 71)
-                loaded = adapter->getNativeFullLoaded(placement);
-            else
-                loaded = adapter->getFullLoaded(placement);
-            if (loaded >= 1) return true;
-        }
+        for (int id : ids)
+            if (FullLoadedOn(id, placement) >= 1) return true;
         return false;
     };
     if (loadedIn(currConfig.fullStepShowCircle)) return true;
@@ -1161,19 +1151,17 @@ bool AdsHelper::checkAdShowIsSame(const std::string& namefg1, const std::string&
 bool AdsHelper::isFull24Show(const std::string& placement) {
     const std::string name = Full2Placement(placement);
     for (const std::vector<int>* list : {&currConfig.full2StepShowCircle, &currConfig.full2StepShowRe})
-        for (int id : *list) {
-            AdsBase* adapter = getAdsFromId(id);
-            if (!adapter) continue;
-            int loaded = 0;
-            if (id == 20 && currConfig.fullNtIsIc == 1)
-                loaded = adapter->getNativeIcFullLoaded(name);
-            else if (id == 20 || id == 60 || id == 70 || id == 71)
-                loaded = adapter->getNativeFullLoaded(name);
-            else
-                loaded = adapter->getFullLoaded(name);
-            if (loaded >= 1) return true;
-        }
+        for (int id : *list)
+            if (FullLoadedOn(id, name) >= 1) return true;
     return false;
+}
+
+int AdsHelper::FullLoadedOn(int id, const std::string& placement) {
+    AdsBase* adapter = getAdsFromId(id);
+    if (!adapter) return 0;
+    if (id == 20 && currConfig.fullNtIsIc == 1) return adapter->getNativeIcFullLoaded(placement);
+    if (id == 20 || id == 60 || id == 70 || id == 71) return adapter->getNativeFullLoaded(placement);
+    return adapter->getFullLoaded(placement);
 }
 
 // ---- Rewarded ads ----

@@ -432,6 +432,9 @@ public:
     // Whether two network names belong to one network family.
     static bool checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet);
     bool isFull24Show(const std::string& placement);
+    // The loaded answer for an interstitial of the placement on the network of
+    // that id (its native full-screen kinds for 20, 60, 70 and 71); 0 without one.
+    int FullLoadedOn(int id, const std::string& placement);
 
     // ---- Reporting hooks of the networks ----
     static void onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,

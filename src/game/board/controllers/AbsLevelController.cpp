@@ -10,6 +10,7 @@
 #include "core/Observer.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/rope/RopeStepper.h"
@@ -196,6 +197,23 @@ void AbsLevelController::EnableHightLightLockedKnotExist(bool isActive) {
         for (KnotBase* knot : rope->Knots())
             if (knot && knot->gameObject()->activeInHierarchy() && knot->isLocked) knot->ActiveHighLight(isActive);
     }
+}
+
+engine::DelayedCallId AbsLevelController::Delay(float seconds, std::function<void()> fn) {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine) {
+        fn();
+        return 0;
+    }
+    const engine::DelayedCallId id = engine->DelayedCall(seconds, std::move(fn), false, engine::Ref<engine::Object>(this));
+    delayedCalls_.push_back(id);
+    return id;
+}
+
+void AbsLevelController::CancelDelayedCalls() {
+    if (engine::Engine* engine = engine::Engine::CurrentOrNull())
+        for (engine::DelayedCallId id : delayedCalls_) engine->CancelDelayedCall(id);
+    delayedCalls_.clear();
 }
 
 } // namespace Vornic

@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
+#include "engine/loop/DelayedCalls.h"
 #include "engine/rope/RopeSolver.h"
 
 namespace engine {
@@ -176,7 +177,15 @@ protected:
     // Switches the stepping of the level's solver at once.
     void SetSolverStepping(bool enabled);
 
+    // Calls fn after the given seconds of game time, owned by this controller
+    // (at once when no engine runs); CancelDelayedCalls drops every one.
+    engine::DelayedCallId Delay(float seconds, std::function<void()> fn);
+    void CancelDelayedCalls();
+
 private:
+    // Delayed calls the controller owns (a delayed loss, the streak waits).
+    std::vector<engine::DelayedCallId> delayedCalls_;
+
     template <typename Pred>
     KnotBase* FirstActiveKnot(Pred pred) const;
 };

@@ -676,23 +676,6 @@ void LevelController::SetStateUpdateSolver(bool enabled) {
         false, engine::Ref<engine::Object>(this));
 }
 
-engine::DelayedCallId LevelController::Delay(float seconds, std::function<void()> fn) {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (!engine) {
-        fn();
-        return 0;
-    }
-    const engine::DelayedCallId id = engine->DelayedCall(seconds, std::move(fn), false, engine::Ref<engine::Object>(this));
-    delayedCalls_.push_back(id);
-    return id;
-}
-
-void LevelController::CancelDelayedCalls() {
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull())
-        for (engine::DelayedCallId id : delayedCalls_) engine->CancelDelayedCall(id);
-    delayedCalls_.clear();
-}
-
 void LevelController::Clear() {
     for (const engine::Ref<engine::Component>& ref : components)
         if (ILevelControllerComponent* part = AsPart(ref)) part->Clear();

@@ -164,10 +164,8 @@ private:
     void OnReviveResult(bool revived, float seconds, const std::string& loseBy, ELoseBy typeLose);
     void LogLevelEnd(const std::string& result, const std::string& reason);
     void CheckShuffeAfterPull(AbsRope* rope);
-    void CancelDelayedCalls();
     void onPauseGame();
     void onResumeGame();
-    engine::DelayedCallId Delay(float seconds, std::function<void()> fn);
 
     std::function<void()> onDone_;
     engine::EventToken tokenCheckWin_ = engine::kNoEventToken;
@@ -178,8 +176,6 @@ private:
     engine::EventToken tokenLoadComplete_ = engine::kNoEventToken;
     engine::EventToken tokenPause_ = engine::kNoEventToken;
     engine::EventToken tokenResume_ = engine::kNoEventToken;
-    // Delayed calls the controller owns (a delayed loss, the streak waits).
-    std::vector<engine::DelayedCallId> delayedCalls_;
     // A channel delivers its current value at once on subscription; that
     // first delivery is not a notification.
     bool subscribing_ = false;

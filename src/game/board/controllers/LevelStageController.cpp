@@ -446,21 +446,5 @@ void LevelStageController::Deactive() {
     gameObject()->SetActive(false);
 }
 
-engine::DelayedCallId LevelStageController::Delay(float seconds, std::function<void()> fn) {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (!engine) {
-        fn();
-        return 0;
-    }
-    const engine::DelayedCallId id = engine->DelayedCall(seconds, std::move(fn), false, engine::Ref<engine::Object>(this));
-    delayedCalls_.push_back(id);
-    return id;
-}
-
-void LevelStageController::CancelDelayedCalls() {
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull())
-        for (engine::DelayedCallId id : delayedCalls_) engine->CancelDelayedCall(id);
-    delayedCalls_.clear();
-}
 
 } // namespace Vornic

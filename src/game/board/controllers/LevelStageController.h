@@ -137,15 +137,12 @@ private:
     void RefreshTimeDisplay();
     template <class Controller>
     friend void ShowBonusTime(Controller* controller, int seconds, bool withNotice);
-    void CancelDelayedCalls();
-    engine::DelayedCallId Delay(float seconds, std::function<void()> fn);
 
     engine::EventToken tokenCheckWin_ = engine::kNoEventToken;
     engine::EventToken tokenPause_ = engine::kNoEventToken;
     engine::EventToken tokenResume_ = engine::kNoEventToken;
     // The holes of the finished board, returned to the pool once the next is built.
     std::vector<engine::Ref<PinPoint>> previousPoints_;
-    std::vector<engine::DelayedCallId> delayedCalls_;
     // The level load number; a callback of an older load finds it changed.
     int attempt_ = 0;
 };

@@ -383,8 +383,14 @@ public:
     // AD_SHOW_MISS_CB.
     void waitCheckCbGiftErr();
     // After the app came back: an interstitial whose close never arrived
-    // across the pause is reported closed.
+    // across the pause is settled as closed, as its own close report would.
     void waitStatusAdsCloseErr();
+    // Interstitial results that never arrived: AD_SHOW_MISS_CB to the caller
+    // (the first only while the request waits for its first report).
+    void waitStatusAdsShowErr();
+    void waitCheckCbFullErr();
+    // Whether a rewarded ad of the step lists is loaded (isAll: the rest list too).
+    bool isGift4Show(const std::string& placement, bool isAll);
 
     // One step of the interstitial load walk.
     void loadFullCircle(const std::string& placement, bool isSplash, int lv);
@@ -412,6 +418,12 @@ public:
     void onCloseFullGift(bool isFull) {}
     // Sets both interstitial gap clocks to now.
     void setTimeShowFull();
+    // Whether an interstitial of both step lists is loaded (the low-floor
+    // network only with incluseImg).
+    bool hasFullLoaded(const std::string& placement, bool incluseImg);
+    // Whether an interstitial request would show now, without counting it.
+    bool checkFullWillShow(const std::string& placement, bool isSplash, int level, bool isShowOnPlaying,
+                           bool ischecknumover);
 
     // Second interstitial: the gates (-2 off, -1 daily cap, 0 not yet,
     // 1 show, 2 too early), the preload and its walk.
@@ -508,7 +520,13 @@ private:
                                 bool isautoClosentfullwhenClick);
     // After a preferred rewarded ad, no interstitial for fullDeltaTime4Gift.
     void keepInterstitialAwayAfterGift();
-    engine::Routine giftMissCbWatch();
+    engine::Routine giftMissCbWatch(int request);
+    // A new full-screen request begins: reports of an earlier request's
+    // ads no longer reach the caller.
+    int beginAdRequest() { return ++adRequest_; }
+    // Whether an ad's report belongs to the current request; a late one is
+    // dropped with a log line.
+    bool isCurrentRequest(int request, const char* what) const;
     engine::Routine loadStart();
     engine::Routine waitFlagInitSuc();
     void checkRemoveAdsInterval();
@@ -535,6 +553,11 @@ private:
     int level4ApplovinFull_ = 0;
     int level4ApplovinGift_ = 0;
     bool isStarted_ = false;
+    // The full-screen request whose ads report to the callers now.
+    int adRequest_ = 0;
+    // The close handler of the interstitial on screen, for a close that
+    // never arrived.
+    AdCallBack fullCloseReport_;
 };
 
 } // namespace zentrik::sdk

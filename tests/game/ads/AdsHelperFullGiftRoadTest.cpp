@@ -771,4 +771,62 @@ TEST_F(FullGiftRoadTest, TheNetworkNamedForAShowIsOneWithItsAdLoaded) {
     EXPECT_EQ(facade->fullWillShow("full_win", nullptr), "fb");
 }
 
+TEST_F(FullGiftRoadTest, SecondInterstitialWalk) {
+    AdsHelper* facade = Facade();
+    KindAdapter* max = Kind("max", 60);
+    facade->adsApplovinMaxMy = max;
+    auto& cf = facade->currConfig;
+    cf.fullFlagFor2vscl = 3;
+    cf.full2LevelStart = cf.full2CountFull = cf.full2Starttime = cf.full2Sessiontime = cf.full2Deltatime = 0;
+    cf.full2Numover = 0;
+
+    // Native ads are tried once more at the end of the list.
+    cf.full2TypeShow = 1;
+    cf.full2StepShowCircle = {20, 60};
+    cf.full2StepShowRe = {10};
+    EXPECT_FALSE(facade->showFull2Circle("full_2_win", true, false, 2.0f, "fb", -1, false, true));
+    EXPECT_EQ(admob->Asked("show:native:full_2_win"), 2);
+    EXPECT_EQ(max->Asked("show:native:full_2_win"), 2);
+    EXPECT_EQ(low->Asked("show:full:full_2_win"), 1);
+
+    // The low-floor AdMob interstitial is not stacked on an AdMob ad shown
+    // together with it, but may follow one.
+    struct Family {
+        int full2TypeShow;
+        const char* firstNetwork;
+        bool tried;
+    };
+    cf.full2StepShowCircle = {10};
+    cf.full2StepShowRe.clear();
+    for (const Family& f : {Family{1, "admob", false}, Family{3, "Google AdMob", false}, Family{4, "admob", true},
+                            Family{1, "fb", true}, Family{2, "", true}}) {
+        SCOPED_TRACE(testing::Message() << f.full2TypeShow << " after " << f.firstNetwork);
+        cf.full2TypeShow = f.full2TypeShow;
+        low->asked.clear();
+        facade->showFull2Circle("full_2_win", true, false, 2.0f, f.firstNetwork, -1, false, true);
+        EXPECT_EQ(low->Asked("show:full:full_2_win"), f.tried ? 1 : 0);
+    }
+
+    // Every caller's placement becomes a second-interstitial one, and the
+    // caller hears the second ad's states in their own names.
+    cf.full2TypeShow = 1;
+    for (const auto& [given, used] : std::vector<std::pair<std::string, std::string>>{
+             {"gift_x2", "full_2_x2"}, {"full_win", "full_2_win"}, {"full_2_home", "full_2_home"}, {"menu", "full_2_menu"}}) {
+        SCOPED_TRACE(given);
+        facade->tFull2Show = 0;
+        low->loaded["full"] = 1;
+        low->asked.clear();
+        RoadStates states;
+        facade->statusAds2 = 1;
+        ASSERT_TRUE(facade->showFull2(given, 5, false, true, 0, false, true, 0.0f, "", 0, true, Record(states)));
+        EXPECT_EQ(low->Asked("show:full:" + used), 1);
+        low->Report("full", AD_State::AD_SHOW);
+        low->Report("full", AD_State::AD_LOAD_OK);  // not a state of a show: dropped
+        low->Report("full", AD_State::AD_SHOW_FAIL);
+        EXPECT_EQ(states, (RoadStates{AD_State::AD_SHOW2, AD_State::AD_SHOW_FAIL2}));
+        EXPECT_EQ(facade->deltaloverCountFull, 0);
+        EXPECT_EQ(facade->deltaloverCountFull2, 0);
+    }
+}
+
 } // namespace ads_road_test

@@ -15,6 +15,7 @@
 
 #include "AdsTestSupport.h"
 #include "ads/AdsHelper.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
@@ -827,6 +828,73 @@ TEST_F(FullGiftRoadTest, SecondInterstitialWalk) {
         EXPECT_EQ(facade->deltaloverCountFull, 0);
         EXPECT_EQ(facade->deltaloverCountFull2, 0);
     }
+}
+
+TEST_F(FullGiftRoadTest, InterstitialPreloadStartsAtTheRotatingPosition) {
+    AdsHelper* facade = Facade();
+    facade->currConfig.fullStepShowCircle = {0, 1, 10};
+    facade->currConfig.fullStepShowRe = {1};
+    facade->idxFullShowCircle = 1;  // the last show was AdMob's
+    RoadStates states;
+    facade->loadFull4ThisTurn("default", false, 5, 0, false, Record(states));
+    // Meta, the low-floor network, AdMob, then the rest list.
+    for (KindAdapter* next : {fb, low, admob, fb}) {
+        SCOPED_TRACE(next->getname());
+        ASSERT_EQ(next->loads.size(), 1u);
+        EXPECT_TRUE(states.empty());
+        next->Answer(AD_State::AD_LOAD_FAIL);
+    }
+    EXPECT_EQ(states, RoadStates{AD_State::AD_LOAD_FAIL}) << "once, when the walk ran out";
+}
+
+TEST_F(FullGiftRoadTest, ImagePreloadsByTypeAndFirstOpenMode) {
+    struct Case {
+        const char* what;
+        const char* placement;
+        bool isSplash;
+        int typeImg;
+        int firstOpenMode;
+        std::vector<std::string> admobAsked;
+        std::vector<std::string> lowAsked;
+    };
+    const Case cases[] = {
+        {"native image", "full_default", false, 1, 24, {"load:native:full_default"}, {}},
+        {"low-floor image", "full_default", false, 2, 24, {}, {"load:full:full_default"}},
+        {"both images", "full_default", false, 3, 24, {"load:native:full_default"}, {"load:full:full_default"}},
+        {"the walk and AdMob's native", "full_default", false, 0, 24,
+         {"load:full:full_default", "load:native:full_default"}, {}},
+        {"first open, mode 24", "full_splash", true, 0, 24, {"load:native:full_splash"}, {"load:full:full_splash"}},
+        {"first open, mode 41 walks", "full_splash", true, 0, 41, {"load:full:full_splash"},
+         {"load:full:full_splash"}},
+        {"first open, mode -1", "full_splash", true, 0, -1, {}, {"load:full:full_splash"}},
+        {"first open, mode 4", "full_splash", true, 0, 4, {"load:native:full_splash"}, {"load:full:full_splash"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdsHelper::Instance.reset();
+        AdsHelper* facade = Facade();
+        facade->currConfig.fullStepShowRe.clear();
+        facade->isNewlogFirtOpen = c.firstOpenMode;
+        facade->loadFull4ThisTurn(c.placement, c.isSplash, 5, c.typeImg, false);
+        EXPECT_EQ(admob->asked, c.admobAsked);
+        EXPECT_EQ(low->asked, c.lowAsked);
+    }
+}
+
+TEST_F(FullGiftRoadTest, ShowTimesAreKeptPerPlacementAndTheFirstStartWins) {
+    AdsHelper* facade = Facade();
+    engine::LogCapture log;
+    AdsHelper::onAdShowStart("full_win", "interstitial", "admob", "unit-a");
+    clock.Advance(500);
+    AdsHelper::onAdShowStart("full_win", "interstitial", "admob", "unit-b");
+    EXPECT_TRUE(log.Contains("onAdShowStart key=full_win_interstitial_admob errrrrrrrrrrrr!!!!!"));
+    AdsHelper::onAdShowStart("full_home", "interstitial", "admob", "unit-a");
+    clock.Advance(1000);
+    AdsHelper::onAdShowEnd("full_win", "interstitial", "admob", "admob", "unit-b", true, "");
+    EXPECT_TRUE(log.Contains("tshow=1500")) << "timed from the first start";
+    EXPECT_EQ(facade->dicforTimeShow.size(), 1u) << "full_home still shows";
+    AdsHelper::onAdShowEnd("full_win", "interstitial", "admob", "admob", "unit-b", true, "");
+    EXPECT_TRUE(log.Contains("tshow=0"));
 }
 
 } // namespace ads_road_test

@@ -18,7 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "events/EventController.h"
-#include "events/IEventManager.h"
+#include "tests/support/event_managers.h"
 #include "events/SpecialEventManager.h"
 #include "tests/support/Sandbox.h"
 #include "engine/core/EnumNames.h"
@@ -34,19 +34,9 @@ namespace {
 
 class EventsTest : public SandboxTest {};
 
-class FakeEvent : public engine::Component, public EventGame::IEventManager {
+class FakeEvent : public engine::Component, public NullEventManager {
     COMPONENT(, FakeEvent)
 public:
-    bool IsEventActive() override { return false; }
-    bool HasPlayerJoinedEvent() override { return false; }
-    bool CanActiveEvent() override { return false; }
-    void ActiveEvent() override {}
-    void ShowPopupJoin(std::function<void()> onClose) override { onClose(); }
-    bool HasPopupJoinEvent() override { return false; }
-    EEventConfig GetEventName() override { return EEventConfig{}; }
-    std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
-    std::vector<std::string> GetPopupsCache() override { return {}; }
-    bool IsCachePopup() override { return false; }
 };
 
 } // namespace
@@ -134,7 +124,7 @@ namespace {
 
 // A timed event whose state the test sets; its join popup waits for the
 // test to close it.
-class ScriptedEvent : public engine::Component, public EventGame::IEventManager {
+class ScriptedEvent : public engine::Component, public NullEventManager {
     COMPONENT(, ScriptedEvent)
 public:
     EEventConfig kind = EEventConfig::Event_Golden;
@@ -159,9 +149,6 @@ public:
     }
     bool HasPopupJoinEvent() override { return hasPopup; }
     EEventConfig GetEventName() override { return kind; }
-    std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
-    std::vector<std::string> GetPopupsCache() override { return {}; }
-    bool IsCachePopup() override { return false; }
 };
 
 

@@ -1,7 +1,7 @@
 // The whole app with its remote configuration on a loopback server: a new
 // player's first win shows the multiplier bar with the remote multipliers,
 // and the next start, with the server down, shows the same bar at the next
-// win from the stored values.
+// win from the stored values. The events' timing comes the same way.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "core/GameEvent.h"
 #include "economy/BarController.h"
 #include "engine/core/Find.h"
+#include "events/ConfigEventController.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,8 @@ protected:
         AppWorld::SetUp();
         server.AnswerText("GET", kRemotePath,
                           R"({"cf_x2_value_gold_win":"[4, 6, 9, 6, 4]","cf_level_unlock_bottom_bar_win":1,)"
-                          R"("cf_enable_island":1})");
+                          R"("cf_enable_island":1,)"
+                          R"("cf_all_event":"{\"configAllEvent\":{\"Event_Golden\":{\"levelUnlock\":99}}}"})");
         server.Start();
         previous_ = engine::HttpClient::DefaultSettings();
         engine::HttpClientSettings trusted;
@@ -109,6 +111,7 @@ TEST_F(RemoteConfigRoadTest, TheWinBarShowsTheRemoteMultipliersAndKeepsThemWhenT
     EXPECT_EQ(WinALevelAndReadTheBar(true, false), remoteBar);
     EXPECT_EQ(server.RequestsTo(kRemotePath).size(), 1u) << "one fetch per launch";
     EXPECT_TRUE(ConfigManager::CF_EnableIsland());
+    EXPECT_EQ(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden).levelUnlock, 99);
 
     StopApp();
     server.Stop();
@@ -116,6 +119,8 @@ TEST_F(RemoteConfigRoadTest, TheWinBarShowsTheRemoteMultipliersAndKeepsThemWhenT
     EXPECT_EQ(WinALevelAndReadTheBar(false, true), remoteBar);
     EXPECT_EQ(GameManager::CurrentLevel, 2);
     EXPECT_EQ(zentrik::sdk::FIRhelper::isFetchConfig, 0);
+    EXPECT_EQ(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden).levelUnlock, 99)
+        << "from the stored file";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The events' statics at a fresh launch's values.
 
 #include "core/GameStatics.h"
+#include "events/ConfigEventController.h"
 #include "events/EventGoldenManager.h"
 #include "events/JourneyManager.h"
 
 void ResetEventsStatics() {
     EventJourney::JourneyManager::OnLoadDoneAddress.Clear();
     EventGoldenManager::ActionVisual = {};
+    ConfigEventController::_configAllEventData.reset();
+    ConfigEventController::_isLoadConfig = false;
 }

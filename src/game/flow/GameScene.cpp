@@ -30,6 +30,7 @@
 #include "core/ItemPinObjectSO.h"
 #include "economy/HeartManager.h"
 #include "economy/PopUpNewItem.h"
+#include "events/EventController.h"
 #include "events/SpecialEventManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
@@ -219,6 +220,14 @@ ControllerParts AddParts(engine::GameObject* level) {
     return parts;
 }
 
+// The join popups of the golden event's two kinds, the first before the
+// second; each is offered once per occurrence.
+DataShowEvent GameShowEvent() {
+    DataShowEvent show;
+    show.data = {{EEventConfig::Event_Golden, 0, 0}, {EEventConfig::Event_Golden_2, 1, 0}};
+    return show;
+}
+
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::AbsLevelController& controller) {
@@ -354,6 +363,10 @@ GameScene::Game GameScene::BuildGame(Options options) {
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
     // The seasonal switches the seasonal packs, races and battle pass ask.
     engine::GameObject::Create("SpecialEventManager")->AddComponent<Vornic::SpecialEventManager>();
+    // The timed events' hub over the events it drives, which live beneath it
+    // (made before the hub, which collects them when it wakes).
+    engine::GameObject* eventsObject = engine::GameObject::Create("EventController");
+    eventsObject->AddComponent<EventController>()->dataShowEvent = GameShowEvent();
     // The online services: the server hub and the hub of the server
     // requests, which sends the start-up ranking update once the player's
     // record is loaded.

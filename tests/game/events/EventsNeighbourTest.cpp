@@ -18,7 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "events/EventController.h"
-#include "events/IEventManager.h"
+#include "tests/support/event_managers.h"
 #include "events/SpecialEventManager.h"
 #include "tests/support/Sandbox.h"
 #include "engine/core/EnumNames.h"
@@ -34,19 +34,9 @@ namespace {
 
 class EventsTest : public SandboxTest {};
 
-class FakeEvent : public engine::Component, public EventGame::IEventManager {
+class FakeEvent : public engine::Component, public NullEventManager {
     COMPONENT(, FakeEvent)
 public:
-    bool IsEventActive() override { return false; }
-    bool HasPlayerJoinedEvent() override { return false; }
-    bool CanActiveEvent() override { return false; }
-    void ActiveEvent() override {}
-    void ShowPopupJoin(std::function<void()> onClose) override { onClose(); }
-    bool HasPopupJoinEvent() override { return false; }
-    EEventConfig GetEventName() override { return EEventConfig{}; }
-    std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
-    std::vector<std::string> GetPopupsCache() override { return {}; }
-    bool IsCachePopup() override { return false; }
 };
 
 } // namespace
@@ -131,39 +121,6 @@ TEST_F(EventsTest, ThePlayedSeasonsAreACommaListThatOnlyGrows) {
 }
 
 namespace {
-
-// A timed event whose state the test sets; its join popup waits for the
-// test to close it.
-class ScriptedEvent : public engine::Component, public EventGame::IEventManager {
-    COMPONENT(, ScriptedEvent)
-public:
-    EEventConfig kind = EEventConfig::Event_Golden;
-    bool canStart = false;
-    bool active = false;
-    bool joined = false;
-    bool hasPopup = true;
-    int starts = 0;
-    std::vector<std::string>* opened = nullptr;
-    std::vector<std::function<void()>>* pending = nullptr;
-
-    bool IsEventActive() override { return active; }
-    bool HasPlayerJoinedEvent() override { return joined; }
-    bool CanActiveEvent() override { return canStart; }
-    void ActiveEvent() override {
-        ++starts;
-        active = true;
-    }
-    void ShowPopupJoin(std::function<void()> onClose) override {
-        opened->push_back(engine::EnumToString(kind));
-        pending->push_back(std::move(onClose));
-    }
-    bool HasPopupJoinEvent() override { return hasPopup; }
-    EEventConfig GetEventName() override { return kind; }
-    std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
-    std::vector<std::string> GetPopupsCache() override { return {}; }
-    bool IsCachePopup() override { return false; }
-};
-
 
 class EventQueueTest : public EventsTest {
 protected:

@@ -21,7 +21,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
-#include "events/IEventManager.h"
+#include "tests/support/event_managers.h"
 #include "events/SpecialEventManager.h"
 #include "core/Observer.h"
 #include "engine/core/Log.h"
@@ -93,22 +93,16 @@ public:
 
 // A timed event under the event controller whose join popup is due while
 // the test says so.
-class SuggestedEvent : public engine::Component, public EventGame::IEventManager {
+class SuggestedEvent : public engine::Component, public NullEventManager {
     COMPONENT(, SuggestedEvent)
 public:
     bool due = false;
     std::function<void(const std::string& name, std::function<void()> onClose)> open;
 
     bool IsEventActive() override { return due; }
-    bool HasPlayerJoinedEvent() override { return false; }
-    bool CanActiveEvent() override { return false; }
-    void ActiveEvent() override {}
     void ShowPopupJoin(std::function<void()> onClose) override { open("SuggestedEvent", std::move(onClose)); }
     bool HasPopupJoinEvent() override { return true; }
     EEventConfig GetEventName() override { return EEventConfig::Event_Golden; }
-    std::optional<std::string> GetAssetLabelReference() override { return std::nullopt; }
-    std::vector<std::string> GetPopupsCache() override { return {}; }
-    bool IsCachePopup() override { return false; }
 };
 
 class PopupSequenceTest : public LevelWorld {

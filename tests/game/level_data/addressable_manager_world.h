@@ -23,7 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "events/EventController.h"
-#include "events/IEventManager.h"
+#include "tests/support/event_managers.h"
 #include "level_data/AddressableManager.h"
 #include "tests/support/Sandbox.h"
 #include "ui/PopupUI.h"
@@ -54,7 +54,7 @@ class GoldenPopup : public JournalPopup<GoldenPopup> {
 };
 
 // A timed event as the asset manager sees it.
-class FakeEvent : public engine::Component, public EventGame::IEventManager {
+class FakeEvent : public engine::Component, public NullEventManager {
     COMPONENT(, FakeEvent)
 public:
     EEventConfig kind = EEventConfig::Event_Sky_Race;
@@ -62,12 +62,6 @@ public:
     std::optional<std::string> label = "event_art";
     std::vector<std::string> popupNames;
 
-    bool IsEventActive() override { return false; }
-    bool HasPlayerJoinedEvent() override { return false; }
-    bool CanActiveEvent() override { return false; }
-    void ActiveEvent() override {}
-    void ShowPopupJoin(std::function<void()> onClose) override { onClose(); }
-    bool HasPopupJoinEvent() override { return false; }
     EEventConfig GetEventName() override { return kind; }
     std::optional<std::string> GetAssetLabelReference() override { return label; }
     std::vector<std::string> GetPopupsCache() override { return popupNames; }

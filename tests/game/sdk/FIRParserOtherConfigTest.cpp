@@ -9,6 +9,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameEvent.h"
 #include "economy/HeartManager.h"
+#include "events/ConfigEventController.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/Sandbox.h"
 
@@ -49,6 +50,7 @@ TEST(FIRParserOtherConfigTest, KeysWithATextReachTheirManagersBeforeTheAnnouncem
         {"cf_enable_heart", "0"},
         {"cf_recover_time_heart", "900"},
         {"cf_gold_buy_heart", "not a number"},
+        {"cf_all_event", R"({"configAllEvent": {"Event_Golden": {"levelUnlock": 3}}})"},
     });
     GameEvent::OnGetPackConfig.Unsubscribe(packs);
     EXPECT_EQ(done.raised, 1);
@@ -61,6 +63,7 @@ TEST(FIRParserOtherConfigTest, KeysWithATextReachTheirManagersBeforeTheAnnouncem
     EXPECT_EQ(HeartManager::CF_EnableHeart(), 0);
     EXPECT_EQ(HeartManager::CF_RecoverTimeHeart(), 900);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(HeartManager::kKeyGoldBuyHeart, -1), 0) << "an unreadable integer is 0";
+    EXPECT_EQ(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden).levelUnlock, 3);
 }
 
 TEST(FIRParserOtherConfigTest, BrokenDocumentsLeaveTheLaterKeysAndTheAnnouncement) {
@@ -69,7 +72,7 @@ TEST(FIRParserOtherConfigTest, BrokenDocumentsLeaveTheLaterKeysAndTheAnnouncemen
     FIRParserOtherConfig::ActivatedValues values;
     for (const char* key : {"cf_game_config", "cf_skin_config", "cf_level_stats", "cf_packages", "cf_level_challenge",
                             "cf_battle_pass", "cf_time_level_personalize", "cf_pvp_challenge", "cf_event_game",
-                            "cf_enable_ads_reward"})
+                            "cf_enable_ads_reward", "cf_all_event"})
         values[key] = "{broken";
     values["cf_data_level_version"] = "x";
     values["cf_enable_island"] = "1";

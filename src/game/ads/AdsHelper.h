@@ -217,7 +217,6 @@ public:
     bool isCheckLoadFullStart = false;
 
     // Banner request state.
-    // 1: a plain banner is to come back when the collapsible native closes.
     // The plain banner walk was started directly (the circle position steps
     // back when a collapsible native closes).
     bool isPreBannerWhenCloseNtCl = false;
@@ -487,12 +486,25 @@ public:
     // The rewarded-as-interstitial rule allows a show now.
     bool checkShowLogicFullRw(const std::string& placement) const;
 
-    // ---- Banners ----
-    // A plain banner request at a position; the request is remembered, waits
-    // for the start gates and the networks, and walks the banner lists.
+    // Banner request at a position; the request is remembered.
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
                     int width, int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1) override;
-    // One attempt of the show walk; a failure makes the next.
+    // Hides every banner (with isOnlyBn, leaves the collapsible native).
+    void hideBanner(int type, bool isOnlyBn = false) override;
+    // Hides the rect banner (the AdMob adapter holds it).
+    void hideBannerRect() override;
+    // A collapsible banner request; true when a collapsible show started or
+    // waits for the networks.
+    bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
+                            int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1);
+    void hideBannerCollapse(bool isDestroy = false);
+    // The AdMob rect banner, when its placement rule allows it.
+    void showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
+                        float dyVertical, int dfFlagShow);
+    // Hides and releases the banner of every network.
+    void destroyBanner();
+    // One attempt of the plain banner's show walk over the banner lists; a
+    // failure makes the next.
     void showBNCircle(const std::string& placement, int maxH);
     // Loads a plain banner behind the collapsible native, walking the lists.
     void loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter = 0.0f,
@@ -502,24 +514,10 @@ public:
     // A banner of some network loaded / failed (the id is not used).
     void onBannerLoadOk(int adsType);
     void onBannerLoadFail(int adsType);
-    // Hides every banner (with isOnlyBn, leaves the collapsible native).
-    void hideBanner(int type, bool isOnlyBn = false) override;
-    // Hides and releases the banner of every network.
-    void destroyBanner();
     // A banner of the network went up: the others come down.
     void hideOtherBanner(int typeAdsShow);
-    // A collapsible banner request; true when a collapsible show started or
-    // waits for the networks.
-    bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
-                            int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1);
     void loadBannerCollapse(std::string placement, App_Open_ad_Orien orien, int width, float dxCenter = 0.0f,
                             int dfFlagShow = 1, int lvShow = -1);
-    void hideBannerCollapse(bool isDestroy = false);
-    // The AdMob rect banner, when its placement rule allows it.
-    void showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
-                        float dyVertical, int dfFlagShow);
-    // Hides the rect banner (the AdMob adapter holds it).
-    void hideBannerRect() override;
     // The AdMob rect native.
     void loadRectNt(std::string placement);
     void showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy);

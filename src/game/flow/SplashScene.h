@@ -77,9 +77,8 @@ public:
     // myTarget (8) and Yandex (9) adapters over the phone's ad network, and
     // its ad backdrop and wait overlay, under parent.
     static zentrik::sdk::AdsHelper* BuildAds(engine::Transform* parent);
-    // The ad backdrop (bgFullGift), the ad wait overlay (obWaitAd) and the
-    // strip of the banner the ad network has on screen, on a canvas of their
-    // own, all hidden.
+    // The ad backdrop (bgFullGift) and the ad wait overlay (obWaitAd) on a
+    // canvas of their own, both hidden.
     static void BuildAdScreens(zentrik::sdk::AdsHelper& facade, engine::Transform* parent);
 
     // The splash bar's template: a full-screen cover, the bar's frame, the

@@ -111,12 +111,12 @@ std::vector<std::string> SimulatedAdNetwork::UnitsAsked(const std::string& kind,
 void SimulatedAdNetwork::Reset() {
     thread_.Stop();
     std::lock_guard<std::mutex> lock(mutex_);
+    bannerViews_.clear();
     scripts_.clear();
     formatScripts_.clear();
     defaultScript_ = Script{};
     loaded_.clear();
     requests_.clear();
-    bannerViews_.clear();
 }
 
 } // namespace platform::ads

@@ -56,6 +56,18 @@ public:
         bool operator==(const Request&) const = default;
     };
 
+    // A banner on screen: the slot's owner (adapter and format), the unit
+    // that filled it, the placement it was asked for and its position
+    // (0 top, 1 bottom).
+    struct BannerView {
+        std::string owner;
+        std::string format;
+        std::string unitId;
+        std::string placement;
+        int position = 0;
+        bool operator==(const BannerView&) const = default;
+    };
+
     struct LoadAnswer {
         bool filled = false;
         double paidValue = 0.0;
@@ -67,17 +79,6 @@ public:
         ShowEvent event = ShowEvent::Shown;
         double paidValue = 0.0;
         float delaySeconds = 0.0f;
-    };
-    // A banner on screen: the slot's owner (adapter and format), the unit
-    // that filled it, the placement it was asked for and its position
-    // (0 top, 1 bottom).
-    struct BannerView {
-        std::string owner;
-        std::string format;
-        std::string unitId;
-        std::string placement;
-        int position = 0;
-        bool operator==(const BannerView&) const = default;
     };
     using LoadCallback = std::function<void(const LoadAnswer&)>;
     using ShowCallback = std::function<void(const std::vector<ShowAnswer>&)>;
@@ -109,14 +110,15 @@ public:
     bool ShowBannerView(BannerView view);
     // Takes the owner's banner down; nothing when it shows none.
     void HideBannerView(const std::string& owner);
-    // The banners on screen, in the order they went up.
+    // The banners on screen, in the order they went up (Reset takes them
+    // all down).
     std::vector<BannerView> BannerViews() const;
 
     std::vector<Request> Requests() const;
     // Requests of one kind and format, in order.
     std::vector<std::string> UnitsAsked(const std::string& kind, const std::string& format) const;
 
-    // Forgets scripts, loaded ads, banners on screen and requests; answers not yet delivered are dropped.
+    // Forgets scripts, loaded ads and requests; answers not yet delivered are dropped.
     void Reset();
     android::PluginThread& thread() { return thread_; }
 
@@ -125,11 +127,11 @@ private:
 
     mutable std::mutex mutex_;
     std::map<Unit, Script> scripts_;
+    std::vector<BannerView> bannerViews_;
     std::map<std::string, Script> formatScripts_;
     Script defaultScript_;
     std::map<Unit, int> loaded_;
     std::vector<Request> requests_;
-    std::vector<BannerView> bannerViews_;
     android::PluginThread thread_;
 };
 

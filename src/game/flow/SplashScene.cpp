@@ -178,9 +178,12 @@ void SplashScene::BuildAdScreens(zentrik::sdk::AdsHelper& facade, engine::Transf
     // The banner the ad network has on screen.
     engine::ui::Node banner(canvas, "BannerStrip");
     banner.Rect({0.5f, 0.0f}, {kCanvasWidth, zentrik::sdk::SimulatedBannerStrip::kStripHeight}, {0.0f, 0.0f})
-        .Image("banner_strip", kBannerStripColor);
+        .Image("banner_white", kBannerStripColor);
     engine::ui::Node bannerLabel(banner, "TxtBanner");
     bannerLabel.Stretch().Text("", kBannerFontSize, engine::TextAnchor::MiddleCenter, kBannerTextColor);
+    // The strip only pictures the banner: taps still reach the game beneath.
+    banner.image()->set_raycastTarget(false);
+    bannerLabel.text()->set_raycastTarget(false);
     banner.go()->SetActive(false);
     auto* strip = canvas.go()->AddComponent<zentrik::sdk::SimulatedBannerStrip>();
     strip->strip = banner.go();

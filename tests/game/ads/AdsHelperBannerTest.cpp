@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AdsTestSupport.h"
+#include "ads/AdsNativeObject.h"
 #include "ad_networks/SimulatedBannerStrip.h"
 #include "engine/core/Find.h"
 #include "engine/device/Application.h"
@@ -377,6 +378,35 @@ TEST_F(CollapsibleTest, ARuleSwitchedOffShowsThePlainBanner) {
     AdsHelper* facade = Facade(rule);
     EXPECT_FALSE(Ask(facade, 5));
     EXPECT_EQ(admob->plainShows, 1);
+}
+
+
+TEST_F(CollapsibleTest, AnInScreenNativeOnlyLearnsWhetherItsFrameMayStay) {
+    AdsHelper* facade = Facade({});
+    zentrik::sdk::AdCfPlacement off;
+    off.flagShow = 0;
+    facade->listAdCf["nt_off"] = off;
+    struct Case {
+        const char* placement;
+        bool removeAds;
+        bool stillShowWhenRmAd;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"home", false, false, true},         // a new rule of the default flag lets it stay
+        {"off", false, false, false},         // a rule switched off hides it
+        {"home", true, false, false},         // ads removed
+        {"home", true, true, true},           // asked to stay under remove-ads
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.placement) + (c.removeAds ? " removed" : "") + (c.stillShowWhenRmAd ? " still" : ""));
+        engine::PlayerPrefs::SetInt(AdsHelper::kKeyRemoveAds, c.removeAds ? 1 : 0);
+        auto* frame = engine::GameObject::Create("NativeFrame")->AddComponent<zentrik::sdk::AdsNativeObject>();
+        int answers = 0;
+        facade->showNative(c.placement, frame, false, c.stillShowWhenRmAd, [&answers](AD_State) { ++answers; });
+        EXPECT_EQ(frame->gameObject()->activeSelf(), c.stays);
+        EXPECT_EQ(answers, 0) << "nothing is loaded and nobody is called back";
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "ads/AD_BANNER_POS.h"
 #include "ads/AdCallBack.h"
 #include "ads/AdCfPlacement.h"
+#include "ads/AdsNativeObject.h"
 #include "ads/AdsBase.h"
 #include "ads/IAdsFacade.h"
 #include "ads/App_Open_ad_Orien.h"
@@ -34,8 +35,6 @@
 #include "engine/loop/Routine.h"
 
 namespace zentrik::sdk {
-
-class AdsNativeObject;
 
 class AdsHelper : public engine::Component, public IAdsFacade {
     COMPONENT(zentrik::sdk, AdsHelper)

@@ -443,7 +443,9 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
         EXPECT_FALSE(RevivePopupShown());
         EXPECT_EQ(GameManager::GameState, EGameState::NONE);
         EXPECT_TRUE(controller->listRope.empty());
-        EXPECT_FALSE(Ads().isShowBanner);
+        // The level's banner went with the level; the home tab shows its own.
+        EXPECT_TRUE(Ads().isShowBanner);
+        EXPECT_EQ(Ads().bannerPlacement, "bn_home");
         // An interstitial after each won level and after each declined revive.
         std::vector<std::string> interstitials{"full_win_game", "full_win_game"};
         interstitials.insert(interstitials.end(), kHearts, "full_lose_game");

@@ -22,12 +22,14 @@
 #include "ads/AD_BANNER_POS.h"
 #include "ads/AdCallBack.h"
 #include "ads/AdCfPlacement.h"
+#include "ads/AdsNativeObject.h"
 #include "ads/AdsBase.h"
 #include "ads/IAdsFacade.h"
 #include "ads/App_Open_ad_Orien.h"
 #include "ads/ObjectAdsCf.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/loop/Routine.h"
@@ -103,6 +105,15 @@ public:
     static constexpr int kLatestUnknownBuyTime = 9999;
     // The backdrop's child comes back this long after a full-screen ad (s).
     static constexpr float kBackdropChildDelay = 1.0f;
+    // The banner health check runs this often (s).
+    static constexpr float kBannerCheckSeconds = 20.0f;
+    // A banner load older than this (ms) no longer counts as a recent load.
+    static constexpr std::int64_t kBannerLoadOkStaleMs = 60000;
+    // A failed banner is destroyed and shown again when its failure is older
+    // than this (ms).
+    static constexpr std::int64_t kBannerFailRetryMs = 19999;
+    // Screen density sizes in dp are given at (dpi).
+    static constexpr float kDpBaseDpi = 160.0f;
 
     // Raised with 1 when an interstitial show started and 2 when a rewarded
     // show started.
@@ -205,6 +216,18 @@ public:
     bool isCheckLoadFullStart = false;
 
     // Banner request state.
+    // The plain banner walk was started directly (the circle position steps
+    // back when a collapsible native closes).
+    bool isPreBannerWhenCloseNtCl = false;
+    // The health check runs; 1 a banner loaded, -1 one failed, 0 neither
+    // since the last check; some banner has loaded in this run.
+    bool isCallReloadBanner = false;
+    int statusLoadBanner = 0;
+    bool isLoadBannerok = false;
+    // Device-clock times of the last banner load failure and success (ms).
+    std::int64_t tbnLoadFail = 0, tbnLoadOk = 0;
+    // The collapsible banner is expanded (the AdMob adapter writes it).
+    bool isBannerClExpand = false;
     bool isWaitShowBanner = false;
     bool bnIsCl = false;
     int bnCurrShow = -1;
@@ -491,6 +514,44 @@ public:
                         float dyVertical, int dfFlagShow);
     // Hides and releases the banner of every network.
     void destroyBanner();
+    // One attempt of the plain banner's show walk over the banner lists; a
+    // failure makes the next.
+    void showBNCircle(const std::string& placement, int maxH);
+    // Loads a plain banner behind the collapsible native, walking the lists.
+    void loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter = 0.0f,
+                    int dfFlagShow = 1, int lvShow = -1);
+    // One attempt of the load walk (the rotating position is not moved).
+    void loadBnCircle(const std::string& placement);
+    // A banner of some network loaded / failed (the id is not used).
+    void onBannerLoadOk(int adsType);
+    void onBannerLoadFail(int adsType);
+    // A banner of the network went up: the others come down.
+    void hideOtherBanner(int typeAdsShow);
+    void loadBannerCollapse(std::string placement, App_Open_ad_Orien orien, int width, float dxCenter = 0.0f,
+                            int dfFlagShow = 1, int lvShow = -1);
+    // The AdMob rect native.
+    void loadRectNt(std::string placement);
+    void showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy);
+    void hideRectNt();
+    // The AdMob collapsible native.
+    void hideNtCl();
+    void loadNativeCl4NextShow(std::string placement);
+    // The last collapsible native closed: the next show walk starts at the
+    // network tried last.
+    void prebannerwhenCloseNtCl();
+    // A state of the collapsible native, passed on to CB4BnCl.
+    void onBnClCb(const std::string& placement, AD_State sate);
+    // A network reported its banner's screen box.
+    void onGetBanner(int adType, const engine::Rect& r);
+    // A size in dp, in pixels of this screen.
+    static float getBannerSize(int bannersize);
+    // In-screen natives: the facade only decides whether the native frame may
+    // stay (obAds is hidden otherwise); nothing is loaded and cb is never called.
+    void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, bool stillShowWhenRmAd,
+                    AdCallBack cb, int dfShow = 1);
+    void loadNative(std::string placement, bool stillShowWhenRmAd);
+    void loadNative4NextShow(const std::string& placement, bool stillShowWhenRmAd);
+    void freeNative(AdsNativeObject* /*ad*/) {}
 
     // Applies the active configuration again (after remote configuration,
     // iSFromFir, or after the device country arrived).
@@ -540,6 +601,16 @@ private:
     void appendFallbackIds(std::vector<int>& ids);
     void registerAdapter(int id, const engine::Ref<AdsBase>& adapter);
     void hideBannerBackdrop();
+    // Banners are refused: ads removed, a no-ads window, banners switched off.
+    bool bannerRefused() const;
+    // The banner cursor at the start of a walk; start is where the circle
+    // phase begins.
+    void resetBannerWalk(int start);
+    // The next entry of the banner walk (rotate: the circle phase moves the
+    // rotating position); null when the walk ran out.
+    AdsBase* nextBannerEntry(bool rotate);
+    // Every 20 s: a banner that never loaded in this run is shown again.
+    engine::Routine checkReloadBanner();
     // Sessions and foreground seconds of the SDK manager; 1 and 0 without one.
     static int sessions();
     static float timeInGame();

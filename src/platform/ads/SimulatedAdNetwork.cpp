@@ -1,5 +1,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 
+#include <vector>
+
 namespace platform::ads {
 
 SimulatedAdNetwork& SimulatedAdNetwork::Default() {
@@ -73,6 +75,26 @@ bool SimulatedAdNetwork::HasAd(const std::string& format, const std::string& uni
     return held != loaded_.end() && held->second > 0;
 }
 
+bool SimulatedAdNetwork::ShowBannerView(BannerView view) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back({"show", view.format, view.unitId});
+    auto held = loaded_.find({view.format, view.unitId});
+    if (held == loaded_.end() || held->second < 1) return false;
+    std::erase_if(bannerViews_, [&view](const BannerView& shown) { return shown.owner == view.owner; });
+    bannerViews_.push_back(std::move(view));
+    return true;
+}
+
+void SimulatedAdNetwork::HideBannerView(const std::string& owner) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(bannerViews_, [&owner](const BannerView& shown) { return shown.owner == owner; });
+}
+
+std::vector<SimulatedAdNetwork::BannerView> SimulatedAdNetwork::BannerViews() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bannerViews_;
+}
+
 std::vector<SimulatedAdNetwork::Request> SimulatedAdNetwork::Requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
@@ -89,6 +111,7 @@ std::vector<std::string> SimulatedAdNetwork::UnitsAsked(const std::string& kind,
 void SimulatedAdNetwork::Reset() {
     thread_.Stop();
     std::lock_guard<std::mutex> lock(mutex_);
+    bannerViews_.clear();
     scripts_.clear();
     formatScripts_.clear();
     defaultScript_ = Script{};

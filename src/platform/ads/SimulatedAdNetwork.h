@@ -10,6 +10,11 @@
 // are; every answer carries the delay (seconds) after which the network
 // would deliver it. Every load and show is recorded.
 //
+// Banners are views the network keeps on screen: a loaded banner unit is
+// put up in its owner's slot (one view per adapter and format) and stays
+// loaded while it is up, until the owner takes it down. The game's window
+// draws the views the network holds.
+//
 // Threads: Load and Show may be called from any thread; the answers run on
 // the network's thread. Tests call thread().WaitIdle() to have them.
 
@@ -51,6 +56,18 @@ public:
         bool operator==(const Request&) const = default;
     };
 
+    // A banner on screen: the slot's owner (adapter and format), the unit
+    // that filled it, the placement it was asked for and its position
+    // (0 top, 1 bottom).
+    struct BannerView {
+        std::string owner;
+        std::string format;
+        std::string unitId;
+        std::string placement;
+        int position = 0;
+        bool operator==(const BannerView&) const = default;
+    };
+
     struct LoadAnswer {
         bool filled = false;
         double paidValue = 0.0;
@@ -87,6 +104,16 @@ public:
     // Whether the unit holds a loaded ad.
     bool HasAd(const std::string& format, const std::string& unitId) const;
 
+    // Puts the unit's banner up in the view's owner slot, in place of what
+    // the slot showed: false (and nothing changes) when the unit holds no
+    // loaded ad. Recorded as a show.
+    bool ShowBannerView(BannerView view);
+    // Takes the owner's banner down; nothing when it shows none.
+    void HideBannerView(const std::string& owner);
+    // The banners on screen, in the order they went up (Reset takes them
+    // all down).
+    std::vector<BannerView> BannerViews() const;
+
     std::vector<Request> Requests() const;
     // Requests of one kind and format, in order.
     std::vector<std::string> UnitsAsked(const std::string& kind, const std::string& format) const;
@@ -100,6 +127,7 @@ private:
 
     mutable std::mutex mutex_;
     std::map<Unit, Script> scripts_;
+    std::vector<BannerView> bannerViews_;
     std::map<std::string, Script> formatScripts_;
     Script defaultScript_;
     std::map<Unit, int> loaded_;

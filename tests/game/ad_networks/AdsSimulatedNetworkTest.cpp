@@ -181,17 +181,54 @@ TEST_F(AdsSimulatedNetworkTest, ADelayedShowStartsLater) {
     EXPECT_EQ(states, States{AD_State::AD_SHOW});
 }
 
-TEST_F(AdsSimulatedNetworkTest, BannerShowsOnceLoaded) {
+TEST_F(AdsSimulatedNetworkTest, BannerGoesUpOnceLoadedAndStaysLoadedWhenHidden) {
     AdsSimulatedNetwork* adapter = MakeAdapter();
     EXPECT_FALSE(adapter->showBanner("bn_home", 1, 320, 50, Note(), 0.0f));
-    Pass(1000);  // loaded, and shown as it was still wanted
+    EXPECT_TRUE(network.BannerViews().empty()) << "nothing is up before the load";
+    Pass(1000);  // loaded, and put up as it was still wanted
     Pass(0);
-    EXPECT_EQ(states, States{AD_State::AD_SHOW});
+    EXPECT_EQ(states, States{AD_State::AD_LOAD_OK}) << "the caller hears the load, not a show";
     auto* banner = adapter->getPlBanner("bn_home", 0);
     EXPECT_TRUE(banner->isRealShow);
     EXPECT_EQ(banner->posBanner, 1);
+    using View = SimulatedAdNetwork::BannerView;
+    EXPECT_EQ(network.BannerViews(), (std::vector<View>{{"simulated/banner", "banner", "banner-unit", "bn_home", 1}}));
     adapter->hideBanner();
     EXPECT_FALSE(banner->isRealShow);
+    EXPECT_TRUE(network.BannerViews().empty());
+
+    // Shown again from the ad it holds: at once, with no new load.
+    states.clear();
+    EXPECT_TRUE(adapter->showBanner("bn_level", 0, 320, 50, Note(), 0.0f));
+    EXPECT_EQ(states, States{AD_State::AD_SHOW});
+    EXPECT_EQ(network.UnitsAsked("load", "banner").size(), 1u);
+    ASSERT_EQ(network.BannerViews().size(), 1u);
+    EXPECT_EQ(network.BannerViews()[0].placement, "bn_level");
+    adapter->destroyBanner();
+    EXPECT_TRUE(network.BannerViews().empty());
+    EXPECT_FALSE(banner->isloaded) << "a destroyed banner loads again";
+}
+
+TEST_F(AdsSimulatedNetworkTest, ABannerWaterfallIsWalkedOnceWithoutAPause) {
+    engine_.BeginBuild();
+    AdsSimulatedNetwork* adapter = engine::GameObject::Create("Network")->AddComponent<AdsSimulatedNetwork>();
+    adapter->android_bn_id = "bn-a;bn-b;bn-c";
+    adapter->network = &network;
+    engine_.EndBuild();
+    adapter->InitAds();
+    network.SetFormatScript("banner", {.fill = false, .loadSeconds = 0.1f});
+    adapter->loadBanner("bn_home", Note());
+    // A second caller while the load is under way takes the answer over.
+    States first = std::move(states);
+    states.clear();
+    adapter->loadBanner("bn_home", Note());
+    for (int i = 0; i < 3; ++i) Pass(100);
+    Pass(0);
+    EXPECT_EQ(network.UnitsAsked("load", "banner"), (std::vector<std::string>{"bn-a", "bn-b", "bn-c"}));
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(states, States{AD_State::AD_LOAD_FAIL}) << "one failure, after the last id";
+    Pass(2000);
+    EXPECT_EQ(network.UnitsAsked("load", "banner").size(), 3u) << "no second pass";
 }
 
 TEST_F(AdsSimulatedNetworkTest, AdmobTakesItsPlacementsFromTheConfiguration) {

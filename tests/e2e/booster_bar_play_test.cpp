@@ -33,6 +33,7 @@
 #include "flow/EGameState.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "tests/support/ads_world.h"
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "flow/PlayButton.h"
@@ -63,6 +64,8 @@ protected:
     // The player at `level` starts the game and plays that level from the
     // home tab's play button.
     bool EnterLevel(int level) {
+        // The first scene's ad facade, unless the test brought its own.
+        if (!zentrik::sdk::AdsHelper::Instance) ads_.emplace(engine_, clock);
         game_ = GameScene::BuildGame();
         // A returning player: the level is set before the game manager starts.
         DataManager::Level(level);
@@ -187,6 +190,10 @@ protected:
     }
 
     GameScene::Game game_;
+
+    // The first scene's ad facade over the phone's simulated ad network.
+
+    std::optional<ads_world::AdsWorld> ads_;
     engine::EventToken cutToken_ = engine::kNoEventToken;
     int cuts_ = 0;
     engine::Ref<Vornic::AbsRope> cutRope_;

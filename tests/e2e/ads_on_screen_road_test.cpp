@@ -161,6 +161,13 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     const std::filesystem::path file = sandbox.root() / "interstitial_panel.png";
     ASSERT_TRUE(renderer.SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    // Above the texts the whole window is the panel's colour, nothing of the game.
+    for (const int y : {100, 400, 1700}) {
+        const SDL_Color pixel = renderer.PixelAt(540, y);
+        EXPECT_NEAR(pixel.r, 26, 2) << y;
+        EXPECT_NEAR(pixel.g, 31, 2) << y;
+        EXPECT_NEAR(pixel.b, 46, 2) << y;
+    }
 
     EXPECT_EQ(GameManager::CurrentLevel, 2) << "the next level waits for the ad";
     ads->TapPanel();

@@ -33,7 +33,7 @@ SimulatedAdScreen* SimulatedAdScreen::Build(engine::Transform* parent) {
     auto* screen = canvas.go()->AddComponent<SimulatedAdScreen>();
     engine::Ref<SimulatedAdScreen> self(screen);
     engine::ui::Node panel(canvas, "AdPanel");
-    panel.Stretch().Image("simulated_ad", kAdPanelColor).Button([self] {
+    panel.Stretch().Image({}, kAdPanelColor).Button([self] {
         if (self) self->CloseAd();
     });
     engine::ui::Node title(panel, "TxtTitle");

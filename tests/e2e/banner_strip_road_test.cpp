@@ -23,11 +23,6 @@
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
 
-#if __has_include("ads/IAdsFacade.h")
-#include "ads/IAdsFacade.h"
-#define BANNER_ROAD_FACADE_SWITCH 1
-#endif
-
 namespace {
 
 using platform::ads::SimulatedAdNetwork;
@@ -45,9 +40,6 @@ protected:
         net.SetFormatScript("banner", {.fill = true, .loadSeconds = 1.0f});
     }
     void TearDown() override {
-#ifdef BANNER_ROAD_FACADE_SWITCH
-        zentrik::sdk::IAdsFacade::Install(nullptr);
-#endif
         StopApp();
         net.Reset();
     }
@@ -55,10 +47,6 @@ protected:
     void Start() {
         StartApp();
         ASSERT_TRUE(engine_.RunUntil([] { return zentrik::sdk::AdsHelper::Instance.get() != nullptr; }, 60, kDt));
-#ifdef BANNER_ROAD_FACADE_SWITCH
-        // The game's ad requests go to the first scene's facade.
-        zentrik::sdk::IAdsFacade::Install(zentrik::sdk::AdsHelper::Instance.get());
-#endif
         ASSERT_TRUE(RunThroughSplash());
         pack_offers::CloseAll(engine_, kDt);
     }

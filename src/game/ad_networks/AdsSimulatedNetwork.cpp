@@ -411,7 +411,8 @@ bool AdsSimulatedNetwork::askShow(PlacementDic<AdPlacementFull>& dic, AdPlacemen
     const std::string unit = item->adsId;
     std::weak_ptr<AdPlacementFull> weak = dic.share(&pl);
     engine::Ref<AdsSimulatedNetwork> self(this);
-    const bool asked = net().Show(isGift ? kFormatGift : kFormatFull, unit, [self, weak, unit, isGift](const auto& events) {
+    const bool asked = net().Show(isGift ? kFormatGift : kFormatFull, unit, pl.showPl(),
+                                  [self, weak, unit, isGift](const auto& events) {
         for (const SimulatedAdNetwork::ShowAnswer& event : events)
             PostToMain(
                 [self, weak, unit, isGift, event]() {
@@ -432,6 +433,8 @@ bool AdsSimulatedNetwork::askShow(PlacementDic<AdPlacementFull>& dic, AdPlacemen
 
 void AdsSimulatedNetwork::onShowEvent(const std::shared_ptr<AdPlacementFull>& pl, const std::string& unit,
                                       const SimulatedAdNetwork::ShowAnswer& answer, bool isGift) {
+    // A show closed by the player and by its time reports once.
+    if (!net().Accept(answer.showId, answer.event)) return;
     switch (answer.event) {
     case SimulatedAdNetwork::ShowEvent::Shown:
         if (pl->cbShow) pl->cbShow(AD_State::AD_SHOW);

@@ -24,7 +24,6 @@
 #include "ads/AdCfPlacement.h"
 #include "ads/AdsNativeObject.h"
 #include "ads/AdsBase.h"
-#include "ads/IAdsFacade.h"
 #include "ads/App_Open_ad_Orien.h"
 #include "ads/ObjectAdsCf.h"
 #include "engine/core/Component.h"
@@ -36,7 +35,7 @@
 
 namespace zentrik::sdk {
 
-class AdsHelper : public engine::Component, public IAdsFacade {
+class AdsHelper : public engine::Component {
     COMPONENT(zentrik::sdk, AdsHelper)
 public:
     static constexpr const char* kKeyRemoveAds = "key_mem_rm_ads";
@@ -376,22 +375,22 @@ public:
     // Shows an interstitial when the rules allow; true when a show started.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover = true, AdCallBack cb = nullptr,
-                  bool isCheckDeltaTime = true, bool isAllowShow2 = true) override;
+                  bool isCheckDeltaTime = true, bool isAllowShow2 = true);
     // Preloads an interstitial when the rules allow; the callback hears
     // AD_LOAD_FAIL when a rule refuses or no network has one.
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover = true,
-                           AdCallBack cb = nullptr) override;
+                           AdCallBack cb = nullptr);
 
     // Shows a rewarded ad when the rules allow: 0 started (or rewarded ads
     // removed: AD_REWARD_OK at once), -2 nothing to show, -3 another ad on
     // screen, -4 rewarded ads off.
     int showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose = false,
-                 bool isAllowShow2 = true, bool isautoClosentfullwhenClick = true) override;
+                 bool isAllowShow2 = true, bool isautoClosentfullwhenClick = true);
     // Preloads a rewarded ad over the rewarded step lists; the callback
     // hears AD_LOAD_OK from the first network that fills, or AD_LOAD_FAIL
     // once the lists ran out. Nothing is heard before initialisation, with
     // rewarded ads off or the daily count used up.
-    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb = nullptr) override;
+    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb = nullptr);
     // One step of the rewarded load walk.
     void loadGiftCircle(const std::string& placement, int lv);
     // The rewarded gap test: -1 daily cap reached, 1 show, 2 too early.
@@ -499,11 +498,11 @@ public:
 
     // Banner request at a position; the request is remembered.
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                    int width, int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1) override;
+                    int width, int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1);
     // Hides every banner (with isOnlyBn, leaves the collapsible native).
-    void hideBanner(int type, bool isOnlyBn = false) override;
+    void hideBanner(int type, bool isOnlyBn = false);
     // Hides the rect banner (the AdMob adapter holds it).
-    void hideBannerRect() override;
+    void hideBannerRect();
     // A collapsible banner request; true when a collapsible show started or
     // waits for the networks.
     bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,

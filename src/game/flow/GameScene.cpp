@@ -67,6 +67,7 @@
 #include "ui/CanvasPropertyOverrider.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/ScreenResizeHandler.h"
+#include "ui/NotifyPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -414,6 +415,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->screenHolder = screens.rect();
     game.ui->popupHolder = popups.rect();
     game.ui->blockerUI = blocker.go();
+    // The toast line above the screens and popups (the no-ad notice among its texts).
+    game.ui->notifyPanel = NotifyPanel::Build(canvas.go()->transform());
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},

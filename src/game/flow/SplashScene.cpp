@@ -16,6 +16,7 @@
 #include "ad_networks/AdsAdmobMyLow.h"
 #include "ad_networks/AdsMyTarget.h"
 #include "ad_networks/AdsMyYandex.h"
+#include "ad_networks/SimulatedAdScreen.h"
 #include "ads/AdsHelper.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "online/ApiManager.h"
@@ -153,6 +154,9 @@ zentrik::sdk::AdsHelper* SplashScene::BuildAds(engine::Transform* parent) {
     facade->adsMyTarget = myTarget;
     facade->adsMyYandex = yandex;
     BuildAdScreens(*facade, adsObject->transform());
+    // The phone's screen of the simulated network's full-screen ads, above
+    // everything the game draws.
+    SimulatedAdScreen::Build(adsObject->transform());
     return facade;
 }
 

@@ -26,9 +26,9 @@ using zentrik::sdk::FIRhelper;
 
 namespace {
 
-constexpr std::int64_t kSecondMs = 1000;
-constexpr std::int64_t kMinuteMs = 60 * kSecondMs;
-constexpr std::int64_t kDayMs = 24 * 60 * kMinuteMs;
+constexpr std::int64_t kFirTestSecondMs = 1000;
+constexpr std::int64_t kFirTestMinuteMs = 60 * kFirTestSecondMs;
+constexpr std::int64_t kFirTestDayMs = 24 * 60 * kFirTestMinuteMs;
 
 class FirDeviceTest : public SandboxTest {
 protected:
@@ -63,14 +63,14 @@ TEST_F(FirDeviceTest, TheNotificationPermissionIsAskedAtGrowingGaps) {
     ASSERT_EQ(PermissionRequests(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(FIRhelper::kKeyCountReqNoti, 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(FIRhelper::kKeyTimeReqNoti, 0),
-              static_cast<int>(zentrik::sdk::SdkUtil::CurrentTimeMilis() / kSecondMs));
+              static_cast<int>(zentrik::sdk::SdkUtil::CurrentTimeMilis() / kFirTestSecondMs));
     int requests = 1;
     for (const std::int64_t gap : gaps) {
         SCOPED_TRACE(requests);
-        clock.Advance((gap - 1) * kSecondMs);
+        clock.Advance((gap - 1) * kFirTestSecondMs);
         FIRhelper::requestNotificationPermission();
         EXPECT_EQ(PermissionRequests(), requests) << "one second early";
-        clock.Advance(kSecondMs);
+        clock.Advance(kFirTestSecondMs);
         FIRhelper::requestNotificationPermission();
         EXPECT_EQ(PermissionRequests(), ++requests);
     }
@@ -80,7 +80,7 @@ TEST_F(FirDeviceTest, TheNotificationPermissionIsAskedAtGrowingGaps) {
 
     // Once granted, nothing is asked.
     sandbox.device().player().GrantPermission(AndroidPermission::kPostNotifications);
-    clock.Advance(30 * kDayMs);
+    clock.Advance(30 * kFirTestDayMs);
     FIRhelper::requestNotificationPermission();
     EXPECT_EQ(PermissionRequests(), requests);
 }
@@ -110,7 +110,7 @@ TEST_F(FirDeviceTest, ThePermissionNeedsAndroid13AndIsAskedAtStartUp) {
     engine_.Step();
     EXPECT_EQ(PermissionRequests(), 1);
     EXPECT_TRUE(sandbox.device().player().IsPermissionGranted(AndroidPermission::kPostNotifications));
-    clock.Advance(30 * kDayMs);
+    clock.Advance(30 * kFirTestDayMs);
     FIRhelper::requestNotificationPermission();
     EXPECT_EQ(PermissionRequests(), 1);
 }
@@ -167,14 +167,14 @@ TEST_F(UpdateNoticeTest, AnOptionalNoticeShowsOnceAndAgainOnlyAfter1800Minutes) 
     EXPECT_EQ(PlayerPrefs::GetInt(FIRhelper::kKeyUpdateStatus, -1), 0);
     EXPECT_EQ(PlayerPrefs::GetInt(FIRhelper::kKeyUpdateVerShow, -1), FIRhelper::kBuildVersion);
     EXPECT_EQ(PlayerPrefs::GetInt(FIRhelper::kKeyUpdateMemTimeShow, -1),
-              static_cast<int>(zentrik::sdk::SdkUtil::CurrentTimeMilis() / kMinuteMs));
+              static_cast<int>(zentrik::sdk::SdkUtil::CurrentTimeMilis() / kFirTestMinuteMs));
     EXPECT_FALSE(Check());
 
     // A later remote configuration asks again.
     PlayerPrefs::SetInt(FIRhelper::kKeyUpdateStatus, 1);
-    clock.Advance(1800 * kMinuteMs);
+    clock.Advance(1800 * kFirTestMinuteMs);
     EXPECT_FALSE(Check()) << "1800 minutes are not more than 1800";
-    clock.Advance(kMinuteMs);
+    clock.Advance(kFirTestMinuteMs);
     EXPECT_TRUE(Check());
 }
 
@@ -184,18 +184,18 @@ TEST_F(UpdateNoticeTest, TheDaysAfterTheFirstCheck) {
     EXPECT_FALSE(Check()) << "the first check counts 0 days";
     const int firstDay = PlayerPrefs::GetInt(FIRhelper::kKeyUpdateDayInstall, -1);
     EXPECT_GT(firstDay, 0);
-    clock.Advance(kDayMs);
+    clock.Advance(kFirTestDayMs);
     EXPECT_FALSE(Check());
-    clock.Advance(kDayMs);
+    clock.Advance(kFirTestDayMs);
     EXPECT_TRUE(Check());
     EXPECT_EQ(PlayerPrefs::GetInt(FIRhelper::kKeyUpdateDayInstall, -1), firstDay);
 }
 
 TEST_F(FirDeviceTest, DayOldPromoClicksAreForgottenAtCreation) {
     const std::int64_t now = zentrik::sdk::SdkUtil::CurrentTimeMilis();
-    const std::string recent = "pkg.recent," + std::to_string(now - 2 * 60 * kMinuteMs);
-    const std::string old = "pkg.old," + std::to_string(now - 30 * 60 * kMinuteMs);
-    const std::string edge = "pkg.edge," + std::to_string(now - kDayMs);
+    const std::string recent = "pkg.recent," + std::to_string(now - 2 * 60 * kFirTestMinuteMs);
+    const std::string old = "pkg.old," + std::to_string(now - 30 * 60 * kFirTestMinuteMs);
+    const std::string edge = "pkg.edge," + std::to_string(now - kFirTestDayMs);
     struct Case {
         std::string memory;
         std::string after;

@@ -16,6 +16,7 @@
 #include "engine/device/Application.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "flow/GameManager.h"
 #include "online/OnlineSettings.h"
 #include "online/ServerHub.h"
 #include "sdk/AppsFlyerHelperScript.h"
@@ -192,6 +193,21 @@ TEST_F(AbTestServerTest, WithoutAServerNothingIsSent) {
     const auto [result, cause] = Fetch(*client);
     EXPECT_EQ(result, FetchRemoteConfigResult::Faild);
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(AbTestServerTest, TheGameManagerFetchesAgainOnConversionDataOnceAFullFetchSucceeded) {
+    ServerRemoteConfig* client = Client();
+    auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->OnConversionDataDone(true, "{}");
+    engine_.RunFrames(5);
+    EXPECT_TRUE(server.RequestsTo(kAbPath).empty()) << "no full fetch has succeeded yet";
+
+    Fetch(*client);
+    ASSERT_TRUE(client->IsFetchDone);
+    manager->OnConversionDataDone(false, "error");
+    manager->OnConversionDataDone(true, "{}");
+    ASSERT_TRUE(testnet::StepUntil(engine_, [this] { return server.RequestsTo(kAbPath).size() == 2; }));
+    EXPECT_EQ(server.RequestsTo(kAbPath)[1].target.find("config_keys"), std::string::npos) << "every key";
 }
 
 class AbTestControllerTest : public AbTestServerTest {

@@ -299,6 +299,8 @@ struct AdKeyRun {
     std::string campain;
     // Something reached the live configuration.
     bool changed = false;
+    // The waiting entries that stand for the live configuration itself.
+    std::vector<std::string> liveWaiting;
 
     // A region name of a country entry holds the device's code. An unknown
     // code matches no entry.
@@ -372,6 +374,7 @@ void AdKeyRegion1(AdKeyRun& run, const std::string& text) {
                 for (const auto& [key, cf] : *wait)
                     if (key == name) AdKeyFail("ads_region_android." + name, "is already waiting for the campaign");
                 wait->emplace_back(name, *target);
+                if (appliesLive) run.liveWaiting.push_back(name);
             }
         } else if (campar) {
             break;
@@ -530,7 +533,7 @@ void FIRhelper::parseAdKeys(const std::function<std::string(std::string_view)>& 
             const GameHelper* device = GameHelper::Instance.get();
             const SDKManager* sdk = SDKManager::Instance.get();
             run.emplace(AdKeyRun{*facade, *attribution, device ? device->countryCode() : std::string(),
-                                 sdk ? sdk->mediaCampain : std::string()});
+                                 sdk ? sdk->mediaCampain : std::string(), false, {}});
         }
         if (!region1.empty()) AdKeyRegion1(*run, region1);
         if (!region2.empty()) AdKeyRegion2(*run, region2);
@@ -553,6 +556,13 @@ void FIRhelper::parseAdKeys(const std::function<std::string(std::string_view)>& 
                 if (!value.empty()) PlayerPrefs::SetString(name, value);
             }
 
+        if (run && run->facade.dicRegionWait4Campain) {
+            // An entry that stands for the live configuration waits with all
+            // the documents gave it.
+            for (auto& [name, cf] : *run->facade.dicRegionWait4Campain)
+                for (const std::string& live : run->liveWaiting)
+                    if (name == live) cf = run->facade.currConfig;
+        }
         if (run && run->changed) run->facade.configWithRegion(true);
     } catch (const std::exception& error) {
         engine::Log::Error(std::string("travok: fir ex=") + error.what());

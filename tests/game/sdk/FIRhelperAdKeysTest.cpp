@@ -109,7 +109,9 @@ TEST_F(AdKeysTest, BeforeTheConversionDataEntriesWaitForTheCampaign) {
     EXPECT_EQ(waiting.fullTotalOfday, 30);
     EXPECT_EQ(waiting.maskAdsStatus, 7) << "a waiting record starts as a copy of the live one";
     EXPECT_EQ(waiting.countrycode, "default");
-    EXPECT_EQ(facade->dicRegionWait4Campain->at(0).second.fullTotalOfday, 20);
+    // A country entry waits as the live record, with all the documents gave it.
+    EXPECT_EQ(facade->dicRegionWait4Campain->at(0).second.fullTotalOfday, 40);
+    EXPECT_EQ(facade->dicRegionWait4Campain->at(0).second.countrycode, "th");
 
     // The campaign arrives: its waiting record becomes the live one.
     Attribution(true, "c1_abc");

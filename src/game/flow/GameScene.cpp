@@ -62,6 +62,8 @@
 #include "online/UserManager.h"
 #include "online/UIProfilePopup.h"
 #include "shop/IAPManager.h"
+#include "sdk/ServerRemoteConfig.h"
+#include "sdk/ServerRemoteConfigController.h"
 #include "sdk/SocialHelper.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
@@ -373,6 +375,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     // record is loaded.
     engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
     engine::GameObject::Create("APIHub")->AddComponent<APIHub>();
+    // The player's A/B-test groups: asked at start-up and when the install's
+    // attribution changes.
+    engine::GameObject* abTest = engine::GameObject::Create("ServerRemoteConfig");
+    abTest->AddComponent<zentrik::sdk::ServerRemoteConfig>();
+    abTest->AddComponent<zentrik::sdk::ServerRemoteConfigController>();
     // The player's profile sits under the social manager, which hands the
     // server's profile records to the synchronising components below it and
     // fetches the player's picture again shortly after start-up.

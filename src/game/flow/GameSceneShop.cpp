@@ -15,6 +15,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -64,6 +65,11 @@ void ShopClickless(const ui::Node& node) {
     if (engine::Text* text = node.text()) text->set_raycastTarget(false);
 }
 
+// A card of a column keeps its height.
+void ShopCardHeight(const ui::Node& card, float height) {
+    card.go()->AddComponent<engine::LayoutElement>()->set_preferredHeight(height);
+}
+
 ui::Node ShopLabel(ui::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                    const std::string& text, int font) {
     ui::Node label = ui::Node(parent, name).Rect(anchor, size, position).Text(text, font);
@@ -92,6 +98,7 @@ engine::Prefab PackShopCard() {
     return engine::Prefab{"PackShop", [](engine::Transform* parent) {
                               ui::Node card(parent, "PackShop");
                               card.Rect({0.5f, 1.0f}, {kShopWidth, kPackCardHeight}).Image("bg_pack_yellow");
+                              ShopCardHeight(card, kPackCardHeight);
                               auto* pack = card.go()->AddComponent<PackShop>();
                               pack->_imgBackground = card.image();
                               ui::Node content = ui::Node(card, "Content").Rect({0.0f, 0.5f}, {260.0f, 260.0f}, {150.0f, 0.0f}).Image("icon_chest");
@@ -126,13 +133,12 @@ engine::Prefab GoldPackCard() {
                           }};
 }
 
-// A holder whose height follows its cards.
+// A holder whose height its parent list sets from its cards.
 ui::Node ShopHolder(ui::Node& parent, const std::string& name) {
-    ui::Node holder = ui::Node(parent, name).Rect({0.5f, 1.0f}, {kShopWidth, 0.0f});
-    holder.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    return holder;
+    return ui::Node(parent, name).Rect({0.5f, 1.0f}, {kShopWidth, 0.0f});
 }
 
+// A column of cards; each card asks for its own height.
 ui::Node VerticalHolder(ui::Node& parent, const std::string& name) {
     ui::Node holder = ShopHolder(parent, name);
     auto* layout = holder.go()->AddComponent<engine::VerticalLayoutGroup>();
@@ -140,8 +146,11 @@ ui::Node VerticalHolder(ui::Node& parent, const std::string& name) {
     layout->set_childAlignment(engine::TextAnchor::UpperCenter);
     layout->set_childForceExpandWidth(false);
     layout->set_childForceExpandHeight(false);
+    layout->set_childControlWidth(false);
+    layout->set_childControlHeight(true);
     return holder;
 }
+
 
 ui::Node GoldHolder(ui::Node& parent) {
     ui::Node holder = ShopHolder(parent, "GoldHolder");
@@ -176,6 +185,7 @@ std::shared_ptr<const DataPackageShopUISO> ShopThemes() {
 // The no-ads card at the end of the pack cards.
 PackAdsShop* NoAdsCard(ui::Node& holder) {
     ui::Node card = ui::Node(holder, "PackAdsShop").Rect({0.5f, 1.0f}, {kShopWidth, kNoAdsCardHeight}).Image("bg_pack_no_ads");
+    ShopCardHeight(card, kNoAdsCardHeight);
     auto* pack = card.go()->AddComponent<PackAdsShop>();
     pack->txtTitle = ShopLabel(card, "Title", {0.0f, 0.5f}, {600.0f, 90.0f}, {340.0f, 40.0f}, "", kShopTitleFont).text();
     ShopLabel(card, "Des", {0.0f, 0.5f}, {600.0f, 70.0f}, {340.0f, -50.0f}, "No more ads, for ever", kShopLineFont);
@@ -187,6 +197,7 @@ PackAdsShop* NoAdsCard(ui::Node& holder) {
 // that the day's gold was taken.
 void FreeGoldCard(ui::Node& content) {
     ui::Node card = ui::Node(content, "FreeTicketOnDay").Rect({0.5f, 1.0f}, {kShopWidth, kFreeGoldHeight}).Image("bg_free_gold");
+    ShopCardHeight(card, kFreeGoldHeight);
     auto* free = card.go()->AddComponent<FreeTicketOnDay>();
     free->_txtGoldConfig = ShopLabel(card, "TxtGold", {0.0f, 0.5f}, {600.0f, 90.0f}, {340.0f, 30.0f}, "", kShopLineFont).text();
     ui::Node active = ui::Node(card, "Active").Stretch();
@@ -225,6 +236,8 @@ engine::Prefab GoldMiniShopTemplate() {
                               ui::Node list = ui::Node(body, "ShopTab").Rect({0.5f, 1.0f}, {kShopWidth, 0.0f}, {0.0f, -180.0f});
                               auto* tab = list.go()->AddComponent<ShopTab>();
                               ui::Node gold = GoldHolder(list);
+                              gold.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(
+                                  engine::ContentSizeFitter::FitMode::PreferredSize);
                               tab->goldPackTypes = GoldCards();
                               tab->_goldPackPrefab = GoldPackCard();
                               tab->goldPackHolder = gold.go()->transform();
@@ -240,6 +253,8 @@ engine::Prefab TicketMiniShopTemplate() {
                               ui::Node body = ShopPopupBody(root, *popup, "TICKETS", popup->btnClose);
                               ui::Node list = VerticalHolder(body, "PackMiniShop");
                               list.Pos({0.0f, -180.0f});
+                              list.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(
+                                  engine::ContentSizeFitter::FitMode::PreferredSize);
                               popup->_shopTab = list.go()->AddComponent<ShopTab>();
                               auto* mini = list.go()->AddComponent<PackMiniShop>();
                               mini->holder = list.go();
@@ -322,6 +337,7 @@ ShopScrollRect* GameScene::BuildShopList(engine::ui::Node& page) {
     view.go()->AddComponent<engine::RectMask2D>();
     ui::Node content = VerticalHolder(view, "Content");
     content.Pos({0.0f, -kShopSpacing});
+    content.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll->content = content.rect();
     scroll->viewport = view.rect();
     scroll->horizontal = false;

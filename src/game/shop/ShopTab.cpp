@@ -13,7 +13,9 @@
 
 AbsIAPManager* ShopTab::PackManager() {
     GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game ? game->GetManagerComponent<AbsIAPManager>() : nullptr;
+    if (AbsIAPManager* manager = game ? game->GetManagerComponent<AbsIAPManager>() : nullptr) return manager;
+    // A shop placed beside a scheduler of its own, without the game manager.
+    return engine::FindObjectOfType<IAPManager>();
 }
 
 void ShopTab::Start() {

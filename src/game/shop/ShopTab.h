@@ -53,7 +53,7 @@ public:
     // The starter pack's card goes as soon as it is bought.
     void OnBuyPackageDone(master::PackType type);
 
-    // The game manager's pack scheduler, or null.
+    // The game manager's pack scheduler (else the scene's), or null.
     static AbsIAPManager* PackManager();
 
 protected:

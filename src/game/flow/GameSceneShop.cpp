@@ -135,7 +135,7 @@ engine::Prefab GoldPackCard() {
 
 // A holder whose height its parent list sets from its cards.
 ui::Node ShopHolder(ui::Node& parent, const std::string& name) {
-    return ui::Node(parent, name).Rect({0.5f, 1.0f}, {kShopWidth, 0.0f});
+    return ui::Node(parent, name).Rect({0.5f, 1.0f}, {kShopWidth, 0.0f}).Pivot({0.5f, 1.0f});
 }
 
 // A column of cards; each card asks for its own height.
@@ -233,7 +233,8 @@ engine::Prefab GoldMiniShopTemplate() {
                               ui::Node root = ShopDim(parent, "GoldMiniShop");
                               auto* popup = root.go()->AddComponent<GoldMiniShop>();
                               ui::Node body = ShopPopupBody(root, *popup, "GOLD", popup->btnClose);
-                              ui::Node list = ui::Node(body, "ShopTab").Rect({0.5f, 1.0f}, {kShopWidth, 0.0f}, {0.0f, -180.0f});
+                              ui::Node list =
+                                  ui::Node(body, "ShopTab").Rect({0.5f, 1.0f}, {kShopWidth, 0.0f}, {0.0f, -180.0f}).Pivot({0.5f, 1.0f});
                               auto* tab = list.go()->AddComponent<ShopTab>();
                               ui::Node gold = GoldHolder(list);
                               gold.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(

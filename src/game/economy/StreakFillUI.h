@@ -2,6 +2,8 @@
 // One stage mark of the win streak: filled once the player's stage reaches
 // it, labelled with the wins in a row it takes.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,4 +16,9 @@ public:
     engine::Ref<engine::Text> _txtWinStreak;
 
     void Setup(int streakCurrent, int streak);
+
+    // The three stage marks against a stage, each text showing its stage's
+    // seconds ("+{0}s").
+    static void SetupMarks(const std::vector<engine::Ref<StreakFillUI>>& marks,
+                           const std::vector<engine::Ref<engine::Text>>& texts, int streakCurrent);
 };

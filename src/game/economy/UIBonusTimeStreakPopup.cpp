@@ -70,13 +70,7 @@ void UIBonusTimeStreakPopup::Show(std::function<void()> onClose) {
     timeBonus = 0;
     if (UStreakTimeInforPopup* infor = _streakInfor.get()) infor->Setup();
     const int stage = StreakTimeManager::StreakCurrent();
-    for (int i = 0; i < StreakTimeManager::STAGE_MAX; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (index < _streakFillUIs.size() && _streakFillUIs[index]) _streakFillUIs[index]->Setup(stage, i);
-        if (index < _txtsFillUIs.size() && _txtsFillUIs[index])
-            UIExtention::SetValue(_txtsFillUIs[index].get(),
-                                  engine::Format("+{0}s", StreakTimeManager::Config().timeStreak[index]));
-    }
+    StreakFillUI::SetupMarks(_streakFillUIs, _txtsFillUIs, stage);
     timeBonus = StreakTimeManager::SecondsOfStage(stage);
     if (engine::GameObject* paid = _objVisualBonusTime.get()) paid->SetActive(ConfigManager::IsLevelActiveBonusTime());
 }

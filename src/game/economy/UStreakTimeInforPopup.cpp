@@ -2,10 +2,8 @@
 
 #include "economy/StreakFillUI.h"
 #include "economy/StreakTimeManager.h"
-#include "engine/text/Format.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
-#include "ui/UIExtention.h"
 
 void UStreakTimeInforPopup::GrowIn(engine::Transform* target, std::function<void()> done) {
     if (!target) return;
@@ -29,14 +27,7 @@ void UStreakTimeInforPopup::Awake() {
 }
 
 void UStreakTimeInforPopup::Setup() {
-    const int stage = StreakTimeManager::StreakCurrent();
-    for (int i = 0; i < StreakTimeManager::STAGE_MAX; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (index < _streakFillUIs.size() && _streakFillUIs[index]) _streakFillUIs[index]->Setup(stage, i);
-        if (index < _txtsFillUIs.size() && _txtsFillUIs[index])
-            UIExtention::SetValue(_txtsFillUIs[index].get(),
-                                  engine::Format("+{0}s", StreakTimeManager::Config().timeStreak[index]));
-    }
+    StreakFillUI::SetupMarks(_streakFillUIs, _txtsFillUIs, StreakTimeManager::StreakCurrent());
 }
 
 void UStreakTimeInforPopup::Show() {

@@ -13,11 +13,12 @@
 
 namespace pack_offers {
 
-// The pack popups open now, in no particular order.
+// The pack popups open now, in no particular order (the shop's cards, which
+// have no close button, are not popups).
 inline std::vector<BasePack*> Open() {
     std::vector<BasePack*> open;
     for (BasePack* pack : engine::FindObjectsOfType<BasePack>())
-        if (pack && !pack->isDispose && pack->gameObject()->activeInHierarchy()) open.push_back(pack);
+        if (pack && pack->btnClose && !pack->isDispose && pack->gameObject()->activeInHierarchy()) open.push_back(pack);
     return open;
 }
 

@@ -6,6 +6,7 @@
 #include "economy/IResourceTarget.h"
 #include "economy/ItemButton.h"
 #include "economy/RewardReceivedHub.h"
+#include "economy/StreakTimeManager.h"
 
 void ResetEconomyStatics() {
     HeartManager::infinityEndTime = 0;
@@ -16,4 +17,6 @@ void ResetEconomyStatics() {
     ItemButton::btnSelected.clear();
     DoubleRewardManager::OnAddTimeUnlimited.Clear();
     DoubleRewardManager::IsActive = false;
+    StreakTimeManager::streakCurrentCache = -1;
+    StreakTimeManager::configStreakTime.reset();
 }

@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "online/UIProfilePopup.h"
+#include "shop/GoldMiniShop.h"
+#include "ui/UIManager.h"
+#include "engine/core/Find.h"
 #include "ui/UIExtention.h"
 
 int UIAvatarItemButton::AdsCount(int avatarId) {
@@ -104,6 +107,8 @@ void UIAvatarItemButton::Unlock() {
 }
 
 void UIAvatarItemButton::OpenGoldMiniShop() {
-    engine::Log::Info("UIAvatarItemButton: not enough gold for avatar " + std::to_string(ID()) +
-                      ", and the game has no gold mini shop to offer");
+    UIManager* manager = engine::FindObjectOfType<UIManager>();
+    if (!manager || !manager->ShowPopup<GoldMiniShop>())
+        engine::Log::Info("UIAvatarItemButton: not enough gold for avatar " + std::to_string(ID()) +
+                          ", and the gold mini shop is not loaded");
 }

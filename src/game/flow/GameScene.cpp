@@ -29,6 +29,7 @@
 #include "core/ItemObjectContainerSO.h"
 #include "core/ItemPinObjectSO.h"
 #include "economy/HeartManager.h"
+#include "economy/StreakTimeManager.h"
 #include "economy/PopUpNewItem.h"
 #include "events/EventController.h"
 #include "events/SpecialEventManager.h"
@@ -364,6 +365,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.board = BuildBoard(false, options);
     // Hearts read the balance at start-up, so they come after the data manager.
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
+    // The win-streak bonus time follows the level events from the start.
+    engine::GameObject::Create("StreakTimeManager")->AddComponent<StreakTimeManager>();
     // The seasonal switches the seasonal packs, races and battle pass ask.
     engine::GameObject::Create("SpecialEventManager")->AddComponent<Vornic::SpecialEventManager>();
     // The timed events' hub over the events it drives, which live beneath it
@@ -399,6 +402,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     RegisterPackPopups();
+    RegisterShopPopups();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -429,7 +433,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
-                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup"})
+                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "GoldMiniShop",
+                             "TicketMiniShop", "UIBonusTimeStreakPopup"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -5,8 +5,11 @@
 // five parts. The app, the automatic player and the end-to-end tests all
 // start from it.
 
+#include <string>
+
 #include <glm/vec4.hpp>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/LayerMask.h"
 
 namespace engine {
@@ -18,6 +21,8 @@ class PlaneCollider;
 namespace engine::ui {
 class Node;
 }
+
+class ShopScrollRect;
 
 namespace Vornic {
 class BackgroundChanger;
@@ -123,6 +128,14 @@ public:
     static void RegisterRewardPopups();
     // The templates of the offer-pack popups the pack scheduler loads.
     static void RegisterPackPopups();
+    // The gold and ticket mini shops and the win-streak bonus-time popup.
+    static void RegisterShopPopups();
+    // The shop list on a menu page: the daily free gold, the pack cards, the
+    // gold cards and the no-ads card, in a list that hands sideways drags to
+    // the menu's pager (set by the caller).
+    static ShopScrollRect* BuildShopList(engine::ui::Node& page);
+    // A reward entry (a ResUI drawn by its claim item) for lists and cards.
+    static engine::Prefab RewardEntryTemplate(const std::string& name);
     // The spawner of reward-icon groups on the interface canvas.
     static void BuildRewardReceived(engine::ui::Node& canvas);
     // The reference size of the interface canvas (portrait).

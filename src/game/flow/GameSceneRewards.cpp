@@ -608,3 +608,5 @@ RewardReceivedHub* BuildRewardHubTree(engine::Transform* parent, engine::Canvas*
 }
 
 } // namespace
+
+engine::Prefab GameScene::RewardEntryTemplate(const std::string& name) { return ResEntryTemplate<ResUI>(name); }

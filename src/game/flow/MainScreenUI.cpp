@@ -19,7 +19,9 @@
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"
 #include "flow/StartPanel.h"
+#include "flow/GameScene.h"
 #include "flow/SwipePanel.h"
+#include "shop/ShopScrollRect.h"
 #include "flow/TabBarController.h"
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/menu_widgets/ButtonScreen.h"
@@ -304,7 +306,12 @@ StartPanel* BuildHome(ui::Node& page) {
 
 MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     switch (index) {
-    case 0: return page.go()->AddComponent<CollectionPanel>();
+    case 0: {
+        // The shop list beside the skins.
+        auto* skins = page.go()->AddComponent<CollectionPanel>();
+        GameScene::BuildShopList(page);
+        return skins;
+    }
     case 1: return page.go()->AddComponent<PvPPanel>();
     case 2: return BuildHome(page);
     case 3: return page.go()->AddComponent<GuildPanel>();
@@ -361,6 +368,9 @@ engine::Prefab MainScreenUI::Template() {
             pager->panels = pageBoxes;
             pager->currentIndex = kHomePanel;
             screen->swipePanel = pager;
+            // The shop list hands its sideways drags to the pager.
+            for (const engine::Ref<engine::RectTransform>& box : pageBoxes)
+                if (auto* shop = box->gameObject()->GetComponentInChildren<ShopScrollRect>(true)) shop->rectSwipe = pager;
 
             auto* tabs = bar.go()->AddComponent<TabBarController>();
             tabs->swipePanel = pager;

@@ -8,6 +8,7 @@
 #include "core/GameEvent.h"
 #include "economy/BarController.h"
 #include "economy/HeartManager.h"
+#include "economy/StreakTimeManager.h"
 #include "engine/core/Log.h"
 #include "events/ConfigEventController.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -82,6 +83,7 @@ void ParseGameKeys(const ConfigReader& read) {
     apply("cf_enable_heart", [](const ConfigValue& v) { HeartManager::CF_EnableHeart(Int(v)); });
     apply("cf_recover_time_heart", [](const ConfigValue& v) { HeartManager::CF_RecoverTimeHeart(Int(v)); });
     apply("cf_gold_buy_heart", [](const ConfigValue& v) { HeartManager::CF_GoldBuyHeart(Int(v)); });
+    apply("cf_streak_time", [](const ConfigValue& v) { StreakTimeManager::CF_StreakTime(v.StringValue); });
     apply("cf_enable_synch_data", [](const ConfigValue& v) { ConfigManager::CF_EnableSynchData(Flag(v)); });
     preference("cf_team_battle");
     apply("cf_enable_log_quill_bin", [](const ConfigValue& v) { LogQuillbin::CF_EnableLogQuillbin(Flag(v)); });

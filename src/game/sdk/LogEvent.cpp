@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
+#include "economy/StreakTimeManager.h"
 #include "online/DataUser.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -242,9 +243,9 @@ platform::services::AnalyticsParams LogEvent::OnProvideProperties() {
     params.Set("balance_freezetime", data ? data->BoosterFreezeTime() : 0);
     params.Set("balance_hammer", data ? data->BoosterHammer() : 0);
     params.Set("balance_heart", DataManager::Heart());
-    // The win-streak bonus time and the golden event's multiplier: this game
-    // has neither running, so both are 0.
-    params.Set("streak_time", 0);
+    // The bonus seconds the running level's win streak gave; the golden
+    // event's multiplier does not run in this game.
+    params.Set("streak_time", StreakTimeManager::CurrentTimeStreak());
     params.Set("streak_event_golden", 0);
     return params;
 }

@@ -26,6 +26,7 @@
 #include "online/DataUser.h"
 #include "online/UIProfilePopup.h"
 #include "tests/support/Sandbox.h"
+#include "shop/GoldMiniShop.h"
 #include "tests/support/ads_world.h"
 #include "ui/UIManager.h"
 
@@ -194,11 +195,17 @@ TEST_F(ProfilePopupTest, AGoldAvatarIsBoughtWhenAffordableAndAnnouncedAndTheUnlo
     UIAvatarItemButton* cell = Cell(popup, kGoldAvatar);
     EXPECT_EQ(cell->priceText->text(), "300");
     EXPECT_EQ(cell->priceText->color(), CollectionPanel::kShortOfGold);
-    // Short of gold: nothing is spent or granted.
+    // Short of gold: nothing is spent or granted, and the gold mini shop
+    // opens over the popup.
     Tap(cell->buyButton.get());
     EXPECT_EQ(DataManager::Gold(), 100);
     EXPECT_EQ(Owned(kGoldAvatar), 0);
     EXPECT_EQ(Announcement(), nullptr);
+    auto* shop = engine::FindObjectOfType<GoldMiniShop>();
+    ASSERT_TRUE(shop && shop->isShowing());
+    engine_.RunFrames(30, kDt);
+    Tap(shop->btnClose.get());
+    engine_.RunFrames(30, kDt);
     Tap(popup->closeButton.get());
 
     DataManager::Instance()->AddGold(400, "test");

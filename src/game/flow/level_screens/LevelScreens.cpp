@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "economy/StreakTimeManager.h"
+#include "economy/UIBonusTimeStreakPopup.h"
 #include "engine/core/Find.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
@@ -95,6 +97,20 @@ void LevelScreens::SetStatusBoosterShuffe(bool isDisable) {
 
 void LevelScreens::ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)> result) {
     UIRevivePopup::ShowRevive(cause, std::move(result));
+}
+
+bool LevelScreens::ShowBonusTimeStreakPopup(int level, std::function<void(int)> result) {
+    UIManager* ui = engine::FindObjectOfType<UIManager>();
+    UIBonusTimeStreakPopup* popup = ui ? ui->ShowPopup<UIBonusTimeStreakPopup>() : nullptr;
+    if (!popup) return false;
+    popup->SetUp(level, std::move(result));
+    return true;
+}
+
+std::optional<std::pair<int, int>> LevelScreens::GetStreakBonus() {
+    if (!StreakTimeManager::IsActiveStreakTime()) return std::nullopt;
+    const int stage = StreakTimeManager::StreakCurrent();
+    return std::pair<int, int>{stage, StreakTimeManager::SecondsOfStage(stage)};
 }
 
 void LevelScreens::ShowPopupOnWinGame() { ShowPopupController::ShowPopupOnWinGame(); }

@@ -1,10 +1,10 @@
 #pragma once
 // The level screens of the game scene: the in-level screen now showing (its
 // clock, banners, bonus animations, rolling door and flip-board button), the
-// revive popups, the popup sequence's win and lose steps and the game
-// manager's play flow, and the booster bar's hints and busy state. What the
-// game has no screen for (the bonus-time popups, the board background, the
-// win-streak bonus) behaves as the null object does.
+// revive popups, the win-streak bonus with its popup, the popup sequence's
+// win and lose steps and the game manager's play flow, and the booster
+// bar's hints and busy state. What the game has no screen for (the plain
+// bonus-time popup, the board background) behaves as the null object does.
 //
 // Main thread only.
 
@@ -31,6 +31,11 @@ public:
     bool IsUsingScissorOrHammer() override;
 
     void ShowRevivePopup(ELoseBy cause, std::function<void(bool revived, float seconds)> result) override;
+    bool ShowBonusTimeStreakPopup(int level, std::function<void(int x)> result) override;
+
+    // The win-streak bonus while streak time is on: the stored stage (-1
+    // without one) and its seconds (0 without one).
+    std::optional<std::pair<int, int>> GetStreakBonus() override;
 
     void ShowPopupOnWinGame() override;
     void OnLose() override;

@@ -17,6 +17,7 @@
 #include "flow/GameManager.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
+#include "shop/GoldMiniShop.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIManager.h"
 
@@ -157,10 +158,9 @@ void UIRevivePopup::ReviveByGold() {
     const int price = ConfigManager::Instance()->GetReviveByGold(i);
     const int seconds = SecondsByGold(i);
     if (DataManager::Gold() < price) {
-        if (openGoldMiniShop)
-            openGoldMiniShop();
-        else
-            engine::Log::Info("UIRevivePopup: not enough gold, and no gold mini shop");
+        UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
+        if (!manager->ShowPopup<GoldMiniShop>())
+            engine::Log::Info("UIRevivePopup: not enough gold, and the gold mini shop is not loaded");
         return;
     }
     DataManager::Instance()->AddGold(-price, "buy_revive", 0.0f, true);

@@ -62,10 +62,6 @@ public:
     std::vector<glm::vec2> listPosition;
     CallBack callBack;
 
-    // Opens the gold mini shop when the player lacks gold; set by the shop.
-    // Unset, the shortfall is only logged.
-    static inline std::function<void()> openGoldMiniShop;
-
     void Initialize(UIManager* manager) override;
     void Show(std::function<void()> onClose) override;
     void SetCallBack(CallBack callback);

@@ -26,14 +26,14 @@ using zentrik::sdk::RES_type;
 
 namespace {
 
-constexpr float kButtonWidth = 420.0f;
-constexpr float kButtonHeight = 150.0f;
-constexpr int kFont = 56;
+constexpr float kWinButtonWidth = 420.0f;
+constexpr float kWinButtonHeight = 150.0f;
+constexpr int kWinFont = 56;
 // The multiplier bar's sweep width in canvas units, and its pace.
 constexpr float kBarWidth = 680.0f;
 constexpr float kBarSweepsPerSecond = 0.6f;
 
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+void SetWinButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
@@ -94,8 +94,8 @@ int UIWinScreen::GetRewardLevel() {
 }
 
 void UIWinScreen::SetButtonState(bool active, bool /*animate*/) {
-    SetShown(continueButton, active);
-    SetShown(rewardButton, active && BarController::IsActiveBottomBarWin());
+    SetWinButtonShown(continueButton, active);
+    SetWinButtonShown(rewardButton, active && BarController::IsActiveBottomBarWin());
 }
 
 void UIWinScreen::VisualBattlePass(float /*delay*/) {
@@ -237,27 +237,27 @@ engine::Prefab UIWinScreen::Template() {
                                   ui::Node(bar, "Arrow").Rect({0.5f, 0.5f}, {36.0f, 90.0f}, {0.0f, 40.0f}).Image("bar_arrow").rect();
 
                               ui::Node group =
-                                  ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kButtonHeight});
+                                  ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kWinButtonHeight});
                               screen->_rectGroupButton = group.rect();
                               ui::Node reward = ui::Node(group, "BtnReward")
-                                                    .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {-230.0f, 0.0f})
+                                                    .Rect({0.5f, 0.5f}, {kWinButtonWidth, kWinButtonHeight}, {-230.0f, 0.0f})
                                                     .Image("btn_green")
                                                     .Button();
                               screen->rewardButton = reward.button();
                               screen->rectBtnReward = reward.rect();
                               screen->rewardGoldAdsText = ui::Node(reward, "RewardGoldAds")
                                                               .Anchors({0.0f, 0.5f}, {1.0f, 1.0f})
-                                                              .Text("0", kFont)
+                                                              .Text("0", kWinFont)
                                                               .text();
                               screen->rewardPersenAdsText = ui::Node(reward, "RewardPersenAds")
                                                                 .Anchors({0.0f, 0.0f}, {1.0f, 0.5f})
-                                                                .Text("Claim x2", kFont * 3 / 4)
+                                                                .Text("Claim x2", kWinFont * 3 / 4)
                                                                 .text();
                               ui::Node cont = ui::Node(group, "BtnContinue")
-                                                  .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {230.0f, 0.0f})
+                                                  .Rect({0.5f, 0.5f}, {kWinButtonWidth, kWinButtonHeight}, {230.0f, 0.0f})
                                                   .Image("btn_blue")
                                                   .Button();
-                              ui::Node label = ui::Node(cont, "Label").Stretch().Text("Continue", kFont);
+                              ui::Node label = ui::Node(cont, "Label").Stretch().Text("Continue", kWinFont);
                               LocalisedLabel(label.text(), "_continue", "Continue");
                               screen->continueButton = cont.button();
                               screen->rectBtnContinue = cont.rect();

@@ -15,7 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "shop/GoldMiniShop.h"
 #include "ui/UIExtention.h"
+#include "ui/UIManager.h"
 
 void UIBuyBoosterPopup::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -79,7 +81,7 @@ void UIBuyBoosterPopup::BuyByGold() {
     if (!data) return;
     const int price = GoldPrice();
     if (DataManager::Gold() < price) {
-        engine::Log::Info("UIBuyBoosterPopup: too little gold for " + item->Name);
+        OpenGoldMiniShop();
         return;
     }
     const EBoosterType type = item->boosterType;
@@ -87,6 +89,26 @@ void UIBuyBoosterPopup::BuyByGold() {
     Report(1);
     Hide();
     data->AddBooster(LogEvent::ReasonItem::exchange, "popup_ingame", type, 1);
+}
+
+void UIBuyBoosterPopup::OpenGoldMiniShop() {
+    UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
+    GoldMiniShop* shop = manager ? manager->ShowPopup<GoldMiniShop>() : nullptr;
+    if (!shop) {
+        engine::Log::Info("UIBuyBoosterPopup: too little gold for " + item->Name + ", and the gold mini shop is not loaded");
+        return;
+    }
+    // Once a purchase in the shop brings enough gold, both popups make way
+    // for the game.
+    engine::Ref<UIBuyBoosterPopup> self(this);
+    engine::Ref<GoldMiniShop> miniShop(shop);
+    shop->SetActionBuyDone([self, miniShop](const std::vector<DataResource>&) {
+        UIBuyBoosterPopup* popup = self.get();
+        if (!popup || !popup->item) return;
+        if (DataManager::Gold() < popup->GoldPrice()) return;
+        if (miniShop) miniShop->Hide();
+        popup->Hide();
+    });
 }
 
 void UIBuyBoosterPopup::BuyByAds() {

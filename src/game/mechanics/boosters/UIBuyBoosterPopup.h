@@ -54,6 +54,8 @@ public:
 private:
     void Report(int number);
     int GoldPrice() const;
+    // Short of gold: the gold mini shop over this popup.
+    void OpenGoldMiniShop();
     // Counts the showings, so an ad result of an earlier one changes nothing.
     int showing_ = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A classic level controller (with the recording level screens of the
 // controller tests, whose revive offers open the real popups) beside a
-// 1080 x 1920 interface with the UI manager, the win screen and the three
-// revive popups registered and loaded, and an ad network whose outcome the
+// 1080 x 1920 interface with the UI manager, the win screen, the three
+// revive popups, the mini shops and the streak popup registered and loaded, and an ad network whose outcome the
 // test scripts: a rewarded ad either answers at once, is held for the test
 // to answer, or is not available; an interstitial is recorded and closes at
 // once unless the test holds it. The screens ask for ads through the game's
@@ -27,6 +27,7 @@
 #include "engine/ui/TextMetric.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
+#include "flow/GameScene.h"
 #include "flow/ShowPopupLinks.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
@@ -58,15 +59,18 @@ protected:
         manager_->canvas = root_.Get<engine::Canvas>();
         manager_->canvasScaler = {root_.Get<engine::CanvasScaler>()};
         manager_->ScreenRefs = {{"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
-        for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"})
+        for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "GoldMiniShop",
+                                 "TicketMiniShop", "UIBonusTimeStreakPopup"})
             manager_->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
         manager_->Initialize();
 
         UIWinScreen::RegisterTemplate();
         UIRevivePopup::RegisterTemplates();
+        GameScene::RegisterShopPopups();
         Vornic::ILevelScreens::Install(&popupScreens_);
         manager_->PreloadHandleScreen({"UIWinScreen"});
-        manager_->PreloadHandlePopup({"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass"});
+        manager_->PreloadHandlePopup({"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "GoldMiniShop",
+                                      "TicketMiniShop", "UIBonusTimeStreakPopup"});
         engine_.Step(kDt);
 
         AdsHelperWrapper::ResetState();

@@ -9,6 +9,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "level_data/DB_LevelChallenge.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
+#include "shop/GoldMiniShop.h"
+#include "ui/TicketMiniShop.h"
 
 namespace {
 
@@ -107,12 +109,14 @@ TEST_F(RevivePopupTest, EachTimeOutRevivePaysAndGrantsTheNextEntryOfTheTables) {
 TEST_F(RevivePopupTest, AShortBalanceOpensTheGoldMiniShopAndKeepsThePopup) {
     LoadBuilt();
     SetGold(299);
-    int shops = 0;
-    UIRevivePopup::openGoldMiniShop = [&] { ++shops; };
     engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     Tap(popup->gameObject(), "BtnReviveGold");
-    EXPECT_EQ(shops, 1);
+    GoldMiniShop* shop = manager_->GetPopupActive<GoldMiniShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isShowing());
+    shop->Hide();
+    Frames(2);
     EXPECT_TRUE(popup->isShowing());
     EXPECT_EQ(DataManager::Gold(), 299);
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
@@ -170,11 +174,15 @@ TEST_F(RevivePopupTest, AGrassPopupWithATicketPriceSellsOnlyForTickets) {
     EXPECT_FALSE(hole->grass->activeSelf());
     EXPECT_FALSE(controller->isEnded);
 
-    // One ticket left: the ticket shop would open, the popup stays.
+    // One ticket left: the ticket mini shop opens over the popup, which stays.
     Restart();
     popup = Lose<UIRevivePopupByGrass>(ELoseBy::GRASS, "grass");
     ASSERT_NE(popup, nullptr);
     Tap(popup->gameObject(), "BtnReviveTicket");
+    TicketMiniShop* shop = manager_->GetPopupActive<TicketMiniShop>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isShowing());
+    shop->Hide();
     EXPECT_TRUE(popup->isShowing());
     EXPECT_EQ(DataManager::Ticket(), 1);
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 1);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kTabDt = 1.0f / 60.0f;
 
 class TabButtonTest : public SandboxTest {
 protected:
@@ -56,7 +56,7 @@ TEST_F(TabButtonTest, StartsLoweredAndRaisesWithAGrowingIcon) {
     tab->OnSelectButton();
     EXPECT_EQ(icon->anchoredPosition(), tab->anchorPosNew) << "the icon jumps up at once";
     EXPECT_TRUE(tab->textObj->activeSelf());
-    engine_.RunFrames(9, kDt);
+    engine_.RunFrames(9, kTabDt);
     const float halfway = icon->localScale().x;
     EXPECT_GT(halfway, 1.0f);
     EXPECT_LT(halfway, 1.3f);
@@ -64,14 +64,14 @@ TEST_F(TabButtonTest, StartsLoweredAndRaisesWithAGrowingIcon) {
     // Selecting again restarts the growth from 1.
     tab->OnSelectButton();
     EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f);
-    engine_.RunFrames(20, kDt);
+    engine_.RunFrames(20, kTabDt);
     EXPECT_FLOAT_EQ(icon->localScale().x, 1.3f);
 
     // Lowered mid-growth: back at once and the growth stops.
     tab->OnSelectButton();
-    engine_.RunFrames(5, kDt);
+    engine_.RunFrames(5, kTabDt);
     tab->OnDeselectButton();
-    engine_.RunFrames(20, kDt);
+    engine_.RunFrames(20, kTabDt);
     EXPECT_FLOAT_EQ(icon->localScale().x, 1.0f);
     EXPECT_EQ(icon->anchoredPosition(), tab->anchorPos);
     EXPECT_FALSE(tab->textObj->activeSelf());
@@ -108,21 +108,21 @@ protected:
 TEST_F(CollectionButtonTest, OneCategoryIsSelectedAtATime) {
     CollectionButton* a = MakeCategory("A");
     CollectionButton* b = MakeCategory("B");
-    engine_.RunFrames(15, kDt);
+    engine_.RunFrames(15, kTabDt);
     EXPECT_FALSE(a->bgImg->gameObject()->activeSelf());
     EXPECT_EQ(a->icon->color(), a->colorDeSelect);
 
     std::vector<bool> heard;
     a->SetEventClick([&](bool isSwipe) { heard.push_back(isSwipe); });
     a->OnSelect(false);
-    engine_.RunFrames(15, kDt);
+    engine_.RunFrames(15, kTabDt);
     EXPECT_EQ(CollectionButton::currentSelect.get(), a);
     EXPECT_TRUE(a->bgImg->gameObject()->activeSelf());
     EXPECT_EQ(a->icon->color(), a->colorSelect);
     EXPECT_EQ(a->txt->color(), a->colorSelect);
 
     ASSERT_TRUE(engine::ui::Click(b->gameObject()));
-    engine_.RunFrames(15, kDt);
+    engine_.RunFrames(15, kTabDt);
     EXPECT_EQ(CollectionButton::currentSelect.get(), b);
     EXPECT_FALSE(a->bgImg->gameObject()->activeSelf());
     EXPECT_EQ(a->icon->color(), a->colorDeSelect);
@@ -135,7 +135,7 @@ TEST_F(CollectionButtonTest, OneCategoryIsSelectedAtATime) {
     EXPECT_TRUE(b->bgImg->gameObject()->activeSelf());
     EXPECT_TRUE(engine::DOTween::IsTweening(b->icon.get()));
     EXPECT_TRUE(engine::DOTween::IsTweening(b->txt.get()));
-    engine_.RunFrames(15, kDt);
+    engine_.RunFrames(15, kTabDt);
     EXPECT_EQ(b->icon->color(), b->colorSelect);
 }
 

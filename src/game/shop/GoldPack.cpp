@@ -1,0 +1,17 @@
+#include "shop/GoldPack.h"
+
+#include "shop/PackShop.h"
+#include "ui/ResUI.h"
+
+void GoldPack::ReInitialize() {
+    BasePack::ReInitialize();
+    const std::vector<DataResource>* gifts = PackShop::FirstGifts(*this);
+    if (gifts && !gifts->empty() && resUI) resUI->Init(&gifts->front());
+}
+
+void GoldPack::OnBuySuccess(const std::vector<DataResource>& gift, std::int32_t idx, const std::string& sku) {
+    BasePack::OnBuySuccess(gift, idx, sku);
+    PackShop::ReArmSpecialPack(*this, true);
+}
+
+void GoldPack::Hide(bool) { gameObject()->SetActive(false); }

@@ -7,6 +7,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/LayerMask.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ class PlaneCollider;
 namespace engine::ui {
 class Node;
 }
+
+class PacksInBonusTime;
+class PacksInBuyBooster;
+class PacksInRevice;
 
 namespace Vornic {
 class BackgroundChanger;
@@ -123,6 +128,13 @@ public:
     static void RegisterRewardPopups();
     // The templates of the offer-pack popups the pack scheduler loads.
     static void RegisterPackPopups();
+    // A reward entry of the gift lists (a ResUI drawn by its claim item).
+    static engine::Prefab ResEntryPrefab();
+    // The offer slots the host popups carry, with their pack cards, placed
+    // on parent at the anchored position (from parent's foot).
+    static PacksInRevice* BuildPacksInRevice(engine::ui::Node& parent, float y);
+    static PacksInBuyBooster* BuildPacksInBuyBooster(engine::ui::Node& parent, float y);
+    static PacksInBonusTime* BuildPacksInBonusTime(engine::ui::Node& parent, float y);
     // The spawner of reward-icon groups on the interface canvas.
     static void BuildRewardReceived(engine::ui::Node& canvas);
     // The reference size of the interface canvas (portrait).

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Ref.h"
 #include "shop/BasePack.h"
 
 class PackNoAds24h : public BasePack {
     COMPONENT(, PackNoAds24h)
 public:
-    engine::Ref<engine::SkeletonAnimation> _skeletonNoAds;
+    engine::Ref<engine::SkeletonGraphic> _skeletonNoAds;
     std::string _aniAction = "action";
     std::string _aniIdle = "idle";
 

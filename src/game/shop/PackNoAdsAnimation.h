@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Ref.h"
 
 class BasePack;
@@ -14,7 +14,7 @@ namespace PackNoAdsAnimation {
 
 inline constexpr float kStartDelay = 0.1f;
 
-void Play(BasePack* popup, const engine::Ref<engine::SkeletonAnimation>& skeleton, const std::string& aniAction,
+void Play(BasePack* popup, const engine::Ref<engine::SkeletonGraphic>& skeleton, const std::string& aniAction,
           const std::string& aniIdle);
 
 } // namespace PackNoAdsAnimation

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Ref.h"
 #include "flow/EGameState.h"
 #include "shop/BasePack.h"
@@ -12,7 +12,7 @@
 class PackNoAdsFull : public BasePack {
     COMPONENT(, PackNoAdsFull)
 public:
-    engine::Ref<engine::SkeletonAnimation> _skeletonNoAds;
+    engine::Ref<engine::SkeletonGraphic> _skeletonNoAds;
     std::string _aniAction = "action";
     std::string _aniIdle = "idle";
 

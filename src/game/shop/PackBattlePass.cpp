@@ -37,9 +37,11 @@ void PackBattlePass::OnBuySuccess(const std::vector<DataResource>& gift, std::in
 }
 
 void PackBattlePass::CompletePurchase(const PackPurchase& purchase, BasePack* popup) {
+    auto* view = dynamic_cast<PackBattlePass*>(popup);
+    BattlePassManager* pass = view && view->manager ? view->manager.get() : ThePass();
     if (popup) popup->Hide(false);
     PackBuySteps::Record(purchase);
-    if (BattlePassManager* pass = ThePass())
+    if (pass)
         pass->UnLockGift(EGiftBattlePass::Premium);
     else
         engine::Log::Error("IAP: no battle pass to unlock the premium track bought with " + purchase.sku);

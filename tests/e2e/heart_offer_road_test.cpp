@@ -25,6 +25,8 @@
 #include "platform/store/IStore.h"
 #include "platform/store/SimulatedStore.h"
 #include "shop/BtnPackHeartOffers.h"
+#include "shop/BtnPackLevel.h"
+#include "shop/BtnWeekendPack.h"
 #include "shop/PackHeartOffers.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
@@ -143,9 +145,18 @@ TEST_F(HeartOfferRoadTest, TheHeartOfferAdGivesUnlimitedHeartsOnceEverySixHours)
     GameManager::Instance()->BackToMenu();
     menu = Menu();
     ASSERT_NE(menu, nullptr);
+    engine_.RunFrames(30, kDt);
     pack_offers::CloseAll(engine_, kDt);
     auto* button = engine::FindObjectOfType<BtnPackHeartOffers>();
     ASSERT_NE(button, nullptr) << "hearts on: the button shows";
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+    auto* levelButton = engine::FindObjectOfType<BtnPackLevel>(true);
+    ASSERT_NE(levelButton, nullptr);
+    EXPECT_FALSE(levelButton->gameObject()->activeSelf()) << "no level pack runs";
+    auto* weekendButton = engine::FindObjectOfType<BtnWeekendPack>(true);
+    ASSERT_NE(weekendButton, nullptr);
+    EXPECT_FALSE(weekendButton->gameObject()->activeSelf()) << "not a weekend";
+    EXPECT_GT(std::filesystem::file_size(Shot("menu_pack_buttons")), 2000u);
     ASSERT_TRUE(engine::ui::Click(button->btn->gameObject(), kDt));
     offer = WaitForHeartOffer();
     ASSERT_NE(offer, nullptr);

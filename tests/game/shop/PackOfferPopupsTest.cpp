@@ -26,6 +26,8 @@
 #include "meta/BattlePassManager.h"
 #include "platform/store/SimulatedStore.h"
 #include "sdk/SDKManager.h"
+#include "shop/BtnPackHeartOffers.h"
+#include "shop/BtnPackLevel.h"
 #include "shop/BtnWeekendPack.h"
 #include "shop/ComIAP_LevelPack.h"
 #include "shop/ComIAP_PackWeekend.h"
@@ -455,6 +457,46 @@ TEST_F(PackOfferPopupsTest, AHandedBackPurchaseCompletesAsItsPopupWould) {
     }
     EXPECT_EQ(chain->GetData(PackType::LevelPack1)->purchase, 1) << "the chain records it as its popup does";
     EXPECT_TRUE(Component<Vornic::ComIAP_PackWeekend>()->IsPurchase());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PackOfferPopupsTest, TheMenuPackButtonsFollowHeartsAndTheRunningLevelPack) {
+    engine::ui::Node host(canvas_->transform(), "Home");
+    auto place = [&host](const char* name) {
+        engine::ui::Node node(host, name);
+        node.Rect({0.5f, 0.5f}, {100.0f, 100.0f}).Image("btn").Button();
+        return node;
+    };
+    // Hearts off: the heart offer button never shows.
+    HeartManager::CF_EnableHeart(0);
+    engine::ui::Node heart = place("BtnPackHeartOffers");
+    heart.go()->AddComponent<BtnPackHeartOffers>()->btn = heart.button();
+
+    auto* chain = Component<Vornic::ComIAP_LevelPack>();
+    chain->GetData().SetCurrentPack(PackType::LevelPack1, kT - kHour, 48);
+    packs->SetTimeActive(PackType::LevelPack1, kT - kHour);
+    engine::ui::Node level = place("BtnPackLevel");
+    auto* levelButton = level.go()->AddComponent<BtnPackLevel>();
+    levelButton->btn = level.button();
+    levelButton->textTime = engine::ui::Node(level, "TxtTime").Stretch().Text("", 20).text();
+    engine_.RunFrames(2);
+    EXPECT_FALSE(heart.go()->activeSelf());
+    ASSERT_TRUE(level.go()->activeSelf()) << "a level pack runs";
+    EXPECT_EQ(levelButton->textTime->text(), "1D 23H");
+    clock.Set(kT + 46 * kHour + 30 * 60'000);
+    engine_.RunFrames(2);
+    EXPECT_EQ(levelButton->textTime->text(), "00H 30M");
+
+    // Bought between two notifications: a tap opens nothing; the next
+    // notification hides the button.
+    chain->AddPurchase(PackType::LevelPack1);
+    ASSERT_TRUE(engine::ui::Click(level.go()));
+    EXPECT_EQ(packs->CurrentPromoShow(), nullptr);
+    master::Observer::Notify(master::ObserverName::state_pack_level, false, true);
+    EXPECT_FALSE(level.go()->activeSelf());
 }
 
 } // namespace

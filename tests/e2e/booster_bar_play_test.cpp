@@ -43,6 +43,8 @@
 #include "mechanics/boosters/UIBoosterButton.h"
 #include "mechanics/boosters/UIBoosterPanel.h"
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
+#include "shop/PackMiniBoosterOffer.h"
+#include "shop/PacksInBuyBooster.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/pack_offers.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -249,6 +251,21 @@ TEST_F(BoosterBarPlayTest, AnEmptyScissorsIsSoldForGoldThenArmedAndCancelledWith
     EXPECT_EQ(popup->numberGold->text(), "300");
     EXPECT_EQ(popup->titleText->text(), "Scissor");
     EXPECT_TRUE(popup->adsBuyBtn->gameObject()->activeSelf()) << "the first purchase of a level may be an ad";
+    // Under the popup, the card of the scissors' offer pack with its price.
+    PackMiniBoosterOffer* offer = popup->packsInBuyBooster->packMiniBoosterOffer.get();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->gameObject()->activeInHierarchy());
+    EXPECT_EQ(offer->type, master::PackType::PackBoosterOfferScissor);
+    {
+        engine::SdlRenderer shot;
+        shot.Render(engine_.sceneManager());
+        const std::filesystem::path file = sandbox.root() / "buy_booster_offer.png";
+        ASSERT_TRUE(shot.SaveScreenshot(file.string()));
+        EXPECT_GT(std::filesystem::file_size(file), 2000u);
+        if (const char* keep = std::getenv("APP_SCREENS_KEEP"))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
     ASSERT_TRUE(engine::ui::Click(popup->goldBuyBtn->gameObject(), kDt));
     Idle(0.6f);
     EXPECT_EQ(BuyPopup(), nullptr);

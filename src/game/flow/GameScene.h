@@ -23,6 +23,9 @@ class Node;
 }
 
 class ShopScrollRect;
+class PacksInBonusTime;
+class PacksInBuyBooster;
+class PacksInRevice;
 
 namespace Vornic {
 class BackgroundChanger;
@@ -136,6 +139,13 @@ public:
     static ShopScrollRect* BuildShopList(engine::ui::Node& page);
     // A reward entry (a ResUI drawn by its claim item) for lists and cards.
     static engine::Prefab RewardEntryTemplate(const std::string& name);
+    // A reward entry of the gift lists (a ResUI drawn by its claim item).
+    static engine::Prefab ResEntryPrefab();
+    // The offer slots the host popups carry, with their pack cards, placed
+    // on parent at the anchored position (from parent's foot).
+    static PacksInRevice* BuildPacksInRevice(engine::ui::Node& parent, float y);
+    static PacksInBuyBooster* BuildPacksInBuyBooster(engine::ui::Node& parent, float y);
+    static PacksInBonusTime* BuildPacksInBonusTime(engine::ui::Node& parent, float y);
     // The spawner of reward-icon groups on the interface canvas.
     static void BuildRewardReceived(engine::ui::Node& canvas);
     // The reference size of the interface canvas (portrait).

@@ -3,6 +3,8 @@
 // lines, time-left counter, option with its price and badges, and close
 // button. The pack scheduler loads them by name.
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Prefab.h"
@@ -12,11 +14,34 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "shop/BasePack.h"
+#include "shop/PackBattlePass.h"
+#include "shop/PackBooster.h"
 #include "shop/PackGeneral.h"
+#include "shop/PackHalloween.h"
+#include "shop/PackHeartOffers.h"
+#include "shop/PackLevel.h"
+#include "shop/PackNoAds24h.h"
+#include "shop/PackNoAdsFull.h"
+#include "shop/PackNoel.h"
+#include "shop/PackSummer.h"
+#include "shop/PackMiniAddTimeLevel.h"
+#include "shop/PackMiniBooster.h"
+#include "shop/PackMiniBoosterOffer.h"
+#include "shop/PackMiniSafetyBundle.h"
+#include "shop/PackMiniSummer.h"
+#include "shop/PackWeekend.h"
+#include "shop/PacksInBonusTime.h"
+#include "shop/PacksInBuyBooster.h"
+#include "shop/PacksInRevice.h"
+#include "ui/GoldenText.h"
 #include "shop/SubPack.h"
 
 namespace ui = engine::ui;
+using zentrik::sdk::RES_type;
 
 namespace {
 
@@ -103,16 +128,164 @@ GroupPack OptionSlot(ui::Node& body, float y) {
 }
 
 constexpr float kPackOptionY = 180.0f;
+// The gift rows sit between the counter and the option.
+constexpr float kPackGiftRowY = 640.0f;
+constexpr float kPackGiftRowHeight = 250.0f;
+constexpr float kPackGiftSpacing = 10.0f;
+constexpr float kPackHalfRow = (kPackPanelWidth - 100.0f) / 2.0f;
+constexpr float kPackCountdownY = -600.0f;
+// The no-ads figure's action and idle loop (seconds).
+constexpr float kNoAdsActionSeconds = 1.0f;
+constexpr float kNoAdsIdleSeconds = 2.0f;
 
-engine::Prefab PackGeneralTemplate() {
-    return engine::Prefab{"PackGeneral", [](engine::Transform* parent) {
-                              ui::Node root(parent, "PackGeneral");
-                              auto* pack = root.go()->AddComponent<PackGeneral>();
+// A row of gift entries at x (from the panel's centre) and y (from its foot).
+ListResUI* GiftRow(ui::Node& body, const std::string& name, float x, float width, float y = kPackGiftRowY) {
+    ui::Node row = ui::Node(body, name).Rect({0.5f, 0.0f}, {width, kPackGiftRowHeight}, {x, y});
+    auto* layout = row.go()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->set_spacing(kPackGiftSpacing);
+    layout->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    auto* list = row.go()->AddComponent<ListResUI>();
+    list->resPf = GameScene::ResEntryPrefab();
+    return list;
+}
+
+// A countdown text under the panel's counter.
+engine::Text* CountdownLine(ui::Node& body, const std::string& name, float yFromTop = kPackCountdownY) {
+    return PackLabel(body, name, {0.5f, 1.0f}, {kPackPanelWidth - 80.0f, kPackLineHeight}, {0.0f, yFromTop}, "",
+                     kPackLineFont)
+        .text();
+}
+
+// The popup of class T: the shared panel and one option; extra adds the
+// class's own parts.
+template <typename T>
+engine::Prefab PopupTemplate(std::function<void(T&, ui::Node&)> extra = {}) {
+    const std::string name(T::StaticTypeName());
+    return engine::Prefab{name, [name, extra](engine::Transform* parent) {
+                              ui::Node root(parent, name);
+                              auto* pack = root.go()->AddComponent<T>();
                               ui::Node body = PackPanel(root, *pack);
                               pack->packs.push_back(OptionSlot(body, kPackOptionY));
+                              if (extra) extra(*pack, body);
                               return root.go();
                           }};
 }
+
+// The figure of the no-ads offers: its action once, then its idle.
+template <typename T>
+void NoAdsFigure(T& pack, ui::Node& body) {
+    ui::Node figure = ui::Node(body, "SkeletonNoAds").Rect({0.5f, 0.0f}, {260.0f, 260.0f}, {0.0f, kPackGiftRowY});
+    auto* skeleton = figure.go()->AddComponent<engine::SkeletonGraphic>();
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = "NoAds";
+    data->animations = {engine::Animation{pack._aniAction, kNoAdsActionSeconds, {}},
+                        engine::Animation{pack._aniIdle, kNoAdsIdleSeconds, {}}};
+    data->skins = {"default"};
+    skeleton->set_skeletonData(std::move(data));
+    skeleton->set_raycastTarget(false);
+    pack._skeletonNoAds = skeleton;
+}
+
+engine::Prefab PackGeneralTemplate() {
+    return PopupTemplate<PackGeneral>([](PackGeneral& pack, ui::Node& body) {
+        pack.imgBg = body.image();
+        pack.defaultGroupSprite.bg = engine::Sprite{"bg_popup"};
+        pack.listResUI = GiftRow(body, "ListRes", 0.0f, kPackPanelWidth - 80.0f);
+    });
+}
+
+engine::Prefab PackBoosterTemplate() {
+    return PopupTemplate<PackBooster>([](PackBooster& pack, ui::Node& body) {
+        ui::Node icon = ui::Node(body, "ImgBooster").Rect({0.5f, 0.0f}, {200.0f, 200.0f}, {-150.0f, kPackGiftRowY}).Image();
+        PackClickless(icon);
+        pack.imgBooster = icon.image();
+        pack.txtValueBooster =
+            PackLabel(body, "TxtValueBooster", {0.5f, 0.0f}, {300.0f, 120.0f}, {150.0f, kPackGiftRowY}, "", kPackPriceFont)
+                .text();
+    });
+}
+
+engine::Prefab PackHeartOffersTemplate() {
+    return PopupTemplate<PackHeartOffers>([](PackHeartOffers& pack, ui::Node& body) {
+        pack.txtTimeIap =
+            PackLabel(body, "TxtTimeIap", {0.5f, 0.0f}, {300.0f, 80.0f}, {260.0f, kPackOptionY + kPackBuyHeight + 190.0f}, "",
+                      kPackBadgeFont)
+                .text();
+        ui::Node ads = ui::Node(body, "ObjAds").Rect({0.5f, 0.0f}, {kPackBuyWidth, kPackBuyHeight}, {0.0f, kPackGiftRowY});
+        pack.objAds = ads.go();
+        ui::Node button = ui::Node(ads, "BtnAds").Stretch().Image("btn_ads").Button();
+        pack.btnAds = button.button();
+        pack.txtTimeAds = PackLabel(button, "TxtTimeAds", {0.5f, 0.5f}, {kPackBuyWidth, kPackBuyHeight}, {}, "", kPackPriceFont).text();
+        pack.txtCountTime =
+            PackLabel(body, "TxtCountTime", {0.5f, 0.0f}, {kPackBuyWidth, kPackBuyHeight}, {0.0f, kPackGiftRowY}, "",
+                      kPackLineFont)
+                .text();
+        pack.txtCountTime->gameObject()->SetActive(false);
+    });
+}
+
+engine::Prefab PackBattlePassTemplate() {
+    return PopupTemplate<PackBattlePass>([](PackBattlePass& pack, ui::Node& body) {
+        pack.txtTimeBattlePass = CountdownLine(body, "TxtTimeBattlePass");
+    });
+}
+
+engine::Prefab PackLevelTemplate() {
+    return PopupTemplate<PackLevel>([](PackLevel& pack, ui::Node& body) {
+        pack.listLargeRes = GiftRow(body, "ListLargeRes", -kPackHalfRow / 2.0f - 10.0f, kPackHalfRow);
+        pack.listSmallRes = GiftRow(body, "ListSmallRes", kPackHalfRow / 2.0f + 10.0f, kPackHalfRow);
+        pack.textTime2 = CountdownLine(body, "TextTime2");
+    });
+}
+
+// The parts the three seasonal popups share.
+template <typename T>
+void SeasonParts(T& pack, ui::Node& body, bool secondLarge) {
+    ui::Node title = ui::Node(body, "ImgTitle").Rect({0.5f, 1.0f}, {600.0f, 120.0f}, {0.0f, -200.0f}).Image();
+    PackClickless(title);
+    pack.imgTitle = title.image();
+    pack.textTime2 = CountdownLine(body, "TextTime2");
+    pack.listResBigGift = {RES_type::GOLD, RES_type::Ticket};
+    const float third = (kPackPanelWidth - 80.0f) / 3.0f;
+    pack.listLargeRes = GiftRow(body, "ListLargeRes", secondLarge ? -third : -kPackHalfRow / 2.0f, secondLarge ? third : kPackHalfRow);
+    pack.listSmallRes = GiftRow(body, "ListSmallRes", secondLarge ? third : kPackHalfRow / 2.0f, secondLarge ? third : kPackHalfRow);
+}
+
+engine::Prefab PackHalloweenTemplate() {
+    return PopupTemplate<PackHalloween>([](PackHalloween& pack, ui::Node& body) {
+        SeasonParts(pack, body, true);
+        pack.listLargeRes2 = GiftRow(body, "ListLargeRes2", 0.0f, (kPackPanelWidth - 80.0f) / 3.0f);
+        pack.groupPackHalloweens = {{master::PackType::HalloweenPack, engine::Sprite{"title_halloween"}}};
+    });
+}
+
+engine::Prefab PackNoelTemplate() {
+    return PopupTemplate<PackNoel>([](PackNoel& pack, ui::Node& body) {
+        SeasonParts(pack, body, true);
+        pack.listLargeRes2 = GiftRow(body, "ListLargeRes2", 0.0f, (kPackPanelWidth - 80.0f) / 3.0f);
+        pack.groupPackNoels = {{master::PackType::NoelPack1, engine::Sprite{"title_noel_1"}},
+                               {master::PackType::NoelPack2, engine::Sprite{"title_noel_2"}}};
+    });
+}
+
+engine::Prefab PackSummerTemplate() {
+    return PopupTemplate<PackSummer>([](PackSummer& pack, ui::Node& body) {
+        SeasonParts(pack, body, false);
+        pack.groupPackSummers = {{master::PackType::SummerPack1, engine::Sprite{"title_summer_1"}},
+                                 {master::PackType::SummerPack2, engine::Sprite{"title_summer_2"}},
+                                 {master::PackType::SummerPack3, engine::Sprite{"title_summer_3"}}};
+    });
+}
+
+engine::Prefab PackWeekendTemplate() {
+    return PopupTemplate<PackWeekend>([](PackWeekend& pack, ui::Node& body) {
+        pack.listSmallRes = GiftRow(body, "ListSmallRes", 0.0f, kPackPanelWidth - 80.0f);
+        pack.txtTime2 = CountdownLine(body, "TxtTime2");
+    });
+}
+
+engine::Prefab PackNoAds24hTemplate() { return PopupTemplate<PackNoAds24h>(NoAdsFigure<PackNoAds24h>); }
+engine::Prefab PackNoAdsFullTemplate() { return PopupTemplate<PackNoAdsFull>(NoAdsFigure<PackNoAdsFull>); }
 
 engine::Prefab SubPackTemplate() {
     return engine::Prefab{"SubPack", [](engine::Transform* parent) {
@@ -133,9 +306,121 @@ engine::Prefab SubPackTemplate() {
                           }};
 }
 
+// --- the pack cards inside other popups ------------------------------------------------
+
+constexpr float kCardWidth = 860.0f;
+constexpr float kCardHeight = 300.0f;
+constexpr float kCardBuyWidth = 260.0f;
+constexpr float kCardBuyHeight = 120.0f;
+constexpr float kCardGiftScale = 0.6f;
+
+// A card: its panel, title, one option's buy button with its price, a close
+// button and a gift row; the card's own parts come after.
+template <typename T>
+T* Card(ui::Node& slot, const std::string& name, bool closable) {
+    ui::Node card = ui::Node(slot, name).Stretch().Image("bg_card");
+    auto* pack = card.go()->AddComponent<T>();
+    pack->txtTitle = PackLabel(card, "Title", {0.5f, 1.0f}, {kCardWidth, 60.0f}, {0.0f, -40.0f}, "", kPackBadgeFont).text();
+    GroupPack option;
+    ui::Node buy = ui::Node(card, "BtnBuy")
+                       .Rect({1.0f, 0.5f}, {kCardBuyWidth, kCardBuyHeight}, {-kCardBuyWidth / 2.0f - 30.0f, -20.0f})
+                       .Image("btn_green")
+                       .Button();
+    option.buyButton = buy.button();
+    option.txtPrice = PackLabel(buy, "TxtPrice", {0.5f, 0.5f}, {kCardBuyWidth, kCardBuyHeight}, {}, "", kPackBadgeFont).text();
+    pack->packs.push_back(option);
+    if (closable) {
+        ui::Node close = ui::Node(card, "BtnClose").Rect({1.0f, 1.0f}, {70.0f, 70.0f}, {-45.0f, -45.0f}).Image("btn_red").Button();
+        PackLabel(close, "Txt", {0.5f, 0.5f}, {70.0f, 70.0f}, {}, "X", kPackBadgeFont);
+        pack->btnClose = close.button();
+    }
+    card.go()->SetActive(false);
+    return pack;
+}
+
+ListResUI* CardGiftRow(ui::Node& card, const std::string& name, float x, float width) {
+    ui::Node row = ui::Node(card, name).Rect({0.0f, 0.5f}, {width, kPackGiftRowHeight}, {x, -20.0f});
+    row.rect()->set_localScale({kCardGiftScale, kCardGiftScale, 1.0f});
+    auto* layout = row.go()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->set_spacing(kPackGiftSpacing);
+    layout->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    auto* list = row.go()->AddComponent<ListResUI>();
+    list->resPf = GameScene::ResEntryPrefab();
+    return list;
+}
+
+ui::Node Slot(ui::Node& parent, const char* name, float y) {
+    return ui::Node(parent, name).Rect({0.5f, 0.0f}, {kCardWidth, kCardHeight}, {0.0f, y});
+}
+
 } // namespace
 
+PacksInRevice* GameScene::BuildPacksInRevice(ui::Node& parent, float y) {
+    ui::Node slot = Slot(parent, "PacksInRevice", y);
+    auto* packs = slot.go()->AddComponent<PacksInRevice>();
+    auto* bundle = Card<PackMiniSafetyBundle>(slot, "PackMiniSafetyBundle", true);
+    ui::Node card = ui::Node::Of(bundle->gameObject());
+    bundle->listResBigGift = {RES_type::GOLD};
+    bundle->listLargeRes = CardGiftRow(card, "ListLargeRes", 130.0f, 400.0f);
+    bundle->listSmallRes = CardGiftRow(card, "ListSmallRes", 330.0f, 400.0f);
+    ui::Node bonus = ui::Node(card, "TxtTimeBonus").Rect({1.0f, 0.0f}, {kCardBuyWidth + 60.0f, 50.0f}, {-kCardBuyWidth / 2.0f - 30.0f, 40.0f});
+    auto* golden = bonus.go()->AddComponent<GoldenText>();
+    golden->txtVisual = PackLabel(bonus, "Visual", {0.5f, 0.5f}, {kCardBuyWidth + 60.0f, 50.0f}, {}, "", kPackLinkFont).text();
+    golden->txtMask = PackLabel(bonus, "Mask", {0.5f, 0.5f}, {kCardBuyWidth + 60.0f, 50.0f}, {}, "", kPackLinkFont).text();
+    bundle->txtTimeBonus = golden;
+    packs->miniSafetyBundle = bundle;
+    return packs;
+}
+
+PacksInBuyBooster* GameScene::BuildPacksInBuyBooster(ui::Node& parent, float y) {
+    ui::Node slot = Slot(parent, "PacksInBuyBooster", y);
+    auto* packs = slot.go()->AddComponent<PacksInBuyBooster>();
+    auto* booster = Card<PackMiniBooster>(slot, "PackMiniBooster", false);
+    ui::Node boosterCard = ui::Node::Of(booster->gameObject());
+    ui::Node icon = ui::Node(boosterCard, "ImgBooster").Rect({0.0f, 0.5f}, {160.0f, 160.0f}, {130.0f, -20.0f}).Image();
+    PackClickless(icon);
+    booster->imgBooster = icon.image();
+    booster->txtValueBooster = PackLabel(boosterCard, "TxtValueBooster", {0.0f, 0.5f}, {260.0f, 80.0f}, {340.0f, -20.0f}, "", kPackBadgeFont).text();
+    auto* offer = Card<PackMiniBoosterOffer>(slot, "PackMiniBoosterOffer", false);
+    ui::Node offerCard = ui::Node::Of(offer->gameObject());
+    ui::Node offerIcon = ui::Node(offerCard, "ImgBooster").Rect({0.0f, 0.5f}, {160.0f, 160.0f}, {130.0f, -20.0f}).Image();
+    PackClickless(offerIcon);
+    offer->imgBooster = offerIcon.image();
+    using master::PackType;
+    offer->groupPack = {{PackType::PackBoosterOfferScissor, engine::Sprite{"icon_booster_scissor"}},
+                        {PackType::PackBoosterOfferFreezeTime, engine::Sprite{"icon_booster_freeze"}},
+                        {PackType::PackBoosterOfferShuffle, engine::Sprite{"icon_booster_shuffle"}},
+                        {PackType::PackBoosterOfferHammer, engine::Sprite{"icon_booster_hammer"}}};
+    packs->packMiniBooster = booster;
+    packs->packMiniBoosterOffer = offer;
+    return packs;
+}
+
+PacksInBonusTime* GameScene::BuildPacksInBonusTime(ui::Node& parent, float y) {
+    ui::Node slot = Slot(parent, "PacksInBonusTime", y);
+    slot.Active(false);
+    auto* packs = slot.go()->AddComponent<PacksInBonusTime>();
+    auto* addTime = Card<PackMiniAddTimeLevel>(slot, "PackMiniAddTimeLevel", false);
+    ui::Node addCard = ui::Node::Of(addTime->gameObject());
+    addTime->listSmallRes = CardGiftRow(addCard, "ListSmallRes", 230.0f, 400.0f);
+    addTime->txtTime1 = PackLabel(addCard, "TxtTime1", {1.0f, 0.0f}, {kCardBuyWidth, 50.0f}, {-kCardBuyWidth / 2.0f - 30.0f, 40.0f}, "", kPackLinkFont).text();
+    auto* summer = Card<PackMiniSummer>(slot, "PackMiniSummer", false);
+    ui::Node summerCard = ui::Node::Of(summer->gameObject());
+    summer->listResBigGift = {RES_type::GOLD};
+    summer->listLargeRes = CardGiftRow(summerCard, "ListLargeRes", 130.0f, 400.0f);
+    summer->listSmallRes = CardGiftRow(summerCard, "ListSmallRes", 330.0f, 400.0f);
+    ui::Node skin = ui::Node(summerCard, "IconResSkin").Rect({0.0f, 0.5f}, {120.0f, 120.0f}, {480.0f, -20.0f}).Image();
+    PackClickless(skin);
+    summer->iconResSkin = skin.image();
+    summer->textTime2 = PackLabel(summerCard, "TextTime2", {1.0f, 0.0f}, {kCardBuyWidth + 60.0f, 50.0f}, {-kCardBuyWidth / 2.0f - 30.0f, 40.0f}, "", kPackLinkFont).text();
+    packs->packAddTimeLevel = addTime;
+    packs->packMiniSummer = summer;
+    return packs;
+}
+
 void GameScene::RegisterPackPopups() {
-    for (engine::Prefab prefab : {PackGeneralTemplate(), SubPackTemplate()})
+    for (engine::Prefab prefab : {PackGeneralTemplate(), SubPackTemplate(), PackBoosterTemplate(), PackHeartOffersTemplate(),
+                                  PackBattlePassTemplate(), PackLevelTemplate(), PackHalloweenTemplate(), PackNoelTemplate(),
+                                  PackSummerTemplate(), PackWeekendTemplate(), PackNoAds24hTemplate(), PackNoAdsFullTemplate()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 }

@@ -26,6 +26,9 @@
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/menu_widgets/ButtonScreen.h"
 #include "flow/menu_widgets/GuildPanel.h"
+#include "shop/BtnPackHeartOffers.h"
+#include "shop/BtnPackLevel.h"
+#include "shop/BtnWeekendPack.h"
 #include "ui/HeartDisplay.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/SettingPanel.h"
@@ -218,6 +221,7 @@ constexpr float kAvatarSize = 140.0f;
 constexpr float kSettingSize = 120.0f;
 constexpr float kHeartBarWidth = 420.0f;
 constexpr int kTabFont = 30;
+constexpr float kPackButtonSize = 130.0f;
 constexpr int kPlayFont = 64;
 
 struct PageRow {
@@ -236,6 +240,36 @@ constexpr PageRow kPages[] = {
     {"GuildPanel", "Guild", "bg_menu_guild", "tab_guild"},
     {"SettingPanel", "Settings", "bg_menu_setting", "tab_settings"},
 };
+
+// The offer buttons down the home page's left edge: the heart offer, the
+// running level pack and the weekend pack, the timed two with their time left.
+void BuildPackButtons(ui::Node& page) {
+    auto place = [&page](const char* name, const char* sprite, int row) {
+        return ui::Node(page, name)
+            .Rect({0.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
+                  {kPackButtonSize / 2.0f + 20.0f,
+                   -kTopBarHeight - 2.0f * kAvatarSize - (kPackButtonSize + 60.0f) * static_cast<float>(row) - kPackButtonSize / 2.0f})
+            .Image(sprite)
+            .Button();
+    };
+    auto timeText = [](ui::Node& button) {
+        ui::Node text = ui::Node(button, "TxtTime")
+                            .Rect({0.5f, 0.0f}, {kPackButtonSize + 60.0f, 50.0f}, {0.0f, -20.0f})
+                            .Text("", kTabFont);
+        text.text()->set_raycastTarget(false);
+        return text.text();
+    };
+    ui::Node heart = place("BtnPackHeartOffers", "btn_pack_heart", 0);
+    heart.go()->AddComponent<BtnPackHeartOffers>()->btn = heart.button();
+    ui::Node level = place("BtnPackLevel", "btn_pack_level", 1);
+    auto* levelButton = level.go()->AddComponent<BtnPackLevel>();
+    levelButton->btn = level.button();
+    levelButton->textTime = timeText(level);
+    ui::Node weekend = place("BtnWeekendPack", "btn_pack_weekend", 2);
+    auto* weekendButton = weekend.go()->AddComponent<BtnWeekendPack>();
+    weekendButton->btn = weekend.button();
+    weekendButton->textTime = timeText(weekend);
+}
 
 // The home page: the play button with its label and difficulty markers, the
 // avatar and the journey background behind them.
@@ -301,6 +335,7 @@ StartPanel* BuildHome(ui::Node& page) {
                          .Active(false);
     heartDisplay->objNotifyHeart = badge.go();
     heartDisplay->heartNotifyText = ui::Node(badge, "TxtDonors").Stretch().Text("", kTabFont).text();
+    BuildPackButtons(page);
     return home;
 }
 

@@ -123,6 +123,11 @@ void BattlePassManager::AddProgress(std::int16_t points) {
     Save();
 }
 
+void BattlePassManager::UnLockGift(EGiftBattlePass track) {
+    data.UnLockGift(track);
+    Save();
+}
+
 void BattlePassManager::Save() const {
     master::SaveLoadUtil::SaveData(data, master::SaveFiles::kBattlePass, false, master::TypeSave::Encryption);
 }

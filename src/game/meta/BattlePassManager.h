@@ -16,6 +16,7 @@
 #include "events/SpecialEventType.h"
 #include "meta/DB_BattlePass.h"
 #include "meta/DataBattlePass.h"
+#include "meta/EGiftBattlePass.h"
 
 class BattlePassManager : public engine::Component, public IManagerComposition {
     COMPONENT(, BattlePassManager)
@@ -61,6 +62,9 @@ public:
     bool CanActiveBattlePassImmediate() const;
     // Adds a won level's points and saves.
     void AddProgress(std::int16_t points);
+    // Unlocks the gift track (the premium track once its pack is bought) and saves.
+    void UnLockGift(EGiftBattlePass track);
+    bool IsUnLockGift(EGiftBattlePass track) const { return data.IsUnLockGift(track); }
 
 protected:
     void Awake() override;

@@ -25,6 +25,27 @@ public:
 
     std::int32_t Progress() const { return progress; }
     std::int64_t TimeActive() const { return timeActive; }
+
+    // The track's entry is unlocked (false without one).
+    bool IsUnLockGift(EGiftBattlePass track) const {
+        if (!dataGift) return false;
+        for (const DataGiftBattlePass& entry : *dataGift)
+            if (entry.type == track) return entry.isUnlock;
+        return false;
+    }
+    // Unlocks the track's entry, adding it when the track has none.
+    void UnLockGift(EGiftBattlePass track) {
+        if (!dataGift) dataGift.emplace();
+        for (DataGiftBattlePass& entry : *dataGift)
+            if (entry.type == track) {
+                entry.isUnlock = true;
+                return;
+            }
+        DataGiftBattlePass entry;
+        entry.type = track;
+        entry.isUnlock = true;
+        dataGift->push_back(entry);
+    }
 };
 
 template <typename BasicJsonType>

@@ -12,6 +12,7 @@
 #include "shop/IAPManager.h"
 #include "shop/InappHelper.h"
 #include "shop/PackPurchase.h"
+#include "shop/PackPurchaseRoads.h"
 
 using zentrik::sdk::InappHelper;
 
@@ -128,28 +129,32 @@ void BasePack::OnClickBuy(std::int32_t index) {
     }
     // The completion keeps its own values: a purchase answered after the
     // popup closed still completes.
-    PackPurchase purchase;
-    purchase.type = type;
-    purchase.idx = index;
-    purchase.gifts = option.gifts;
-    purchase.sku = id;
-    purchase.where = where;
-    purchase.iapManager = iapManager;
-    purchase.onActionByDone = OnActionByDone;
+    const PackPurchase purchase = PurchaseOf(option.gifts, index, id);
+    const std::string popupClass(TypeName());
     engine::Ref<BasePack> self(this);
     store->BuyPackage(
         id, where,
-        [self, purchase](const PurchaseCallback& result) {
+        [self, purchase, popupClass](const PurchaseCallback& result) {
             if (result.status != 1) return;
             if (self && !self->isDispose)
                 self->OnBuySuccess(purchase.gifts, purchase.idx, purchase.sku);
             else
-                purchase.Complete();
+                PackPurchaseRoads::Complete(popupClass, purchase);
         },
         IAPManager::kPurchaseOwner);
 }
 
 void BasePack::OnBuySuccess(const std::vector<DataResource>& gift, std::int32_t idx, const std::string& sku) {
+    PurchaseOf(gift, idx, sku).Complete(this);
+}
+
+std::vector<DataResource> BasePack::FirstGroupGifts() const {
+    if (!hasData || data.groupData().empty()) return {};
+    return data.groupData().front().gifts;
+}
+
+PackPurchase BasePack::PurchaseOf(const std::vector<DataResource>& gift, std::int32_t idx,
+                                  const std::string& sku) const {
     PackPurchase purchase;
     purchase.type = type;
     purchase.idx = idx;
@@ -158,7 +163,7 @@ void BasePack::OnBuySuccess(const std::vector<DataResource>& gift, std::int32_t 
     purchase.where = where;
     purchase.iapManager = iapManager;
     purchase.onActionByDone = OnActionByDone;
-    purchase.Complete(this);
+    return purchase;
 }
 
 void BasePack::Hide(bool) {

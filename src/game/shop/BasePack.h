@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "shop/DB_Pack.h"
 #include "shop/GroupPackData.h"
+#include "shop/PackPurchase.h"
 #include "shop/PackType.h"
 
 class AbsIAPManager;
@@ -99,6 +100,10 @@ public:
 
 protected:
     void OnDisable() override;
+    // The gifts of the pack's first option (none without options).
+    std::vector<DataResource> FirstGroupGifts() const;
+    // This popup's purchase of the option, as its completion takes it.
+    PackPurchase PurchaseOf(const std::vector<DataResource>& gift, std::int32_t idx, const std::string& sku) const;
 
 private:
     bool isSetup = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Observer.h"
 #include "core/SaveLoadUtil.h"
 #include "core/ZkTime.h"
 #include "shop/AbsIAPManager.h"
@@ -43,6 +44,8 @@ void ComIAP_PackWeekend::ActivePack() {
 void ComIAP_PackWeekend::AddPurchase() {
     data.timeEventPurchase.push_back(data.timeStart);
     Save();
+    // The weekend button hears that this weekend is bought.
+    master::Observer::Notify(master::ObserverName::active_pack_weekend, IsPackActive() && !IsPurchase(), true);
 }
 
 } // namespace Vornic

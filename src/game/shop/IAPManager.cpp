@@ -19,6 +19,7 @@
 #include "shop/ComIAP_PackWeekend.h"
 #include "shop/InappHelper.h"
 #include "shop/PackPurchase.h"
+#include "shop/PackPurchaseRoads.h"
 #include "ui/UIManager.h"
 
 using master::PackType;
@@ -541,5 +542,6 @@ void IAPManager::OnPurchaseHandedBack(const std::string& catalogueId, const std:
     purchase.sku = catalogueId;
     purchase.where = where;
     purchase.iapManager = this;
-    purchase.Complete();
+    // Completed as the popup of the pack would have completed it.
+    PackPurchaseRoads::Complete(pack->prefabDir, purchase);
 }

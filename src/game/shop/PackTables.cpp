@@ -31,8 +31,10 @@ std::vector<T> ReadList(const nlohmann::json& data, const char* key) {
 
 DataResource ReadGift(const nlohmann::json& entry) {
     if (!entry.is_object()) throw std::runtime_error("a gift is not an object");
-    return DataResource(DataAssetJson::ReadEnum(entry, "resType", zentrik::sdk::RES_type::GOLD),
-                        DataAssetJson::ReadValue<std::int32_t>(entry, "amount", 0));
+    DataResource gift(DataAssetJson::ReadEnum(entry, "resType", zentrik::sdk::RES_type::GOLD),
+                      DataAssetJson::ReadValue<std::int32_t>(entry, "amount", 0));
+    gift.description = DataAssetJson::ReadValue<std::string>(entry, "description", "");
+    return gift;
 }
 
 GroupPackData ReadOption(const nlohmann::json& entry) {

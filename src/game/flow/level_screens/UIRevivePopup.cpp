@@ -15,9 +15,11 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
+#include "flow/GameScene.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
 #include "shop/GoldMiniShop.h"
+#include "shop/PacksInRevice.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIManager.h"
 
@@ -29,6 +31,8 @@ namespace {
 constexpr float kButtonWidth = 260.0f;
 constexpr float kButtonHeight = 200.0f;
 constexpr int kFont = 44;
+// The offer slot hangs under the body.
+constexpr float kPackSlotY = -170.0f;
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
@@ -84,6 +88,12 @@ void UIRevivePopup::Show(std::function<void()> onClose) {
         engine::DOAnchorPosY(body, kBodyRestY, kBodyInSeconds).SetEase(engine::Ease::OutQuart);
     }
     FillOffers(DataManager::NumberOutTimeLevel);
+    if (PacksInRevice* slot = packsInRevice.get()) {
+        engine::Ref<UIRevivePopup> self(this);
+        slot->Show([self](int seconds) {
+            if (UIRevivePopup* popup = self.get()) popup->onBuyBonusTime(seconds);
+        });
+    }
 }
 
 void UIRevivePopup::FillOffers(int i) {
@@ -274,6 +284,8 @@ void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
     ui::Node(panels[1], "GiftLabel").Rect({0.5f, 0.5f}, {800.0f, 120.0f}).Text("You will lose the gift!", kFont);
     ui::Node(panels[2], "KeyLabel").Rect({0.5f, 0.6f}, {800.0f, 120.0f}).Text("You will lose your keys", kFont);
     popup->txtKeyValue = ui::Node(panels[2], "KeyValue").Rect({0.5f, 0.4f}, {300.0f, 100.0f}).Text("0", 56).text();
+
+    popup->packsInRevice = GameScene::BuildPacksInRevice(body, kPackSlotY);
 
     ui::Node hold = ui::Node(root, "HoldToSeeWholeGame").Rect({0.5f, 0.05f}, {300.0f, 120.0f}).Image("btn_eye");
     popup->_holdToSeeWholeGame = hold.go();

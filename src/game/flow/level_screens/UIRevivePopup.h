@@ -24,6 +24,7 @@
 #include "ui/PopupUI.h"
 
 enum class ELoseBy;
+class PacksInRevice;
 
 class UIRevivePopup : public PopupUI {
     COMPONENT(, UIRevivePopup)
@@ -57,6 +58,8 @@ public:
     engine::Ref<engine::RectTransform> holderAll;
     std::vector<engine::Ref<engine::RectTransform>> holders;
     engine::Ref<engine::GameObject> _holdToSeeWholeGame;
+    // The offer slot with the safety bundle.
+    engine::Ref<PacksInRevice> packsInRevice;
 
     // Strip offsets that bring each stake panel to where the offers were.
     std::vector<glm::vec2> listPosition;

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "shop/GoldMiniShop.h"
+#include "flow/GameScene.h"
+#include "shop/PacksInBuyBooster.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
 
@@ -67,6 +69,7 @@ void UIBuyBoosterPopup::SetItemInfo(std::shared_ptr<const Vornic::ItemBoosterSO>
     if (engine::Text* text = decsText.get()) UIExtention::SetText(text, item->decs);
     if (engine::Text* text = numberGold.get()) UIExtention::SetValue(text, std::to_string(GoldPrice()));
     if (engine::Image* icon = iconImages.get()) icon->set_sprite(item->icon);
+    if (PacksInBuyBooster* slot = packsInBuyBooster.get()) slot->Show(item->boosterType);
     if (engine::Button* ads = adsBuyBtn.get()) {
         const ConfigManager* config = ConfigManager::Instance();
         const auto bought = DataManager::CountBuyBooster.find(item->boosterType);
@@ -145,6 +148,8 @@ constexpr float kBuyPanelWidth = 860.0f;
 constexpr float kBuyPanelHeight = 900.0f;
 constexpr float kBuyButtonWidth = 340.0f;
 constexpr float kBuyButtonHeight = 140.0f;
+// The offer slot hangs under the body.
+constexpr float kPackSlotY = -170.0f;
 
 } // namespace
 
@@ -189,6 +194,7 @@ engine::Prefab UIBuyBoosterPopup::Template() {
                                                  .Button();
                               popup->adsBuyBtn = ads.button();
                               ui::Node(ads, "TxtAds").Stretch().Text("Free", 48);
+                              popup->packsInBuyBooster = GameScene::BuildPacksInBuyBooster(body, kPackSlotY);
                               return root.go();
                           }};
 }

@@ -18,6 +18,7 @@ class CanvasGroup;
 class Image;
 class Text;
 } // namespace engine
+class PacksInBuyBooster;
 
 class UIBuyBoosterPopup : public PopupUI {
     COMPONENT(, UIBuyBoosterPopup)
@@ -35,6 +36,8 @@ public:
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> decsText;
     engine::Ref<engine::Image> iconImages;
+    // The offer slot with the booster's offer pack.
+    engine::Ref<PacksInBuyBooster> packsInBuyBooster;
     std::shared_ptr<const Vornic::ItemBoosterSO> item;
     std::function<void(int)> callBack;
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "events/EventGoldenButtonGift.h"
 #include "flow/GameFlowLinks.h"
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"
@@ -216,6 +217,10 @@ constexpr float kAvatarSize = 140.0f;
 constexpr float kSettingSize = 120.0f;
 constexpr float kHeartBarWidth = 420.0f;
 constexpr int kTabFont = 30;
+constexpr float kSideButtonsWidth = 240.0f;
+constexpr float kSideButtonsHeight = 600.0f;
+constexpr float kSideButtonsMargin = 20.0f;
+constexpr float kSideButtonsTop = -kTopBarHeight - 2.0f * kAvatarSize - kSideButtonsHeight / 2.0f;
 constexpr int kPlayFont = 64;
 
 struct PageRow {
@@ -248,6 +253,13 @@ StartPanel* BuildHome(ui::Node& page) {
                           .Button();
     home->imgAvatar = avatar.image();
     home->profileButton = avatar.button();
+
+    // The side buttons under the avatar; the golden event's button heads
+    // them, and they move up while it is hidden.
+    ui::Node side = ui::Node(page, "SideButtonsLeft")
+                        .Rect({0.0f, 1.0f}, {kSideButtonsWidth, kSideButtonsHeight},
+                              {kSideButtonsWidth / 2.0f + kSideButtonsMargin, kSideButtonsTop});
+    EventGoldenButtonGift::Build(side);
 
     ui::Node play = ui::Node(page, "BtnPlay")
                         .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight}, {0.0f, kPlayY})

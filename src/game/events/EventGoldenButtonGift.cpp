@@ -263,6 +263,12 @@ void EventGoldenButtonGift::FadeX2(bool isActive, bool) {
     if (engine::Image* fade = img_FadeX2.get()) fade->gameObject()->SetActive(isActive);
 }
 
+std::string EventGoldenButtonGift::FillText(float value, std::int32_t requirement) {
+    // In single precision, as the bar holds it; nearbyint rounds halves to even.
+    const float shown = value * static_cast<float>(requirement);
+    return engine::Format("{0}/{1}", static_cast<int>(std::nearbyint(shown)), requirement);
+}
+
 // --- the click --------------------------------------------------------------------------------
 
 void EventGoldenButtonGift::ShowGoldenGiftPopup() {
@@ -410,10 +416,7 @@ void EventGoldenButtonGift::VisualFillAmount(std::int32_t toAmount, std::functio
             if (engine::Slider* s = bar.get()) s->set_value(value);
             EventGoldenButtonGift* button = self.get();
             if (!button) return;
-            // Whole items, halves going to the even neighbour.
-            const float shown = value * static_cast<float>(req);
-            if (engine::Text* text = button->progressText.get())
-                text->set_text(engine::Format("{0}/{1}", static_cast<int>(std::nearbyint(shown)), req));
+            if (engine::Text* text = button->progressText.get()) text->set_text(FillText(value, req));
         },
         to, kFillSeconds);
     fill.SetId(this);

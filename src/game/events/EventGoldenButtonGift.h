@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/DataResource.h"
@@ -116,6 +117,10 @@ public:
     void VisualGoldItem(std::int32_t amount, std::function<void()> onDone);
     void VisualFillAmount(std::int32_t toAmount, std::function<void()> onComplete);
     void PlayAnimMultiPoint(std::function<void()> onDone);
+
+    // The fill's progress text at a bar value: whole items (halves to the
+    // even neighbour) of the requirement.
+    static std::string FillText(float value, std::int32_t requirement);
 
     // The button's widget tree under the holder (the home tab's side buttons).
     static EventGoldenButtonGift* Build(engine::ui::Node& holder);

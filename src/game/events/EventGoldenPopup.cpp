@@ -10,6 +10,7 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -142,6 +143,8 @@ void EventGoldenPopup::ScrollToCurrentProgress() {
     const auto rows = static_cast<std::int32_t>(goldenGifts.size());
     engine::ScrollRect* scroll = scrollView.get();
     if (!scroll || currentProgress < 0 || currentProgress >= rows || rows <= 1) return;
+    // The rows built this showing are laid out before the view scrolls over them.
+    if (engine::RectTransform* content = scroll->content.get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     const float to = std::clamp(static_cast<float>(currentProgress) / static_cast<float>(rows - 1), 0.0f, 1.0f);
     engine::DOVerticalNormalizedPos(scroll, to, kScrollSeconds).SetEase(engine::Ease::OutQuad).SetId(this);
 }
@@ -278,6 +281,11 @@ engine::Prefab EventGoldenPopup::Template() {
         auto* column = content.go()->AddComponent<engine::VerticalLayoutGroup>();
         column->set_spacing(20.0f);
         column->set_childAlignment(engine::TextAnchor::UpperCenter);
+        // Rows keep their own size.
+        column->set_childControlWidth(false);
+        column->set_childControlHeight(false);
+        column->set_childForceExpandWidth(false);
+        column->set_childForceExpandHeight(false);
         content.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(
             engine::ContentSizeFitter::FitMode::PreferredSize);
         auto* scroll = view.go()->AddComponent<engine::ScrollRect>();

@@ -119,10 +119,18 @@ EventGoldenMultiPointControl* BuildGoldenStrip(ui::Node& parent, glm::vec2 posit
     auto* whiteRow = white.go()->AddComponent<engine::HorizontalLayoutGroup>();
     whiteRow->set_spacing(kArrowSize);
     whiteRow->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    whiteRow->set_childControlWidth(false);
+    whiteRow->set_childControlHeight(false);
+    whiteRow->set_childForceExpandWidth(false);
+    whiteRow->set_childForceExpandHeight(false);
     ui::Node red = ui::Node(strip, "Red").Stretch().Active(false);
     auto* redRow = red.go()->AddComponent<engine::HorizontalLayoutGroup>();
     redRow->set_spacing(kArrowSize);
     redRow->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    redRow->set_childControlWidth(false);
+    redRow->set_childControlHeight(false);
+    redRow->set_childForceExpandWidth(false);
+    redRow->set_childForceExpandHeight(false);
     control->pointStateWhiteParent = white.go()->transform();
     control->pointStateRedParent = red.go()->transform();
     control->pointStatePrefab1 = StepTemplate("PointStateWhite", "bg_multiplier_step", {1.0f, 1.0f, 1.0f, 1.0f});

@@ -22,6 +22,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "events/ConfigEventController.h"
 #include "events/EventGoldenButtonGift.h"
 #include "events/EventGoldenManager.h"
 #include "events/EventGoldenPopup.h"
@@ -163,7 +164,14 @@ protected:
 };
 
 TEST_F(GoldenEventRoadTest, TheEventRunsFromItsTutorialThroughWinsALossAndARestartToItsEnd) {
-    ReturningPlayer(10);
+    ReturningPlayer(3);
+    // The stored remote timing: both variants' weekly windows as built in,
+    // from level 3 on.
+    const std::string window = R"({"eventType":1,"levelUnlock":3,"levelShowUnlock":2,"activeHour":0,"duration":168.0,)"
+                               R"("weeklyActiveDay":1,"weeklyCycle":2,"weeklyCycleSurplus":)";
+    ConfigEventController::SetDataEventConfig(R"({"configAllEvent":{"Event_Golden":)" + window + R"(0},"Event_Golden_2":)" +
+                                              window + R"(1}}})");
+    ASSERT_TRUE(master::SaveLoadUtil::Exists(ConfigEventController::FILE_CONFIG_ALL_EVENT));
     engine::PlayerPrefs::SetString(EventGoldenManager::kKeyConfig, Ladder(0));
     engine::PlayerPrefs::SetString(EventGoldenManager::kKeyConfig2, Ladder(1));
     // Every win goes back to the menu.

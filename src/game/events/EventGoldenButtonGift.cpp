@@ -22,6 +22,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Shadow.h"
@@ -534,6 +535,8 @@ namespace ui = engine::ui;
 
 constexpr float kButtonWidth = 230.0f;
 constexpr float kButtonHeight = 260.0f;
+constexpr float kStripWidth = 460.0f;
+constexpr float kStripHeight = 90.0f;
 constexpr int kSmallFont = 30;
 constexpr int kFont = 36;
 
@@ -588,7 +591,11 @@ EventGoldenButtonGift* EventGoldenButtonGift::Build(ui::Node& holder) {
     button->bgClock = clock.image();
     button->timer = ui::Node(clock, "TxtTimer").Stretch().Text("", kSmallFont).text();
     button->eventGolenCurrentPoint = BuildGoldenBadge(open, {kButtonWidth / 2.0f - 20.0f, kButtonHeight / 2.0f - 20.0f}, 70.0f);
-    button->eventGoldenMultiPointControl = BuildGoldenStrip(open, {kButtonWidth * 1.8f, 0.0f}, {460.0f, 90.0f});
+    // The strip waits out of sight, left of its window beside the button.
+    ui::Node stripWindow = ui::Node(open, "StripWindow")
+                               .Rect({1.0f, 0.5f}, {kStripWidth, kStripHeight}, {kStripWidth / 2.0f + 10.0f, 0.0f});
+    stripWindow.go()->AddComponent<engine::RectMask2D>();
+    button->eventGoldenMultiPointControl = BuildGoldenStrip(stripWindow, {0.0f, 0.0f}, {kStripWidth, kStripHeight});
 
     ui::Node lock = ui::Node(body, "Lock").Stretch().Active(false);
     button->lockGoldenGift = lock.go();

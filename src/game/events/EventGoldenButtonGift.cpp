@@ -573,15 +573,9 @@ EventGoldenButtonGift* EventGoldenButtonGift::Build(ui::Node& holder) {
     ui::Node open = ui::Node(body, "Unlocked").Stretch();
     button->unLockObject = open.go();
     button->eventGoldenGift = BuildGoldenGift(open, {0.0f, 30.0f}, 130.0f);
-    ui::Node bar = ui::Node(open, "Slider").Rect({0.5f, 0.0f}, {kButtonWidth - 50.0f, 44.0f}, {15.0f, 70.0f})
-                       .Image("bg_progress_bar", {0.25f, 0.2f, 0.15f, 1.0f});
-    ui::Node area = ui::Node(bar, "FillArea").Stretch();
-    ui::Node fill = ui::Node(area, "Fill").Stretch().Image("fill_progress_gold", {0.98f, 0.78f, 0.2f, 1.0f});
-    auto* slider = bar.go()->AddComponent<engine::Slider>();
-    slider->fillRect = fill.rect();
-    slider->set_interactable(false);
-    button->progressSlider = slider;
-    button->progressText = ui::Node(bar, "TxtProgress").Stretch().Text("0/0", kSmallFont).text();
+    const GoldenBar bar = BuildGoldenBar(open, {0.5f, 0.0f}, {kButtonWidth - 50.0f, 44.0f}, {15.0f, 70.0f}, kSmallFont);
+    button->progressSlider = bar.slider;
+    button->progressText = bar.text;
     ui::Node item = ui::Node(open, "GoldenItem").Rect({0.0f, 0.0f}, {70.0f, 70.0f}, {25.0f, 70.0f}).Image("icon_golden_watch");
     button->goldenItem = item.image();
     button->spawnPos = ui::Node(open, "SpawnPos").Rect({0.5f, 0.0f}, {10.0f, 10.0f}, {0.0f, -160.0f}).go()->transform();

@@ -99,6 +99,17 @@ void EventGoldenMultiPointControl::ShowRed(bool on) {
     if (engine::Transform* red = pointStateRedParent.get()) red->gameObject()->SetActive(on);
 }
 
+void EventGoldenMultiPointControl::AppendBlinks(engine::Sequence& sequence, int states) {
+    engine::Ref<EventGoldenMultiPointControl> self(this);
+    for (int blink = 0; blink < states; ++blink) {
+        const bool on = blink % 2 == 0;
+        sequence.AppendCallback([self, on] {
+            if (EventGoldenMultiPointControl* strip = self.get()) strip->ShowRed(on);
+        });
+        sequence.AppendInterval(kBlinkSeconds);
+    }
+}
+
 void EventGoldenMultiPointControl::VisualWinStreak() {
     engine::Ref<EventGoldenMultiPointControl> self(this);
     engine::Sequence sequence = engine::DOTween::Sequence();
@@ -121,13 +132,7 @@ void EventGoldenMultiPointControl::VisualLostStreak() {
     engine::Sequence sequence = engine::DOTween::Sequence();
     sequence.SetId(Tag());
     sequence.SetTarget(this);
-    for (int blink = 0; blink < 6; ++blink) {
-        const bool on = blink % 2 == 0;
-        sequence.AppendCallback([self, on] {
-            if (EventGoldenMultiPointControl* strip = self.get()) strip->ShowRed(on);
-        });
-        sequence.AppendInterval(kBlinkSeconds);
-    }
+    AppendBlinks(sequence, 6);
     sequence.AppendCallback([self, slide] {
         if (EventGoldenMultiPointControl* strip = self.get())
             if (EventGolenCurrentPoint* point = strip->currentPoint.get())
@@ -151,13 +156,7 @@ void EventGoldenMultiPointControl::AnimLoseStreak() {
             }
     });
     sequence.AppendInterval(kBlinkSeconds);
-    for (int blink = 0; blink < 4; ++blink) {
-        const bool on = blink % 2 == 0;
-        sequence.AppendCallback([self, on] {
-            if (EventGoldenMultiPointControl* strip = self.get()) strip->ShowRed(on);
-        });
-        sequence.AppendInterval(kBlinkSeconds);
-    }
+    AppendBlinks(sequence, 4);
     sequence.AppendCallback([self, slide] {
         if (EventGoldenMultiPointControl* strip = self.get())
             if (EventGolenCurrentPoint* point = strip->currentPoint.get())

@@ -16,7 +16,8 @@
 
 namespace engine {
 class RectTransform;
-}
+class Sequence;
+} // namespace engine
 
 class EventGoldenPointState;
 class EventGolenCurrentPoint;
@@ -65,6 +66,8 @@ protected:
 
 private:
     void ShowRed(bool on);
+    // The red row shown, hidden, shown, ... for that many states of one blink each.
+    void AppendBlinks(engine::Sequence& sequence, int states);
     void Slide(float to, float time, bool out, std::function<void()> onDone);
     // The id of the strip's tagged tweens (those OnDisable stops).
     const void* Tag() const { return &xPosMove; }

@@ -34,6 +34,8 @@ constexpr float kBarHeight = 60.0f;
 constexpr float kStepWidth = 110.0f;
 constexpr float kArrowSize = 30.0f;
 constexpr glm::vec4 kRedRow{0.9f, 0.2f, 0.2f, 1.0f};
+constexpr glm::vec4 kBarBack{0.25f, 0.2f, 0.15f, 1.0f};
+constexpr glm::vec4 kBarFill{0.98f, 0.78f, 0.2f, 1.0f};
 
 engine::Prefab StepTemplate(const char* name, const char* sprite, glm::vec4 tint) {
     return engine::Prefab{name, [name, sprite, tint](engine::Transform* parent) {
@@ -86,18 +88,23 @@ EventGoldenGift* BuildGoldenGift(ui::Node& parent, glm::vec2 position, float siz
     return gift;
 }
 
-GoldenProgressWidgets BuildGoldenProgress(ui::Node& parent, glm::vec2 position, float width) {
-    GoldenProgressWidgets made;
-    ui::Node row = ui::Node(parent, "Progress").Rect({0.5f, 0.5f}, {width, kBarHeight * 2.0f}, position);
-    ui::Node bar = ui::Node(row, "Slider").Rect({0.5f, 0.5f}, {width - 2.0f * kBarHeight * 2.0f, kBarHeight})
-                       .Image("bg_progress_bar", {0.25f, 0.2f, 0.15f, 1.0f});
+GoldenBar BuildGoldenBar(ui::Node& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position, int font) {
+    ui::Node bar = ui::Node(parent, "Slider").Rect(anchor, size, position).Image("bg_progress_bar", kBarBack);
     ui::Node area = ui::Node(bar, "FillArea").Stretch();
-    ui::Node fill = ui::Node(area, "Fill").Stretch().Image("fill_progress_gold", {0.98f, 0.78f, 0.2f, 1.0f});
+    ui::Node fill = ui::Node(area, "Fill").Stretch().Image("fill_progress_gold", kBarFill);
     auto* slider = bar.go()->AddComponent<engine::Slider>();
     slider->fillRect = fill.rect();
     slider->set_interactable(false);
-    made.slider = slider;
-    made.text = ui::Node(bar, "TxtProgress").Stretch().Text("0/0", kBarFont).text();
+    return {slider, ui::Node(bar, "TxtProgress").Stretch().Text("0/0", font).text()};
+}
+
+GoldenProgressWidgets BuildGoldenProgress(ui::Node& parent, glm::vec2 position, float width) {
+    GoldenProgressWidgets made;
+    ui::Node row = ui::Node(parent, "Progress").Rect({0.5f, 0.5f}, {width, kBarHeight * 2.0f}, position);
+    const GoldenBar bar = BuildGoldenBar(row, {0.5f, 0.5f}, {width - 2.0f * kBarHeight * 2.0f, kBarHeight}, {0.0f, 0.0f},
+                                         kBarFont);
+    made.slider = bar.slider;
+    made.text = bar.text;
     made.icon = ui::Node(row, "Item").Rect({0.0f, 0.5f}, {kBarHeight * 2.0f, kBarHeight * 2.0f}, {kBarHeight, 0.0f})
                     .Image("icon_golden_watch").image();
     made.gift = BuildGoldenGift(row, {width / 2.0f - kBarHeight, 0.0f}, kBarHeight * 2.0f);

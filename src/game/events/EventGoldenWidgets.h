@@ -28,6 +28,13 @@ void GoldenProgress(engine::Slider* slider, engine::Text* text, std::int32_t ite
 // The time left to endTime, or the localised "_finish" once none is left.
 void GoldenCountdown(engine::Text* timer, std::int64_t endTime);
 
+// A stage bar (not touchable) with its "{0}/{1}" text.
+struct GoldenBar {
+    engine::Slider* slider = nullptr;
+    engine::Text* text = nullptr;
+};
+GoldenBar BuildGoldenBar(engine::ui::Node& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position, int font);
+
 // A progress row: the item icon, the bar with its text, and the stage's gift.
 struct GoldenProgressWidgets {
     engine::Slider* slider = nullptr;

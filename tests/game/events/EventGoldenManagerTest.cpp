@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "events/EventController.h"
+#include "online/UserData.h"
 #include "sdk/LogEventManager.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/recording_log.h"
@@ -418,6 +420,44 @@ TEST_F(GoldenManagerTest, ARecordOfAVanishedVariantIsNeitherActiveNorActivatable
     EXPECT_FALSE(golden->SetProgressReward());
     golden->AddQueue(1);
     EXPECT_EQ(golden->goldItemQueue(), 4);
+}
+
+TEST_F(GoldenManagerTest, ThePopupsOpeningAndClosingAreReportedWithTheirIndexAndDuration) {
+    std::vector<zentrik::sdk::ObjectLog> records;
+    auto* log = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
+    KeepRecordsOnly(*log, records);
+    EventGoldenManager* golden = Joined();
+    golden->LogEventOpen(LogEvent::EventPlacement::home_icon);
+    clock.Set(kGoldenNow + 42'500);
+    golden->LogEventClose(LogEvent::EventCloseReason::close_, LogEvent::EventPlacement::home_popup);
+    golden->LogEventOpen(LogEvent::EventPlacement::home_icon);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].log["eventName"], "event_open");
+    EXPECT_EQ(records[0].log["eventData"]["open_index"], 1);
+    EXPECT_EQ(records[1].log["eventName"], "event_close");
+    EXPECT_EQ(records[1].log["eventData"]["event_duration"], 42);
+    EXPECT_EQ(records[1].log["eventData"]["placement"], 2);
+    EXPECT_EQ(records[2].log["eventData"]["open_index"], 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(EventGoldenManager::kKeyOpenIndex, 0), 2);
+    engine::Object::DestroyImmediate(log->gameObject());
+}
+
+TEST_F(GoldenManagerTest, ThePlayerRecordCopyCarriesTheRecordUnderItsKey) {
+    EventGoldenManager* golden = Joined();
+    golden->goldItemQueue(3);
+    auto profile = std::make_shared<UserData>();
+    golden->SendSyncData(profile);
+    EXPECT_EQ(profile->game_info["goldenGiftData"]["goldItemQueue"], 3);
+
+    profile->game_info["goldenGiftData"]["goldItemQueue"] = 9;
+    golden->OnSyncData(profile);
+    EXPECT_EQ(golden->goldItemQueue(), 9);
+    master::SaveLoadUtil::ClearCachedStreams();
+    EXPECT_EQ(Make()->goldItemQueue(), 9) << "saved";
+
+    Make()->OnSyncData(std::make_shared<UserData>());
+    EXPECT_FALSE(EventGoldenManager::Current()->goldenData);
+    EXPECT_FALSE(master::SaveLoadUtil::Exists(EventGoldenManager::EVENT_DATA_FILE));
 }
 
 } // namespace

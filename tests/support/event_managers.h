@@ -1,13 +1,18 @@
 #pragma once
-// A timed event for tests: every slot of the event contract answers "no"
-// (not active, nothing to join, no popup, no assets); a test's event derives
-// from it and answers the slots it scripts.
+// Timed events for tests. NullEventManager answers "no" in every slot of
+// the event contract (not active, nothing to join, no popup, no assets); a
+// test's event derives from it and answers the slots it scripts.
+// ScriptedEvent is such an event whose state the test sets and whose join
+// popup waits for the test to close it.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "events/IEventManager.h"
 
 class NullEventManager : public EventGame::IEventManager {
@@ -28,4 +33,32 @@ public:
     EventDataConfig GetEventDataConfig() override { return {}; }
     std::vector<std::string> GetPopupsCache() override { return {}; }
     bool IsCachePopup() override { return false; }
+};
+
+class ScriptedEvent : public engine::Component, public NullEventManager {
+    COMPONENT(, ScriptedEvent)
+public:
+    EEventConfig kind = EEventConfig::Event_Golden;
+    bool canStart = false;
+    bool active = false;
+    bool joined = false;
+    bool hasPopup = true;
+    int starts = 0;
+    // Where the kinds of the opened join popups and their close actions go.
+    std::vector<std::string>* opened = nullptr;
+    std::vector<std::function<void()>>* pending = nullptr;
+
+    bool IsEventActive() override { return active; }
+    bool HasPlayerJoinedEvent() override { return joined; }
+    bool CanActiveEvent() override { return canStart; }
+    void ActiveEvent() override {
+        ++starts;
+        active = true;
+    }
+    void ShowPopupJoin(std::function<void()> onClose) override {
+        opened->push_back(engine::EnumToString(kind));
+        pending->push_back(std::move(onClose));
+    }
+    bool HasPopupJoinEvent() override { return hasPopup; }
+    EEventConfig GetEventName() override { return kind; }
 };

@@ -19,6 +19,7 @@
 #include "core/ZkTime.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/time/DateTime.h"
 #include "tests/support/Sandbox.h"
 
@@ -277,4 +278,26 @@ TEST_F(ConfigEventTest, AnUnusableFileReadsAsNoDocument) {
     std::ofstream(ConfigFile()) << "{not json";
     EXPECT_EQ(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden).eventType,
               ConfigEventType::Weekly);
+}
+
+TEST_F(ConfigEventTest, RemoteRecordsWithoutAUsableScheduleAreKeptAndNamedInTheLog) {
+    engine::LogCapture log;
+    ConfigEventController::SetDataEventConfig(
+        R"({"configAllEvent": {"Event_Golden": {"levelUnlock": 6, "activeHour": 30, "daysOfWeek": [1]},)"
+        R"( "Event_Golden_2": {"daysOfWeek": [9, 1], "activeHour": 20, "duration": 8},)"
+        R"( "Event_Pinata": {"eventType": 1, "weeklyCycle": 1, "duration": 1e40}}})");
+    EXPECT_TRUE(log.Contains("the timing of Event_Golden has the start hour 30; it gives no occurrence"));
+    EXPECT_TRUE(log.Contains("the timing of Event_Golden_2 leaves out weekday 9"));
+    EXPECT_TRUE(log.Contains("the timing of Event_Pinata has the weekly start day -1"));
+
+    const EventDataConfig golden = ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden);
+    EXPECT_EQ(golden.levelUnlock, 6) << "the record stays in force";
+    std::int64_t active = -1, end = -1;
+    ConfigEventController::GetEventTime(golden, Utc(2026, 1, 5, 12), active, end);
+    EXPECT_EQ(active, 0);
+    EXPECT_EQ(end, 0);
+    ConfigEventController::GetEventTime(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden_2),
+                                        Utc(2026, 1, 5, 21), active, end);
+    EXPECT_EQ(Show(active), Show(Utc(2026, 1, 5, 20)));
+    EXPECT_EQ(Show(end), Show(Utc(2026, 1, 6, 4)));
 }

@@ -23,34 +23,16 @@
 
 namespace {
 
-// An event due for its join popup unless the test says otherwise; its popup
-// stays open until the test closes it.
-class JoinPassEvent : public engine::Component, public NullEventManager {
-    COMPONENT(, JoinPassEvent)
-public:
-    EEventConfig kind = EEventConfig::Event_Golden;
-    bool active = true;
-    std::vector<std::string>* opened = nullptr;
-    std::vector<std::function<void()>>* pending = nullptr;
-
-    bool IsEventActive() override { return active; }
-    bool HasPopupJoinEvent() override { return true; }
-    EEventConfig GetEventName() override { return kind; }
-    void ShowPopupJoin(std::function<void()> onClose) override {
-        opened->push_back(engine::EnumToString(kind));
-        pending->push_back(std::move(onClose));
-    }
-};
-
 class JoinPassTest : public SandboxTest {
 protected:
-    // A controller over events of these kinds, in this order, started with
-    // the show document.
+    // A controller over running events of these kinds, in this order,
+    // started with the show document.
     EventController* Controller(const std::vector<EEventConfig>& kinds, DataShowEvent show = {}) {
         hub_ = engine::GameObject::Create("EventController");
         for (EEventConfig kind : kinds) {
-            auto* event = engine::GameObject::Create("Event", hub_->transform())->AddComponent<JoinPassEvent>();
+            auto* event = engine::GameObject::Create("Event", hub_->transform())->AddComponent<ScriptedEvent>();
             event->kind = kind;
+            event->active = true;
             event->opened = &opened;
             event->pending = &pending;
             events.push_back(event);
@@ -80,7 +62,7 @@ protected:
     }
 
     engine::GameObject* hub_ = nullptr;
-    std::vector<JoinPassEvent*> events;
+    std::vector<ScriptedEvent*> events;
     std::vector<std::string> opened;
     std::vector<std::function<void()>> pending;
 };

@@ -122,36 +122,6 @@ TEST_F(EventsTest, ThePlayedSeasonsAreACommaListThatOnlyGrows) {
 
 namespace {
 
-// A timed event whose state the test sets; its join popup waits for the
-// test to close it.
-class ScriptedEvent : public engine::Component, public NullEventManager {
-    COMPONENT(, ScriptedEvent)
-public:
-    EEventConfig kind = EEventConfig::Event_Golden;
-    bool canStart = false;
-    bool active = false;
-    bool joined = false;
-    bool hasPopup = true;
-    int starts = 0;
-    std::vector<std::string>* opened = nullptr;
-    std::vector<std::function<void()>>* pending = nullptr;
-
-    bool IsEventActive() override { return active; }
-    bool HasPlayerJoinedEvent() override { return joined; }
-    bool CanActiveEvent() override { return canStart; }
-    void ActiveEvent() override {
-        ++starts;
-        active = true;
-    }
-    void ShowPopupJoin(std::function<void()> onClose) override {
-        opened->push_back(engine::EnumToString(kind));
-        pending->push_back(std::move(onClose));
-    }
-    bool HasPopupJoinEvent() override { return hasPopup; }
-    EEventConfig GetEventName() override { return kind; }
-};
-
-
 class EventQueueTest : public EventsTest {
 protected:
     // A controller over events of these kinds, in this order.

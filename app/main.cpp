@@ -108,6 +108,7 @@ const std::vector<ServerOption>& ServerOptions() {
         {"--time-page", &OnlineSettings::timePage, "a page whose \"date\" header gives the network time"},
         {"--probe-page", &OnlineSettings::probePage, "a page answering HEAD or GET for the connectivity check"},
         {"--ingestion-server", &OnlineSettings::ingestionServer, "the analytics ingestion service's base address"},
+        {"--ab-test-server", &OnlineSettings::abTestServer, "the A/B-test configuration server's base address"},
     };
     return options;
 }

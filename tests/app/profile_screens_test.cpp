@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "AppScreens.h"
 #include "core/DataManager.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameScene.h"
+#include "tests/support/ads_world.h"
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "online/UIProfilePopup.h"
@@ -24,6 +26,8 @@ namespace {
 class ProfileScreensTest : public app_test::AppScreens {
 protected:
     GameScene::Game game_;
+    // The first scene's ad facade over the phone's simulated ad network.
+    std::optional<ads_world::AdsWorld> ads_;
 };
 
 } // namespace
@@ -32,6 +36,7 @@ TEST_F(ProfileScreensTest, TheProfilePopupAndTheNewAvatarPopupAreDrawn) {
     DataManager::newDataFlag(1);
     engine::PlayerPrefs::SetInt("game_res_lv_normal", 3);
     MutilLanguage::Instance().initRes();
+    ads_.emplace(engine_, clock);
     game_ = GameScene::BuildGame();
     StartPanel* home = nullptr;
     ASSERT_TRUE(RunUntil(

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/trigonometric.hpp>
@@ -39,6 +40,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameScene.h"
+#include "tests/support/ads_world.h"
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIWinScreen.h"
@@ -55,6 +57,7 @@ protected:
 
     void StartGame() {
         MutilLanguage::Instance().initRes();
+        ads_.emplace(engine_, clock);
         game_ = GameScene::BuildGame();
     }
 
@@ -73,6 +76,10 @@ protected:
     }
 
     GameScene::Game game_;
+
+    // The first scene's ad facade over the phone's simulated ad network.
+
+    std::optional<ads_world::AdsWorld> ads_;
 };
 
 std::vector<DataResource> Prizes() {

@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "ads/AdsHelper.h"
-#include "ads/IAdsFacade.h"
-#include "ads/SimulatedAdsFacade.h"
 #include "board/controllers/LevelController.h"
 #include "engine/core/Find.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -62,7 +60,7 @@ TEST_F(AdsFacadeRoadTest, AFreshDeviceCountsSessionsDaysAndDailyAds) {
     const float startedAt = engine::Time::time();
     for (const auto& [id, adapter] : facade->listAds) EXPECT_TRUE(adapter->isEnable) << id;
     EXPECT_EQ(engine::FindObjectsOfType<zentrik::sdk::AdsProcessCB>(true).size(), 1u) << "one callback queue";
-    EXPECT_EQ(&zentrik::sdk::IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
+    EXPECT_EQ(zentrik::sdk::AdsHelper::Instance.get(), facade) << "the game's ad requests go to it";
     // A first launch's record went to the preferences as it was applied.
     EXPECT_EQ(PlayerPrefs::GetInt("cf_mask_ads_status", -1), 15);
     EXPECT_EQ(PlayerPrefs::GetString("cf_step_full"), "cir:6#re:0,10,20");

@@ -33,6 +33,7 @@
 #include "flow/EGameState.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "tests/support/ads_world.h"
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "flow/PlayButton.h"
@@ -45,7 +46,7 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/pack_offers.h"
 #include "tools/autoplay/AutoPlayer.h"
-#include "ads/IAdsFacade.h"
+#include "tests/support/scripted_ads.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -63,6 +64,8 @@ protected:
     // The player at `level` starts the game and plays that level from the
     // home tab's play button.
     bool EnterLevel(int level) {
+        // The first scene's ad facade, unless the test brought its own.
+        if (!zentrik::sdk::AdsHelper::Instance) ads_.emplace(engine_, clock);
         game_ = GameScene::BuildGame();
         // A returning player: the level is set before the game manager starts.
         DataManager::Level(level);
@@ -187,43 +190,13 @@ protected:
     }
 
     GameScene::Game game_;
+
+    // The first scene's ad facade over the phone's simulated ad network.
+
+    std::optional<ads_world::AdsWorld> ads_;
     engine::EventToken cutToken_ = engine::kNoEventToken;
     int cuts_ = 0;
     engine::Ref<Vornic::AbsRope> cutRope_;
-};
-
-// The rewarded ads of the buy popup, answered per case: granted (reward,
-// then close), closed early, no fill, or held until the test answers.
-class BoosterAds final : public zentrik::sdk::IAdsFacade {
-public:
-    enum class Answer { Granted, ClosedEarly, NoFill, Held };
-    Answer answer = Answer::Granted;
-    std::vector<std::string> placements;
-    zentrik::sdk::AdCallBack held;
-
-    int showGift(std::string placement, int, bool, zentrik::sdk::AdCallBack cb, bool, bool, bool) override {
-        placements.push_back(placement);
-        using zentrik::sdk::AD_State;
-        switch (answer) {
-        case Answer::NoFill: return -2;
-        case Answer::Held: held = std::move(cb); return 0;
-        case Answer::ClosedEarly: cb(AD_State::AD_CLOSE); return 0;
-        case Answer::Granted:
-            cb(AD_State::AD_REWARD_OK);
-            cb(AD_State::AD_CLOSE);
-            return 0;
-        }
-        return -2;
-    }
-    bool showFull(std::string, int, int, int, int, bool, bool, bool, zentrik::sdk::AdCallBack, bool, bool) override {
-        return false;
-    }
-    void showBanner(std::string, zentrik::sdk::AD_BANNER_POS, zentrik::sdk::App_Open_ad_Orien, int, int, int, float,
-                    int, int) override {}
-    void hideBanner(int, bool) override {}
-    void hideBannerRect() override {}
-    void loadFull4ThisTurn(std::string, bool, int, int, bool, zentrik::sdk::AdCallBack) override {}
-    void loadGift4ThisTurn(std::string, int, zentrik::sdk::AdCallBack) override {}
 };
 
 } // namespace
@@ -365,11 +338,9 @@ TEST_F(BoosterBarPlayTest, AScissorsMissStaysArmedAndAHitCutsTheRopeOffSpendingO
 }
 
 TEST_F(BoosterBarPlayTest, TheAdButtonSellsOneScissorsOnlyForAGrantedRewardWhileThePopupIsOpen) {
-    BoosterAds ads;
-    zentrik::sdk::IAdsFacade::Install(&ads);
-    struct Uninstall {
-        ~Uninstall() { zentrik::sdk::IAdsFacade::Install(nullptr); }
-    } uninstall;
+    // The rewarded ads of the buy popup, answered per case.
+    ScriptedAdsAdapter& ads = *scripted_ads::Build(engine_);
+    using Answer = ScriptedAdsAdapter::Outcome;
     ASSERT_TRUE(EnterLevel(4));
     Give(EBoosterType::Scissor, 0);
     ASSERT_TRUE(TapButton(EBoosterType::Scissor));
@@ -377,33 +348,33 @@ TEST_F(BoosterBarPlayTest, TheAdButtonSellsOneScissorsOnlyForAGrantedRewardWhile
     UIBuyBoosterPopup* popup = BuyPopup();
     ASSERT_NE(popup, nullptr);
 
-    // No fill and an ad closed early change nothing; the popup stays.
-    for (BoosterAds::Answer answer : {BoosterAds::Answer::NoFill, BoosterAds::Answer::ClosedEarly}) {
-        ads.answer = answer;
+    // No ad and an ad that fails to show change nothing; the popup stays.
+    for (Answer answer : {Answer::NoAd, Answer::Failed}) {
+        ads.gift = answer;
         ASSERT_TRUE(engine::ui::Click(popup->adsBuyBtn->gameObject(), kDt));
         Idle(0.2f);
         EXPECT_EQ(BuyPopup(), popup);
         EXPECT_EQ(Count(EBoosterType::Scissor), 0);
         EXPECT_EQ(GameManager::GameState, EGameState::PAUSE);
     }
-    ASSERT_EQ(ads.placements.size(), 2u);
-    EXPECT_EQ(ads.placements[0], "buy_booster_Scissor");
+    // With no ad loaded the facade asks no network.
+    ASSERT_EQ(ads.giftShows.size(), 1u);
+    EXPECT_EQ(ads.giftShows[0], "gift_buy_booster_Scissor");
 
     // A reward that arrives after the popup closed changes nothing.
-    ads.answer = BoosterAds::Answer::Held;
+    ads.gift = Answer::Held;
     ASSERT_TRUE(engine::ui::Click(popup->adsBuyBtn->gameObject(), kDt));
     ASSERT_TRUE(engine::ui::Click(popup->closeBtn->gameObject(), kDt));
     Idle(0.3f);
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
-    ASSERT_TRUE(ads.held);
-    ads.held(zentrik::sdk::AD_State::AD_REWARD_OK);
-    ads.held(zentrik::sdk::AD_State::AD_CLOSE);
+    ASSERT_TRUE(ads.heldGift);
+    ads.heldGift(zentrik::sdk::AD_State::AD_REWARD_OK);
     Idle(0.2f);
     EXPECT_EQ(Count(EBoosterType::Scissor), 0);
     EXPECT_EQ(DataManager::CountBuyBooster[EBoosterType::Scissor], 0);
 
     // A granted reward sells one, counts the purchase and resumes the game.
-    ads.answer = BoosterAds::Answer::Granted;
+    ads.gift = Answer::Granted;
     ASSERT_TRUE(TapButton(EBoosterType::Scissor));
     Idle(0.6f);
     popup = BuyPopup();

@@ -27,7 +27,8 @@
 #include <vector>
 
 #include "board/controllers/LevelController.h"
-#include "ads/SimulatedAdsFacade.h"
+#include "ads/AdsHelper.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/MutilLanguage.h"
@@ -115,17 +116,23 @@ protected:
     // The built-in time for one heart to come back.
     static constexpr std::int64_t kRecoverMs = 1500LL * 1000;
 
-    // The game is not launched before the test launches it. Its ads come
-    // from the built-in simulated network: its ads succeed; the road reads
-    // the interstitials and the banner it saw.
+    // The game is not launched before the test launches it. Its ads go
+    // through the first scene's facade to the phone's simulated network;
+    // the road reads the interstitials the network was asked for and the
+    // banner the facade holds.
     void SetUp() override { sandbox.Quit(); }
 
-    static zentrik::sdk::SimulatedAdsFacade& Ads() { return zentrik::sdk::SimulatedAdsFacade::Default(); }
+    static zentrik::sdk::AdsHelper& Ads() {
+        zentrik::sdk::AdsHelper* facade = zentrik::sdk::AdsHelper::Instance.get();
+        EXPECT_NE(facade, nullptr);
+        return *facade;
+    }
 
     // The interstitials shown so far, by placement.
     static std::vector<std::string> Interstitials() {
         std::vector<std::string> placements;
-        for (const auto& request : Ads().fullShows) placements.push_back(request.placement);
+        for (const auto& request : platform::ads::SimulatedAdNetwork::Default().Requests())
+            if (request.kind == "show" && request.format == "full") placements.push_back(request.placement);
         return placements;
     }
 
@@ -393,8 +400,8 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     ASSERT_TRUE(WaitForBoard());
     EXPECT_EQ(GameManager::CurrentLevel, 2);
     EXPECT_EQ(GameManager::StatePlay, "play");
-    EXPECT_TRUE(Ads().isShowBanner);
-    EXPECT_EQ(Ads().bannerPlacement, "bn_open_game");
+    EXPECT_TRUE(Ads().isShowBanner());
+    EXPECT_EQ(Ads().memPlacementBn, "bn_open_game");
     ExpectPlayer({2, kGold1, kHearts - 1, 1, 1, 1, 0, 0}, "level 2 started");
     ASSERT_EQ(PlayLevel(), autoplay::Outcome::Won);
     win = WaitForWinScreen();
@@ -446,11 +453,12 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
         EXPECT_FALSE(RevivePopupShown());
         EXPECT_EQ(GameManager::GameState, EGameState::NONE);
         EXPECT_TRUE(controller->listRope.empty());
-        EXPECT_FALSE(Ads().isShowBanner);
-        // An interstitial after each won level and after each declined revive.
-        std::vector<std::string> interstitials{"full_win_game", "full_win_game"};
-        interstitials.insert(interstitials.end(), kHearts, "full_lose_game");
-        EXPECT_EQ(Interstitials(), interstitials);
+        // The level's banner went with the level; the home tab shows its own.
+        EXPECT_TRUE(Ads().isShowBanner());
+        EXPECT_EQ(Ads().memPlacementBn, "bn_home");
+        // The interstitial rules start at level 15: no won level or declined
+        // revive of the first levels shows one.
+        EXPECT_TRUE(Interstitials().empty());
         ExpectHomeTab(*menu, 3);
         ExpectPlayer({3, kGold2, 0, 2, 3, 0, losses, losses - 1}, "menu after the lost level 3");
         EXPECT_EQ(steps_, (std::vector<std::string>{"packs:held=0", "journey"}));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "board/controllers/LevelController.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "tests/support/ads_world.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tests/support/Sandbox.h"
@@ -27,7 +29,10 @@ protected:
     GameRoadTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
     static constexpr float kDt = autoplay::AutoPlayer::kFrame;
 
-    void SetUp() override { game_ = GameScene::BuildGame(); }
+    void SetUp() override {
+        ads_.emplace(engine_, clock);
+        game_ = GameScene::BuildGame();
+    }
 
     // Steps until the level's board is built and the knots can be picked.
     bool WaitForBoard(int maxFrames = 1200) {
@@ -52,6 +57,10 @@ protected:
     autoplay::PlayResult PlayLevel() { return autoplay::AutoPlayer::OnBoard(engine_, game_.board).Play(300.0f); }
 
     GameScene::Game game_;
+
+    // The first scene's ad facade over the phone's simulated ad network.
+
+    std::optional<ads_world::AdsWorld> ads_;
 };
 
 } // namespace

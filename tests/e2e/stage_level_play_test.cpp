@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
 #include "board/controllers/LevelController.h"
 #include "board/controllers/LevelStageController.h"
 #include "core/DataManager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "tests/support/ads_world.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "tests/support/Sandbox.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -26,6 +26,7 @@ protected:
     static constexpr float kDt = autoplay::AutoPlayer::kFrame;
 
     void SetUp() override {
+        ads_.emplace(engine_, clock);
         game_ = GameScene::BuildGame(GameScene::Options{.stageController = true});
         stage_ = game_.board.stage;
     }
@@ -66,6 +67,10 @@ protected:
     }
 
     GameScene::Game game_;
+
+    // The first scene's ad facade over the phone's simulated ad network.
+
+    std::optional<ads_world::AdsWorld> ads_;
     Vornic::LevelStageController* stage_ = nullptr;
 };
 

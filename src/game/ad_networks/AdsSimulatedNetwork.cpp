@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -103,10 +104,12 @@ void AdsSimulatedNetwork::startLoad(PlacementDic<T>& dic, T* pl, const std::stri
 template <typename T>
 void AdsSimulatedNetwork::attempt(PlacementDic<T>& dic, T& pl, const char* format) {
     AdECPMs& waterfall = pl.adECPM;
-    auto fail = [&pl]() {
+    auto fail = [this, &pl, format]() {
         pl.isLoading = false;
         AdCallBack cb = std::exchange(pl.cbLoad, nullptr);
         if (cb) cb(AD_State::AD_LOAD_FAIL);
+        if (isBannerFormat(format))
+            if (AdsHelper* owner = facade()) owner->onBannerLoadFail(adsType);
     };
     if (waterfall.list.empty()) {
         SdkUtil::logd("travok: ads " + networkName + " " + pl.placement + " has no ad-unit id");
@@ -150,6 +153,11 @@ void AdsSimulatedNetwork::onLoadAnswer(PlacementDic<T>& dic, const std::shared_p
         pl->isLoading = false;
         pl->isloaded = true;
         if constexpr (std::is_same_v<T, AdPlacementNative>) pl->hasLoaded = true;
+        if constexpr (!std::is_same_v<T, AdPlacementFull>)
+            if (isBannerFormat(format)) {
+                onBannerFilled(*pl, format);
+                return;
+            }
         AdCallBack cb = std::exchange(pl->cbLoad, nullptr);
         if (cb) cb(AD_State::AD_LOAD_OK);
         return;
@@ -161,6 +169,12 @@ void AdsSimulatedNetwork::onLoadAnswer(PlacementDic<T>& dic, const std::shared_p
         attempt(dic, *pl, format);
         return;
     }
+    // A banner waterfall is walked once, with no pause.
+    if constexpr (!std::is_same_v<T, AdPlacementFull>)
+        if (isBannerFormat(format)) {
+            onBannerWaterfallFailed(dic, *pl);
+            return;
+        }
     // The whole waterfall failed: one more pass counted, after a pause.
     waterfall.idxCurrEcpm = 0;
     ++pl->countLoad;
@@ -177,70 +191,156 @@ void AdsSimulatedNetwork::onLoadAnswer(PlacementDic<T>& dic, const std::shared_p
 
 // ---- Banners ----
 
+bool AdsSimulatedNetwork::isBannerFormat(const char* format) {
+    const std::string_view name = format;
+    return name == kFormatBanner || name == kFormatNativeBanner;
+}
+
+int AdsSimulatedNetwork::bannerSlotId(const char* format) const {
+    return std::string_view(format) == kFormatNativeBanner ? kNativeBannerId : adsType;
+}
+
+std::string AdsSimulatedNetwork::bannerOwner(const char* format) const { return networkName + "/" + format; }
+
+AdsHelper* AdsSimulatedNetwork::facade() const { return advhelper ? advhelper.get() : AdsHelper::Instance.get(); }
+
+template <typename T>
+void AdsSimulatedNetwork::startBannerLoad(PlacementDic<T>& dic, T* pl, const std::string& caller, AdCallBack cb,
+                                          const char* format) {
+    if (!pl) {
+        if (cb) cb(AD_State::AD_LOAD_FAIL);
+        return;
+    }
+    // A load under way takes over the newest caller.
+    pl->cbLoad = std::move(cb);
+    if (pl->isLoading) return;
+    if (pl->isloaded) {
+        AdCallBack loaded = std::exchange(pl->cbLoad, nullptr);
+        if (loaded) loaded(AD_State::AD_LOAD_OK);
+        return;
+    }
+    pl->countLoad = 0;
+    pl->adECPM.idxCurrEcpm = 0;
+    pl->setSetPlacementLoad(caller);
+    attempt(dic, *pl, format);
+}
+
+template <typename T>
+bool AdsSimulatedNetwork::putBannerUp(T& pl, const char* format) {
+    const AdECPMItem* item = LoadedItem(pl);
+    if (!item) return false;
+    platform::ads::SimulatedAdNetwork::BannerView view;
+    view.owner = bannerOwner(format);
+    view.format = format;
+    view.unitId = item->adsId;
+    view.placement = pl.showPl().empty() ? pl.placement : pl.showPl();
+    view.position = pl.posBanner;
+    const double paid = item->revenue;
+    if (!net().ShowBannerView(view)) {
+        // The network holds no ad for the id after all.
+        pl.isloaded = false;
+        for (AdECPMItem& id : pl.adECPM.list) id.isLoaded = false;
+        return false;
+    }
+    if constexpr (std::is_same_v<T, AdPlacementBanner>) pl.isRealShow = true;
+    if (paid > 0.0) reportPaid(view.placement, view.unitId, reportFormat(format), paid);
+    if (AdsHelper* owner = facade()) owner->hideOtherBanner(bannerSlotId(format));
+    return true;
+}
+
+template <typename T>
+bool AdsSimulatedNetwork::showBannerKind(PlacementDic<T>& dic, T* pl, const std::string& caller, int pos,
+                                         AdCallBack cb, const char* format) {
+    if (!pl) {
+        if (cb) cb(AD_State::AD_LOAD_FAIL);
+        return false;
+    }
+    pl->isShow = true;
+    pl->posBanner = pos;
+    pl->setSetPlacementShow(caller);
+    if (pl->isLoading) {
+        pl->cbLoad = std::move(cb);
+        return false;
+    }
+    if (pl->isloaded && putBannerUp(*pl, format)) {
+        if (cb) cb(AD_State::AD_SHOW);
+        return true;
+    }
+    // Goes up as soon as it loads, unless it was hidden meanwhile.
+    startBannerLoad(dic, pl, caller, std::move(cb), format);
+    return false;
+}
+
+template <typename T>
+void AdsSimulatedNetwork::onBannerFilled(T& pl, const char* format) {
+    AdsHelper* owner = facade();
+    if (pl.isShow && (!owner || owner->bnCurrShow == bannerSlotId(format))) putBannerUp(pl, format);
+    AdCallBack cb = std::exchange(pl.cbLoad, nullptr);
+    if (cb) cb(AD_State::AD_LOAD_OK);
+    if (AdsHelper* after = facade()) after->onBannerLoadOk(adsType);
+}
+
+template <typename T>
+void AdsSimulatedNetwork::onBannerWaterfallFailed(PlacementDic<T>& dic, T& pl) {
+    pl.isLoading = false;
+    pl.adECPM.idxCurrEcpm = static_cast<int>(pl.adECPM.list.size()) - 1;
+    std::weak_ptr<T> weak = dic.share(&pl);
+    engine::Ref<AdsSimulatedNetwork> self(this);
+    PostToMain(
+        [self, weak]() {
+            std::shared_ptr<T> placement = weak.lock();
+            if (!self || !placement) return;
+            AdCallBack cb = std::exchange(placement->cbLoad, nullptr);
+            if (cb) cb(AD_State::AD_LOAD_FAIL);
+            if (AdsHelper* owner = self->facade()) owner->onBannerLoadFail(self->adsType);
+        },
+        0.0f);
+}
+
+template <typename T>
+void AdsSimulatedNetwork::takeBannersDown(PlacementDic<T>& dic, const char* format, bool release) {
+    for (const auto& [name, banner] : dic) {
+        banner->isShow = false;
+        if constexpr (std::is_same_v<T, AdPlacementBanner>) banner->isRealShow = false;
+        if (release) {
+            banner->isloaded = false;
+            for (AdECPMItem& item : banner->adECPM.list) item.isLoaded = false;
+        }
+    }
+    net().HideBannerView(bannerOwner(format));
+}
+
 void AdsSimulatedNetwork::tryLoadBanner(AdPlacementBanner& adpl) { attempt(dicPLBanner, adpl, kFormatBanner); }
 
 void AdsSimulatedNetwork::loadBanner(const std::string& placement, AdCallBack cb) {
-    startLoad(dicPLBanner, getPlBanner(placement, 0), placement, std::move(cb), kFormatBanner);
+    startBannerLoad(dicPLBanner, getPlBanner(placement, 0), placement, std::move(cb), kFormatBanner);
 }
 
-bool AdsSimulatedNetwork::showBanner(const std::string& placement, int pos, int width, int maxH, AdCallBack cb,
-                                     float dxCenter, bool highP) {
-    AdPlacementBanner* pl = getPlBanner(placement, 0);
-    if (!pl) return false;
-    pl->isShow = true;
-    pl->posBanner = pos;
+bool AdsSimulatedNetwork::showBanner(const std::string& placement, int pos, int width, int /*maxH*/, AdCallBack cb,
+                                     float /*dxCenter*/, bool /*highP*/) {
     bnWidth = width;
-    const AdECPMItem* item = pl->isloaded ? LoadedItem(*pl) : nullptr;
-    if (!item) {
-        // Shown as soon as it loads, unless it was hidden meanwhile.
-        engine::Ref<AdsSimulatedNetwork> self(this);
-        loadBanner(placement, [self, placement, pos, width, maxH, cb, dxCenter, highP](AD_State state) {
-            if (!self || state != AD_State::AD_LOAD_OK) {
-                if (cb) cb(state);
-                return;
-            }
-            AdPlacementBanner* loaded = self->getPlBanner(placement, 0);
-            if (loaded && loaded->isShow) self->showBanner(placement, pos, width, maxH, cb, dxCenter, highP);
-        });
-        return false;
-    }
-    std::weak_ptr<AdPlacementBanner> weak = dicPLBanner.share(pl);
-    engine::Ref<AdsSimulatedNetwork> self(this);
-    const bool asked = net().Show(kFormatBanner, item->adsId, [self, weak, cb](const auto& events) {
-        for (const SimulatedAdNetwork::ShowAnswer& event : events) {
-            if (event.event != SimulatedAdNetwork::ShowEvent::Shown &&
-                event.event != SimulatedAdNetwork::ShowEvent::Failed)
-                continue;
-            PostToMain(
-                [self, weak, cb, event]() {
-                    std::shared_ptr<AdPlacementBanner> banner = weak.lock();
-                    if (!self || !banner) return;
-                    const bool shown = event.event == SimulatedAdNetwork::ShowEvent::Shown;
-                    banner->isRealShow = shown && banner->isShow;
-                    if (cb) cb(shown ? AD_State::AD_SHOW : AD_State::AD_SHOW_FAIL);
-                },
-                event.delaySeconds);
-        }
-    });
-    if (!asked) pl->isloaded = false;
-    return asked;
+    return showBannerKind(dicPLBanner, getPlBanner(placement, 0), placement, pos, std::move(cb), kFormatBanner);
 }
 
-void AdsSimulatedNetwork::hideBanner() {
-    for (const auto& [name, banner] : dicPLBanner) {
-        banner->isShow = false;
-        banner->isRealShow = false;
-    }
+void AdsSimulatedNetwork::hideBanner() { takeBannersDown(dicPLBanner, kFormatBanner, false); }
+
+void AdsSimulatedNetwork::destroyBanner() { takeBannersDown(dicPLBanner, kFormatBanner, true); }
+
+void AdsSimulatedNetwork::tryLoadBnNt(AdPlacementNative& adpl) { attempt(dicPLBnNt, adpl, kFormatNativeBanner); }
+
+void AdsSimulatedNetwork::loadBnNt(const std::string& placement, AdCallBack cb) {
+    startBannerLoad(dicPLBnNt, getPlBnNt(placement), placement, std::move(cb), kFormatNativeBanner);
 }
 
-void AdsSimulatedNetwork::destroyBanner() {
-    for (const auto& [name, banner] : dicPLBanner) {
-        banner->isShow = false;
-        banner->isRealShow = false;
-        banner->isloaded = false;
-        for (AdECPMItem& item : banner->adECPM.list) item.isLoaded = false;
-    }
+bool AdsSimulatedNetwork::showBnNt(const std::string& placement, int pos, int /*width*/, int /*maxH*/,
+                                   AdCallBack cb, float /*dxCenter*/) {
+    return showBannerKind(dicPLBnNt, getPlBnNt(placement), placement, pos, std::move(cb), kFormatNativeBanner);
 }
+
+void AdsSimulatedNetwork::hideBnNt() { takeBannersDown(dicPLBnNt, kFormatNativeBanner, false); }
+
+// The native banner is only taken down: its ad stays for the next show.
+void AdsSimulatedNetwork::destroyBnNt() { takeBannersDown(dicPLBnNt, kFormatNativeBanner, false); }
 
 // ---- Interstitials and rewarded ads ----
 
@@ -311,7 +411,8 @@ bool AdsSimulatedNetwork::askShow(PlacementDic<AdPlacementFull>& dic, AdPlacemen
     const std::string unit = item->adsId;
     std::weak_ptr<AdPlacementFull> weak = dic.share(&pl);
     engine::Ref<AdsSimulatedNetwork> self(this);
-    const bool asked = net().Show(isGift ? kFormatGift : kFormatFull, unit, [self, weak, unit, isGift](const auto& events) {
+    const bool asked = net().Show(isGift ? kFormatGift : kFormatFull, unit, pl.showPl(),
+                                  [self, weak, unit, isGift](const auto& events) {
         for (const SimulatedAdNetwork::ShowAnswer& event : events)
             PostToMain(
                 [self, weak, unit, isGift, event]() {
@@ -332,6 +433,8 @@ bool AdsSimulatedNetwork::askShow(PlacementDic<AdPlacementFull>& dic, AdPlacemen
 
 void AdsSimulatedNetwork::onShowEvent(const std::shared_ptr<AdPlacementFull>& pl, const std::string& unit,
                                       const SimulatedAdNetwork::ShowAnswer& answer, bool isGift) {
+    // A show closed by the player and by its time reports once.
+    if (!net().Accept(answer.showId, answer.event)) return;
     switch (answer.event) {
     case SimulatedAdNetwork::ShowEvent::Shown:
         if (pl->cbShow) pl->cbShow(AD_State::AD_SHOW);

@@ -11,6 +11,13 @@
 // "full_default", "gift_default") with the ids of its id texts; the AdMob
 // adapters take their placements from the ad configuration instead.
 //
+// Banners: a banner load walks the waterfall once, id after id, and tells
+// the facade of its result (onBannerLoadOk / onBannerLoadFail). A banner the
+// facade wants on screen goes up in the network's banner view as soon as it
+// is loaded, but a load that completes later puts it up only while the
+// facade's bnCurrShow names this adapter (20 for the native banner); every
+// banner that goes up hides the other networks' banners through the facade.
+//
 // Main thread only, except what the network's thread posts.
 
 #include <memory>
@@ -29,6 +36,9 @@ public:
     static constexpr const char* kFormatBanner = "banner";
     static constexpr const char* kFormatFull = "full";
     static constexpr const char* kFormatGift = "gift";
+    static constexpr const char* kFormatNativeBanner = "native_banner";
+    // The facade notes the native banner on screen under this network id.
+    static constexpr int kNativeBannerId = 20;
     // After a pass over the whole waterfall failed, the next pass waits this
     // long (s).
     static constexpr float kPassPauseSeconds = 1.0f;
@@ -52,6 +62,12 @@ public:
                     bool highP = false) override;
     void hideBanner() override;
     void destroyBanner() override;
+
+    void tryLoadBnNt(AdPlacementNative& adpl) override;
+    void loadBnNt(const std::string& placement, AdCallBack cb) override;
+    bool showBnNt(const std::string& placement, int pos, int width, int maxH, AdCallBack cb, float dxCenter) override;
+    void hideBnNt() override;
+    void destroyBnNt() override;
 
     void clearCurrFull(const std::string& placement) override;
     void tryLoadFull(AdPlacementFull& adpl) override;
@@ -84,6 +100,28 @@ protected:
                             double paidValue);
 
 private:
+    static bool isBannerFormat(const char* format);
+    // The id the facade notes a banner of the format under, and the slot of
+    // the network's banner view it goes up in.
+    int bannerSlotId(const char* format) const;
+    std::string bannerOwner(const char* format) const;
+    AdsHelper* facade() const;
+    template <typename T>
+    void startBannerLoad(PlacementDic<T>& dic, T* pl, const std::string& caller, AdCallBack cb, const char* format);
+    template <typename T>
+    bool showBannerKind(PlacementDic<T>& dic, T* pl, const std::string& caller, int pos, AdCallBack cb,
+                        const char* format);
+    // Puts the loaded ad of the placement up in the format's view; false when
+    // nothing is loaded after all.
+    template <typename T>
+    bool putBannerUp(T& pl, const char* format);
+    template <typename T>
+    void takeBannersDown(PlacementDic<T>& dic, const char* format, bool release);
+    template <typename T>
+    void onBannerFilled(T& pl, const char* format);
+    // The last id of a banner waterfall failed: the caller and the facade hear it.
+    template <typename T>
+    void onBannerWaterfallFailed(PlacementDic<T>& dic, T& pl);
     template <typename T>
     void startLoad(PlacementDic<T>& dic, T* pl, const std::string& caller, AdCallBack cb, const char* format);
     template <typename T>

@@ -2,7 +2,7 @@
 // Reading the texts of the ad configuration: pieces split at a separator,
 // and decimal 32-bit integers read the way the configuration expects them
 // (surrounding blanks allowed, an optional sign, digits only, in range;
-// anything else does not read).
+// anything else does not read); placement names with their format prefix.
 
 #include <charconv>
 #include <cstddef>
@@ -42,6 +42,13 @@ inline std::vector<std::string> SplitText(std::string_view text, char separator,
         start = at + 1;
     }
     return pieces;
+}
+
+// A placement name with its format prefix ("bn_", "cl_", "nt_", ...) in
+// front unless it already begins with it.
+inline std::string PlacementWithPrefix(std::string placement, std::string_view prefix) {
+    if (!placement.starts_with(prefix)) placement.insert(0, prefix);
+    return placement;
 }
 
 } // namespace zentrik::sdk

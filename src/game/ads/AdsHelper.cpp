@@ -100,6 +100,22 @@ std::vector<int> AroundThenRest(const std::vector<int>& circle, int start, const
 
 bool IsOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
+// An adapter's report carries one of the known states; anything else is
+// dropped with a log line.
+bool IsKnownAdState(AD_State state, const std::string& where) {
+    const auto value = static_cast<std::int32_t>(state);
+    if (value >= 0 && value <= static_cast<std::int32_t>(AD_State::AD_CLOSE2)) return true;
+    engine::Log::Warning(engine::Format("travok: ads {0} ignores unknown ad state {1}", where, value));
+    return false;
+}
+
+// A diagnostic event of the full-screen checks: a debug line, and the event
+// while the diagnostic switch is on.
+void SendCheckErr(const std::string& where, const std::string& event) {
+    SdkUtil::logd("travok: ads " + where + " " + event);
+    FIRhelper::logEvent4CheckErr(event);
+}
+
 // placement with prefix in front unless it already begins with it.
 std::string WithPrefix(std::string placement, std::string_view prefix) {
     if (!placement.starts_with(prefix)) placement.insert(0, prefix);
@@ -394,6 +410,8 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
 
     FIRhelper::logEvent("show_ads_full_call");
     if (isSplash) FIRhelper::logEvent("show_ads_full_resume_call");
+    beginAdRequest();
+    fullCloseReport_ = nullptr;
     cbFullShow = std::move(cb);
     levelCurr4Full_ = level;
     const StepLevelShowfull* slvf = currConfig.GetStepLevelShowfull(level);
@@ -418,8 +436,8 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
                           kFull2TogetherDelay, nameShowFullGift, -1, true, cbFullShow))
                 ++statusAds2;
         } else {
-            SdkUtil::logd(engine::Format("travok: ads full check_full_2_f0{0}{1}_{2}", isAllowShow2 ? "True" : "False",
-                                         currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+            SendCheckErr("full", engine::Format("check_full_2_f0{0}{1}_{2}", isAllowShow2 ? "True" : "False",
+                                                currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
         }
         const int fullCount = PlayerPrefs::GetInt(kKeyCountFullPoint, 0) + 1;
         PlayerPrefs::SetInt(kKeyCountFullPoint, fullCount);
@@ -522,7 +540,7 @@ void AdsHelper::loadFullCircle(const std::string& placement, bool isSplash, int 
         AdsBase* adapter = getAdsFromId(id);
         if (!adapter) continue;
         AdCallBack next = [facade = engine::Ref<AdsHelper>(this), placement, isSplash, lv](AD_State state) {
-            if (!facade) return;
+            if (!facade || !IsKnownAdState(state, "full load " + placement)) return;
             if (state == AD_State::AD_LOAD_OK) {
                 if (AdCallBack done = std::exchange(facade->cbFullLoad, nullptr)) done(AD_State::AD_LOAD_OK);
                 return;
@@ -564,7 +582,7 @@ void AdsHelper::loadFullRwCircle(const std::string& placement, int typeAds) {
     AdsBase* admob = adsAdmobMy.get();
     if (!admob) return;
     AdCallBack fallback = [facade = engine::Ref<AdsHelper>(this), placement, typeAds](AD_State state) {
-        if (!facade || state != AD_State::AD_LOAD_FAIL) return;
+        if (!facade || !IsKnownAdState(state, "full rw load " + placement) || state != AD_State::AD_LOAD_FAIL) return;
         if (typeAds == 2)
             facade->loadFullRwCircle(placement, 1);
         else if (typeAds == 3 || typeAds == 4)
@@ -622,7 +640,7 @@ std::string AdsHelper::fullWillShow(const std::string& placement, const StepLeve
         } else if (id == 60) {
             if (adapter->getNativeFullLoaded(placement) >= 1) return "max";
         } else if (id == 70 || id == 71) {
-            return "fb";
+            if (adapter->getNativeFullLoaded(placement) >= 1) return "fb";
         } else if (adapter->getFullLoaded(placement) >= 1) {
             return adapter->getFullNetName();
         }
@@ -678,6 +696,7 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
         if (!adapter) continue;
         enum class Kind { Plain, Native, Rewarded } kind = Kind::Plain;
         bool started = false;
+        AdCallBack report;
         if (id == 20 || id == 60 || id == 70 || id == 71) {
             kind = Kind::Native;
             const bool icon = id == 20 && currConfig.fullNtIsIc == 1;
@@ -686,6 +705,7 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
             nameShowFullGift = adapter->getFullNetName();
             AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
                                              imageReplace, isHideBtClose, false);
+            report = cb;
             const int timeNtDl = static_cast<int>(delay * 1000.0f);
             started = icon ? adapter->showNativeIcFull(placement, wait, timeNtDl, isHideBtClose, false, timeClose, true,
                                                        std::move(cb))
@@ -694,6 +714,7 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
         } else {
             AdCallBack cb = fullShowCallback(placement, typeShowOnPlaying, isWaitAd, ischecknumover, isAllowShow2,
                                              imageReplace, isHideBtClose, true);
+            report = cb;
             if (id == 24) {
                 kind = Kind::Rewarded;
                 if (adapter->getFullRwInterLoaded(placement) < 1) continue;
@@ -716,6 +737,7 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
             }
         }
         if (!started) continue;
+        fullCloseReport_ = std::move(report);
         if (kind == Kind::Plain) {
             statuschekAdsFullCloseErr = 1;
             subCountShowFull();
@@ -743,12 +765,19 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
 AdCallBack AdsHelper::fullShowCallback(const std::string& placement, int typeShowOnPlaying, bool isWaitAd,
                                        bool ischecknumover, bool isAllowShow2, bool imageReplace, bool isHideBtClose,
                                        bool isPlain) {
-    return [facade = engine::Ref<AdsHelper>(this), placement, typeShowOnPlaying, isWaitAd, ischecknumover,
-            isAllowShow2, imageReplace, isHideBtClose, isPlain](AD_State state) {
+    // One close per ad: a repeated close or failure report is dropped.
+    auto closed = std::make_shared<bool>(false);
+    return [facade = engine::Ref<AdsHelper>(this), request = adRequest_, closed, placement, typeShowOnPlaying,
+            isWaitAd, ischecknumover, isAllowShow2, imageReplace, isHideBtClose, isPlain](AD_State state) {
         AdsHelper* self = facade.get();
-        if (!self) return;
+        if (!self || !IsKnownAdState(state, "full " + placement)) return;
         SdkUtil::logd(engine::Format("travok: ads full {0} show state {1}", placement, static_cast<int>(state)));
+        if (!self->isCurrentRequest(request, "full")) return;
         if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+            if (std::exchange(*closed, true)) {
+                engine::Log::Warning("travok: ads full " + placement + " reported its close again; dropped");
+                return;
+            }
             self->isFullCallMissCB = true;
             self->statuschekAdsFullOpenErr = 0;
             if (isPlain) self->statuschekAdsFullCloseErr = 0;
@@ -859,7 +888,10 @@ void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, b
 void AdsHelper::logCountTotal() {
     ++countTotalShowAds;
     PlayerPrefs::SetInt(kKeyCountToShow, countTotalShowAds);
-    FIRhelper::logEvent(engine::Format("show_ads_total_{0:000}", countTotalShowAds));
+    const std::string event = engine::Format("show_ads_total_{0:000}", countTotalShowAds);
+    FIRhelper::logEvent(event);
+    const int n = countTotalShowAds;
+    if (n == 3 || n == 5 || n == 15 || n % 10 == 0) AppsFlyerHelperScript::logEvent(event, {});
 }
 
 bool AdsHelper::isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) {
@@ -879,6 +911,26 @@ void AdsHelper::setTimeShowFull() {
     tFullImgShow = tFullShow;
 }
 
+bool AdsHelper::hasFullLoaded(const std::string& placement, bool incluseImg) {
+    for (const std::vector<int>* list : {&currConfig.fullStepShowCircle, &currConfig.fullStepShowRe})
+        for (int id : *list)
+            if ((id != 10 || incluseImg) && FullLoadedOn(id, placement) >= 1) return true;
+    return false;
+}
+
+bool AdsHelper::checkFullWillShow(const std::string& placement, bool isSplash, int level, bool isShowOnPlaying,
+                                  bool ischecknumover) {
+    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(1)) return false;
+    if (isShowOnPlaying && currConfig.fullShowPlaying != 1) return false;
+    if (count4AdShowing_ > 0) {
+        if (DeviceNowMs() - tShowAdsCheckContinue < kAdOnScreenGuardMs) return false;
+        setIsAdsShowing(false);
+    }
+    if (ischecknumover && !isSplash && deltaloverCountFull + 1 < numOverThreshold(level)) return false;
+    const int gap = checkShowFull(placement, isSplash, level, true);
+    return (gap == 1 || gap == 3) && isFull4Show(placement, false, true);
+}
+
 // ---- Second interstitial: gates and preload ----
 
 std::string AdsHelper::Full2Placement(std::string placement) {
@@ -891,7 +943,7 @@ std::string AdsHelper::Full2Placement(std::string placement) {
 int AdsHelper::checkShowFull2(const std::string& placement, int level, bool is4Load) const {
     const int tested = is4Load ? level + 1 : level;
     auto refuse = [&placement](const std::string& why, int result) {
-        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_" + why);
+        SendCheckErr("full2 " + placement, "check_full_2_" + why);
         return result;
     };
     if ((currConfig.fullFlagFor2vscl & 3) == 0)
@@ -945,7 +997,7 @@ void AdsHelper::loadFull2Circle(const std::string& placement, AdCallBack cb) {
         const bool known = id == 10 || id == 20 || id == 21 || id == 60 || id == 61 || id == 70 || id == 71;
         if (!adapter || !known || (admobKind && adapter->adsType != 0)) continue;
         AdCallBack next = [facade = engine::Ref<AdsHelper>(this), placement, cb](AD_State state) {
-            if (!facade) return;
+            if (!facade || !IsKnownAdState(state, "full2 load " + placement)) return;
             if (state == AD_State::AD_LOAD_OK) {
                 if (cb) cb(AD_State::AD_LOAD_OK);
                 return;
@@ -1011,22 +1063,22 @@ bool AdsHelper::showFull2(std::string placement, int level, bool isHideBtClose, 
                           int stateShowAfter, bool isautoClosentfullwhenClick, AdCallBack cb) {
     placement = Full2Placement(std::move(placement));
     if (isRemoveAds(0) || isNoAdsTime() || isRemoveAdsInterval() || isDisableAds(1)) {
-        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f1");
+        SendCheckErr("full2 " + placement, "check_full_2_f1");
         return false;
     }
     if (typeShowOnPlaying >= 1) {
-        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f2");
+        SendCheckErr("full2 " + placement, "check_full_2_f2");
         return false;
     }
     levelCurr4Full_ = level;
     const int gate = checkShowFull2(placement, level, false);
     if (gate != 1) {
         if (gate == 2) loadFull2(placement, level);
-        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f3");
+        SendCheckErr("full2 " + placement, "check_full_2_f3");
         return false;
     }
     if (ischecknumover && ++deltaloverCountFull2 < currConfig.full2Numover) {
-        SdkUtil::logd("travok: ads full2 " + placement + " check_full_2_f4_" + std::to_string(currConfig.full2Numover));
+        SendCheckErr("full2 " + placement, "check_full_2_f4_" + std::to_string(currConfig.full2Numover));
         return false;
     }
     if (idxFull2ShowCircle >= static_cast<int>(currConfig.full2StepShowCircle.size())) idxFull2ShowCircle = 0;
@@ -1109,11 +1161,17 @@ bool AdsHelper::showFull2Circle(const std::string& placement, bool isFull, bool 
 }
 
 AdCallBack AdsHelper::full2ShowCallback(bool isFull) {
-    return [facade = engine::Ref<AdsHelper>(this), isFull](AD_State state) {
+    auto closed = std::make_shared<bool>(false);
+    return [facade = engine::Ref<AdsHelper>(this), request = adRequest_, closed, isFull](AD_State state) {
         AdsHelper* self = facade.get();
-        if (!self) return;
+        if (!self || !IsKnownAdState(state, "full2")) return;
         SdkUtil::logd(engine::Format("travok: ads full2 show state {0}", static_cast<int>(state)));
+        if (!self->isCurrentRequest(request, "full2")) return;
         if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+            if (std::exchange(*closed, true)) {
+                engine::Log::Warning("travok: ads full2 reported its close again; dropped");
+                return;
+            }
             self->isFullCallMissCB = true;
             if (SDKManager* sdk = SDKManager::Instance.get()) sdk->closeWaitShowFull();
             self->onclickCloseFullGift(false, isFull, true, true, false);
@@ -1193,6 +1251,7 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
         return -1;
     }
     FIRhelper::logEvent("show_ads_reward_call");
+    const int request = beginAdRequest();
     cbGiftShow = std::move(cb);
     nameShowFullGift = giftWillShow(placement);
     const std::string name2 = full2WillShow(placement, lv);
@@ -1218,7 +1277,7 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
     AdjustHelper::LogEvent(AdjustEventName::AdsGift, {});
     AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
     Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Reward, placement);
-    StartCoroutine(giftMissCbWatch());
+    StartCoroutine(giftMissCbWatch(request));
     ++statusAds2;
     if (isAllowShow2 && (currConfig.full2TypeShow == 2 || currConfig.full2TypeShow == 3) &&
         (currConfig.fullFlagFor2vscl & 2) != 0) {
@@ -1226,16 +1285,23 @@ int AdsHelper::showGift(std::string placement, int lv, bool isShowWait, AdCallBa
                       nameShowFullGift, 1, isautoClosentfullwhenClick, cbGiftShow))
             ++statusAds2;
     } else {
-        SdkUtil::logd(engine::Format("travok: ads gift check_full_2_f9{0}{1}_{2}", isAllowShow2 ? "True" : "False",
-                                     currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
+        SendCheckErr("gift", engine::Format("check_full_2_f9{0}{1}_{2}", isAllowShow2 ? "True" : "False",
+                                            currConfig.full2TypeShow, currConfig.fullFlagFor2vscl));
     }
     CBShowFullGift.Raise(2);
     return 0;
 }
 
-engine::Routine AdsHelper::giftMissCbWatch() {
+engine::Routine AdsHelper::giftMissCbWatch(int request) {
     co_await engine::WaitForSeconds(kGiftMissCbSeconds);
-    waitCheckCbGiftErr();
+    // A later request has its own watch.
+    if (request == adRequest_) waitCheckCbGiftErr();
+}
+
+bool AdsHelper::isCurrentRequest(int request, const char* what) const {
+    if (request == adRequest_) return true;
+    engine::Log::Warning(std::string("travok: ads ") + what + " report of an earlier request dropped");
+    return false;
 }
 
 void AdsHelper::waitCheckCbGiftErr() {
@@ -1258,7 +1324,42 @@ void AdsHelper::waitStatusAdsCloseErr() {
         return;
     }
     statuschekAdsFullCloseErr = 0;
+    // The interstitial is settled as its own close report would settle it:
+    // its open count falls, the ad leaves the screen and the caller hears
+    // AD_CLOSE once; the network's late close is then dropped.
+    if (AdCallBack report = fullCloseReport_) {
+        report(AD_State::AD_CLOSE);
+        return;
+    }
+    isFullCallMissCB = true;
+    statuschekAdsFullOpenErr = 0;
+    statusAds2 = 0;
+    setIsAdsShowing(false);
     if (cbFullShow) cbFullShow(AD_State::AD_CLOSE);
+}
+
+void AdsHelper::waitStatusAdsShowErr() {
+    if (statuschekAdsFullOpenErr != 1) return;
+    statuschekAdsFullOpenErr = 0;
+    waitCheckCbFullErr();
+}
+
+void AdsHelper::waitCheckCbFullErr() {
+    if (isFullCallMissCB) return;
+    isFullCallMissCB = true;
+    if (cbFullShow) cbFullShow(AD_State::AD_SHOW_MISS_CB);
+}
+
+bool AdsHelper::isGift4Show(const std::string& placement, bool isAll) {
+    if (isDisableAds(2)) return false;
+    auto loadedIn = [this, &placement](const std::vector<int>& ids) {
+        for (int id : ids)
+            if (AdsBase* adapter = getAdsFromId(id); adapter && adapter->getGiftLoaded(placement) >= 1) return true;
+        return false;
+    };
+    if (loadedIn(currConfig.giftStepShowCircle)) return true;
+    if (!currConfig.giftStepShowCircle.empty() && !isAll) return false;
+    return loadedIn(currConfig.giftStepShowRe);
 }
 
 int AdsHelper::checkShowGift() const {
@@ -1327,12 +1428,18 @@ bool AdsHelper::showGiftCircle(const std::string& placement, bool isShowWait, bo
 
 AdCallBack AdsHelper::giftShowCallback(const std::string& placement, bool isPreferred, bool isAllowShow2,
                                        bool isHideBtClose, bool isautoClosentfullwhenClick) {
-    return [facade = engine::Ref<AdsHelper>(this), placement, isPreferred, isAllowShow2, isHideBtClose,
-            isautoClosentfullwhenClick](AD_State state) {
+    auto closed = std::make_shared<bool>(false);
+    return [facade = engine::Ref<AdsHelper>(this), request = adRequest_, closed, placement, isPreferred, isAllowShow2,
+            isHideBtClose, isautoClosentfullwhenClick](AD_State state) {
         AdsHelper* self = facade.get();
-        if (!self) return;
+        if (!self || !IsKnownAdState(state, "gift " + placement)) return;
         SdkUtil::logd(engine::Format("travok: ads gift {0} show state {1}", placement, static_cast<int>(state)));
+        if (!self->isCurrentRequest(request, "gift")) return;
         if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
+            if (std::exchange(*closed, true)) {
+                engine::Log::Warning("travok: ads gift " + placement + " reported its close again; dropped");
+                return;
+            }
             self->isGiftCallMissCB = true;
             self->statuschekAdsGiftErr = 0;
             self->onclickCloseFullGift(false, false, false, false, false);
@@ -1396,7 +1503,7 @@ void AdsHelper::loadGiftCircle(const std::string& placement, int lv) {
         AdsBase* adapter = getAdsFromId(*entry);
         if (!adapter) continue;
         adapter->loadGift(placement, [facade = engine::Ref<AdsHelper>(this), placement, lv](AD_State state) {
-            if (!facade) return;
+            if (!facade || !IsKnownAdState(state, "gift load " + placement)) return;
             if (state == AD_State::AD_LOAD_FAIL || state == AD_State::AD_LOAD_OK_WAIT) {
                 facade->loadGiftCircle(placement, lv);
                 return;
@@ -1433,191 +1540,6 @@ bool AdsHelper::checkShowLogicFullRw(const std::string& placement) const {
     return timeInGame() >= static_cast<float>(currConfig.fullRwTimeStart) &&
            inSession >= static_cast<float>(currConfig.fullRwTimeSession) &&
            (DeviceNowMs() - fullRwTimeShow) / kMsPerSecond >= currConfig.fullRwDeltatime;
-}
-
-// ---- Banners ----
-
-void AdsHelper::hideBannerBackdrop() {
-    if (ImgBgBanner) ImgBgBanner->SetActive(false);
-}
-
-void AdsHelper::showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                           int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
-    if (flagCollapse > 0 && useNativeCollapse == 0) {
-        showBannerCollapse(std::move(placement), location, orien, width, maxH, dxCenter, dfFlagShow, lvShow);
-        return;
-    }
-    if (placement.starts_with("cl_")) engine::ReplaceAll(placement, "cl_", "bn_");
-    placement = WithPrefix(std::move(placement), "bn_");
-    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(0)) {
-        hideBannerBackdrop();
-        return;
-    }
-    memPlacementBn = placement;
-    isShowBanner_ = true;
-    bnOrien_ = orien;
-    bnPos = location;
-    bnNmFlagCl = flagCollapse;
-    bnWidth = width;
-    bnDxCenter = dxCenter;
-    bnMaxH = maxH;
-    bnIsWaitSessionAndStart = -1.0f;
-    if (sessions() < currConfig.bnSessionShow || timeInGame() < static_cast<float>(currConfig.bnTimeStartShow)) {
-        bnIsWaitSessionAndStart = 0.0f;
-        return;
-    }
-    hideBannerBackdrop();
-    if (!isInitSuc) {
-        isWaitShowBanner = true;
-        return;
-    }
-    isWaitShowBanner = false;
-    statusShowBannerAfterCloseNtCl = 0;
-    // No banner network takes the request: it stays remembered and nothing
-    // is put on screen.
-    engine::Log::Debug("travok: ads bn " + placement + " not shown: no banner network ready");
-}
-
-bool AdsHelper::showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
-                                   int maxH, float dxCenter, int dfFlagShow, int lvShow) {
-    if (placement.starts_with("bn_")) engine::ReplaceAll(placement, "bn_", "cl_");
-    placement = WithPrefix(std::move(placement), "cl_");
-    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(0)) {
-        hideBannerBackdrop();
-        return false;
-    }
-    memPlacementCl = memPlacementBn = placement;
-    bnCollapsePos = location;
-    bnOrien_ = orien;
-    bnClWidth = width;
-    bnClDxCenter = dxCenter;
-    bnMaxH = maxH;
-    clDfFlagShow = dfFlagShow;
-    clLvShow = lvShow;
-    auto fallBack = [&] {
-        showBanner(placement, location, orien, 0, width, maxH, dxCenter, 1, -1);
-        return false;
-    };
-    AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
-    if (!rule || rule->flagShow == 0 || (currConfig.fullFlagFor2vscl & 16) == 0) {
-        hideBannerCollapse(false);
-        return fallBack();
-    }
-    if (lvShow == -1) lvShow = GameRes::GetLevel(Level_type::Normal);
-    if (lvShow < rule->lvStart) return fallBack();
-    if (lvShow != rule->lv4countShow) {
-        rule->lv4countShow = lvShow;
-        rule->countshow = 0;
-    } else if (rule->maxShow < rule->countshow) {
-        return fallBack();
-    }
-    const std::int64_t nowSeconds = SdkUtil::CurrentTimeMilis() / kMsPerSecond;
-    if (nowSeconds - rule->timeShow < rule->delTime) return fallBack();
-    if (rule->apply_interval == 1) {
-        ++deltaloverCountCl;
-        int interval = 1;
-        for (const IntervalLevelShowfull& entry : currConfig.clListIntervalShow)
-            if (entry.startlevel <= lvShow && lvShow < entry.endLevel) {
-                interval = entry.deltal4Show;
-                break;
-            }
-        if (deltaloverCountCl < interval) return fallBack();
-    }
-    if (!isInitSuc) {
-        isWaitShowCollapseBanner = true;
-        return true;
-    }
-    isWaitShowCollapseBanner = false;
-    bnIsCl = true;
-    AdsBase* admob = adsAdmobMy.get();
-    if (!admob) return fallBack();
-    auto failedOnce = std::make_shared<bool>(false);
-    AdCallBack cb = [facade = engine::Ref<AdsHelper>(this), placement, location, orien, width, maxH, dxCenter,
-                     failedOnce](AD_State state) {
-        AdsHelper* self = facade.get();
-        if (!self) return;
-        if (state == AD_State::AD_LOAD_OK) {
-            if (self->bnIsCl)
-                self->hideBanner(0, false);
-            else
-                self->hideBannerCollapse(false);
-        } else if (state == AD_State::AD_LOAD_FAIL && !*failedOnce) {
-            *failedOnce = true;
-            self->showBanner(placement, location, orien, 0, width, maxH, dxCenter, 1, -1);
-            self->bnIsCl = true;
-        }
-    };
-    const bool shown = admob->showCollapseBanner(placement, static_cast<int>(bnCollapsePos), width, maxH, dxCenter,
-                                                 std::move(cb));
-    deltaloverCountCl = 0;
-    rule->timeShow = nowSeconds;
-    ++rule->countshow;
-    if (shown) {
-        hideBanner(0, false);
-    } else {
-        showBanner(placement, location, orien, 0, width, maxH, dxCenter, 1, -1);
-        bnIsCl = true;
-    }
-    return true;
-}
-
-void AdsHelper::hideBannerCollapse(bool isDestroy) {
-    AdsBase* admob = adsAdmobMy.get();
-    if (!admob) return;
-    if (isDestroy)
-        admob->destroyCollapseBanner();
-    else
-        admob->hideCollapseBanner();
-}
-
-void AdsHelper::showBannerRect(std::string placement, AD_BANNER_POS location, float width, int maxH, float dxCenter,
-                               float dyVertical, int dfFlagShow) {
-    placement = WithPrefix(std::move(placement), "rect_");
-    if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(0)) {
-        hideBannerBackdrop();
-        return;
-    }
-    const AdCfPlacement* rule = getCfAdsPlacement(placement, dfFlagShow);
-    if (!rule || rule->flagShow == 0) return;
-    memPlacementRect = placement;
-    bnRectPos = location;
-    bnRectWidth = width;
-    bnRectDxCenter = dxCenter;
-    bnRectDyVertical = dyVertical;
-    rectMaxH = maxH;
-    rectDfFlagShow = dfFlagShow;
-    isWaitShowRectBanner = false;
-    if (AdsBase* admob = adsAdmobMy.get())
-        admob->showRectBanner(placement, static_cast<int>(bnRectPos), width, maxH, dxCenter, dyVertical,
-                              [](AD_State) {});
-}
-
-void AdsHelper::hideBanner(int type, bool isOnlyBn) {
-    hideBannerBackdrop();
-    isShowBanner_ = false;
-    isWaitShowBanner = false;
-    for (auto& [id, adapter] : listAds)
-        if (adapter) adapter->hideBanner();
-    if (adsAdmobMy) {
-        adsAdmobMy->hideBnNt();
-        if (!isOnlyBn) adsAdmobMy->hideNtCl();
-    }
-}
-
-void AdsHelper::hideBannerRect() {
-    if (adsAdmobMy) adsAdmobMy->hideRectBanner();
-}
-
-void AdsHelper::destroyBanner() {
-    hideBannerBackdrop();
-    isShowBanner_ = false;
-    isWaitShowBanner = false;
-    for (auto& [id, adapter] : listAds)
-        if (adapter) {
-            adapter->hideBanner();
-            adapter->destroyBanner();
-        }
-    if (adsAdmobMy) adsAdmobMy->destroyBnNt();
 }
 
 // ---- Configuration ----

@@ -22,19 +22,20 @@
 #include "ads/AD_BANNER_POS.h"
 #include "ads/AdCallBack.h"
 #include "ads/AdCfPlacement.h"
+#include "ads/AdsNativeObject.h"
 #include "ads/AdsBase.h"
-#include "ads/IAdsFacade.h"
 #include "ads/App_Open_ad_Orien.h"
 #include "ads/ObjectAdsCf.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/loop/Routine.h"
 
 namespace zentrik::sdk {
 
-class AdsHelper : public engine::Component, public IAdsFacade {
+class AdsHelper : public engine::Component {
     COMPONENT(zentrik::sdk, AdsHelper)
 public:
     static constexpr const char* kKeyRemoveAds = "key_mem_rm_ads";
@@ -103,6 +104,15 @@ public:
     static constexpr int kLatestUnknownBuyTime = 9999;
     // The backdrop's child comes back this long after a full-screen ad (s).
     static constexpr float kBackdropChildDelay = 1.0f;
+    // The banner health check runs this often (s).
+    static constexpr float kBannerCheckSeconds = 20.0f;
+    // A banner load older than this (ms) no longer counts as a recent load.
+    static constexpr std::int64_t kBannerLoadOkStaleMs = 60000;
+    // A failed banner is destroyed and shown again when its failure is older
+    // than this (ms).
+    static constexpr std::int64_t kBannerFailRetryMs = 19999;
+    // Screen density sizes in dp are given at (dpi).
+    static constexpr float kDpBaseDpi = 160.0f;
 
     // Raised with 1 when an interstitial show started and 2 when a rewarded
     // show started.
@@ -205,6 +215,18 @@ public:
     bool isCheckLoadFullStart = false;
 
     // Banner request state.
+    // The plain banner walk was started directly (the circle position steps
+    // back when a collapsible native closes).
+    bool isPreBannerWhenCloseNtCl = false;
+    // The health check runs; 1 a banner loaded, -1 one failed, 0 neither
+    // since the last check; some banner has loaded in this run.
+    bool isCallReloadBanner = false;
+    int statusLoadBanner = 0;
+    bool isLoadBannerok = false;
+    // Device-clock times of the last banner load failure and success (ms).
+    std::int64_t tbnLoadFail = 0, tbnLoadOk = 0;
+    // The collapsible banner is expanded (the AdMob adapter writes it).
+    bool isBannerClExpand = false;
     bool isWaitShowBanner = false;
     bool bnIsCl = false;
     int bnCurrShow = -1;
@@ -353,22 +375,22 @@ public:
     // Shows an interstitial when the rules allow; true when a show started.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover = true, AdCallBack cb = nullptr,
-                  bool isCheckDeltaTime = true, bool isAllowShow2 = true) override;
+                  bool isCheckDeltaTime = true, bool isAllowShow2 = true);
     // Preloads an interstitial when the rules allow; the callback hears
     // AD_LOAD_FAIL when a rule refuses or no network has one.
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover = true,
-                           AdCallBack cb = nullptr) override;
+                           AdCallBack cb = nullptr);
 
     // Shows a rewarded ad when the rules allow: 0 started (or rewarded ads
     // removed: AD_REWARD_OK at once), -2 nothing to show, -3 another ad on
     // screen, -4 rewarded ads off.
     int showGift(std::string placement, int lv, bool isShowWait, AdCallBack cb, bool isHideBtClose = false,
-                 bool isAllowShow2 = true, bool isautoClosentfullwhenClick = true) override;
+                 bool isAllowShow2 = true, bool isautoClosentfullwhenClick = true);
     // Preloads a rewarded ad over the rewarded step lists; the callback
     // hears AD_LOAD_OK from the first network that fills, or AD_LOAD_FAIL
     // once the lists ran out. Nothing is heard before initialisation, with
     // rewarded ads off or the daily count used up.
-    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb = nullptr) override;
+    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb = nullptr);
     // One step of the rewarded load walk.
     void loadGiftCircle(const std::string& placement, int lv);
     // The rewarded gap test: -1 daily cap reached, 1 show, 2 too early.
@@ -383,8 +405,14 @@ public:
     // AD_SHOW_MISS_CB.
     void waitCheckCbGiftErr();
     // After the app came back: an interstitial whose close never arrived
-    // across the pause is reported closed.
+    // across the pause is settled as closed, as its own close report would.
     void waitStatusAdsCloseErr();
+    // Interstitial results that never arrived: AD_SHOW_MISS_CB to the caller
+    // (the first only while the request waits for its first report).
+    void waitStatusAdsShowErr();
+    void waitCheckCbFullErr();
+    // Whether a rewarded ad of the step lists is loaded (isAll: the rest list too).
+    bool isGift4Show(const std::string& placement, bool isAll);
 
     // One step of the interstitial load walk.
     void loadFullCircle(const std::string& placement, bool isSplash, int lv);
@@ -412,6 +440,12 @@ public:
     void onCloseFullGift(bool isFull) {}
     // Sets both interstitial gap clocks to now.
     void setTimeShowFull();
+    // Whether an interstitial of both step lists is loaded (the low-floor
+    // network only with incluseImg).
+    bool hasFullLoaded(const std::string& placement, bool incluseImg);
+    // Whether an interstitial request would show now, without counting it.
+    bool checkFullWillShow(const std::string& placement, bool isSplash, int level, bool isShowOnPlaying,
+                           bool ischecknumover);
 
     // Second interstitial: the gates (-2 off, -1 daily cap, 0 not yet,
     // 1 show, 2 too early), the preload and its walk.
@@ -464,11 +498,11 @@ public:
 
     // Banner request at a position; the request is remembered.
     void showBanner(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int flagCollapse,
-                    int width, int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1) override;
+                    int width, int maxH, float dxCenter = 0.0f, int dfFlagShow = 1, int lvShow = -1);
     // Hides every banner (with isOnlyBn, leaves the collapsible native).
-    void hideBanner(int type, bool isOnlyBn = false) override;
+    void hideBanner(int type, bool isOnlyBn = false);
     // Hides the rect banner (the AdMob adapter holds it).
-    void hideBannerRect() override;
+    void hideBannerRect();
     // A collapsible banner request; true when a collapsible show started or
     // waits for the networks.
     bool showBannerCollapse(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
@@ -479,6 +513,44 @@ public:
                         float dyVertical, int dfFlagShow);
     // Hides and releases the banner of every network.
     void destroyBanner();
+    // One attempt of the plain banner's show walk over the banner lists; a
+    // failure makes the next.
+    void showBNCircle(const std::string& placement, int maxH);
+    // Loads a plain banner behind the collapsible native, walking the lists.
+    void loadBanner(std::string placement, App_Open_ad_Orien orien, bool isCollapse, int width, float dxCenter = 0.0f,
+                    int dfFlagShow = 1, int lvShow = -1);
+    // One attempt of the load walk (the rotating position is not moved).
+    void loadBnCircle(const std::string& placement);
+    // A banner of some network loaded / failed (the id is not used).
+    void onBannerLoadOk(int adsType);
+    void onBannerLoadFail(int adsType);
+    // A banner of the network went up: the others come down.
+    void hideOtherBanner(int typeAdsShow);
+    void loadBannerCollapse(std::string placement, App_Open_ad_Orien orien, int width, float dxCenter = 0.0f,
+                            int dfFlagShow = 1, int lvShow = -1);
+    // The AdMob rect native.
+    void loadRectNt(std::string placement);
+    void showRectNt(std::string placement, int pos, int orien, float width, float height, float dx, float dy);
+    void hideRectNt();
+    // The AdMob collapsible native.
+    void hideNtCl();
+    void loadNativeCl4NextShow(std::string placement);
+    // The last collapsible native closed: the next show walk starts at the
+    // network tried last.
+    void prebannerwhenCloseNtCl();
+    // A state of the collapsible native, passed on to CB4BnCl.
+    void onBnClCb(const std::string& placement, AD_State sate);
+    // A network reported its banner's screen box.
+    void onGetBanner(int adType, const engine::Rect& r);
+    // A size in dp, in pixels of this screen.
+    static float getBannerSize(int bannersize);
+    // In-screen natives: the facade only decides whether the native frame may
+    // stay (obAds is hidden otherwise); nothing is loaded and cb is never called.
+    void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, bool stillShowWhenRmAd,
+                    AdCallBack cb, int dfShow = 1);
+    void loadNative(std::string placement, bool stillShowWhenRmAd);
+    void loadNative4NextShow(const std::string& placement, bool stillShowWhenRmAd);
+    void freeNative(AdsNativeObject* /*ad*/) {}
 
     // Applies the active configuration again (after remote configuration,
     // iSFromFir, or after the device country arrived).
@@ -508,7 +580,13 @@ private:
                                 bool isautoClosentfullwhenClick);
     // After a preferred rewarded ad, no interstitial for fullDeltaTime4Gift.
     void keepInterstitialAwayAfterGift();
-    engine::Routine giftMissCbWatch();
+    engine::Routine giftMissCbWatch(int request);
+    // A new full-screen request begins: reports of an earlier request's
+    // ads no longer reach the caller.
+    int beginAdRequest() { return ++adRequest_; }
+    // Whether an ad's report belongs to the current request; a late one is
+    // dropped with a log line.
+    bool isCurrentRequest(int request, const char* what) const;
     engine::Routine loadStart();
     engine::Routine waitFlagInitSuc();
     void checkRemoveAdsInterval();
@@ -522,6 +600,16 @@ private:
     void appendFallbackIds(std::vector<int>& ids);
     void registerAdapter(int id, const engine::Ref<AdsBase>& adapter);
     void hideBannerBackdrop();
+    // Banners are refused: ads removed, a no-ads window, banners switched off.
+    bool bannerRefused() const;
+    // The banner cursor at the start of a walk; start is where the circle
+    // phase begins.
+    void resetBannerWalk(int start);
+    // The next entry of the banner walk (rotate: the circle phase moves the
+    // rotating position); null when the walk ran out.
+    AdsBase* nextBannerEntry(bool rotate);
+    // Every 20 s: a banner that never loaded in this run is shown again.
+    engine::Routine checkReloadBanner();
     // Sessions and foreground seconds of the SDK manager; 1 and 0 without one.
     static int sessions();
     static float timeInGame();
@@ -535,6 +623,11 @@ private:
     int level4ApplovinFull_ = 0;
     int level4ApplovinGift_ = 0;
     bool isStarted_ = false;
+    // The full-screen request whose ads report to the callers now.
+    int adRequest_ = 0;
+    // The close handler of the interstitial on screen, for a close that
+    // never arrived.
+    AdCallBack fullCloseReport_;
 };
 
 } // namespace zentrik::sdk

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "ads/AdsHelper.h"
-#include "ads/IAdsFacade.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/core/EnumNames.h"
@@ -21,11 +20,16 @@ using zentrik::sdk::AD_BANNER_POS;
 using zentrik::sdk::AD_State;
 using zentrik::sdk::AdsHelper;
 using zentrik::sdk::App_Open_ad_Orien;
-using zentrik::sdk::IAdsFacade;
 
 namespace {
 
 constexpr std::int64_t kMsPerSecond = 1000;
+// What a rewarded request is answered when no ad facade lives: nothing
+// could be shown.
+constexpr int kNoFacadeGift = -2;
+
+// The first scene's ad facade; null when it is gone (or was never built).
+AdsHelper* Facade() { return AdsHelper::Instance.get(); }
 
 // The states that end a request: the show failed or the ad closed, for the
 // first ad or the second interstitial.
@@ -103,7 +107,10 @@ int AdsHelperWrapper::ShowGift(const std::string& location, std::function<void(A
             if (request->insideShowCall) request->rewardInsideShowCall = true;
         }
     };
-    const int r = IAdsFacade::Current().showGift(location, level, false, callback, true, isAutoCloseWhenClcik, true);
+    AdsHelper* facade = Facade();
+    if (!facade) engine::Log::Warning("AdsHelperWrapper: no ad facade; rewarded ad " + location + " not shown");
+    const int r =
+        facade ? facade->showGift(location, level, false, callback, true, isAutoCloseWhenClcik, true) : kNoFacadeGift;
     request->insideShowCall = false;
     if (r != 0) {
         // Refused: the player is told; the game is not called back.
@@ -112,7 +119,8 @@ int AdsHelperWrapper::ShowGift(const std::string& location, std::function<void(A
         return r;
     }
     // With rewarded ads removed the facade grants the reward at once and
-    // reports nothing more: the request ends here.
+    // reports nothing more: the request ends here, so the game still hears
+    // once.
     if (request->rewardInsideShowCall && request->onSuccess) FinishGift(*request);
     return r;
 }
@@ -136,7 +144,9 @@ bool AdsHelperWrapper::ShowFull(const std::string& location, std::function<void(
         engine::Log::Info(engine::Format("Close Ads 2= {0}", name));
         CallOnce(onClose);
     };
-    const bool r = IAdsFacade::Current().showFull(location, level, -1, 0, 0, false, false, true, callback, true, true);
+    AdsHelper* facade = Facade();
+    const bool r =
+        facade && facade->showFull(location, level, -1, 0, 0, false, false, true, callback, true, true);
     if (onPopupBreakAdsClose) onPopupBreakAdsClose();
     if (r) return true;
     CallOnce(onClose);
@@ -144,25 +154,29 @@ bool AdsHelperWrapper::ShowFull(const std::string& location, std::function<void(
 }
 
 void AdsHelperWrapper::SetBannerShowState(bool showState, const std::string& location) {
-    IAdsFacade& facade = IAdsFacade::Current();
+    AdsHelper* facade = Facade();
+    if (!facade) return;
     if (!showState) {
-        facade.hideBanner(1, false);
+        facade->hideBanner(1, false);
         return;
     }
     if (!ConfigManager::CF_ShowBanner()) return;
     const int maxH = SafeAreaFolding::IsFoldingScreen() ? kFoldingBannerMaxH : kDefaultBannerSize;
-    facade.showBanner(location, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 0, kDefaultBannerSize, maxH,
+    facade->showBanner(location, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 0, kDefaultBannerSize, maxH,
                       0.0f, 1, -1);
 }
 
-void AdsHelperWrapper::HideRectBanner() { IAdsFacade::Current().hideBannerRect(); }
+void AdsHelperWrapper::HideRectBanner() {
+    if (AdsHelper* facade = Facade()) facade->hideBannerRect();
+}
 
 void AdsHelperWrapper::ShowRectBanner(const std::string&, int, bool) {}
 
 void AdsHelperWrapper::PreloadForLevel(int level) {
-    IAdsFacade& facade = IAdsFacade::Current();
-    facade.loadFull4ThisTurn(kPreloadFull, false, level, 0, true, nullptr);
-    facade.loadGift4ThisTurn(kPreloadGift, level, nullptr);
+    AdsHelper* facade = Facade();
+    if (!facade) return;
+    facade->loadFull4ThisTurn(kPreloadFull, false, level, 0, true, nullptr);
+    facade->loadGift4ThisTurn(kPreloadGift, level, nullptr);
 }
 
 void AdsHelperWrapper::ResetState() {

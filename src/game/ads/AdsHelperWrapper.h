@@ -1,7 +1,8 @@
 #pragma once
 // The game's one entry to ads: screens and popups ask it for a rewarded ad,
-// an interstitial or the banner, and it calls the ad facade with the game's
-// fixed choices. It turns the facade's reports into one call back to the
+// an interstitial or the banner, and it calls the first scene's ad facade
+// (AdsHelper::Instance) with the game's fixed choices; without a live facade
+// it answers as when no ad is available. It turns the facade's reports into one call back to the
 // game, keeps interstitials away for a while after a granted reward, and
 // tells the player when no rewarded ad is available. All of it is
 // class-wide; no instance is needed.

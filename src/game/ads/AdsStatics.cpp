@@ -1,11 +1,9 @@
-// The ads' statics at a fresh launch's values: no facade installed, the
-// built-in simulated network as new.
+// The ads' statics at a fresh launch's values, the phone's simulated ad
+// network as new.
 
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "ads/GameAdsHelperBridge.h"
-#include "ads/IAdsFacade.h"
-#include "ads/SimulatedAdsFacade.h"
 #include "core/GameStatics.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "ads/AdPlacementBase.h"
@@ -18,8 +16,6 @@ void ResetAdsStatics() {
     AdsHelper::CB4BnCl.Clear();
     AdsHelper::countTotalShowAds = 0;
     GameAdsHelperBridge::CBRequestGDPR.Clear();
-    IAdsFacade::Install(nullptr);
-    SimulatedAdsFacade::Default() = SimulatedAdsFacade();
     AdPlacementBase::maxid = 0;
     platform::ads::SimulatedAdNetwork::Default().Reset();
 }

@@ -314,7 +314,7 @@ void ObjectAdsCf::parserDayActive(std::string_view data) {
     }
 }
 
-void ObjectAdsCf::parserDayActive(const nlohmann::json& data) {
+void ObjectAdsCf::parserDayActive(const nlohmann::ordered_json& data) {
     if (!data.is_object() || data.empty()) return;
     fullDayActiveCon.clear();
     for (const auto& [name, value] : data.items()) {
@@ -332,7 +332,7 @@ void ObjectAdsCf::parserDayActive(const nlohmann::json& data) {
             NoteDayEntry(*this);
         }
         if (!value.is_object())
-            throw nlohmann::json::type_error::create(302, "active-day value of \"" + name + "\" is not an object",
+            throw nlohmann::ordered_json::type_error::create(302, "active-day value of \"" + name + "\" is not an object",
                                                      &value);
         for (std::size_t i = first; i < fullDayActiveCon.size(); ++i) {
             if (value.contains("dtShow")) fullDayActiveCon[i].setDeltaTime(value.at("dtShow").get<int>());
@@ -341,18 +341,18 @@ void ObjectAdsCf::parserDayActive(const nlohmann::json& data) {
     }
 }
 
-void ObjectAdsCf::parSerSpecial(const nlohmann::json& data) {
+void ObjectAdsCf::parSerSpecial(const nlohmann::ordered_json& data) {
     listSpecialShow.clear();
     if (!data.is_object() || data.empty()) return;
     specialType = 0;
     if (data.contains("type")) specialType = data.at("type").get<int>();
     if (!data.contains("data")) return;
-    const nlohmann::json& entries = data.at("data");
+    const nlohmann::ordered_json& entries = data.at("data");
     if (!entries.is_array() || entries.empty()) return;
     specialData = "[";
-    for (const nlohmann::json& element : entries) {
+    for (const nlohmann::ordered_json& element : entries) {
         if (!element.is_object())
-            throw nlohmann::json::type_error::create(302, "special entry is not an object", &element);
+            throw nlohmann::ordered_json::type_error::create(302, "special entry is not an object", &element);
         listSpecialShow.emplace_back(element);
         if (listSpecialShow.size() > 1) specialData += ",";
         specialData += listSpecialShow.back().toJsonOb();

@@ -216,12 +216,13 @@ public:
     void parserDayActive(std::string_view data);
     void parserDayActive(const std::string& data) { parserDayActive(std::string_view(data)); }
     void parserDayActive(const char* data) { parserDayActive(std::string_view(data)); }
-    // The remote object {"d1,d2;d3,d4": {"dtShow": s, "dCall": n}, ...}. A
-    // member value that is not an object raises to the caller.
-    void parserDayActive(const nlohmann::json& data);
+    // The remote object {"d1,d2;d3,d4": {"dtShow": s, "dCall": n}, ...}, in
+    // its members' order. A member value that is not an object raises to the
+    // caller.
+    void parserDayActive(const nlohmann::ordered_json& data);
     // The remote object {"type": n, "data": [...]}; rebuilds specialData.
     // An element that is not an object raises to the caller.
-    void parSerSpecial(const nlohmann::json& data);
+    void parSerSpecial(const nlohmann::ordered_json& data);
     // Rebuilds listSpecialShow from the stored JSON array text.
     void parSerSpecialStep(std::string_view data);
     // The device-region rule of the second interstitial.

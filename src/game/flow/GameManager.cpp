@@ -27,6 +27,7 @@
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
 #include "flow/SplashLoadingCtr.h"
+#include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/LogEvent.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelRemoteManager.h"
@@ -35,6 +36,7 @@
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/SDKManager.h"
 #include "sdk/SdkUtil.h"
+#include "sdk/ServerRemoteConfig.h"
 #include "sdk/TrackingController.h"
 #include "ui/EScreenName.h"
 #include "ui/TransitionUI.h"
@@ -101,6 +103,10 @@ void GameManager::Awake() {
     loadingDoneSubscription_ = {zentrik::sdk::SDKManager::CBFinishShowLanAge, [self](int) {
                                     if (self) self->onLoadingDone();
                                 }};
+    conversionSubscription_ = {zentrik::sdk::AppsFlyerHelperScript::OnConversionDataDone,
+                               [self](bool success, const std::string& text) {
+                                   if (self) self->OnConversionDataDone(success, text);
+                               }};
     engine.targetFrameRate = kTargetFrameRate;
     engine::DOTween::SetTweensCapacity(kTweenCapacity, kSequenceCapacity);
 }
@@ -119,6 +125,13 @@ void GameManager::OnDisable() { remoteDataSubscription_.Reset(); }
 void GameManager::OnDestroy() {
     startLevelSubscription_.Reset();
     loadingDoneSubscription_.Reset();
+    conversionSubscription_.Reset();
+}
+
+void GameManager::OnConversionDataDone(bool success, const std::string&) {
+    if (!success) return;
+    zentrik::sdk::ServerRemoteConfig* abTest = engine::FindObjectOfType<zentrik::sdk::ServerRemoteConfig>();
+    if (abTest && abTest->IsFetchDone) abTest->FetchRemoteConfig();
 }
 
 void GameManager::Start() {

@@ -169,6 +169,9 @@ public:
     // Fetches the level bundles: at start-up those of the player's level
     // and the next five; after a win the player's level and the fifth ahead.
     void LoadLevelRemote(bool isStartGame);
+    // The install's conversion data: once the A/B-test groups were fetched,
+    // they are fetched again with the new attribution.
+    void OnConversionDataDone(bool success, const std::string& text);
     // Releases the level-side templates (all when isRelase) and preloads the
     // menu's popups.
     void LoadHandleOnMain(bool isRelase);
@@ -240,6 +243,7 @@ private:
     engine::ScopedSubscription<int, int, EGameMode> startLevelSubscription_;
     engine::ScopedSubscription<int> loadingDoneSubscription_;
     engine::ScopedSubscription<> remoteDataSubscription_;
+    engine::ScopedSubscription<bool, std::string> conversionSubscription_;
 };
 
 template <typename T>

@@ -65,11 +65,14 @@
 #include "online/UserManager.h"
 #include "online/UIProfilePopup.h"
 #include "shop/IAPManager.h"
+#include "sdk/ServerRemoteConfig.h"
+#include "sdk/ServerRemoteConfigController.h"
 #include "sdk/SocialHelper.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/ScreenResizeHandler.h"
+#include "ui/NotifyPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -371,6 +374,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     // record is loaded.
     engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
     engine::GameObject::Create("APIHub")->AddComponent<APIHub>();
+    // The player's A/B-test groups: asked at start-up and when the install's
+    // attribution changes.
+    engine::GameObject* abTest = engine::GameObject::Create("ServerRemoteConfig");
+    abTest->AddComponent<zentrik::sdk::ServerRemoteConfig>();
+    abTest->AddComponent<zentrik::sdk::ServerRemoteConfigController>();
     // The player's profile sits under the social manager, which hands the
     // server's profile records to the synchronising components below it and
     // fetches the player's picture again shortly after start-up.
@@ -415,6 +423,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->screenHolder = screens.rect();
     game.ui->popupHolder = popups.rect();
     game.ui->blockerUI = blocker.go();
+    // The toast line above the screens and popups (the no-ad notice among its texts).
+    game.ui->notifyPanel = NotifyPanel::Build(canvas.go()->transform());
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},

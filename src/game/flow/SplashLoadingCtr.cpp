@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/IAdsFacade.h"
+#include "ads/AdsHelperWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -148,7 +148,7 @@ engine::Routine SplashLoadingCtr::LoadYourAsyncScene() {
 }
 
 void SplashLoadingCtr::HandOver() {
-    zentrik::sdk::IAdsFacade::Current().hideBannerRect();
+    AdsHelperWrapper::HideRectBanner();
     if (SDKManager* sdk = SDKManager::Instance.get()) sdk->onSplashFinishLoding(true);
     else engine::Log::Warning("SplashLoadingCtr: no SDK manager to hand over to");
     gameObject()->SetActive(false);

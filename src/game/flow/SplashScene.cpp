@@ -10,11 +10,13 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
 #include "flow/SplashLoadingCtr.h"
+#include "ad_networks/SimulatedBannerStrip.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
 #include "ad_networks/AdsMyTarget.h"
 #include "ad_networks/AdsMyYandex.h"
+#include "ad_networks/SimulatedAdScreen.h"
 #include "ads/AdsHelper.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "online/ApiManager.h"
@@ -38,6 +40,10 @@ constexpr glm::vec4 kAdMarkColor{0.9f, 0.75f, 0.2f, 1.0f};
 constexpr glm::vec4 kWaitColor{0.0f, 0.0f, 0.0f, 0.6f};
 // Side of the mark on the ad backdrop (canvas units).
 constexpr float kAdMarkSize = 160.0f;
+// The banner strip: a light band with dark text, as a plain banner looks.
+constexpr glm::vec4 kBannerStripColor{0.93f, 0.93f, 0.9f, 1.0f};
+constexpr glm::vec4 kBannerTextColor{0.15f, 0.15f, 0.2f, 1.0f};
+constexpr int kBannerFontSize = 44;
 // Space between the frame and the bar (canvas units).
 constexpr int kBarInset = 6;
 // Height of the percentage line above the bar.
@@ -148,6 +154,9 @@ zentrik::sdk::AdsHelper* SplashScene::BuildAds(engine::Transform* parent) {
     facade->adsMyTarget = myTarget;
     facade->adsMyYandex = yandex;
     BuildAdScreens(*facade, adsObject->transform());
+    // The phone's screen of the simulated network's full-screen ads, above
+    // everything the game draws.
+    SimulatedAdScreen::Build(adsObject->transform());
     return facade;
 }
 
@@ -170,6 +179,19 @@ void SplashScene::BuildAdScreens(zentrik::sdk::AdsHelper& facade, engine::Transf
     wait.go()->SetActive(false);
     facade.bgFullGift = backdrop.go();
     facade.obWaitAd = wait.go();
+    // The banner the ad network has on screen.
+    engine::ui::Node banner(canvas, "BannerStrip");
+    banner.Rect({0.5f, 0.0f}, {kCanvasWidth, zentrik::sdk::SimulatedBannerStrip::kStripHeight}, {0.0f, 0.0f})
+        .Image("banner_white", kBannerStripColor);
+    engine::ui::Node bannerLabel(banner, "TxtBanner");
+    bannerLabel.Stretch().Text("", kBannerFontSize, engine::TextAnchor::MiddleCenter, kBannerTextColor);
+    // The strip only pictures the banner: taps still reach the game beneath.
+    banner.image()->set_raycastTarget(false);
+    bannerLabel.text()->set_raycastTarget(false);
+    banner.go()->SetActive(false);
+    auto* strip = canvas.go()->AddComponent<zentrik::sdk::SimulatedBannerStrip>();
+    strip->strip = banner.go();
+    strip->label = bannerLabel.text();
 }
 
 void SplashScene::RegisterScenes(engine::SceneManager& scenes) {

@@ -74,8 +74,9 @@ public:
     // attribution component and the ad facade.
     static Splash Build();
     // The ad facade with the AdMob (0), Meta (1), low-floor AdMob (10),
-    // myTarget (8) and Yandex (9) adapters over the phone's ad network, and
-    // its ad backdrop and wait overlay, under parent.
+    // myTarget (8) and Yandex (9) adapters over the phone's ad network, its
+    // ad backdrop and wait overlay, and the phone's screen of the network's
+    // full-screen ads, under parent.
     static zentrik::sdk::AdsHelper* BuildAds(engine::Transform* parent);
     // The ad backdrop (bgFullGift) and the ad wait overlay (obWaitAd) on a
     // canvas of their own, both hidden.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ads/AdsHelperWrapper.h"
 #include "core/DataManager.h"
 #include "core/ItemAvatarObjectSO.h"
 #include "core/ItemType.h"
@@ -44,7 +45,11 @@ std::uint8_t StartPanel::DifficultyOfLevel(int level) {
     return GameManager::GetDiffLevelCurrent();
 }
 
-void StartPanel::Active() { MenuTabPanel::Active(); }
+void StartPanel::Active() {
+    MenuTabPanel::Active();
+    // The home page keeps the banner at the bottom of the screen.
+    AdsHelperWrapper::SetBannerShowState(true, kBannerPlacement);
+}
 
 void StartPanel::PlayButton() {
     const int level = DataManager::Level();

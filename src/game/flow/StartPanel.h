@@ -28,6 +28,8 @@ public:
     static inline std::function<void(std::function<void()> play, const Vornic::DB_LevelChallenge& challenge)>
         offerLevelChallenge;
 
+    // The banner placement of the home page.
+    static constexpr const char* kBannerPlacement = "home";
     // Difficulty given only by a level's configuration row.
     static constexpr std::uint8_t kSpecialDifficulty = 3;
 

@@ -28,4 +28,5 @@ void OnlineSettings::Reset() {
     probePage.clear();
     ingestionServer.clear();
     ingestionApiKey.clear();
+    abTestServer.clear();
 }

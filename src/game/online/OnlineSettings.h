@@ -29,6 +29,9 @@ struct OnlineSettings {
     static inline std::string ingestionServer;
     // The ingestion service's API key, sent in the "X-API-KEY" header.
     static inline std::string ingestionApiKey;
+    // The A/B-test configuration server's base address; the player's test
+    // group is asked at its path "/ab-test/v1/remote-config".
+    static inline std::string abTestServer;
 
     // value when it is an https:// address; otherwise empty, with one log
     // line naming the configuration key (nothing for an empty value).

@@ -6,20 +6,25 @@
 #include <charconv>
 #include <variant>
 
+#include "ads/AdsConfigText.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/io/AtomicFile.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
+#include "platform/android/AndroidPermission.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/CustomAnalytics.h"
 #include "shop/InappHelper.h"
 #include "shop/InappUtil.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/FIRParserOtherConfig.h"
+#include "sdk/GameHelper.h"
 #include "sdk/MainThreadDispatcher.h"
+#include "sdk/SDKManager.h"
 #include "sdk/SdkUtil.h"
 
 namespace zentrik::sdk {
@@ -29,6 +34,10 @@ namespace {
 using platform::services::AnalyticsParameter;
 using platform::services::AnalyticsParams;
 using platform::services::AnalyticsValue;
+
+constexpr int kFirDaysPerCalendarYear = 365;
+constexpr std::int64_t kFirMsPerMinute = 60'000;
+constexpr std::int64_t kFirMsPerSecond = 1000;
 
 // The client's parameter of one map entry: doubles and floats as doubles,
 // 32- and 64-bit integers as 64-bit integers, anything else as its text.
@@ -156,6 +165,7 @@ void FIRhelper::Awake() {
     AnalyticsParams login;
     login.Set("Login", 1);
     platform::services::CustomAnalytics::Current().CustomEvent("Login", login);
+    checkExpirePromoClick();
     // Calls made before the component existed are not sent to the service.
     listWaitLog.clear();
     t4tLoadrm = SdkUtil::CurrentTimeMilis();
@@ -163,6 +173,7 @@ void FIRhelper::Awake() {
 
 void FIRhelper::Start() {
     if (Instance.get() != this) return;
+    checkShowUpdate();
     statusInitFir = 0;
     isFetchConfig = 0;
     perPostAdVa = engine::PlayerPrefs::GetInt(kKeyPerPostAdVa, 100);
@@ -177,6 +188,7 @@ void FIRhelper::Start() {
             }
             self->InitFir();
         });
+    requestNotificationPermission();
 }
 
 void FIRhelper::OnDestroy() {
@@ -244,8 +256,114 @@ void FIRhelper::OnActivated() {
 }
 
 void FIRhelper::parserConfig() {
+    engine::Log::Info("travok: fir parserConfig0");
     isFetchConfig = 1;
+    const platform::services::RemoteConfig& client = platform::services::RemoteConfig::Current();
+    parseAdKeys([&client](std::string_view key) { return client.GetValue(key).StringValue; });
     FIRParserOtherConfig::parserInGameConfig();
+    engine::Log::Info("travok: fir parserConfig1");
+}
+
+void FIRhelper::parserConfig(const FIRParserOtherConfig::ActivatedValues& values) {
+    engine::Log::Info("travok: fir parserConfig0");
+    isFetchConfig = 1;
+    parseAdKeys([&values](std::string_view key) {
+        const auto it = values.find(key);
+        return it == values.end() ? std::string() : it->second;
+    });
+    FIRParserOtherConfig::parserInGameConfig(values);
+    engine::Log::Info("travok: fir parserConfig1");
+}
+
+void FIRhelper::checkShowUpdate() {
+    using engine::PlayerPrefs;
+    try {
+        const int version = PlayerPrefs::GetInt(kKeyUpdateVer, kBuildVersion);
+        int status = PlayerPrefs::GetInt(kKeyUpdateStatus, 0);
+        const int dayCf = PlayerPrefs::GetInt(kKeyUpdateDayCf, 0);
+        const std::string gameId = PlayerPrefs::GetString(kKeyUpdateGameId, engine::Application::identifier());
+        const std::string link = PlayerPrefs::GetString(kKeyUpdateLink, "");
+        const std::string title = PlayerPrefs::GetString(kKeyUpdateTitle, "");
+        const std::string des = PlayerPrefs::GetString(kKeyUpdateDes, "");
+        const int verShow = PlayerPrefs::GetInt(kKeyUpdateVerShow, 0);
+        const int dayInstall = PlayerPrefs::GetInt(kKeyUpdateDayInstall, -1);
+        const int memTimeShow = PlayerPrefs::GetInt(kKeyUpdateMemTimeShow, 0);
+
+        const engine::DateTime local =
+            SdkUtil::timeStamp2DateTime(SdkUtil::CurrentTimeMilis() + engine::SystemInfo::baseUtcOffsetMs());
+        const int today = local.Year() * kFirDaysPerCalendarYear + local.DayOfYear();
+        int days = 0;
+        if (dayInstall < 0)
+            PlayerPrefs::SetInt(kKeyUpdateDayInstall, today);
+        else
+            days = today - dayInstall;
+        if (version < kBuildVersion || days < dayCf) return;
+
+        int minuteNow = 0;
+        if (status == kUpdateOptional) {
+            minuteNow = static_cast<int>(GameHelper::CurrentTimeMilisReal() / kFirMsPerMinute);
+            if (!(verShow < kBuildVersion || minuteNow - memTimeShow > kUpdateOptionalGapMinutes)) status = 0;
+        }
+        if (status == 0) return;
+        if (gameId.size() < kShortestUpdateGameId && link.size() < kShortestUpdateLink) return;
+        if (SDKManager* sdk = SDKManager::Instance.get()) sdk->showUpdate(version, status, gameId, link, title, des);
+        if (status == kUpdateOptional) {
+            PlayerPrefs::SetInt(kKeyUpdateStatus, 0);
+            PlayerPrefs::SetInt(kKeyUpdateVerShow, kBuildVersion);
+            PlayerPrefs::SetInt(kKeyUpdateMemTimeShow, minuteNow);
+        }
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("travok: fir checkShowUpdate ex=") + error.what());
+    }
+}
+
+void FIRhelper::requestNotificationPermission() {
+    using engine::PlayerPrefs;
+    using platform::android::AndroidPermission;
+    if (SdkUtil::getAndroidBuildVersion() < kLowestNotificationApi) return;
+    try {
+        if (AndroidPermission::HasUserAuthorizedPermission(AndroidPermission::kPostNotifications)) return;
+        const std::int64_t now = SdkUtil::CurrentTimeMilis() / kFirMsPerSecond;
+        const std::int64_t last = PlayerPrefs::GetInt(kKeyTimeReqNoti, 0);
+        const int count = PlayerPrefs::GetInt(kKeyCountReqNoti, 0);
+        const std::int64_t gap = count < 2 ? kNotiGapFirstSeconds : count < 4 ? kNotiGapSecondSeconds
+                                                                               : kNotiGapLaterSeconds;
+        if (now - last < gap) return;
+        PlayerPrefs::SetInt(kKeyTimeReqNoti, static_cast<int>(now));
+        PlayerPrefs::SetInt(kKeyCountReqNoti, count + 1);
+        AndroidPermission::RequestUserPermission(AndroidPermission::kPostNotifications);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("travok: fir requestNotificationPermission ex=") + error.what());
+    }
+}
+
+void FIRhelper::checkExpirePromoClick() {
+    const std::string memory = engine::PlayerPrefs::GetString(kKeyGamePromoClick, "");
+    if (memory.empty()) return;
+    std::int64_t now = 0;
+    try {
+        now = GameHelper::CurrentTimeMilisReal();
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("travok: fir the promo clicks keep: no device clock: ") + error.what());
+        return;
+    }
+    std::string kept;
+    bool expired = false;
+    for (const std::string& entry : SplitText(memory, ';', true)) {
+        const std::vector<std::string> parts = SplitText(entry, ',', true);
+        if (parts.size() != 2) continue;
+        std::int64_t clicked = 0;
+        const std::string& time = parts[1];
+        auto [end, ec] = std::from_chars(time.data(), time.data() + time.size(), clicked);
+        if (ec != std::errc() || end != time.data() + time.size()) continue;
+        if (now - clicked > kPromoClickMemoryMs) {
+            expired = true;
+            continue;
+        }
+        if (!kept.empty()) kept += ";";
+        kept += entry;
+    }
+    if (expired) engine::PlayerPrefs::SetString(kKeyGamePromoClick, kept);
 }
 
 std::string FIRhelper::TimingEventName(std::string_view key, std::int64_t elapsedMs) {

@@ -8,17 +8,21 @@
 // bucket that fires "Daily_Ads_Revenue" at the country tier's threshold, and
 // steps a lifetime counter that fires each revenue milestone once.
 //
-// At start-up it readies the client (dependency check, initialisation, the
-// push token and the broadcast topic), fetches the remote configuration once
-// with no cache age and, once it is activated, runs the parsers and raises
-// CBGetconfig. A failed fetch runs no parser: every consumer keeps its
-// stored value for this run.
+// At creation it forgets the cross-promotion clicks older than a day. At
+// start-up it checks the update notice, asks for the notification permission
+// (at growing gaps while it is refused), readies the client (dependency
+// check, initialisation, the push token and the broadcast topic), fetches
+// the remote configuration once with no cache age and, once it is activated,
+// runs the parsers (the ad keys, then the game keys) and raises CBGetconfig.
+// A failed fetch runs no parser: every consumer keeps its stored value for
+// this run.
 //
 // Main thread only; the push notices of the client's thread come through
 // the main-thread action queue.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +32,7 @@
 #include "engine/event/Event.h"
 #include "platform/services/AnalyticsParams.h"
 #include "platform/services/RemoteConfig.h"
+#include "sdk/FIRParserOtherConfig.h"
 #include "sdk/QueueLogFir.h"
 
 namespace zentrik::sdk {
@@ -48,6 +53,40 @@ public:
     static constexpr const char* kKeyGcmId = "get_gcm_id";
     static constexpr const char* kKeyEnablePush = "is_enable_push_notification";
     static constexpr const char* kTopicAll = "/topics/all";
+    // The notification permission: the last request (device UTC seconds) and
+    // the number of requests; the gap before the next request grows with it.
+    static constexpr const char* kKeyTimeReqNoti = "mem_t_req_noti";
+    static constexpr const char* kKeyCountReqNoti = "mem_count_req_noti";
+    static constexpr int kLowestNotificationApi = 13;
+    static constexpr std::int64_t kNotiGapFirstSeconds = 86'400;
+    static constexpr std::int64_t kNotiGapSecondSeconds = 172'800;
+    static constexpr std::int64_t kNotiGapLaterSeconds = 432'000;
+
+    // The update notice, as the remote configuration leaves it.
+    static constexpr const char* kKeyUpdateVer = "update_ver";
+    static constexpr const char* kKeyUpdateStatus = "update_status";
+    static constexpr const char* kKeyUpdateDayCf = "update_day_cf";
+    static constexpr const char* kKeyUpdateGameId = "update_gameid";
+    static constexpr const char* kKeyUpdateLink = "update_link";
+    static constexpr const char* kKeyUpdateTitle = "update_title";
+    static constexpr const char* kKeyUpdateDes = "update_des";
+    static constexpr const char* kKeyUpdateVerShow = "update_ver_show";
+    static constexpr const char* kKeyUpdateDayInstall = "update_day_install";
+    static constexpr const char* kKeyUpdateMemTimeShow = "update_memtime_show";
+    // This build's version number.
+    static constexpr int kBuildVersion = 5;
+    // Status 1 is an optional update, any other but 0 a forced one.
+    static constexpr int kUpdateOptional = 1;
+    // An optional notice shows again only this many minutes after the last.
+    static constexpr int kUpdateOptionalGapMinutes = 1800;
+    static constexpr std::size_t kShortestUpdateGameId = 4;
+    static constexpr std::size_t kShortestUpdateLink = 11;
+
+    // The cross-promotion clicks: ";package,plugin-clock ms" entries; a click
+    // is forgotten at the next start a day after it.
+    static constexpr const char* kKeyGamePromoClick = "mem_game_promo_click";
+    static constexpr std::int64_t kPromoClickMemoryMs = 86'400'000;
+
     // Milliseconds per timing bucket, and the last bucket's number.
     static constexpr std::int64_t kTimingBucketMs = 1000;
     static constexpr int kLastTimingBucket = 10;
@@ -126,9 +165,20 @@ public:
     // 1000 ms (and below 0), "_2" up to 2000, ..., "_10" above 9000.
     static std::string TimingEventName(std::string_view key, std::int64_t elapsedMs);
 
-    // The parsers of one activated configuration, in their order; then the
-    // game's remote-data-done event.
+    // The parsers of one activated configuration, in their order: the ad
+    // keys, then the game keys with the game's remote-data-done event. A bad
+    // ad value ends only the ad keys.
     static void parserConfig();
+    // The same over an activation's values.
+    static void parserConfig(const FIRParserOtherConfig::ActivatedValues& values);
+
+    // Shows the update notice when the stored rules ask for it.
+    static void checkShowUpdate();
+    // On Android 13 or later, asks for the notification permission while it
+    // is not granted, each request a longer gap after the last.
+    static void requestNotificationPermission();
+    // Forgets the cross-promotion clicks older than a day.
+    static void checkExpirePromoClick();
 
     // Sends the event to the analytics client, or queues it while the client
     // is not ready, and always also as the engine's custom analytics event.
@@ -193,6 +243,8 @@ private:
         void OnMessageReceived(const std::string& from, const std::string& data) override;
     };
 
+    // The ad keys of an activation, the values read through read.
+    static void parseAdKeys(const std::function<std::string(std::string_view)>& read);
     void InitFir();
     void FetchConfig();
     void OnFetched(bool completed);

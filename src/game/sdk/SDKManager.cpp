@@ -153,6 +153,13 @@ void SDKManager::showWaitCommon() {
     if (overlay->childCount() > 1) overlay->GetChild(1)->gameObject()->SetActive(false);
 }
 
+void SDKManager::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                            const std::string& title, const std::string& des) {
+    engine::Log::Info(engine::Format("travok: sdkmanager showUpdate ver={0} status={1} gameid={2} link={3} "
+                                     "title={4} des={5}",
+                                     verup, status, gameid, link, title, des));
+}
+
 void SDKManager::onChangePlacement(const std::string& placement) {
     currPlacement = placement;
     engine::Log::Info("travok: sdkmanager onChangePlacement=" + placement);

@@ -128,6 +128,11 @@ public:
     void closeWaitShowFull();
     // Shows the wait overlay with its ad part hidden (while a purchase runs).
     void showWaitCommon();
+    // The update notice of a newer build (verup), optional (status 1) or
+    // forced, with the store id or link to update from. This build has no
+    // update popup: the notice is written to the log.
+    void showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                    const std::string& title, const std::string& des);
     // The device's advertising identifier ("" when unknown).
     std::string getDeviceId() const;
 

@@ -10,6 +10,7 @@
 #include "sdk/PlayerPrefsBase.h"
 #include "sdk/SDKManager.h"
 #include "sdk/SdkUtil.h"
+#include "sdk/ServerRemoteConfig.h"
 #include "sdk/TrackingController.h"
 
 void ResetSdkStatics() {
@@ -25,6 +26,7 @@ void ResetSdkStatics() {
     LogEventManager::ABTestKeys.reset();
     LogEventManager::SessionID.reset();
     LogEventManager::logSequenceID = 0;
+    ServerRemoteConfig::OnProvideProperties = {};
 
     GameHelper::isShowCMP = false;
     FIRhelper::CBGetconfig.Clear();

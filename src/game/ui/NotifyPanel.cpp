@@ -1,14 +1,24 @@
 #include "ui/NotifyPanel.h"
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
 #include "sdk/FormatText.h"
 #include "sdk/StateCapText.h"
 #include "ui/UIExtention.h"
 
 namespace {
+
+constexpr glm::vec4 kToastColor{0.0f, 0.0f, 0.0f, 0.75f};
+// The toast's box (canvas units) and its text size.
+constexpr float kToastWidth = 900.0f;
+constexpr float kToastHeight = 120.0f;
+constexpr int kToastFontSize = 40;
 
 void ShowToastText(engine::Text* text, const std::string& content, const std::string& key,
                    const engine::FormatArg& argument) {
@@ -21,6 +31,22 @@ void ShowToastText(engine::Text* text, const std::string& content, const std::st
 }
 
 } // namespace
+
+NotifyPanel* NotifyPanel::Build(engine::Transform* canvas) {
+    engine::ui::Node holder(canvas, "NotifyHolder");
+    holder.Stretch();
+    engine::ui::Node toast(holder, "Toast");
+    toast.Rect({0.5f, 0.0f}, {kToastWidth, kToastHeight}).Image("bg_toast", kToastColor).Group();
+    toast.image()->set_raycastTarget(false);
+    engine::ui::Node label(toast, "Text");
+    label.Stretch().Text("", kToastFontSize);
+    label.text()->set_raycastTarget(false);
+    auto* panel = holder.go()->AddComponent<NotifyPanel>();
+    panel->rect = toast.rect();
+    panel->canvasGroup = toast.Get<engine::CanvasGroup>();
+    panel->text = label.text();
+    return panel;
+}
 
 void NotifyPanel::Start() {
     if (rect) rect->gameObject()->SetActive(false);

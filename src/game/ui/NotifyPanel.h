@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,10 @@ public:
     engine::Ref<engine::RectTransform> rect;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::Text> text;
+
+    // The toast line at the bottom of the interface canvas, hidden; it
+    // never takes a touch.
+    static NotifyPanel* Build(engine::Transform* canvas);
 
     // With an empty key the content shows as it is; otherwise the localised
     // text of the key with the number (or the argument) as its argument.

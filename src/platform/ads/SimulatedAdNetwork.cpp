@@ -1,5 +1,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 
+#include <vector>
+
 namespace platform::ads {
 
 SimulatedAdNetwork& SimulatedAdNetwork::Default() {
@@ -35,7 +37,7 @@ void SimulatedAdNetwork::Load(const std::string& format, const std::string& unit
     const Script script = ScriptFor(format, unitId);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back({"load", format, unitId});
+        requests_.push_back({"load", format, unitId, ""});
         if (script.fill) ++loaded_[{format, unitId}];
     }
     thread_.Post([script, answer = std::move(answer)] {
@@ -44,22 +46,34 @@ void SimulatedAdNetwork::Load(const std::string& format, const std::string& unit
 }
 
 bool SimulatedAdNetwork::Show(const std::string& format, const std::string& unitId, ShowCallback answer) {
+    return Show(format, unitId, "", std::move(answer));
+}
+
+bool SimulatedAdNetwork::Show(const std::string& format, const std::string& unitId, const std::string& placement,
+                              ShowCallback answer) {
     const Script script = ScriptFor(format, unitId);
+    int showId = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back({"show", format, unitId});
+        requests_.push_back({"show", format, unitId, placement});
         auto held = loaded_.find({format, unitId});
         if (held == loaded_.end() || held->second < 1) return false;
         if (--held->second == 0) loaded_.erase(held);
+        showId = ++lastShowId_;
+        RunningShow& show = shows_[showId];
+        show.ad = {showId, format, unitId, placement, script.showSeconds};
+        show.script = script;
+        show.answer = answer;
+        show.onScreen = !script.showFails && format != kFormatBanner;
     }
     std::vector<ShowAnswer> events;
     if (script.showFails) {
-        events.push_back({ShowEvent::Failed, 0.0, 0.0f});
+        events.push_back({ShowEvent::Failed, 0.0, 0.0f, showId});
     } else {
-        events.push_back({ShowEvent::Shown, 0.0, 0.0f});
-        events.push_back({ShowEvent::Paid, script.paidValue, 0.0f});
-        if (script.reward) events.push_back({ShowEvent::Rewarded, 0.0, script.showSeconds});
-        if (script.reportClose) events.push_back({ShowEvent::Closed, 0.0, script.showSeconds});
+        events.push_back({ShowEvent::Shown, 0.0, 0.0f, showId});
+        events.push_back({ShowEvent::Paid, script.paidValue, 0.0f, showId});
+        if (script.reward) events.push_back({ShowEvent::Rewarded, 0.0, script.showSeconds, showId});
+        if (script.reportClose) events.push_back({ShowEvent::Closed, 0.0, script.showSeconds, showId});
     }
     thread_.Post([events = std::move(events), answer = std::move(answer)] {
         if (answer) answer(events);
@@ -67,10 +81,82 @@ bool SimulatedAdNetwork::Show(const std::string& format, const std::string& unit
     return true;
 }
 
+std::optional<SimulatedAdNetwork::OnScreenAd> SimulatedAdNetwork::OnScreen() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto show = shows_.rbegin(); show != shows_.rend(); ++show)
+        if (show->second.onScreen) return show->second.ad;
+    return std::nullopt;
+}
+
+bool SimulatedAdNetwork::CloseShow(int showId) {
+    std::vector<ShowAnswer> events;
+    ShowCallback answer;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto show = shows_.find(showId);
+        if (show == shows_.end() || !show->second.onScreen) return false;
+        RunningShow& running = show->second;
+        running.onScreen = false;
+        if (running.script.reward) events.push_back({ShowEvent::Rewarded, 0.0, 0.0f, showId});
+        if (running.script.reportClose) events.push_back({ShowEvent::Closed, 0.0, 0.0f, showId});
+        answer = std::move(running.answer);
+    }
+    if (!events.empty())
+        thread_.Post([events = std::move(events), answer = std::move(answer)] {
+            if (answer) answer(events);
+        });
+    return true;
+}
+
+bool SimulatedAdNetwork::Accept(int showId, ShowEvent event) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto show = shows_.find(showId);
+    if (show == shows_.end()) return showId == 0;
+    RunningShow& running = show->second;
+    if (running.ended) return false;
+    switch (event) {
+    case ShowEvent::Rewarded:
+        if (running.rewarded) return false;
+        running.rewarded = true;
+        return true;
+    case ShowEvent::Closed:
+    case ShowEvent::Failed:
+        running.ended = true;
+        running.onScreen = false;
+        // The show is over: nothing of it is needed any more.
+        running.answer = nullptr;
+        return true;
+    case ShowEvent::Shown:
+    case ShowEvent::Paid:
+        return true;
+    }
+    return true;
+}
+
 bool SimulatedAdNetwork::HasAd(const std::string& format, const std::string& unitId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto held = loaded_.find({format, unitId});
     return held != loaded_.end() && held->second > 0;
+}
+
+bool SimulatedAdNetwork::ShowBannerView(BannerView view) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back({"show", view.format, view.unitId, view.placement});
+    auto held = loaded_.find({view.format, view.unitId});
+    if (held == loaded_.end() || held->second < 1) return false;
+    std::erase_if(bannerViews_, [&view](const BannerView& shown) { return shown.owner == view.owner; });
+    bannerViews_.push_back(std::move(view));
+    return true;
+}
+
+void SimulatedAdNetwork::HideBannerView(const std::string& owner) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(bannerViews_, [&owner](const BannerView& shown) { return shown.owner == owner; });
+}
+
+std::vector<SimulatedAdNetwork::BannerView> SimulatedAdNetwork::BannerViews() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bannerViews_;
 }
 
 std::vector<SimulatedAdNetwork::Request> SimulatedAdNetwork::Requests() const {
@@ -89,11 +175,13 @@ std::vector<std::string> SimulatedAdNetwork::UnitsAsked(const std::string& kind,
 void SimulatedAdNetwork::Reset() {
     thread_.Stop();
     std::lock_guard<std::mutex> lock(mutex_);
+    bannerViews_.clear();
     scripts_.clear();
     formatScripts_.clear();
     defaultScript_ = Script{};
     loaded_.clear();
     requests_.clear();
+    shows_.clear();
 }
 
 } // namespace platform::ads

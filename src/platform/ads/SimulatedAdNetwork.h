@@ -6,9 +6,20 @@
 // its close is ever reported, and the value an impression is paid. An ad
 // is shown only after a load filled it, and a show uses it up.
 //
+// A full-screen ad that went on screen stays there until the player closes
+// it (CloseShow: the phone's ad screen was tapped) or its scripted time
+// ran out; its events carry the show's id, and the receiver lets each one
+// through Accept, so a show reports its reward and its close at most once
+// however it ended.
+//
 // Requests are answered on the network's own thread, as a real network's
 // are; every answer carries the delay (seconds) after which the network
 // would deliver it. Every load and show is recorded.
+//
+// Banners are views the network keeps on screen: a loaded banner unit is
+// put up in its owner's slot (one view per adapter and format) and stays
+// loaded while it is up, until the owner takes it down. The game's window
+// draws the views the network holds.
 //
 // Threads: Load and Show may be called from any thread; the answers run on
 // the network's thread. Tests call thread().WaitIdle() to have them.
@@ -17,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,7 +60,21 @@ public:
         std::string kind;  // "load" or "show"
         std::string format;
         std::string unitId;
+        // The placement the game asked a show for (empty for loads).
+        std::string placement;
         bool operator==(const Request&) const = default;
+    };
+
+    // A banner on screen: the slot's owner (adapter and format), the unit
+    // that filled it, the placement it was asked for and its position
+    // (0 top, 1 bottom).
+    struct BannerView {
+        std::string owner;
+        std::string format;
+        std::string unitId;
+        std::string placement;
+        int position = 0;
+        bool operator==(const BannerView&) const = default;
     };
 
     struct LoadAnswer {
@@ -62,6 +88,16 @@ public:
         ShowEvent event = ShowEvent::Shown;
         double paidValue = 0.0;
         float delaySeconds = 0.0f;
+        int showId = 0;
+    };
+    // A full-screen ad on the phone's screen.
+    struct OnScreenAd {
+        int showId = 0;
+        std::string format;
+        std::string unitId;
+        std::string placement;
+        // Seconds it stays before the player closes it.
+        float showSeconds = 0.0f;
     };
     using LoadCallback = std::function<void(const LoadAnswer&)>;
     using ShowCallback = std::function<void(const std::vector<ShowAnswer>&)>;
@@ -84,12 +120,38 @@ public:
     // Shows a loaded ad: false at once when the unit holds none; otherwise
     // true, and the show's events arrive on the network's thread.
     bool Show(const std::string& format, const std::string& unitId, ShowCallback answer);
+    bool Show(const std::string& format, const std::string& unitId, const std::string& placement,
+              ShowCallback answer);
+    // The full-screen ad on screen (the latest one shown); none when every
+    // show ended. Banners never take the screen.
+    std::optional<OnScreenAd> OnScreen() const;
+    // The player closes the ad of the show now: its reward (when scripted)
+    // and its close (unless the close is never reported) arrive at once on
+    // the network's thread. False when the show is no longer on screen.
+    bool CloseShow(int showId);
+    // Whether an event of a show, due now, may reach the game: not after the
+    // show's close or failure was let through, and a reward only once. A
+    // close or failure takes the ad off the screen.
+    bool Accept(int showId, ShowEvent event);
     // Whether the unit holds a loaded ad.
     bool HasAd(const std::string& format, const std::string& unitId) const;
+
+    // Puts the unit's banner up in the view's owner slot, in place of what
+    // the slot showed: false (and nothing changes) when the unit holds no
+    // loaded ad. Recorded as a show.
+    bool ShowBannerView(BannerView view);
+    // Takes the owner's banner down; nothing when it shows none.
+    void HideBannerView(const std::string& owner);
+    // The banners on screen, in the order they went up (Reset takes them
+    // all down).
+    std::vector<BannerView> BannerViews() const;
 
     std::vector<Request> Requests() const;
     // Requests of one kind and format, in order.
     std::vector<std::string> UnitsAsked(const std::string& kind, const std::string& format) const;
+
+    // The format of banners, which show in a strip, not on the full screen.
+    static constexpr const char* kFormatBanner = "banner";
 
     // Forgets scripts, loaded ads and requests; answers not yet delivered are dropped.
     void Reset();
@@ -97,13 +159,24 @@ public:
 
 private:
     using Unit = std::pair<std::string, std::string>;
+    struct RunningShow {
+        OnScreenAd ad;
+        Script script;
+        ShowCallback answer;
+        bool onScreen = true;
+        bool rewarded = false;
+        bool ended = false;
+    };
 
     mutable std::mutex mutex_;
     std::map<Unit, Script> scripts_;
+    std::vector<BannerView> bannerViews_;
     std::map<std::string, Script> formatScripts_;
     Script defaultScript_;
     std::map<Unit, int> loaded_;
     std::vector<Request> requests_;
+    std::map<int, RunningShow> shows_;
+    int lastShowId_ = 0;
     android::PluginThread thread_;
 };
 

@@ -167,6 +167,73 @@ TEST_F(AdsSimulatedNetworkTest, RewardedResults) {
     EXPECT_EQ(last.getGiftLoaded("gift_revive"), 0);
 }
 
+TEST_F(AdsSimulatedNetworkTest, AnAdClosedByThePlayerReportsItsRewardAndCloseOnce) {
+    struct Case {
+        const char* name;
+        SimulatedAdNetwork::Script script;
+        States expected;
+    };
+    const Case cases[] = {
+        {"rewarded", {}, {AD_State::AD_SHOW, AD_State::AD_REWARD_OK, AD_State::AD_CLOSE}},
+        {"no reward", {.reward = false}, {AD_State::AD_SHOW, AD_State::AD_REWARD_FAIL, AD_State::AD_CLOSE}},
+        {"close never reported", {.reportClose = false}, {AD_State::AD_SHOW}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        network.Reset();
+        states.clear();
+        AdsSimulatedNetwork* adapter = MakeAdapter();
+        network.SetScript("gift", "gift-unit", c.script);
+        adapter->loadGift("gift_default", nullptr);
+        Pass(1000);
+        EXPECT_FALSE(network.OnScreen()) << "nothing shown yet";
+        ASSERT_TRUE(adapter->showGift("gift_win_game_x2", 0.0f, Note()));
+        Pass(0);
+        const auto ad = network.OnScreen();
+        ASSERT_TRUE(ad);
+        EXPECT_EQ(ad->format, "gift");
+        EXPECT_EQ(ad->placement, "gift_win_game_x2") << "the placement the facade asked for";
+        EXPECT_FLOAT_EQ(ad->showSeconds, 5.0f);
+        EXPECT_EQ(network.Requests().back(),
+                  (SimulatedAdNetwork::Request{"show", "gift", "gift-unit", "gift_win_game_x2"}));
+
+        // The player closes it after a second; its scripted time runs out later.
+        Pass(1000);
+        EXPECT_TRUE(network.CloseShow(ad->showId));
+        EXPECT_FALSE(network.CloseShow(ad->showId)) << "closed already";
+        EXPECT_FALSE(network.OnScreen());
+        Pass(0);
+        EXPECT_EQ(states, c.expected);
+        Pass(5000);
+        EXPECT_EQ(states, c.expected) << "the timed reward and close are not reported again";
+    }
+}
+
+TEST_F(AdsSimulatedNetworkTest, OnlyAShownFullScreenAdIsOnScreen) {
+    AdsSimulatedNetwork* adapter = MakeAdapter("unit-a");
+    network.SetScript("full", "unit-a", {.showFails = true});
+    adapter->loadFull("full_default", nullptr);
+    adapter->loadBanner("bn_default", nullptr);
+    Pass(1000);
+    ASSERT_TRUE(adapter->showFull("full_win_game", 0.0f, false, Note()));
+    EXPECT_TRUE(adapter->showBanner("bn_default", 0, -2, -2, nullptr, 0.0f));
+    Pass(0);
+    EXPECT_EQ(states, States{AD_State::AD_SHOW_FAIL});
+    EXPECT_FALSE(network.OnScreen()) << "neither a failed show nor a banner takes the screen";
+
+    // A timed close takes the ad off the screen; the latest show is on top.
+    network.SetScript("full", "unit-a", {.showSeconds = 2.0f});
+    adapter->loadFull("full_default", nullptr);
+    Pass(1000);
+    ASSERT_TRUE(adapter->showFull("full_lose_game", 0.0f, false, Note()));
+    Pass(0);
+    ASSERT_TRUE(network.OnScreen());
+    EXPECT_EQ(network.OnScreen()->placement, "full_lose_game");
+    Pass(2000);
+    EXPECT_FALSE(network.OnScreen());
+    EXPECT_EQ(states.back(), AD_State::AD_CLOSE);
+}
+
 TEST_F(AdsSimulatedNetworkTest, ADelayedShowStartsLater) {
     AdsSimulatedNetwork* adapter = MakeAdapter("unit-a");
     adapter->loadFull("full_default", nullptr);
@@ -181,17 +248,54 @@ TEST_F(AdsSimulatedNetworkTest, ADelayedShowStartsLater) {
     EXPECT_EQ(states, States{AD_State::AD_SHOW});
 }
 
-TEST_F(AdsSimulatedNetworkTest, BannerShowsOnceLoaded) {
+TEST_F(AdsSimulatedNetworkTest, BannerGoesUpOnceLoadedAndStaysLoadedWhenHidden) {
     AdsSimulatedNetwork* adapter = MakeAdapter();
     EXPECT_FALSE(adapter->showBanner("bn_home", 1, 320, 50, Note(), 0.0f));
-    Pass(1000);  // loaded, and shown as it was still wanted
+    EXPECT_TRUE(network.BannerViews().empty()) << "nothing is up before the load";
+    Pass(1000);  // loaded, and put up as it was still wanted
     Pass(0);
-    EXPECT_EQ(states, States{AD_State::AD_SHOW});
+    EXPECT_EQ(states, States{AD_State::AD_LOAD_OK}) << "the caller hears the load, not a show";
     auto* banner = adapter->getPlBanner("bn_home", 0);
     EXPECT_TRUE(banner->isRealShow);
     EXPECT_EQ(banner->posBanner, 1);
+    using View = SimulatedAdNetwork::BannerView;
+    EXPECT_EQ(network.BannerViews(), (std::vector<View>{{"simulated/banner", "banner", "banner-unit", "bn_home", 1}}));
     adapter->hideBanner();
     EXPECT_FALSE(banner->isRealShow);
+    EXPECT_TRUE(network.BannerViews().empty());
+
+    // Shown again from the ad it holds: at once, with no new load.
+    states.clear();
+    EXPECT_TRUE(adapter->showBanner("bn_level", 0, 320, 50, Note(), 0.0f));
+    EXPECT_EQ(states, States{AD_State::AD_SHOW});
+    EXPECT_EQ(network.UnitsAsked("load", "banner").size(), 1u);
+    ASSERT_EQ(network.BannerViews().size(), 1u);
+    EXPECT_EQ(network.BannerViews()[0].placement, "bn_level");
+    adapter->destroyBanner();
+    EXPECT_TRUE(network.BannerViews().empty());
+    EXPECT_FALSE(banner->isloaded) << "a destroyed banner loads again";
+}
+
+TEST_F(AdsSimulatedNetworkTest, ABannerWaterfallIsWalkedOnceWithoutAPause) {
+    engine_.BeginBuild();
+    AdsSimulatedNetwork* adapter = engine::GameObject::Create("Network")->AddComponent<AdsSimulatedNetwork>();
+    adapter->android_bn_id = "bn-a;bn-b;bn-c";
+    adapter->network = &network;
+    engine_.EndBuild();
+    adapter->InitAds();
+    network.SetFormatScript("banner", {.fill = false, .loadSeconds = 0.1f});
+    adapter->loadBanner("bn_home", Note());
+    // A second caller while the load is under way takes the answer over.
+    States first = std::move(states);
+    states.clear();
+    adapter->loadBanner("bn_home", Note());
+    for (int i = 0; i < 3; ++i) Pass(100);
+    Pass(0);
+    EXPECT_EQ(network.UnitsAsked("load", "banner"), (std::vector<std::string>{"bn-a", "bn-b", "bn-c"}));
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(states, States{AD_State::AD_LOAD_FAIL}) << "one failure, after the last id";
+    Pass(2000);
+    EXPECT_EQ(network.UnitsAsked("load", "banner").size(), 3u) << "no second pass";
 }
 
 TEST_F(AdsSimulatedNetworkTest, AdmobTakesItsPlacementsFromTheConfiguration) {

@@ -334,7 +334,7 @@ TEST_F(FacadeTest, StepListsKeepWhatARegisteredNetworkServes) {
 TEST_F(FacadeTest, SpecialEntriesSwapTheListsBySession) {
     AdsHelper* facade = Scene();
     sdk->counSessionGame = 5;
-    facade->currConfig.parSerSpecial(nlohmann::json::parse(
+    facade->currConfig.parSerSpecial(nlohmann::ordered_json::parse(
         R"({"type": 0, "data": [{"start": 1, "end": 5, "full": "cir:1#re:1"},
                                  {"start": 5, "end": 10, "delta": 9000, "full": "cir:10#re:0"}]})"));
     EXPECT_TRUE(facade->checkSpecialCon(true));

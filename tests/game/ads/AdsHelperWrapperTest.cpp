@@ -3,9 +3,6 @@
 
 #include "ads/AdsHelperWrapper.h"
 
-#include "ads/IAdsFacade.h"
-#include "ads/SimulatedAdsFacade.h"
-
 #include "AdsTestSupport.h"
 #include "core/ConfigManager.h"
 #include "engine/core/Log.h"
@@ -28,8 +25,8 @@ protected:
             f.adsFb = MakeAdapter("fb");
             f.ImgBgBanner = backdrop;
         });
-        // The wrapper's requests reach this facade.
-        zentrik::sdk::IAdsFacade::Install(facade);
+        // The wrapper's requests reach the live facade.
+        EXPECT_EQ(AdsHelper::Instance.get(), facade);
         return facade;
     }
     engine::GameObject* backdrop = nullptr;
@@ -94,13 +91,13 @@ TEST_F(AdsHelperWrapperTest, RemovedAdsAndStartGatesStopTheRequest) {
     EXPECT_FALSE(backdrop->activeSelf());
 }
 
-TEST_F(AdsHelperWrapperTest, WithoutTheFacadeTheBuiltInNetworkTakesTheBanner) {
-    auto& network = zentrik::sdk::SimulatedAdsFacade::Default();
+TEST_F(AdsHelperWrapperTest, WithoutTheFacadeNoBannerIsAsked) {
+    AdsHelper* facade = MakeFacadeWithBackdrop();
+    engine::Object::DestroyImmediate(facade->gameObject());
+    ASSERT_EQ(AdsHelper::Instance.get(), nullptr);
     AdsHelperWrapper::SetBannerShowState(true, "home");
-    EXPECT_TRUE(network.isShowBanner);
-    EXPECT_EQ(network.bannerPlacement, "bn_home");
     AdsHelperWrapper::SetBannerShowState(false);
-    EXPECT_FALSE(network.isShowBanner);
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace

@@ -199,7 +199,7 @@ TEST_F(ObjectAdsCfTest, RemoteActiveDayObject) {
     auto* sdk = engine::GameObject::Create("SDKManager")->AddComponent<zentrik::sdk::SDKManager>();
     sdk->activeDay = 2;
     ObjectAdsCf cf("default", "default");
-    cf.parserDayActive(nlohmann::json::parse(R"({"1,3;5,9;9,4;x,2": {"dtShow": 20}, "2,2": {"dCall": 4}})"));
+    cf.parserDayActive(nlohmann::ordered_json::parse(R"({"1,3;5,9;9,4;x,2": {"dtShow": 20}, "2,2": {"dCall": 4}})"));
     ASSERT_EQ(cf.fullDayActiveCon.size(), 3u);
     EXPECT_EQ(cf.fullDayActiveCon[0].deltaTime(), 20000);
     EXPECT_EQ(cf.fullDayActiveCon[1].deltaTime(), 20000);
@@ -210,12 +210,12 @@ TEST_F(ObjectAdsCfTest, RemoteActiveDayObject) {
     cf.checkDayActive();
     EXPECT_EQ(cf.fullDayActiveIdx, 0);
     // A value that is not an object reaches the caller.
-    EXPECT_THROW(cf.parserDayActive(nlohmann::json::parse(R"({"1,3": 5})")), nlohmann::json::exception);
+    EXPECT_THROW(cf.parserDayActive(nlohmann::ordered_json::parse(R"({"1,3": 5})")), nlohmann::json::exception);
 }
 
 TEST_F(ObjectAdsCfTest, SpecialEntriesSurviveAQuoteInARemoteStep) {
     ObjectAdsCf cf("default", "default");
-    cf.parSerSpecial(nlohmann::json::parse(
+    cf.parSerSpecial(nlohmann::ordered_json::parse(
         R"({"type": 1, "data": [{"start": 1, "end": 5, "delta": 9, "full": "cir:6\"#re:0", "gift": ""},
                                {"start": 5, "end": 9, "gift": "cir:1"}]})"));
     EXPECT_EQ(cf.specialType, 1);

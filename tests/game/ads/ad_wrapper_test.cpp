@@ -1,15 +1,14 @@
-// The game's entry to ads over the simulated ad network: one call back per
-// rewarded request with the reward state, interstitials that always end in
-// the close action, the gap after a granted reward, the removed-ads rules,
-// the bottom banner and the level-start preloads.
+// The game's entry to ads over the first scene's ad facade and the phone's
+// simulated ad network: one call back per rewarded request with the reward
+// state, interstitials that always end in the close action, the gap after a
+// granted reward, the removed-ads rules, the bottom banner, the level-start
+// preloads, the answers without a facade, and the phone's ad screen.
 
 #include <string>
 #include <vector>
 
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
-#include "ads/IAdsFacade.h"
-#include "ads/SimulatedAdsFacade.h"
 #include "AdsTestSupport.h"
 #include "core/ConfigManager.h"
 #include "core/MutilLanguage.h"
@@ -19,14 +18,16 @@
 #include "engine/ui/UiBuilder.h"
 #include "platform/android/AndroidSimulation.h"
 #include "sdk/GameRes.h"
+#include "tests/support/ads_world.h"
+#include "tests/support/scripted_ads.h"
 #include "ui/NotifyPanel.h"
 #include "ui/UIManager.h"
 
+using ads_world::SimulatedAdNetwork;
 using engine::PlayerPrefs;
 using zentrik::sdk::AD_State;
 using zentrik::sdk::AdsHelper;
-using zentrik::sdk::IAdsFacade;
-using Outcome = zentrik::sdk::SimulatedAdsFacade::Outcome;
+using Placements = std::vector<std::string>;
 
 namespace {
 
@@ -35,11 +36,12 @@ constexpr std::int64_t kSecond = 1000;
 
 class AdWrapperTest : public ads_test::AdsFixture {
 protected:
+    AdWrapperTest() : AdsFixture(Sandbox::Options{.androidDevice = true}) {}
+
     void SetUp() override {
         AdsFixture::SetUp();
         MutilLanguage::Instance().dicStringCurr["des_no_ads_ave"] = "No ads available!";
         zentrik::sdk::GameRes::SetLevel(zentrik::sdk::Level_type::Normal, kPlayerLevel);
-        IAdsFacade::Install(&ads);
 
         engine::ui::Node root(static_cast<engine::Transform*>(nullptr), "NotifyHolder");
         engine::ui::Node toast(root, "Toast");
@@ -54,14 +56,27 @@ protected:
         UIManager::Instance()->notifyPanel = panel;
         engine_.Step();
     }
-    void TearDown() override {
-        IAdsFacade::Install(nullptr);
-        AdsFixture::TearDown();
+
+    // The first scene's facade over the simulated network, both formats
+    // loaded with these scripts.
+    ads_world::AdsWorld& Ads(SimulatedAdNetwork::Script gift = ads_world::Shows(),
+                             SimulatedAdNetwork::Script full = ads_world::Shows()) {
+        ads_world::AdsWorld::net().SetFormatScript("gift", gift);
+        ads_world::AdsWorld::net().SetFormatScript("full", full);
+        world_.emplace(engine_, clock);
+        world_->Ready(kPlayerLevel);
+        return *world_;
+    }
+    // A facade whose one network holds its shows for the test to report.
+    ScriptedAdsAdapter* HeldFacade() {
+        ScriptedAdsAdapter* adapter = scripted_ads::Build(engine_);
+        adapter->gift = adapter->full = ScriptedAdsAdapter::Outcome::Held;
+        return adapter;
+    }
+    static void Report(ScriptedAdsAdapter* network, AD_State state) {
+        if (network->lastShow) network->lastShow(state);
     }
 
-    // Lets the simulated network answer (its answers come in a later phase
-    // of the frame, or after its delay).
-    void Frames(int n = 3) { engine_.RunFrames(n); }
     std::string Notice() const { return notice_ ? notice_->text() : std::string(); }
 
     // Asks for a rewarded ad and gathers what the game is told.
@@ -71,29 +86,29 @@ protected:
     }
 
     platform::android::AndroidSimulation device;
-    zentrik::sdk::SimulatedAdsFacade ads;
+    std::optional<ads_world::AdsWorld> world_;
     engine::Ref<engine::Text> notice_;
 };
 
 TEST_F(AdWrapperTest, RewardedRequestCallsTheGameOnceWithItsResult) {
     struct Case {
-        Outcome outcome;
+        const char* name;
+        SimulatedAdNetwork::Script script;
         int code;
         std::vector<AD_State> told;
         bool holdsFullBack;
-        bool notice;
     };
     const Case cases[] = {
-        {Outcome::Succeed, 0, {AD_State::AD_REWARD_OK}, true, false},
-        {Outcome::NoReward, 0, {AD_State::AD_REWARD_FAIL}, false, false},
-        {Outcome::Fail, 0, {AD_State::AD_REWARD_FAIL}, false, false},
-        {Outcome::Unavailable, -2, {}, false, true},
+        {"rewarded", ads_world::Shows(1.0f), 0, {AD_State::AD_REWARD_OK}, true},
+        {"closed before its reward", ads_world::Shows(1.0f, false), 0, {AD_State::AD_REWARD_FAIL}, false},
+        {"fails to show", ads_world::FailsToShow(), 0, {AD_State::AD_REWARD_FAIL}, false},
+        {"no fill", ads_world::NoFill(), -2, {}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.outcome));
+        SCOPED_TRACE(c.name);
         AdsHelperWrapper::ResetState();
-        ads.giftOutcome = c.outcome;
-        ads.giftShows.clear();
+        world_.reset();
+        ads_world::AdsWorld& ads = Ads(c.script);
         notice_->set_text("");
         AdsHelperWrapper::countShowFull = 4;
 
@@ -101,244 +116,298 @@ TEST_F(AdWrapperTest, RewardedRequestCallsTheGameOnceWithItsResult) {
         EXPECT_EQ(Gift(got), c.code);
         EXPECT_TRUE(got.empty()) << "never inside the request";
         EXPECT_EQ(AdsHelperWrapper::countShowFull, 0);
-        Frames(10);
+        ads.Run(1.5f);
         EXPECT_EQ(got, c.told);
-        EXPECT_EQ(Notice(), c.notice ? "No ads available!" : "");
+        EXPECT_EQ(Notice(), c.code != 0 ? "No ads available!" : "");
         EXPECT_EQ(AdsHelperWrapper::lastTimeShowGift != AdsHelperWrapper::kNoGiftYet, c.holdsFullBack);
+        EXPECT_EQ(ads.Shown("gift"), c.code == 0 ? Placements{"gift_win_game_x2"} : Placements{});
         if (c.code == 0) {
-            ASSERT_EQ(ads.giftShows.size(), 1u);
-            EXPECT_EQ(ads.giftShows[0].placement, "gift_win_game_x2");
-            EXPECT_EQ(ads.giftShows[0].level, kPlayerLevel);
+            EXPECT_EQ(ads.facade()->levelCurr4Gift(), kPlayerLevel);
         }
     }
 }
 
-TEST_F(AdWrapperTest, RewardedRequestPassesLevelAndSecondAdChoice) {
+TEST_F(AdWrapperTest, RewardedRequestPassesTheLevel) {
+    ads_world::AdsWorld& ads = Ads();
     std::vector<AD_State> got;
-    Gift(got, "buy_time", false, 12);
-    Gift(got, "unlock_pin", true, -3);
-    ASSERT_EQ(ads.giftShows.size(), 2u);
-    EXPECT_EQ(ads.giftShows[0].placement, "gift_buy_time");
-    EXPECT_EQ(ads.giftShows[0].level, 12);
-    EXPECT_FALSE(ads.giftShows[0].isAllowShow2);
-    EXPECT_EQ(ads.giftShows[1].level, kPlayerLevel);
-    EXPECT_TRUE(ads.giftShows[1].isAllowShow2);
+    ASSERT_EQ(Gift(got, "buy_time", false, 12), 0);
+    EXPECT_EQ(ads.facade()->levelCurr4Gift(), 12);
+    ads.Run(1.5f);
+    ads.facade()->loadGift4ThisTurn("gift_default", kPlayerLevel);
+    ads.Run(0.5f);
+    ASSERT_EQ(Gift(got, "unlock_pin", true, -3), 0);
+    EXPECT_EQ(ads.facade()->levelCurr4Gift(), kPlayerLevel);
+    EXPECT_EQ(ads.Shown("gift"), (Placements{"gift_buy_time", "gift_unlock_pin"}));
 }
 
 TEST_F(AdWrapperTest, OnlyTheLastCloseOfARequestEndsItAndOtherStatesAreIgnored) {
-    ads.giftOutcome = Outcome::Hold;
+    ScriptedAdsAdapter* network = HeldFacade();
     std::vector<AD_State> got;
     ASSERT_EQ(Gift(got), 0);
     for (AD_State s : {AD_State::AD_SHOW, AD_State::AD_SHOW_MISS_CB, AD_State::AD_REWARD_OK, AD_State::AD_SHOW2,
                        AD_State::AD_LOAD_OK, static_cast<AD_State>(14), AD_State::AD_REWARD_FAIL})
-        ads.ReportGift(s);
+        Report(network, s);
     EXPECT_TRUE(got.empty());
     EXPECT_TRUE(AdsHelperWrapper::IsRewardOK);
-    ads.ReportGift(AD_State::AD_CLOSE2);
-    ads.ReportGift(AD_State::AD_CLOSE);
-    ads.ReportGift(AD_State::AD_SHOW_FAIL2);
+    Report(network, AD_State::AD_CLOSE2);
+    Report(network, AD_State::AD_CLOSE);
+    Report(network, AD_State::AD_SHOW_FAIL2);
     EXPECT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_OK});
 
     // Every done state ends a request: the show failures too.
     for (AD_State done : {AD_State::AD_SHOW_FAIL, AD_State::AD_CLOSE, AD_State::AD_SHOW_FAIL2}) {
+        SCOPED_TRACE(static_cast<int>(done));
         got.clear();
+        engine_.RunFrames(15);  // the facade counts the last ad off the screen
         ASSERT_EQ(Gift(got), 0);
         EXPECT_FALSE(AdsHelperWrapper::IsRewardOK);
-        ads.ReportGift(done);
+        Report(network, done);
         EXPECT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_FAIL});
     }
 }
 
 TEST_F(AdWrapperTest, GrantedRewardHoldsInterstitialsBackForTheSetTime) {
+    ads_world::AdsWorld& ads = Ads();
     std::vector<AD_State> got;
     ASSERT_EQ(Gift(got), 0);
-    Frames();
+    ads.Run(1.5f);
     ASSERT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_OK});
-    EXPECT_EQ(AdsHelperWrapper::lastTimeShowGift, clock.NowUnixMs());
     EXPECT_EQ(AdsHelperWrapper::CF_DeltaTimeAdsGifttoFull(), 30);
+    const std::int64_t rewardedAt = AdsHelperWrapper::lastTimeShowGift;
+    EXPECT_GT(rewardedAt, clock.NowUnixMs() - 1000);
 
-    clock.Advance(29 * kSecond);
+    clock.Advance(rewardedAt + 29 * kSecond - clock.NowUnixMs());
     int closed = 0, breaks = 0;
     EXPECT_FALSE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }, -1, [&] { ++breaks; }));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(breaks, 0);
-    EXPECT_TRUE(ads.fullShows.empty()) << "the network is not asked";
+    EXPECT_TRUE(ads.Shown("full").empty()) << "the network is not asked";
 
     clock.Advance(1 * kSecond);
     EXPECT_TRUE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
-    EXPECT_EQ(ads.fullShows.size(), 1u);
+    EXPECT_EQ(ads.Shown("full"), Placements{"full_win_game"});
+    ads.Run(1.5f);
+    EXPECT_EQ(closed, 2);
 
     // The gap is a setting kept in the preferences.
     AdsHelperWrapper::CF_DeltaTimeAdsGifttoFull(60);
     EXPECT_EQ(PlayerPrefs::GetInt("CF_DeltaTimeAdsGifttoFull", 0), 60);
     EXPECT_FALSE(AdsHelperWrapper::ShowFull("lose_game"));
-    EXPECT_EQ(ads.fullShows.size(), 1u);
+    EXPECT_EQ(ads.Shown("full").size(), 1u);
 }
 
 TEST_F(AdWrapperTest, RewardNotGrantedHoldsNothingBack) {
-    ads.giftOutcome = Outcome::NoReward;
+    ads_world::AdsWorld& ads = Ads(ads_world::Shows(1.0f, false));
     std::vector<AD_State> got;
     Gift(got);
-    Frames();
+    ads.Run(1.5f);
     ASSERT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_FAIL});
     EXPECT_TRUE(AdsHelperWrapper::ShowFull("win_game"));
 }
 
 TEST_F(AdWrapperTest, InterstitialEndsInItsCloseActionOnce) {
     struct Case {
-        Outcome outcome;
+        const char* name;
+        SimulatedAdNetwork::Script script;
         bool started;
-        bool closedAtOnce;
         const char* logged;
     };
     const Case cases[] = {
-        {Outcome::Succeed, true, false, "Close Ads 1= AD_CLOSE"},
-        {Outcome::Fail, true, false, "Close Ads 2= AD_SHOW_FAIL"},
-        {Outcome::Unavailable, false, true, nullptr},
+        {"closes", ads_world::Shows(1.0f), true, "Close Ads 1= AD_CLOSE"},
+        {"fails to show", ads_world::FailsToShow(), true, "Close Ads 2= AD_SHOW_FAIL"},
+        {"no fill", ads_world::NoFill(), false, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.outcome));
-        ads.fullOutcome = c.outcome;
-        ads.fullShows.clear();
+        SCOPED_TRACE(c.name);
+        world_.reset();
+        ads_world::AdsWorld& ads = Ads(ads_world::Shows(), c.script);
         engine::LogCapture log;
         int closed = 0, breaks = 0;
         EXPECT_EQ(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }, -1, [&] { ++breaks; }), c.started);
         EXPECT_EQ(breaks, 1) << "the ad-break action runs right after the attempt";
-        EXPECT_EQ(closed, c.closedAtOnce ? 1 : 0);
-        Frames(10);
+        EXPECT_EQ(closed, c.started ? 0 : 1);
+        ads.Run(1.5f);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(breaks, 1);
         if (c.logged) {
             EXPECT_TRUE(log.Contains(c.logged));
         }
+        EXPECT_EQ(ads.Shown("full"), c.started ? Placements{"full_win_game"} : Placements{});
         if (c.started) {
-            ASSERT_EQ(ads.fullShows.size(), 1u);
-            EXPECT_EQ(ads.fullShows[0].placement, "full_win_game");
-            EXPECT_EQ(ads.fullShows[0].level, kPlayerLevel);
-            EXPECT_TRUE(ads.fullShows[0].isAllowShow2);
+            EXPECT_EQ(ads.facade()->levelCurr4Full(), kPlayerLevel);
         }
     }
     // Without actions nothing breaks; an explicit level is passed on.
-    ads.fullOutcome = Outcome::Succeed;
+    world_.reset();
+    ads_world::AdsWorld& ads = Ads();
     EXPECT_TRUE(AdsHelperWrapper::ShowFull("replay", nullptr, 3));
-    EXPECT_EQ(ads.fullShows.back().level, 3);
-    Frames();
+    EXPECT_EQ(ads.facade()->levelCurr4Full(), 3);
+    ads.Run(1.5f);
 }
 
 TEST_F(AdWrapperTest, InterstitialCloseStatesOtherThanDoneAreIgnored) {
-    ads.fullOutcome = Outcome::Hold;
+    ScriptedAdsAdapter* network = HeldFacade();
     int closed = 0;
     ASSERT_TRUE(AdsHelperWrapper::ShowFull("back_to_menu", [&] { ++closed; }));
     for (AD_State s : {AD_State::AD_SHOW, AD_State::AD_SHOW2, AD_State::AD_SHOW_MISS_CB, AD_State::AD_REWARD_OK})
-        ads.ReportFull(s);
+        Report(network, s);
     EXPECT_EQ(closed, 0);
-    ads.ReportFull(AD_State::AD_CLOSE2);
-    ads.ReportFull(AD_State::AD_CLOSE);
+    Report(network, AD_State::AD_CLOSE);
+    Report(network, AD_State::AD_CLOSE2);
+    Report(network, AD_State::AD_CLOSE);
     EXPECT_EQ(closed, 1);
 }
 
 TEST_F(AdWrapperTest, RemovedAds) {
+    ads_world::AdsWorld& ads = Ads();
     // Every ad removed: the interstitial is skipped before anything else.
     PlayerPrefs::SetInt(AdsHelper::kKeyRemoveAds, 1);
     int closed = 0, breaks = 0;
     EXPECT_FALSE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }, -1, [&] { ++breaks; }));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(breaks, 0);
-    EXPECT_TRUE(ads.fullShows.empty());
 
     // Rewarded ads removed too: the reward is granted at once, once.
     PlayerPrefs::SetInt(AdsHelper::kKeyRemoveAds, 2);
     std::vector<AD_State> got;
     EXPECT_EQ(Gift(got), 0);
     EXPECT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_OK});
-    Frames();
+    ads.Run(1.5f);
     EXPECT_EQ(got.size(), 1u);
-    EXPECT_TRUE(ads.giftShows.empty());
+    EXPECT_TRUE(ads.Shown("gift").empty());
+    EXPECT_TRUE(ads.Shown("full").empty());
     EXPECT_EQ(Notice(), "");
 }
 
-TEST_F(AdWrapperTest, BannerState) {
+TEST_F(AdWrapperTest, BannerRequestsAtTheBottom) {
+    ads_world::AdsWorld& ads = Ads();
+    AdsHelper* facade = ads.facade();
     AdsHelperWrapper::SetBannerShowState(true, "open_game");
-    EXPECT_TRUE(ads.isShowBanner);
-    EXPECT_EQ(ads.bannerPlacement, "bn_open_game");
-    EXPECT_EQ(ads.bannerPos, zentrik::sdk::AD_BANNER_POS::BOTTOM);
-    EXPECT_EQ(ads.bannerOrien, zentrik::sdk::App_Open_ad_Orien::Orien_Portraid);
-    EXPECT_EQ(ads.bannerFlagCollapse, 0);
-    EXPECT_EQ(ads.bannerWidth, -2);
-    EXPECT_EQ(ads.bannerMaxH, -2);
+    EXPECT_TRUE(facade->isShowBanner());
+    EXPECT_EQ(facade->memPlacementBn, "bn_open_game");
+    EXPECT_EQ(facade->bnPos, zentrik::sdk::AD_BANNER_POS::BOTTOM);
+    EXPECT_EQ(facade->bnMaxH, -2);
 
     AdsHelperWrapper::SetBannerShowState(false, "anything");
-    EXPECT_FALSE(ads.isShowBanner);
-    EXPECT_EQ(ads.lastHideType, 1);
-    EXPECT_FALSE(ads.lastHideOnlyBn) << "the collapsible native goes too";
+    EXPECT_FALSE(facade->isShowBanner());
 
     // A folding screen caps the banner's height.
     engine::Screen::SetResolution(1800, 2000, true);
     AdsHelperWrapper::SetBannerShowState(true, "level_enter");
-    EXPECT_EQ(ads.bannerPlacement, "bn_level_enter");
-    EXPECT_EQ(ads.bannerMaxH, AdsHelperWrapper::kFoldingBannerMaxH);
+    EXPECT_EQ(facade->memPlacementBn, "bn_level_enter");
+    EXPECT_EQ(facade->bnMaxH, AdsHelperWrapper::kFoldingBannerMaxH);
 
     // The remote switch off: hiding still works, showing does nothing.
     AdsHelperWrapper::SetBannerShowState(false);
     ConfigManager::CF_ShowBanner(false);
     AdsHelperWrapper::SetBannerShowState(true, "refresh_screen");
-    EXPECT_FALSE(ads.isShowBanner);
-    EXPECT_EQ(ads.bannerPlacement, "bn_level_enter");
-
-    AdsHelperWrapper::HideRectBanner();
-    AdsHelperWrapper::ShowRectBanner("rect_home", 1, true);
-    EXPECT_EQ(ads.rectHides, 1);
+    EXPECT_FALSE(facade->isShowBanner());
+    EXPECT_EQ(facade->memPlacementBn, "bn_level_enter");
 }
 
 TEST_F(AdWrapperTest, LevelStartPreloadsTheDefaultPlacements) {
+    ads_world::AdsWorld& ads = Ads(ads_world::NoFill(), ads_world::NoFill());
+    const std::size_t gifts = ads.net().UnitsAsked("load", "gift").size();
+    const std::size_t fulls = ads.net().UnitsAsked("load", "full").size();
+    ads.Run(5.0f);  // the walks of the start-up preloads have run out
     AdsHelperWrapper::PreloadForLevel(12);
-    ASSERT_EQ(ads.fullLoads.size(), 1u);
-    EXPECT_EQ(ads.fullLoads[0].placement, "full_default");
-    EXPECT_EQ(ads.fullLoads[0].level, 12);
-    ASSERT_EQ(ads.giftLoads.size(), 1u);
-    EXPECT_EQ(ads.giftLoads[0].placement, "gift_default");
-    EXPECT_EQ(ads.giftLoads[0].level, 12);
+    ads.net().thread().WaitIdle();
+    EXPECT_GT(ads.net().UnitsAsked("load", "gift").size(), gifts);
+    EXPECT_GT(ads.net().UnitsAsked("load", "full").size(), fulls);
+    EXPECT_EQ(ads.facade()->level4ApplovinGift(), 12);
+    EXPECT_EQ(ads.facade()->level4ApplovinFull(), 12);
 }
 
-TEST_F(AdWrapperTest, SimulatedNetworkAnswersPreloadsAndWaitsItsDelay) {
-    ads.resultDelay = 0.5f;
-    std::vector<AD_State> loads;
-    ads.loadGift4ThisTurn("x", 1, [&](AD_State s) { loads.push_back(s); });
-    ads.giftOutcome = Outcome::Unavailable;
-    ads.loadGift4ThisTurn("x", 1, [&](AD_State s) { loads.push_back(s); });
-    ads.giftOutcome = Outcome::Succeed;
-    std::vector<AD_State> got;
-    Gift(got);
-    engine_.RunFrames(20);  // 1/3 s
-    EXPECT_TRUE(loads.empty());
-    EXPECT_TRUE(got.empty());
-    engine_.RunFrames(20);
-    EXPECT_EQ(loads, (std::vector<AD_State>{AD_State::AD_LOAD_OK, AD_State::AD_LOAD_FAIL}));
-    EXPECT_EQ(got, std::vector<AD_State>{AD_State::AD_REWARD_OK});
+TEST_F(AdWrapperTest, WithoutTheFacadeEveryRequestAnswersAsForNoAd) {
+    for (bool built : {false, true}) {
+        SCOPED_TRACE(built ? "facade gone" : "no facade");
+        if (built) {
+            Ads();
+            world_.reset();
+        }
+        ASSERT_EQ(AdsHelper::Instance.get(), nullptr);
+        notice_->set_text("");
+        std::vector<AD_State> got;
+        EXPECT_EQ(Gift(got), -2);
+        EXPECT_EQ(Notice(), "No ads available!");
+        int closed = 0, breaks = 0;
+        EXPECT_FALSE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }, -1, [&] { ++breaks; }));
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(breaks, 1);
+        AdsHelperWrapper::SetBannerShowState(true, "open_game");
+        AdsHelperWrapper::SetBannerShowState(false);
+        AdsHelperWrapper::HideRectBanner();
+        AdsHelperWrapper::PreloadForLevel(3);
+        engine_.RunFrames(10);
+        EXPECT_TRUE(got.empty());
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(ads_world::AdsWorld::net().Requests().empty());
+    }
 }
 
-TEST_F(AdWrapperTest, RequestsGoToTheInstalledThenTheBuiltInFacade) {
-    EXPECT_EQ(&IAdsFacade::Current(), &ads);
-    IAdsFacade::Install(nullptr);
-    EXPECT_EQ(&IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
+TEST_F(AdWrapperTest, TheAdScreenNamesThePlacementAndATapClosesTheAd) {
+    struct Case {
+        const char* name;
+        bool gift;
+        bool reward;
+        bool tap;
+        std::vector<AD_State> told;
+    };
+    const Case cases[] = {
+        {"rewarded, tapped", true, true, true, {AD_State::AD_REWARD_OK}},
+        {"rewarded, timed out", true, true, false, {AD_State::AD_REWARD_OK}},
+        {"no reward, tapped", true, false, true, {AD_State::AD_REWARD_FAIL}},
+        {"interstitial, tapped", false, false, true, {}},
+        {"interstitial, timed out", false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsHelperWrapper::ResetState();
+        world_.reset();
+        ads_world::AdsWorld& ads = Ads(ads_world::Shows(10.0f, c.reward), ads_world::Shows(10.0f));
+        ASSERT_NE(ads.screen(), nullptr);
+        EXPECT_FALSE(ads.PanelShown());
+        std::vector<AD_State> got;
+        int closed = 0;
+        if (c.gift)
+            ASSERT_EQ(Gift(got, "free_gold"), 0);
+        else
+            ASSERT_TRUE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
+        ads.Run(0.5f);
+        ASSERT_TRUE(ads.PanelShown());
+        EXPECT_EQ(ads.PanelPlacement(), c.gift ? "gift_free_gold" : "full_win_game");
+        EXPECT_EQ(ads.screen()->txtTitle->text(), c.gift ? "Rewarded ad" : "Interstitial ad");
+        if (c.tap) {
+            ads.TapPanel();
+            ads.Run(0.3f);
+        } else {
+            ads.Run(9.0f);
+            EXPECT_TRUE(ads.PanelShown()) << "on screen for its whole time";
+            EXPECT_TRUE(got.empty());
+            ads.Run(1.0f);
+        }
+        EXPECT_FALSE(ads.PanelShown());
+        EXPECT_EQ(got, c.told);
+        EXPECT_EQ(closed, c.gift ? 0 : 1);
+        // The network's own timed close comes later and changes nothing.
+        ads.Run(10.0f);
+        EXPECT_EQ(got, c.told);
+        EXPECT_EQ(closed, c.gift ? 0 : 1);
+        EXPECT_EQ(ads.facade()->count4AdShowing(), 0);
+    }
+}
 
-    // A live facade of the first scene does not take the game's requests.
-    AdsHelper* facade = MakeFacade([this](AdsHelper& f) { f.adsFb = MakeAdapter("fb"); });
-    EXPECT_EQ(&IAdsFacade::Current(), &zentrik::sdk::SimulatedAdsFacade::Default());
-
-    // Put in front, the live facade's rules refuse what its networks cannot
-    // show: the player is told, and an interstitial closes at once.
-    IAdsFacade::Install(facade);
-    EXPECT_EQ(&IAdsFacade::Current(), facade);
-    std::vector<AD_State> got;
-    EXPECT_EQ(Gift(got), -2);
-    EXPECT_EQ(Notice(), "No ads available!");
+TEST_F(AdWrapperTest, TheAdScreenClosesAnAdWhoseCloseIsNeverReported) {
+    SimulatedAdNetwork::Script silent = ads_world::Shows(2.0f);
+    silent.reportClose = false;
+    ads_world::AdsWorld& ads = Ads(ads_world::Shows(), silent);
     int closed = 0;
-    EXPECT_FALSE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
-    EXPECT_EQ(closed, 1);
-    Frames();
-    EXPECT_TRUE(got.empty());
-    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
+    ads.Run(1.0f);
+    EXPECT_TRUE(ads.PanelShown());
+    ads.Run(1.5f);
+    EXPECT_FALSE(ads.PanelShown()) << "the player closed it after its time";
+    EXPECT_EQ(closed, 0) << "the network never said so";
 }
 
 } // namespace

@@ -6,8 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "ads/IAdsFacade.h"
-#include "ads/SimulatedAdsFacade.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "board/controllers/LevelController.h"
 #include "board/ropes/AbsRope.h"
 #include "core/ConfigManager.h"
@@ -48,9 +47,9 @@ void LeaveAGameBehind() {
     engine::Prefabs::Register(engine::Prefab{"Leftover", [](engine::Transform* parent) {
                                                  return engine::GameObject::Create("Leftover", parent);
                                              }});
-    static zentrik::sdk::SimulatedAdsFacade network;
-    zentrik::sdk::IAdsFacade::Install(&network);
-    zentrik::sdk::SimulatedAdsFacade::Default().giftOutcome = zentrik::sdk::SimulatedAdsFacade::Outcome::Unavailable;
+    platform::ads::SimulatedAdNetwork::Script empty;
+    empty.fill = false;
+    platform::ads::SimulatedAdNetwork::Default().SetFormatScript("gift", empty);
 }
 
 } // namespace
@@ -77,9 +76,8 @@ TEST(GameStaticsTest, ResetPutsEverySubsystemBackAtAFreshLaunch) {
         << "a channel starts again from the first caller's default";
     EXPECT_TRUE(MutilLanguage::Instance().dicStringCurr.empty());
     EXPECT_EQ(engine::Prefabs::Find("Leftover"), nullptr);
-    EXPECT_EQ(zentrik::sdk::IAdsFacade::Installed(), nullptr);
-    EXPECT_EQ(zentrik::sdk::SimulatedAdsFacade::Default().giftOutcome,
-              zentrik::sdk::SimulatedAdsFacade::Outcome::Succeed);
+    EXPECT_TRUE(platform::ads::SimulatedAdNetwork::Default().ScriptFor("gift", "any").fill)
+        << "the phone's ad network as new";
 }
 
 TEST(SandboxLifetime, KeepsTheDeviceInItsOwnFolderAndRemovesItAfterwards) {

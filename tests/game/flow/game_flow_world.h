@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ads/SimulatedAdsFacade.h"
+#include "tests/support/ads_world.h"
 #include "board/controllers/AbsLevelController.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
@@ -128,7 +129,7 @@ protected:
         EventGoldenManager::ActionVisual = [](int state, std::function<void()>) {
             gfw::Note("GoldenVisual " + std::to_string(state));
         };
-        zentrik::sdk::IAdsFacade::Install(&ads);
+        ads.emplace(engine_, clock);
 
         engine::Prefabs::Register({kMainScreenTemplate, [](engine::Transform* parent) {
                                        engine::ui::Node node(parent, "MainScreenUI");
@@ -148,7 +149,7 @@ protected:
         if (game) engine::Object::DestroyImmediate(game->gameObject());
         if (data_) engine::Object::DestroyImmediate(data_->gameObject());
         engine_.sceneManager().UnloadAll();
-        zentrik::sdk::IAdsFacade::Install(nullptr);
+        ads.reset();
     }
 
     // The data manager of this launch (with its server-record child).
@@ -218,8 +219,9 @@ protected:
 
     static constexpr float kDt = 1.0f / 60.0f;
 
-    // The ad network: the level's preloads are recorded here.
-    zentrik::sdk::SimulatedAdsFacade ads;
+    // The first scene's ad facade over the phone's ad network, which
+    // records the level's preloads.
+    std::optional<ads_world::AdsWorld> ads;
     DataManager* data_ = nullptr;
     engine::Ref<UIManager> ui_;
     engine::Ref<GameManager> game;

@@ -159,19 +159,22 @@ TEST_F(GameManagerFlowTest, PlayRunsItsStepsInOrderAndStartsTheLevelOnceItIsBuil
 
     // The ads of the level are preloaded 2.5 s after the play.
     Journal().clear();
-    ads.fullLoads.clear();
-    ads.giftLoads.clear();
+    const std::size_t fullLoads = ads->net().UnitsAsked("load", "full").size();
+    const std::size_t giftLoads = ads->net().UnitsAsked("load", "gift").size();
+    auto asked = [this](const char* format) {
+        ads->net().thread().WaitIdle();
+        return ads->net().UnitsAsked("load", format).size();
+    };
     clock.Advance(2400);
     Frames(1);
-    EXPECT_TRUE(ads.fullLoads.empty());
+    EXPECT_EQ(asked("full"), fullLoads);
     clock.Advance(200);
     Frames(1);
     EXPECT_TRUE(Journal().empty());
-    ASSERT_EQ(ads.fullLoads.size(), 1u);
-    EXPECT_EQ(ads.fullLoads[0].placement, "full_default");
-    EXPECT_EQ(ads.fullLoads[0].level, 15);
-    ASSERT_EQ(ads.giftLoads.size(), 1u);
-    EXPECT_EQ(ads.giftLoads[0].placement, "gift_default");
+    EXPECT_GT(asked("full"), fullLoads);
+    EXPECT_GT(asked("gift"), giftLoads);
+    EXPECT_EQ(ads->facade()->level4ApplovinFull(), 15);
+    EXPECT_EQ(ads->facade()->level4ApplovinGift(), 15);
 
     // A replay right away switches to the same controller again.
     Journal().clear();

@@ -12,32 +12,46 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/SplashLoadingCtr.h"
-#include "ads/IAdsFacade.h"
-#include "ads/SimulatedAdsFacade.h"
+#include "ads/AdsHelper.h"
 #include "sdk/SDKManager.h"
+#include "tests/support/NullAdsAdapter.h"
 #include "tests/support/Sandbox.h"
 
 namespace {
 
 constexpr float kSplashDt = 1.0f / 60.0f;
 
+// The AdMob network of the facade, counting the rect banner's hides.
+class SplashRectAdapter final : public NullAdsAdapter {
+    COMPONENT(, SplashRectAdapter)
+public:
+    int rectHides = 0;
+    void hideRectBanner() override { ++rectHides; }
+};
+
 class SplashLoadingTest : public SandboxTest {
 protected:
     void SetUp() override {
-        zentrik::sdk::IAdsFacade::Install(&ads);
         handOvers_ = {zentrik::sdk::SDKManager::CBFinishShowLanAge, [this](int) {
                           ++handOvers;
                           textAtHandOver = Text();
-                          rectHidesAtHandOver = ads.rectHides;
+                          rectHidesAtHandOver = ads ? ads->rectHides : -1;
                       }};
         engine::GameObject* sdkObject = engine::GameObject::Create("SDKManager");
         sdk = sdkObject->AddComponent<zentrik::sdk::SDKManager>();
+        // The ad facade beside it, kept across the change of scene with it.
+        engine_.BeginBuild();
+        engine::GameObject* adsObject = engine::GameObject::Create("AdsHelper", sdkObject->transform());
+        auto* facade = adsObject->AddComponent<zentrik::sdk::AdsHelper>();
+        ads = engine::GameObject::Create("AdsAdmobMy", adsObject->transform())->AddComponent<SplashRectAdapter>();
+        facade->adsAdmobMy = ads;
+        facade->adsFb = ads;
+        engine_.EndBuild();
         canvas = engine::ui::Canvas("LoadingCanvas", {1080.0f, 1920.0f}, 0.0f, 0, sdkObject->transform()).go();
     }
 
     void TearDown() override {
         engine_.sceneManager().UnloadAll();
-        zentrik::sdk::IAdsFacade::Install(nullptr);
     }
 
     // Seconds of game time since the engine started.
@@ -77,7 +91,7 @@ protected:
     engine::Ref<zentrik::sdk::SDKManager> sdk;
     engine::GameObject* canvas = nullptr;
     engine::Ref<SplashLoadingCtr> splash;
-    zentrik::sdk::SimulatedAdsFacade ads;
+    engine::Ref<SplashRectAdapter> ads;
     int handOvers = 0;
     std::string textAtHandOver;
     // The rect banner is hidden before the hand-over.

@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "ads/IAdsFacade.h"
-#include "ads/SimulatedAdsFacade.h"
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
 #include "core/ItemType.h"
@@ -28,12 +26,12 @@
 #include "online/DataUser.h"
 #include "online/UIProfilePopup.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ads_world.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 using engine::PlayerPrefs;
-using zentrik::sdk::SimulatedAdsFacade;
 
 constexpr float kDt = 1.0f / 60.0f;
 // In the avatar table: a free avatar, one for 300 gold and one for 3 ads.
@@ -46,7 +44,9 @@ protected:
     ProfilePopupTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
 
     void SetUp() override {
-        zentrik::sdk::IAdsFacade::Install(&ads);
+        ads.emplace(engine_, clock);
+        ads->Script("gift", ads_world::Shows(0.5f));
+        ads->Ready(3);
         // A returning player at level 3, so the game opens on the menu.
         DataManager::newDataFlag(1);
         PlayerPrefs::SetInt("game_res_lv_normal", 3);
@@ -63,7 +63,10 @@ protected:
         ASSERT_NE(home, nullptr);
     }
 
-    void TearDown() override { zentrik::sdk::IAdsFacade::Install(nullptr); }
+    void TearDown() override { ads.reset(); }
+
+    // The rewarded ad plays out on the phone's ad screen and the next one loads.
+    void WatchAd() { ads->Run(3.0f); }
 
     // Taps the home tab's avatar; the profile popup it opens.
     UIProfilePopup* Open() {
@@ -106,7 +109,7 @@ protected:
         return sandbox.persistentPath() / std::string(master::DataUserManager::FILE_DATA_USER);
     }
 
-    SimulatedAdsFacade ads;
+    std::optional<ads_world::AdsWorld> ads;
     GameScene::Game game_;
     StartPanel* home = nullptr;
 };
@@ -232,26 +235,28 @@ TEST_F(ProfilePopupTest, AnAdsAvatarCountsRewardedAdsUpToItsPriceAndItsUseButton
     UIProfilePopup* popup = Open();
     UIAvatarItemButton* cell = Cell(popup, kAdsAvatar);
     // An ad that fails or ends without its reward counts nothing.
-    for (SimulatedAdsFacade::Outcome outcome :
-         {SimulatedAdsFacade::Outcome::Fail, SimulatedAdsFacade::Outcome::NoReward}) {
-        ads.giftOutcome = outcome;
+    for (const auto& script : {ads_world::FailsToShow(), ads_world::Shows(0.5f, false)}) {
+        ads->Script("gift", script);
         Tap(cell->buyButton.get());
+        WatchAd();
         EXPECT_EQ(cell->priceText->text(), "0/3");
     }
-    ads.giftOutcome = SimulatedAdsFacade::Outcome::Succeed;
+    ads->Script("gift", ads_world::Shows(0.5f));
     Tap(Cell(popup, kFreeAvatar));
     for (const char* shown : {"1/3", "2/3"}) {
         Tap(cell->buyButton.get());
+        WatchAd();
         EXPECT_EQ(cell->priceText->text(), shown);
         EXPECT_FALSE(cell->isUnlock);
         EXPECT_EQ(Announcement(), nullptr);
     }
     Tap(cell->buyButton.get());
+    WatchAd();
     EXPECT_EQ(PlayerPrefs::GetInt("avatar_ads_count_5"), 3);
     EXPECT_EQ(Owned(kAdsAvatar), 1);
     EXPECT_TRUE(cell->isUnlock);
-    ASSERT_EQ(ads.giftShows.size(), 5u);
-    EXPECT_EQ(ads.giftShows.back().placement, "gift_buy_avatar");
+    ASSERT_EQ(ads->Shown("gift").size(), 5u);
+    EXPECT_EQ(ads->Shown("gift").back(), "gift_buy_avatar");
 
     // Use on the announcement equips the new avatar; apply keeps it.
     PopUpNewItem* announcement = Announcement();

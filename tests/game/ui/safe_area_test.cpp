@@ -17,7 +17,6 @@
 #include "ads/AdsBase.h"
 #include "tests/support/NullAdsAdapter.h"
 #include "ads/AdsHelper.h"
-#include "ads/IAdsFacade.h"
 #include "core/Observer.h"
 #include "engine/core/Rect.h"
 #include "engine/loop/Time.h"
@@ -114,8 +113,8 @@ TEST_F(SafeAreaTest, AScreenChangeRefitsTheCanvasAndBringsTheBannerBack) {
     auto* ads = engine::GameObject::Create("AdsHelper")->AddComponent<zentrik::sdk::AdsHelper>();
     ads->listAds.emplace_back(0, engine::Ref<zentrik::sdk::AdsBase>(network));
     engine_.EndBuild();
-    // The banner request goes through the game's ad entry; here it reaches this facade.
-    zentrik::sdk::IAdsFacade::Install(ads);
+    // The banner request goes through the game's ad entry to the live facade.
+    ASSERT_EQ(zentrik::sdk::AdsHelper::Instance.get(), ads);
 
     auto* scaler = canvas->GetComponent<engine::CanvasScaler>();
     auto* folding = canvas->AddComponent<SafeAreaFolding>();

@@ -15,7 +15,6 @@
 
 #include "ads/AD_State.h"
 #include "ads/AdsHelperWrapper.h"
-#include "ads/IAdsFacade.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "economy/HeartManager.h"
@@ -35,11 +34,12 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "platform/android/AndroidSimulation.h"
 #include "tests/support/level_controller_world.h"
+#include "tests/support/scripted_ads.h"
 #include "ui/UIManager.h"
 
 class LevelScreensWorld : public LevelControllerWorld {
 protected:
-    enum class Gift { Granted, Failed, Held, NoAd };
+    using Gift = ScriptedAdsAdapter::Outcome;
 
     void SetUp() override {
         LevelControllerWorld::SetUp();
@@ -70,7 +70,8 @@ protected:
         engine_.Step(kDt);
 
         AdsHelperWrapper::ResetState();
-        zentrik::sdk::IAdsFacade::Install(&ads_);
+        ads_ = scripted_ads::Build(engine_);
+        ads_->onFullShow = [this](const std::string& placement) { flow.push_back("full:" + placement); };
     }
 
     void TearDown() override {
@@ -139,64 +140,10 @@ protected:
     engine::ui::Node blocker_ = engine::ui::Node::Of(nullptr);
     UIManager* manager_ = nullptr;
 
-    // The ad network as the test scripts it; every request answers within the call.
-    class ScriptedAds final : public zentrik::sdk::IAdsFacade {
-    public:
-        explicit ScriptedAds(LevelScreensWorld& world) : w(world) {}
-        int showGift(std::string placement, int, bool, zentrik::sdk::AdCallBack cb, bool, bool, bool) override {
-            using zentrik::sdk::AD_State;
-            w.gifts.push_back(placement);
-            switch (w.gift) {
-            case Gift::NoAd: return -2;
-            case Gift::Granted:
-                cb(AD_State::AD_SHOW);
-                cb(AD_State::AD_REWARD_OK);
-                cb(AD_State::AD_CLOSE);
-                break;
-            case Gift::Failed: cb(AD_State::AD_SHOW_FAIL); break;
-            case Gift::Held:
-                cb(AD_State::AD_SHOW);
-                // The test answers with the result; the ad then closes.
-                w.heldGift = [cb](AD_State result) {
-                    if (result == AD_State::AD_REWARD_OK) cb(AD_State::AD_REWARD_OK);
-                    cb(AD_State::AD_CLOSE);
-                };
-                break;
-            }
-            return 0;
-        }
-        bool showFull(std::string placement, int, int, int, int, bool, bool, bool, zentrik::sdk::AdCallBack cb, bool,
-                      bool) override {
-            using zentrik::sdk::AD_State;
-            w.fulls.push_back(placement);
-            w.flow.push_back("full:" + placement);
-            cb(AD_State::AD_SHOW);
-            if (w.holdFulls)
-                w.heldFulls.push_back([cb] { cb(AD_State::AD_CLOSE); });
-            else
-                cb(AD_State::AD_CLOSE);
-            return true;
-        }
-        void showBanner(std::string, zentrik::sdk::AD_BANNER_POS, zentrik::sdk::App_Open_ad_Orien, int, int, int,
-                        float, int, int) override {}
-        void hideBanner(int, bool) override {}
-        void hideBannerRect() override {}
-        void loadFull4ThisTurn(std::string, bool, int, int, bool, zentrik::sdk::AdCallBack) override {}
-        void loadGift4ThisTurn(std::string, int, zentrik::sdk::AdCallBack) override {}
-
-    private:
-        LevelScreensWorld& w;
-    };
-
-    Gift gift = Gift::Granted;
-    zentrik::sdk::AdCallBack heldGift;
-    // Interstitials stay open until the test closes them.
-    bool holdFulls = false;
-    std::vector<std::function<void()>> heldFulls;
+    // The facade's one network, scripted per format; it writes down the
+    // shows with the placements the facade passed on.
+    ScriptedAdsAdapter* ads_ = nullptr;
     platform::android::AndroidSimulation device_;
-    ScriptedAds ads_{*this};
-    std::vector<std::string> gifts;
-    std::vector<std::string> fulls;
     // Interstitials and flow steps in the order they happened.
     std::vector<std::string> flow;
 };

@@ -187,19 +187,20 @@ TEST_F(RevivePopupTest, TheAdReviveCountsOnlyAGrantedAdAndStopsAtTheDailyCap) {
     engine::Ref<UIRevivePopup> popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
     for (const Gift outcome : {Gift::Failed, Gift::NoAd}) {
-        gift = outcome;
+        ads_->gift = outcome;
         Tap(popup->gameObject(), "BtnReviveAds");
         EXPECT_TRUE(popup->isShowing());
         EXPECT_EQ(DataManager::CountAdsRewardLose(), 0);
         EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
     }
-    EXPECT_EQ(gifts, (std::vector<std::string>{"level_second_chance", "level_second_chance"}));
+    // With no ad loaded the facade asks no network.
+    EXPECT_EQ(ads_->giftShows, std::vector<std::string>{"gift_level_second_chance"});
 
-    gift = Gift::Held;
+    ads_->gift = Gift::Held;
     Tap(popup->gameObject(), "BtnReviveAds");
-    ASSERT_TRUE(heldGift);
+    ASSERT_TRUE(ads_->heldGift);
     EXPECT_TRUE(controller->isEnded);
-    heldGift(zentrik::sdk::AD_State::AD_REWARD_OK);
+    ads_->heldGift(zentrik::sdk::AD_State::AD_REWARD_OK);
     EXPECT_TRUE(!popup || !popup->isShowing());  // a closed popup may be gone
     EXPECT_EQ(DataManager::CountAdsRewardLose(), 1);
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 1);
@@ -212,9 +213,9 @@ TEST_F(RevivePopupTest, TheAdReviveCountsOnlyAGrantedAdAndStopsAtTheDailyCap) {
     controller->LevelTimer = 0.0f;
     popup = Lose<UIRevivePopup>(ELoseBy::TIME, "out_of_time");
     ASSERT_NE(popup, nullptr);
-    gifts.clear();
+    ads_->giftShows.clear();
     Tap(popup->gameObject(), "BtnReviveAds");
-    EXPECT_TRUE(gifts.empty());
+    EXPECT_TRUE(ads_->giftShows.empty());
     EXPECT_TRUE(popup->isShowing());
 }
 
@@ -235,7 +236,7 @@ TEST_F(RevivePopupTest, GivingUpShowsTheInterstitialThenReplaysWithAHeartOrGoesH
         Tap(popup->gameObject(), "BtnClose");
         EXPECT_TRUE(!popup || !popup->isShowing());  // a closed popup may be gone
         ASSERT_FALSE(flow.empty());
-        EXPECT_EQ(flow.front(), "full:lose_game");
+        EXPECT_EQ(flow.front(), "full:full_lose_game");
         EXPECT_EQ(flow.back(), c.replay ? "play:replay" : "menu");
         EXPECT_EQ((*Last("level_end"))["result"], "lose");
         EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
@@ -266,10 +267,10 @@ TEST_F(RevivePopupTest, TheStakePanelsSlideInOneTapAtATimeBeforeGivingUp) {
     Tap(go, "BtnClose");
     Frames(20);
     EXPECT_FLOAT_EQ(popup->holderAll->anchoredPosition().x, -2.0f * UIRevivePopup::kPanelWidth);
-    EXPECT_TRUE(fulls.empty());
+    EXPECT_TRUE(ads_->fullShows.empty());
 
     Tap(go, "BtnClose");
-    EXPECT_EQ(fulls, std::vector<std::string>{"lose_game"});
+    EXPECT_EQ(ads_->fullShows, std::vector<std::string>{"full_lose_game"});
     EXPECT_EQ(plays, std::vector<std::string>{"replay"});
     // The challenge counts as played.
     EXPECT_TRUE(DataManager::Instance()->HasPlayLevelChallenge(2));

@@ -82,7 +82,7 @@ TEST_F(WinScreenTest, TheRewardedAdPaysTheMultiplierUnderTheArrowOnlyWhenGranted
 
     // A failed ad or no ad: nothing granted, the arrow swings again, the buttons stay.
     for (const Gift outcome : {Gift::Failed, Gift::NoAd}) {
-        gift = outcome;
+        ads_->gift = outcome;
         UIWinScreen* screen = OpenWin();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(Shown(screen->gameObject(), "BtnReward"));
@@ -91,18 +91,18 @@ TEST_F(WinScreenTest, TheRewardedAdPaysTheMultiplierUnderTheArrowOnlyWhenGranted
         EXPECT_FALSE(screen->barController->isStop);
         EXPECT_TRUE(Shown(screen->gameObject(), "BtnContinue"));
         Frames(10);
-        EXPECT_TRUE(fulls.empty());
+        EXPECT_TRUE(ads_->fullShows.empty());
         EXPECT_EQ(DataManager::CountAdsRewardWin(), 0);
     }
 
-    gift = Gift::Granted;
+    ads_->gift = Gift::Granted;
     UIWinScreen* screen = OpenWin();
     Tap(screen->gameObject(), "BtnReward");
     EXPECT_EQ(DataManager::Gold(), 1000 + 30 * 4);
     EXPECT_EQ(DataManager::CountAdsRewardWin(), 1);
     EXPECT_EQ(UIWinScreen::cacheCoinGet, 120);
     EXPECT_FALSE(Shown(screen->gameObject(), "BtnReward"));
-    EXPECT_EQ(gifts.back(), "win_game_x2");
+    EXPECT_EQ(ads_->giftShows.back(), "gift_win_game_x2");
     Frames(10);
     // Right after a granted reward the ad wrapper shows no interstitial.
     EXPECT_EQ(flow, (std::vector<std::string>{"play:next_level"}));
@@ -195,7 +195,7 @@ TEST_F(WinScreenTest, AtTheDailyCapTheRewardButtonOnlyStopsTheArrow) {
     DataManager::CountAdsRewardWin(ConfigManager::Instance()->GetCountAdsRewardWin());
     UIWinScreen* screen = OpenWin();
     Tap(screen->gameObject(), "BtnReward");
-    EXPECT_TRUE(gifts.empty());
+    EXPECT_TRUE(ads_->giftShows.empty());
     EXPECT_TRUE(screen->barController->isStop);
     EXPECT_EQ(DataManager::Gold(), 1000);
     EXPECT_TRUE(Shown(screen->gameObject(), "BtnReward"));
@@ -216,7 +216,7 @@ TEST_F(WinScreenTest, TheInterstitialRunsFirstThenTheNextLevelOrTheMenu) {
         int level;
         std::vector<std::string> flow;
     };
-    for (const Case& c : {Case{8, {"full:win_game", "play:next_level"}}, Case{9, {"full:win_game", "menu"}}}) {
+    for (const Case& c : {Case{8, {"full:full_win_game", "play:next_level"}}, Case{9, {"full:full_win_game", "menu"}}}) {
         SCOPED_TRACE(c.level);
         GameManager::CurrentLevel = c.level;
         flow.clear();
@@ -238,14 +238,14 @@ TEST_F(WinScreenTest, TheInterstitialRunsFirstThenTheNextLevelOrTheMenu) {
 }
 
 TEST_F(WinScreenTest, TheNextStepWaitsForTheInterstitialToCloseAndRunsOnce) {
-    holdFulls = true;
+    ads_->full = Gift::Held;
     UIWinScreen* screen = OpenWin();
     Tap(screen->gameObject(), "BtnContinue");
     Frames(10);
-    ASSERT_EQ(heldFulls.size(), 1u);
+    ASSERT_EQ(ads_->heldFulls.size(), 1u);
     EXPECT_TRUE(plays.empty());
-    heldFulls[0]();
-    heldFulls[0]();
+    ads_->heldFulls[0]();
+    ads_->heldFulls[0]();
     EXPECT_EQ(plays, std::vector<std::string>{"next_level"});
 }
 
@@ -279,7 +279,7 @@ TEST_F(WinScreenTest, AClassicWinReachesTheScreenThroughTheWinSequence) {
     EXPECT_EQ(manager_->CurrentScreen.get(), screen);
     Tap(screen->gameObject(), "BtnContinue");
     Frames(10);
-    EXPECT_EQ(flow, (std::vector<std::string>{"full:win_game", "play:next_level"}));
+    EXPECT_EQ(flow, (std::vector<std::string>{"full:full_win_game", "play:next_level"}));
     Vornic::ILevelScreens::Install(&popupScreens_);
 }
 

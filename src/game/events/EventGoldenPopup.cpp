@@ -210,8 +210,9 @@ engine::Prefab StageRowTemplate() {
         container->giftAmountRibbon = ui::Node(ribbon, "TxtAmount").Stretch().Text("", kTextFont).text();
         container->infinityImage = ui::Node(ribbon, "Infinity").Rect({0.0f, 0.5f}, {60.0f, 60.0f}, {30.0f, 0.0f})
                                        .Image("icon_infinity").Active(false).image();
-        ui::Node chest = ui::Node(giftButton, "Chest").Stretch().Image("icon_chest").Active(false);
+        ui::Node chest = ui::Node(giftButton, "Chest").Stretch().Active(false);
         container->chestSkeleton = chest.go()->AddComponent<engine::SkeletonGraphic>();
+        ui::Node(chest, "ChestIcon").Stretch().Image("icon_chest");
         ui::Node claimed = ui::Node(row, "Claimed").Rect({0.88f, 0.5f}, {90.0f, 90.0f}).Image("icon_tick").Active(false);
         container->unlock.emplace_back(claimed.go());
         ui::Node lock = ui::Node(row, "Locked").Rect({0.88f, 0.5f}, {90.0f, 90.0f}).Image("icon_lock_gold");

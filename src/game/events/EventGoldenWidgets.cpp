@@ -85,6 +85,7 @@ EventGoldenGift* BuildGoldenGift(ui::Node& parent, glm::vec2 position, float siz
                               .Image("icon_infinity").Active(false).image();
     ui::Node chest = ui::Node(box, "Chest").Stretch().Active(false);
     gift->chestSkeleton = chest.go()->AddComponent<engine::SkeletonGraphic>();
+    ui::Node(chest, "ChestIcon").Stretch().Image("icon_chest");
     return gift;
 }
 

@@ -19,6 +19,7 @@
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "platform/android/JValue.h"
+#include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/app_world.h"
 
@@ -54,7 +55,8 @@ protected:
         }
         ::PlayButton* play = menu->GetMenuTabPanel<StartPanel>()->btnPlay.get();
         shown.playButton = play->levelTextNormal->text();
-        // The offers of the game's start come first.
+        // The golden event's join popup and the offers of the game's start come first.
+        EXPECT_TRUE(golden_join::Close(engine_, kDt));
         pack_offers::CloseAll(engine_, kDt);
 
         EXPECT_TRUE(engine::ui::Click(play->gameObject(), kDt));

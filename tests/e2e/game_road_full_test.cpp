@@ -186,7 +186,8 @@ protected:
     // buttons through the "active_pack" channel while the sequence is built),
     // the win screen's gold fly-in (which releases that gold), the
     // golden-event visual and the journey. The watchers of the golden visual
-    // and of the journey answer as a game without those features does.
+    // and of the journey answer as a game without those features does; the
+    // golden watcher stands until the menu's golden button takes its place.
     void WatchPopupSequence() {
         steps_.clear();
         auto held = [] { return ":held=" + std::to_string(UIWinScreen::cacheCoinGet); };
@@ -352,7 +353,9 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     Vornic::LevelController* controller = game_.board.controller;
     constexpr int kGold1 = kStartGold + kWinGold;
     constexpr int kGold2 = kStartGold + 2 * kWinGold;
-    const std::vector<std::string> sequenceAfterWin{"packs:held=30", "golden:1:held=0", "journey"};
+    // On the menu the golden event's button, hidden below its show level,
+    // leaves no visual to play: the sequence goes on without it.
+    const std::vector<std::string> sequenceAfterWin{"packs:held=30", "journey"};
     const std::vector<std::string> sequenceAtStartUp{"packs:held=0", "golden:0:held=0", "journey"};
 
     // --- The splash hands over and a new player goes straight into level 1;
@@ -458,7 +461,7 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
         EXPECT_TRUE(Interstitials().empty());
         ExpectHomeTab(*menu, 3);
         ExpectPlayer({3, kGold2, 0, 2, 3, 0, losses, losses - 1}, "menu after the lost level 3");
-        EXPECT_EQ(steps_, (std::vector<std::string>{"packs:held=0", "golden:1:held=0", "journey"}));
+        EXPECT_EQ(steps_, (std::vector<std::string>{"packs:held=0", "journey"}));
         EXPECT_TRUE(ShowPopupController::listAction.empty());
     }
 

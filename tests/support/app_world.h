@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "board/controllers/LevelController.h"
@@ -26,6 +28,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
 #include "flow/GameManager.h"
 #include "flow/SplashLoadingCtr.h"
 #include "flow/GameScene.h"
@@ -102,6 +105,19 @@ protected:
         board.controller = controller;
         board.camera = engine::FindObjectOfType<engine::Camera>();
         return autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome;
+    }
+
+    // A picture of the frame drawn now, in the sandbox folder (and copied to
+    // APP_SCREENS_KEEP when that names a folder).
+    std::filesystem::path Shot(const std::string& name) {
+        engine::SdlRenderer renderer;
+        renderer.Render(engine_.sceneManager());
+        const std::filesystem::path file = sandbox.root() / (name + ".png");
+        EXPECT_TRUE(renderer.SaveScreenshot(file.string()));
+        if (const char* keep = std::getenv("APP_SCREENS_KEEP"))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return file;
     }
 
     int handOvers = 0;

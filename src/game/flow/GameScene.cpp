@@ -32,6 +32,9 @@
 #include "economy/StreakTimeManager.h"
 #include "economy/PopUpNewItem.h"
 #include "events/EventController.h"
+#include "events/EventGoldenManager.h"
+#include "events/EventGoldenPopup.h"
+#include "events/EventGoldenTutPopup.h"
 #include "events/SpecialEventManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
@@ -369,10 +372,6 @@ GameScene::Game GameScene::BuildGame(Options options) {
     engine::GameObject::Create("StreakTimeManager")->AddComponent<StreakTimeManager>();
     // The seasonal switches the seasonal packs, races and battle pass ask.
     engine::GameObject::Create("SpecialEventManager")->AddComponent<Vornic::SpecialEventManager>();
-    // The timed events' hub over the events it drives, which live beneath it
-    // (made before the hub, which collects them when it wakes).
-    engine::GameObject* eventsObject = engine::GameObject::Create("EventController");
-    eventsObject->AddComponent<EventController>()->dataShowEvent = GameShowEvent();
     // The online services: the server hub and the hub of the server
     // requests, which sends the start-up ranking update once the player's
     // record is loaded.
@@ -403,6 +402,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     RegisterPackPopups();
     RegisterShopPopups();
+    EventGoldenTutPopup::RegisterTemplate();
+    EventGoldenPopup::RegisterTemplate();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -434,9 +435,21 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "GoldMiniShop",
-                             "TicketMiniShop", "UIBonusTimeStreakPopup"})
+                             "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    // The timed events' hub over the events it drives, which live beneath it:
+    // set up as the scene editor leaves them before either wakes, so the hub
+    // collects the golden event's manager.
+    engine::Prefab events{"EventController", [](engine::Transform* parent) {
+                              engine::GameObject* root = engine::GameObject::Create("EventController", parent);
+                              engine::GameObject* golden = engine::GameObject::Create("EventGoldenManager", root->transform());
+                              golden->AddComponent<EventGoldenManager>()->SetUpDefaults();
+                              root->AddComponent<EventController>()->dataShowEvent = GameShowEvent();
+                              return root;
+                          }};
+    game.events = engine::Instantiate<EventController>(events);
 
     // Built as the scene editor leaves it: the references are set before
     // the game manager wakes, so it starts the game.

@@ -41,6 +41,7 @@ class PoolManager;
 } // namespace Vornic
 
 class DataManager;
+class EventController;
 class GameManager;
 class RewardReceivedHub;
 class UIManager;
@@ -122,6 +123,8 @@ public:
         UIManager* ui = nullptr;
         GameManager* game = nullptr;
         RewardReceivedHub* rewardHub = nullptr;
+        // The timed events' controller, with the golden event's manager under it.
+        EventController* events = nullptr;
     };
     static Game BuildGame(Options options = {});
     // The reward hub on the interface canvas, above its screens and popups.

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "events/EventGoldenButtonGift.h"
 #include "flow/GameFlowLinks.h"
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"
@@ -222,6 +223,10 @@ constexpr float kSettingSize = 120.0f;
 constexpr float kHeartBarWidth = 420.0f;
 constexpr int kTabFont = 30;
 constexpr float kPackButtonSize = 130.0f;
+constexpr float kSideButtonsWidth = 240.0f;
+constexpr float kSideButtonsHeight = 600.0f;
+constexpr float kSideButtonsMargin = 20.0f;
+constexpr float kSideButtonsTop = -kTopBarHeight - 2.0f * kAvatarSize - kSideButtonsHeight / 2.0f;
 constexpr int kPlayFont = 64;
 
 struct PageRow {
@@ -241,13 +246,14 @@ constexpr PageRow kPages[] = {
     {"SettingPanel", "Settings", "bg_menu_setting", "tab_settings"},
 };
 
-// The offer buttons down the home page's left edge: the heart offer, the
-// running level pack and the weekend pack, the timed two with their time left.
+// The offer buttons down the home page's right edge (the left holds the
+// event buttons): the heart offer, the running level pack and the weekend
+// pack, the timed two with their time left.
 void BuildPackButtons(ui::Node& page) {
     auto place = [&page](const char* name, const char* sprite, int row) {
         return ui::Node(page, name)
-            .Rect({0.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
-                  {kPackButtonSize / 2.0f + 20.0f,
+            .Rect({1.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
+                  {-kPackButtonSize / 2.0f - 20.0f,
                    -kTopBarHeight - 2.0f * kAvatarSize - (kPackButtonSize + 60.0f) * static_cast<float>(row) - kPackButtonSize / 2.0f})
             .Image(sprite)
             .Button();
@@ -284,6 +290,13 @@ StartPanel* BuildHome(ui::Node& page) {
                           .Button();
     home->imgAvatar = avatar.image();
     home->profileButton = avatar.button();
+
+    // The side buttons under the avatar; the golden event's button heads
+    // them, and they move up while it is hidden.
+    ui::Node side = ui::Node(page, "SideButtonsLeft")
+                        .Rect({0.0f, 1.0f}, {kSideButtonsWidth, kSideButtonsHeight},
+                              {kSideButtonsWidth / 2.0f + kSideButtonsMargin, kSideButtonsTop});
+    EventGoldenButtonGift::Build(side);
 
     ui::Node play = ui::Node(page, "BtnPlay")
                         .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight}, {0.0f, kPlayY})

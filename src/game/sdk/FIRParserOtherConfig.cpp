@@ -11,6 +11,7 @@
 #include "economy/StreakTimeManager.h"
 #include "engine/core/Log.h"
 #include "events/ConfigEventController.h"
+#include "events/EventGoldenManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/services/RemoteConfig.h"
 #include "sdk/LogQuillbin.h"
@@ -98,6 +99,8 @@ void ParseGameKeys(const ConfigReader& read) {
     apply("cf_level_unlock_holder_layer",
           [](const ConfigValue& v) { ConfigManager::CF_LevelUnlockHolderLayer(Int(v)); });
     apply("cf_all_event", [](const ConfigValue& v) { ConfigEventController::SetDataEventConfig(v.StringValue); });
+    apply("cf_event_golden", [](const ConfigValue& v) { EventGoldenManager::SetConfig(v.StringValue); });
+    apply("cf_event_golden_2", [](const ConfigValue& v) { EventGoldenManager::SetConfig2(v.StringValue); });
     apply("cf_level_show_pack_ads", [](const ConfigValue& v) { ConfigManager::CF_LevelShowPackAds(v.StringValue); });
     apply("cf_ab_test_material_quendra", [](const ConfigValue& v) { ConfigManager::CF_ABTestMaterialRope(Flag(v)); });
     apply("cf_x2_value_gold_win", [](const ConfigValue& v) { BarController::CF_X2ValueGoldWin(v.StringValue); });

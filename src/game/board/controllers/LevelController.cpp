@@ -497,7 +497,7 @@ void LevelController::Win(const std::string& loseBy) {
     if (auto* battlePass = Manager<BattlePassManager>())
         battlePass->AddProgress(static_cast<std::int16_t>(GameManager::CurrentPointBattlePass));
     DataManager::IncreaseLevel();
-    if (auto* golden = Manager<EventGoldenManager>()) golden->AddQueue(1);
+    if (EventGoldenManager* golden = EventGoldenManager::Current()) golden->AddQueue(1);
     AudioManager::Instance()->PlayOneShot(std::string_view(SFX_Complete));
     FPSController::Instance()->EndTracking();
     const auto stage = static_cast<std::size_t>(TrackingController::CurrentStageLevel());

@@ -332,16 +332,16 @@ void UIIngameScreen::AnimBonusTime(float, float bonus, std::function<void()> cal
 
     const float sinceStreak = bonus - streakSeconds;
     const bool withJump = isStreak && streakSeconds > 0.0f && sinceStreak > 0.0f;
-    if (engine::Text* amount = label->txtAmount.get())
+    if (engine::Text* amount = label->amount.get())
         amount->set_text("+" + ShortSeconds(withJump ? sinceStreak : bonus) + "s");
     if (withJump)
-        if (engine::Text* extra = label->txtBonus.get()) extra->set_text(ShortSeconds(streakSeconds));
+        if (engine::Text* extra = label->rewardBonus.get()) extra->set_text(ShortSeconds(streakSeconds));
 
     engine::Ref<FlyingObject> labelRef(label);
     auto afterJump = [labelRef, bonus] {
         Vibrate();
         if (FlyingObject* flying = labelRef.get())
-            if (engine::Text* amount = flying->txtAmount.get()) amount->set_text("+" + ShortSeconds(bonus) + "s");
+            if (engine::Text* amount = flying->amount.get()) amount->set_text("+" + ShortSeconds(bonus) + "s");
     };
     engine::Ref<UIIngameScreen> self(this);
     auto arrived = [self, callback = std::move(callback)] {
@@ -552,10 +552,12 @@ engine::GameObject* BuildFlyingLabel(engine::Transform* parent) {
     ui::Node label(parent, "FlyingBonusTime");
     label.Rect({0.5f, 0.5f}, {kTimeBarWidth, kTimeBarHeight});
     auto* flying = label.go()->AddComponent<FlyingObject>();
-    flying->txtAmount = ui::Node(label, "TxtAmount").Stretch().Text("", kTimeFont).text();
-    ui::Node ticket = ui::Node(label, "Streak").Rect({0.5f, 1.0f}, {kTimeBarWidth, kTimeBarHeight / 2.0f});
-    flying->ticketPart = ticket.go()->transform();
-    flying->txtBonus = ui::Node(ticket, "TxtBonus").Stretch().Text("", kSmallFont).text();
+    ui::Node amount = ui::Node(label, "TxtAmount").Stretch().Text("", kTimeFont);
+    flying->amount = amount.text();
+    flying->_rectTarget = amount.rect();
+    ui::Node ticket = ui::Node(label, "Streak").Rect({0.5f, 1.0f}, {kTimeBarWidth, kTimeBarHeight / 2.0f}).Image("", {1.0f, 1.0f, 1.0f, 0.0f});
+    flying->ticket = ticket.image();
+    flying->rewardBonus = ui::Node(ticket, "TxtBonus").Stretch().Text("", kSmallFont).text();
     return label.go();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiBuilder.h"
+#include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
@@ -236,6 +237,9 @@ void UIRevivePopup::GiveUp() {
         kPlacementLose,
         [report] {
             if (report) report(false, 0);
+            // The golden event's streak step shown so far gives way to the one the loss left.
+            if (EventGoldenManager* golden = EventGoldenManager::Current(); golden && golden->IsEventActive())
+                golden->UpdateMultiPointAndSave();
         },
         GameManager::CurrentLevel);
 }

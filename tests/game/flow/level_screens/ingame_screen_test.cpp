@@ -317,11 +317,11 @@ TEST_F(IngameScreenTest, StreakBonusFliesToTheClockAndFlashes) {
     });
     auto flights = Flights();
     ASSERT_EQ(flights.size(), 1u);
-    EXPECT_EQ(flights[0]->txtAmount->text(), "+10s") << "the seconds beyond the streak first";
-    EXPECT_EQ(flights[0]->txtBonus->text(), "10");
+    EXPECT_EQ(flights[0]->amount->text(), "+10s") << "the seconds beyond the streak first";
+    EXPECT_EQ(flights[0]->rewardBonus->text(), "10");
     Seconds(FlyingObject::kPopSeconds + FlyingObject::kJumpSeconds + 0.05f);
     ASSERT_EQ(Flights().size(), 1u);
-    EXPECT_EQ(Flights()[0]->txtAmount->text(), "+20s") << "the whole bonus after the hop";
+    EXPECT_EQ(Flights()[0]->amount->text(), "+20s") << "the whole bonus after the hop";
     Seconds(FlyingObject::kFlySeconds);
     EXPECT_EQ(arrived, 1);
     EXPECT_TRUE(Flights().empty()) << "the label is gone";
@@ -349,7 +349,7 @@ TEST_F(IngameScreenTest, PlainBonusAndASecondFlightDuringAFlash) {
     screen->AnimBonusTime(
         0.5f, 7.5f, [&] { arrivals.push_back(1); }, false, 0.0f, -1);
     ASSERT_EQ(Flights().size(), 1u);
-    EXPECT_EQ(Flights()[0]->txtAmount->text(), "+7.5s");
+    EXPECT_EQ(Flights()[0]->amount->text(), "+7.5s");
     Seconds(FlyingObject::kPopSeconds + FlyingObject::kFlySeconds + 0.05f);
     ASSERT_EQ(arrivals.size(), 1u);
     ASSERT_TRUE(screen->animTween.has_value());
@@ -359,7 +359,7 @@ TEST_F(IngameScreenTest, PlainBonusAndASecondFlightDuringAFlash) {
         0.5f, 30.0f, [&] { arrivals.push_back(2); }, true, 0.0f, -1);
     EXPECT_FALSE(first.IsActive()) << "the first flash is killed";
     EXPECT_FALSE(screen->animTween.has_value());
-    EXPECT_EQ(Flights()[0]->txtAmount->text(), "+30s") << "a streak of 0 s flies the whole bonus";
+    EXPECT_EQ(Flights()[0]->amount->text(), "+30s") << "a streak of 0 s flies the whole bonus";
     Seconds(FlyingObject::kPopSeconds + FlyingObject::kFlySeconds + 0.05f);
     EXPECT_EQ(arrivals, (std::vector<int>{1, 2}));
     EXPECT_TRUE(screen->animTween.has_value());

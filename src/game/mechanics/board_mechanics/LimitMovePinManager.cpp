@@ -100,10 +100,15 @@ void LimitMovePinManager::ReportRepeatedCells() const {
     for (std::size_t g = 0; g < pinPointsMoveList.size(); ++g) {
         const Group& group = pinPointsMoveList[g];
         // The first pair of holes of the region on one cell: one line is enough to find the fault.
-        auto repeated = [&group]() -> std::pair<const PinPoint*, const PinPoint*> {
+        // Only holes of the board's grid have a cell of their own.
+        auto placed = [this](const PinPoint* hole) {
+            return Usable(hole) && std::any_of(originalGridPositions.begin(), originalGridPositions.end(),
+                                               [hole](const auto& entry) { return entry.first.get() == hole; });
+        };
+        auto repeated = [&group, &placed]() -> std::pair<const PinPoint*, const PinPoint*> {
             for (std::size_t i = 0; i < group.size(); ++i)
                 for (std::size_t j = 0; j < i; ++j)
-                    if (Usable(group[i].get()) && Usable(group[j].get()) && group[j]->GridPos == group[i]->GridPos)
+                    if (placed(group[i].get()) && placed(group[j].get()) && group[j]->GridPos == group[i]->GridPos)
                         return {group[j].get(), group[i].get()};
             return {nullptr, nullptr};
         };

@@ -435,6 +435,36 @@ TEST(LevelgenRules, GrassSeedsGoOnFreeHolesGivenOrDrawn) {
     EXPECT_NE(error.find("grassCount 40 exceeds"), std::string::npos) << error;
 }
 
+TEST(LevelgenRules, LimitMoveGroupsKeepTheirHolesInOrderWithinTheirRules) {
+    json fenced = Level({Rope(8, 11)});
+    fenced["limitMove"] = json::array({json::array({9, 8, 4}), json::array({20})});
+    DB_Level out;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildLevel(fenced, false, out, error)) << error;
+    ASSERT_EQ(out.limitmovedata().listgroups_size(), 2);
+    const auto& first = out.limitmovedata().listgroups(0).listindexs();
+    EXPECT_EQ(std::vector<int>(first.begin(), first.end()), (std::vector<int>{9, 8, 4}));
+    EXPECT_EQ(out.limitmovedata().listgroups(1).listindexs(0), 20);
+
+    struct Case {
+        const char* what;
+        json groups;
+        const char* message;
+    } cases[] = {
+        {"a hole past the last", json::array({json::array({4, 24})}), "limit-move group 0 names hole 24 out of range"},
+        {"a negative hole", json::array({json::array({1}), json::array({-1})}), "limit-move group 1 names hole -1 out of range"},
+        {"a hole given twice", json::array({json::array({5, 6, 5})}), "limit-move group 0 names hole 5 twice"},
+        {"an empty group", json::array({json::array()}), "limit-move group 0 holds no hole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json broken = fenced;
+        broken["limitMove"] = c.groups;
+        EXPECT_FALSE(LevelGenerator::BuildLevel(broken, false, out, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
 TEST(LevelgenRules, KeysLayTheirClampsAcrossTheRopesTheyHoldAndDoorsNeedAGridWithRoomForTheirStages) {
     // Rows 0 and 5 of the 4 x 6 grid: the clamp on rope 1 lies far from rope 0.
     json level = Level({Rope(0, 3), Rope(20, 23)});

@@ -1,5 +1,7 @@
 #include "tools/autoplay/BoardPlanner.h"
 
+#include "mechanics/board_mechanics/LimitMovePinManager.h"
+
 #include "mechanics/board_mechanics/BombKnot.h"
 #include "mechanics/board_mechanics/KeyObject.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
@@ -235,6 +237,17 @@ int BoardPlanner::FreeBombRopes(const std::vector<RopeView>& ropes) {
     return free;
 }
 
+bool BoardPlanner::FenceAllows(const Vornic::KnotBase* knot, const std::vector<Vornic::PinPoint*>& holes) {
+    LimitMovePinManager* limits = LimitMovePinManager::Current();
+    if (!limits || !limits->isActive) return true;
+    // A fenced knot stays in its group; another knot may not land wholly on fenced cells.
+    if (knot->isLimit)
+        return std::all_of(holes.begin(), holes.end(),
+                           [&](const Vornic::PinPoint* h) { return limits->IsPinInKnotCurrentRegion(h, knot); });
+    return !std::all_of(holes.begin(), holes.end(),
+                        [&](const Vornic::PinPoint* h) { return limits->IsPositionInAnyLimitRegion(h->position()); });
+}
+
 std::optional<Move> BoardPlanner::Choose(
     const std::vector<std::pair<const Vornic::KnotBase*, const Vornic::PinPoint*>>& avoid) const {
     std::vector<RopeView> ropes = ReadRopes();
@@ -292,7 +305,7 @@ std::optional<Move> BoardPlanner::Choose(
                 return std::any_of(knot->ListPinPoint.begin(), knot->ListPinPoint.end(),
                                    [h](const engine::Ref<Vornic::PinPoint>& own) { return own.get() == h; });
             });
-            if (stays) continue;
+            if (stays || !FenceAllows(knot, holes)) continue;
             const bool avoided = std::any_of(avoid.begin(), avoid.end(), [&](const auto& move) {
                 return move.first == knot && move.second == holes.front();
             });

@@ -18,7 +18,8 @@
 // A rope under a clamp that is still shut does not count as free, so the
 // rope that carries the clamp's key is freed first; on a rolling-door board
 // a move that takes a knot out of the door's first stage wins over one that
-// frees no more ropes.
+// frees no more ropes. On a limit-move board a fenced knot only goes to
+// holes of its own group, and any other knot never lands wholly on fenced cells.
 
 #include <optional>
 #include <utility>
@@ -99,6 +100,8 @@ private:
     // The clamps of the board's keys, kept once seen: a key is forgotten by
     // its rope when the rope leaves, while its clamp still holds until it opens.
     void NoteClamps() const;
+    // Whether the board's fenced areas let the knot land on these holes.
+    static bool FenceAllows(const Vornic::KnotBase* knot, const std::vector<Vornic::PinPoint*>& holes);
     bool UnderShutClamp(const Polyline& path) const;
 
     const Vornic::AbsLevelController& controller_;

@@ -676,6 +676,11 @@ bool AddKeysAndDoor(const json& entry, DB_Level& out, std::string& error) {
         if (!PlaceClamp(out, held, *out.add_clampsdata(), error)) return false;
         out.add_keysdata()->set_ropeindex(rope);
     }
+    // Fenced areas, "limitMove": [[hole, ...], ...]: a knot starting in a group stays in it.
+    for (const json& group : entry.value("limitMove", json::array())) {
+        GroupIndexLimitMove* fenced = out.mutable_limitmovedata()->add_listgroups();
+        for (int hole : group.get<std::vector<int>>()) fenced->add_listindexs(hole);
+    }
     if (entry.contains("door")) {
         const json& door = entry["door"];
         out.mutable_mapdata()->set_typescroll(door.value("type", 0));

@@ -26,7 +26,9 @@
 // "keys": [ {"rope": index, "holds": index}, ... ] hangs key k on rope
 // `rope` and lays its clamp k over the middle of the single rope `holds`,
 // clear of every other rope; "door": {"type": 1 (rows of smallest Z) or 2
-// (columns of smallest X), "stages": n} makes a grid a rolling-door board.
+// (columns of smallest X), "stages": n} makes a grid a rolling-door board;
+// "limitMove": [[hole, ...], ...] fences groups of holes: a knot that starts
+// in a group may only move inside it.
 //   "stages": [ {"level": n, "difficulty": d, "time": total seconds,
 //                "levelUse": [file, ...], "levelType": [type, ...],
 //                "personalize": [value, ...]}, ... ]

@@ -291,6 +291,19 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
         problems.push_back(std::to_string(level.clampsdata_size()) + " clamps for " +
                            std::to_string(level.keysdata_size()) + " keys: a clamp without its key never opens");
     if (const std::optional<std::string> fault = DoorFault(level)) problems.push_back(*fault);
+    for (int g = 0; g < level.limitmovedata().listgroups_size(); ++g) {
+        std::set<int> fenced;
+        const auto& group = level.limitmovedata().listgroups(g).listindexs();
+        const std::string where = "limit-move group " + std::to_string(g);
+        if (group.empty()) problems.push_back(where + " holds no hole");
+        for (int hole : group) {
+            if (hole < 0 || hole >= holeCount)
+                problems.push_back(where + " names hole " + std::to_string(hole) + " out of range 0.." +
+                                   std::to_string(holeCount - 1));
+            else if (!fenced.insert(hole).second)
+                problems.push_back(where + " names hole " + std::to_string(hole) + " twice");
+        }
+    }
     if (daily && level.idcolorholder_size() < holeCount)
         problems.push_back("daily level with " + std::to_string(level.idcolorholder_size()) + " hole colours for " +
                            std::to_string(holeCount) + " holes");

@@ -13,7 +13,8 @@
 // or shaped knot and never a negative count, neither within reach of
 // another pin of its rope; grass seeds on holes in range, free of knots and
 // locks, each once; a key for every clamp; a rolling door only on a grid
-// with more rows (top door) or columns (left door) than its stages.
+// with more rows (top door) or columns (left door) than its stages; each
+// limit-move group naming holes in range, each once.
 
 #include <string>
 #include <vector>

@@ -285,11 +285,11 @@ std::int32_t ConfigManager::CF_LevelUnlockModePVPChallenge() {
 void ConfigManager::CF_LevelUnlockModePVPChallenge(std::int32_t value) {
     PlayerPrefs::SetInt(kKeyLevelUnlockModePVPChallenge, value);
 }
-std::int32_t ConfigManager::CF_LevelUnlockPinFreeze() { return PlayerPrefs::GetInt(kKeyLevelUnlockPinFreeze, 0); }
+std::int32_t ConfigManager::CF_LevelUnlockPinFreeze() { return PlayerPrefs::GetInt(kKeyLevelUnlockPinFreeze, 12); }
 void ConfigManager::CF_LevelUnlockPinFreeze(std::int32_t value) { PlayerPrefs::SetInt(kKeyLevelUnlockPinFreeze, value); }
-std::int32_t ConfigManager::CF_LevelUnlockPinBomb() { return PlayerPrefs::GetInt(kKeyLevelUnlockPinBomb, 0); }
+std::int32_t ConfigManager::CF_LevelUnlockPinBomb() { return PlayerPrefs::GetInt(kKeyLevelUnlockPinBomb, 20); }
 void ConfigManager::CF_LevelUnlockPinBomb(std::int32_t value) { PlayerPrefs::SetInt(kKeyLevelUnlockPinBomb, value); }
-std::int32_t ConfigManager::CF_LevelUnlockRollingDoor() { return PlayerPrefs::GetInt(kKeyLevelUnlockRollingDoor, 0); }
+std::int32_t ConfigManager::CF_LevelUnlockRollingDoor() { return PlayerPrefs::GetInt(kKeyLevelUnlockRollingDoor, 36); }
 void ConfigManager::CF_LevelUnlockRollingDoor(std::int32_t value) {
     PlayerPrefs::SetInt(kKeyLevelUnlockRollingDoor, value);
 }

@@ -90,7 +90,7 @@ TEST_F(LevelgenShippedLevels, TutorialLevelsOfBothSetsLoadWithTheirConfiguration
     GameManager::IsLoadLevelTutorial = true;
     for (const bool useNew : {true, false}) {
         GameManager::IsUseNewTut = useNew;
-        for (int tutorial = 0; tutorial <= 2; ++tutorial) {
+        for (int tutorial : {0, 1, 2, 9, 10, 11, 12, 13}) {
             SCOPED_TRACE((useNew ? "New " : "Old ") + std::to_string(tutorial));
             GameManager::CurrentTutorial = static_cast<decltype(GameManager::CurrentTutorial)>(tutorial);
             const std::shared_ptr<DB_Level> level = X::loadDataLevelTutorial();

@@ -163,4 +163,21 @@ TEST_F(LimitMoveRegionsTest, FlipMirrorsTheColumnsAndASecondFlipRestoresThem) {
     EXPECT_EQ(manager_->pinOrigin.get(), a);
 }
 
+TEST_F(LimitMoveRegionsTest, RegionRepeatingACellIsReportedOnceAndStillFences) {
+    Hole(0.0f, 0.0f);
+    Hole(1.0f, 0.0f);
+    Hole(1.1f, 0.1f);  // rounds onto the cell of hole 1
+    Hole(2.0f, 0.0f);
+    engine::LogCapture log;
+    Load({{0, 1, 2, 3}, {0, 1}});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("region 0 has holes")) << "the first region alone repeats a cell";
+    EXPECT_TRUE(manager_->isActive);
+
+    // A sound level reports nothing.
+    engine::LogCapture clean;
+    Load({{0, 1, 3}});
+    EXPECT_EQ(clean.Count(engine::LogLevel::Error), 0);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "board/controllers/AbsLevelController.h"
 #include "board/controllers/AbsLevelGenerate.h"
@@ -89,9 +90,34 @@ void LimitMovePinManager::Init() {
     isSuffled = false;
     HideAll();
     AssignGridPos_Step(Holes(), cellSize);
+    ReportRepeatedCells();
     MatchKnotAndPinMove();
     BuildKnotLimitRegionMapping();
     isActive = !pinPointsMoveList.empty();
+}
+
+void LimitMovePinManager::ReportRepeatedCells() const {
+    for (std::size_t g = 0; g < pinPointsMoveList.size(); ++g) {
+        const Group& group = pinPointsMoveList[g];
+        // The first pair of holes of the region on one cell: one line is enough to find the fault.
+        // Only holes of the board's grid have a cell of their own.
+        auto placed = [this](const PinPoint* hole) {
+            return Usable(hole) && std::any_of(originalGridPositions.begin(), originalGridPositions.end(),
+                                               [hole](const auto& entry) { return entry.first.get() == hole; });
+        };
+        auto repeated = [&group, &placed]() -> std::pair<const PinPoint*, const PinPoint*> {
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (placed(group[i].get()) && placed(group[j].get()) && group[j]->GridPos == group[i]->GridPos)
+                        return {group[j].get(), group[i].get()};
+            return {nullptr, nullptr};
+        };
+        const auto [first, second] = repeated();
+        if (!first) continue;
+        engine::Log::Error(engine::Format(
+            "LimitMovePinManager: region {0} has holes {1} and {2} on the same cell {3}; the level is malformed", g,
+            first->gameObject()->name(), second->gameObject()->name(), Text(second->GridPos)));
+    }
 }
 
 void LimitMovePinManager::HideAll() {

@@ -105,6 +105,8 @@ protected:
 private:
     void Init();
     void HideAll();
+    // Logs a region whose holes share a grid cell (a malformed level).
+    void ReportRepeatedCells() const;
     const std::vector<engine::Ref<Vornic::PinPoint>>& Holes() const;
     void AssignGridPos_Step(const std::vector<engine::Ref<Vornic::PinPoint>>& pins, float cellStep);
     void MatchKnotAndPinMove();

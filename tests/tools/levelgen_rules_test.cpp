@@ -346,11 +346,12 @@ TEST(LevelgenRules, AGeometryRopePutsEachShapedKnotOverItsHoles) {
     }
 }
 
-TEST(LevelgenRules, IceAndBombsGoOnTheNamedPinsWithinTheirRules) {
+TEST(LevelgenRules, IceBombsAndLocksGoOnTheNamedPinsWithinTheirRules) {
     // Row 2 (8 to 11) and a buddy rope; ice on the first rope's far pin, a bomb on its near one.
     json level = WithCompound({Rope(16, 19), Rope(8, 11)}, {{"buddy", true}, {"strands", {Strand(0, 5, 2), Strand(5, 2, 4)}}});
     level["ice"] = {{{"rope", 1}, {"pin", 1}, {"count", 2}}};
     level["bombs"] = {{{"rope", 2}, {"pin", 0}, {"time", 30}}};
+    level["lockedKnots"] = {{{"rope", 2}, {"pin", 1}}};
     DB_Level out;
     std::string error;
     ASSERT_TRUE(LevelGenerator::BuildLevel(level, false, out, error)) << error;
@@ -361,6 +362,9 @@ TEST(LevelgenRules, IceAndBombsGoOnTheNamedPinsWithinTheirRules) {
     EXPECT_FALSE(out.ropesdata(1).pinsdata(0).has_mechanic());
     EXPECT_TRUE(out.ropesdata(2).pinsdata(0).mechanic().isboom());
     EXPECT_EQ(out.ropesdata(2).pinsdata(0).mechanic().timeboom(), 30);
+    EXPECT_TRUE(out.ropesdata(2).pinsdata(1).islocked());
+    EXPECT_FALSE(out.ropesdata(2).pinsdata(0).islocked());
+    EXPECT_FALSE(out.ropesdata(1).pinsdata(1).islocked());
 
     struct Case {
         const char* what;
@@ -374,12 +378,15 @@ TEST(LevelgenRules, IceAndBombsGoOnTheNamedPinsWithinTheirRules) {
         {"a bomb on a buddy rope", "bombs", {{"rope", 0}, {"pin", 0}, {"time", 9}}, "bomb on a rope of type 1"},
         {"ice on a buddy rope", "ice", {{"rope", 0}, {"pin", 0}, {"count", 1}}, "ice on a rope of type 1"},
         {"a negative ice count", "ice", {{"rope", 1}, {"pin", 0}, {"count", -1}}, "ice of -1 pulls"},
+        {"a lock past the last rope", "lockedKnots", {{"rope", 3}, {"pin", 0}}, "lockedKnots names rope 3 of 3"},
+        {"a lock past the last pin", "lockedKnots", {{"rope", 1}, {"pin", 2}}, "lockedKnots names pin 2 of rope 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         json broken = level;
         broken.erase("ice");
         broken.erase("bombs");
+        broken.erase("lockedKnots");
         broken[c.list] = json::array({c.entry});
         EXPECT_FALSE(LevelGenerator::BuildLevel(broken, false, out, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

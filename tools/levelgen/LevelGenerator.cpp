@@ -586,13 +586,19 @@ DB_Pin* MechanicPinOf(const json& item, const char* list, DB_Level& out, std::st
     return owner->mutable_pinsdata(pin);
 }
 
-// Ice and bombs on the knots the description names.
+// Ice, locks and bombs on the knots the description names.
 bool AddKnotMechanics(const json& entry, DB_Level& out, std::string& error) {
     for (const json& item : entry.value("ice", json::array())) {
         DB_Pin* pin = MechanicPinOf(item, "ice", out, error);
         if (!pin) return false;
         pin->mutable_mechanic()->set_isice(true);
         pin->mutable_mechanic()->set_icecount(item.value("count", 0));
+    }
+    // A locked knot stays on its hole until the hammer breaks its lock.
+    for (const json& item : entry.value("lockedKnots", json::array())) {
+        DB_Pin* pin = MechanicPinOf(item, "lockedKnots", out, error);
+        if (!pin) return false;
+        pin->set_islocked(true);
     }
     for (const json& item : entry.value("bombs", json::array())) {
         DB_Pin* pin = MechanicPinOf(item, "bombs", out, error);

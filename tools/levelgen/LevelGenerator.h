@@ -21,7 +21,8 @@
 // "ice": [ {"rope": index, "pin": index, "count": pulls}, ... ] and
 // "bombs": [ {"rope": index, "pin": index, "time": seconds}, ... ] name the
 // rope by its place in the file (ropes of several strands first) and the
-// pin within that rope. Grass starts on "grass": [hole, ...], or on
+// pin within that rope; "lockedKnots": [ {"rope": index, "pin": index}, ... ]
+// locks knots the same way (moved only once the hammer breaks the lock). Grass starts on "grass": [hole, ...], or on
 // "grassCount" holes drawn from those free of knots and locks.
 // "keys": [ {"rope": index, "holds": index}, ... ] hangs key k on rope
 // `rope` and lays its clamp k over the middle of the single rope `holds`,

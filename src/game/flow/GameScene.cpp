@@ -59,6 +59,7 @@
 #include "mechanics/boosters/Scissors.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
+#include "mechanics/boosters/UIUnlockSlotPopup.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
 #include "online/SocialManager.h"
@@ -397,6 +398,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIWinScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
     UIBuyBoosterPopup::RegisterTemplate();
+    UIUnlockSlotPopup::RegisterTemplate();
     RegisterRewardPopups();
     for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
@@ -434,7 +436,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
-                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "GoldMiniShop",
+                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

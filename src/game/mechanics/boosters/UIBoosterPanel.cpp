@@ -22,7 +22,15 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/EGameState.h"
 #include "flow/GameManager.h"
+#include "mechanics/boosters/Hammer.h"
 #include "mechanics/boosters/UIBoosterButton.h"
+#include "board/knots/KnotBase.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/core/LayerMask.h"
+#include <glm/gtc/quaternion.hpp>
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
 #include "sdk/Type_vibreate.h"
 #include "ui/UIManager.h"
@@ -36,6 +44,9 @@ void ShowBoosterObject(const engine::Ref<engine::GameObject>& object, bool shown
 void ShowBoosterRect(const engine::Ref<engine::RectTransform>& rect, bool shown) {
     if (engine::RectTransform* r = rect.get()) r->gameObject()->SetActive(shown);
 }
+
+// The hammer's ray from the camera through the tap (world units).
+constexpr float kHammerRayLength = 100.0f;
 
 Vornic::AbsLevelController* ActiveController() {
     GameManager* game = GameManager::Instance();
@@ -300,6 +311,30 @@ void UIBoosterPanel::CancelHammer() {
     if (Vornic::AbsLevelController* controller = ActiveController()) controller->EnableHightLightLockedKnotExist(false);
 }
 
+void UIBoosterPanel::HammerTap(const glm::vec3& pointer) {
+    const Vornic::CameraManager* cameras = Vornic::CameraManager::Instance();
+    engine::Camera* camera = cameras ? cameras->mainCamera.get() : nullptr;
+    if (!camera) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(pointer), hit, kHammerRayLength, engine::LayerMask(knotLayer)))
+        return;
+    Vornic::KnotBase* knot = hit.collider ? hit.collider->gameObject()->GetComponentInParent<Vornic::KnotBase>() : nullptr;
+    if (!knot || !knot->isLocked) return;
+    // The knot counts as unlocked from the tap; its lock model breaks at the blow.
+    knot->isLocked = false;
+    if (Vornic::Hammer* hammer = engine::Instantiate<Vornic::Hammer>(hammerTemplate)) {
+        hammer->transform()->set_position(Vornic::Hammer::kSpawnPosition);
+        hammer->transform()->set_rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        hammer->SmashToKnot(knot, Vornic::Hammer::kFlightSeconds);
+    } else {
+        engine::Log::Warning("UIBoosterPanel: no hammer template; the knot is unlocked without the blow");
+        knot->Unlock();
+    }
+    CancelHammer();
+    master::Observer::Notify(master::ObserverName::OnFinishBooster, static_cast<int>(EBoosterType::Hammer), true);
+    if (OnComplete) OnComplete();
+}
+
 // --- flip board ------------------------------------------------------------------------------
 
 void UIBoosterPanel::ActiveShuffle() {
@@ -394,6 +429,7 @@ void UIBoosterPanel::Update() {
             if (OnComplete) OnComplete();
         }
     }
+    if (usingHammer && pressed) HammerTap(pointer);
     if (GameManager::GameState == EGameState::RUNNING && freezeTimer > 0.0f) {
         freezeTimer -= engine::Time::deltaTime();
         const ConfigManager* config = ConfigManager::Instance();
@@ -559,6 +595,7 @@ UIBoosterPanel* UIBoosterPanel::Build(engine::Transform* box) {
     panel->maskHammer = hammer.mask;
     panel->contentHammer = hammer.content.rect();
     panel->cancelHammerButton = BuildCancel(hammer.panel, "BtnCancelHammer");
+    panel->hammerTemplate = Vornic::Hammer::Template();
 
     MaskedPanel shuffle = BuildMaskedPanel(screen, "ShufflePanel", "Flip the board over?");
     panel->shufflePanel = shuffle.panel.go();

@@ -8,6 +8,7 @@
 //
 // Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,6 +67,9 @@ public:
     engine::Ref<engine::RectTransform> maskHammer;
     engine::Ref<engine::Button> cancelHammerButton;
     bool usingHammer = false;
+    // The hammer created for each use, and the layers of the knot colliders.
+    engine::Prefab hammerTemplate;
+    std::uint32_t knotLayer = ~(1u << 2);
 
     engine::Ref<engine::GameObject> shufflePanel;
     engine::Ref<engine::RectTransform> contenShuffle;
@@ -130,6 +134,8 @@ protected:
 private:
     void MaskIntro(engine::RectTransform* mask, engine::RectTransform* content, engine::Button* cancel, int index);
     void OpenBuyPopup(EBoosterType type);
+    // A tap while the hammer is armed: strikes a locked knot under the pointer.
+    void HammerTap(const glm::vec3& pointer);
     void HideFreezeVisuals();
 
     bool initialized_ = false;

@@ -109,6 +109,7 @@ TEST_F(BoosterGiftPopupsTest, TheFreeTicketIsGrantedOnceAndMarkedClaimed) {
     Idle(0.6f);
     EXPECT_EQ(popup->amountText->text(), "X1");
     EXPECT_EQ(popup->titleText->text(), "TICKET");
+    EXPECT_FALSE(popup->iconImage->sprite().name.empty());
     EXPECT_TRUE(popup->btnClaimFreeTicket->gameObject()->activeSelf());
     EXPECT_FALSE(popup->claimButton->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(popup->holder->localScale().x, 1.0f) << "grown in after 0.5 s";

@@ -47,9 +47,12 @@ void UIUnlockBoosterPopup::SetInfoFreeTicket() {
     itemBooster = nullptr;
     rewardReady_ = true;
     if (engine::Text* text = amountText.get()) UIExtention::SetValue(text, "X1");
-    if (engine::Image* icon = iconImage.get())
-        if (const DB_SpriteResourceSO* table = DB_SpriteResourceSO::Instance())
-            icon->set_sprite(table->GetIcon(zentrik::sdk::RES_type::Ticket));
+    if (engine::Image* icon = iconImage.get()) {
+        const DB_SpriteResourceSO* table = DB_SpriteResourceSO::Instance();
+        engine::Sprite ticket = table ? table->GetIcon(zentrik::sdk::RES_type::Ticket) : engine::Sprite();
+        // Without the resource table the ticket keeps the counters' icon.
+        icon->set_sprite(ticket.name.empty() ? engine::Sprite(kTicketIcon) : ticket);
+    }
     if (engine::Text* text = titleText.get()) UIExtention::SetValue(text, "TICKET");
     if (engine::Text* text = descText.get())
         UIExtention::SetText(text, "_ticket_decs", zentrik::sdk::StateCapText::FirstCap);

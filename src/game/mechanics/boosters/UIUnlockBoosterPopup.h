@@ -23,6 +23,8 @@ public:
     static constexpr float kGrowSeconds = 0.5f;
     // Boosters given in the booster form.
     static constexpr int kBoosterReward = 2;
+    // The ticket's icon when the resource table has none.
+    static constexpr const char* kTicketIcon = "icon_ticket";
 
     engine::Ref<engine::RectTransform> holder;
     engine::Ref<engine::Button> claimButton;

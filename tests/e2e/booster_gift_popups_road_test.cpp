@@ -93,6 +93,21 @@ protected:
         return popup;
     }
 
+    // The scissors at a remote ticket price, bought with too few tickets:
+    // the ticket mini shop opens over the buy popup.
+    engine::Ref<TicketMiniShop> ShortOfTickets(int price, int tickets, engine::Ref<UIBuyBoosterPopup>& popup) {
+        ConfigManager::Instance()->gameConfig.buyBoosterByTicket = std::vector<std::int32_t>{price};
+        SetTickets(tickets);
+        popup = OpenBuyPopup();
+        if (!popup) return {};
+        popup->BuyByTicket();
+        Idle(0.6f);
+        engine::Ref<TicketMiniShop> shop(game_.ui->GetPopupActive<TicketMiniShop>());
+        if (shop && !(shop->_shopTab && shop->_shopTab->OnActionBuyDone)) ADD_FAILURE() << "the shop hears no purchase";
+        return shop;
+    }
+    void ShopPurchase(TicketMiniShop& shop) { shop._shopTab->OnActionBuyDone(std::vector<DataResource>(1)); }
+
     GameScene::Game game_;
     std::optional<ads_world::AdsWorld> ads_;
     std::vector<int> reports;
@@ -210,30 +225,23 @@ TEST_F(BoosterGiftPopupsTest, TheTicketPurchaseSpendsTicketsAndReportsOnce) {
 }
 
 TEST_F(BoosterGiftPopupsTest, ShortOfTicketsTheMiniShopSellsThemAndThePurchaseGoesAhead) {
-    ConfigManager::Instance()->gameConfig.buyBoosterByTicket = std::vector<std::int32_t>{3};
-    ItemData line(ItemType::Booster, static_cast<int>(EBoosterType::Scissor));
-    DataManager::Instance()->ModifyItemData(line);
-    SetTickets(1);
-    engine::Ref<UIBuyBoosterPopup> popup = OpenBuyPopup();
-    ASSERT_TRUE(popup);
-    popup->BuyByTicket();
-    Idle(0.6f);
-    engine::Ref<TicketMiniShop> shop(game_.ui->GetPopupActive<TicketMiniShop>());
+    DataManager::Instance()->ModifyItemData(ItemData(ItemType::Booster, static_cast<int>(EBoosterType::Scissor)));
+    engine::Ref<UIBuyBoosterPopup> popup;
+    engine::Ref<TicketMiniShop> shop = ShortOfTickets(3, 1, popup);
     ASSERT_TRUE(shop);
     ASSERT_TRUE(shop->isShowing());
     EXPECT_TRUE(popup->isShowing()) << "the buy popup stays under the shop";
     EXPECT_TRUE(reports.empty());
 
     // A purchase that still leaves too few tickets keeps both open.
-    ASSERT_TRUE(shop->_shopTab && shop->_shopTab->OnActionBuyDone);
     SetTickets(2);
-    shop->_shopTab->OnActionBuyDone(std::vector<DataResource>(1));
+    ShopPurchase(*shop);
     EXPECT_TRUE(shop->isShowing());
     EXPECT_TRUE(popup->isShowing());
     EXPECT_TRUE(reports.empty());
 
     SetTickets(10);
-    shop->_shopTab->OnActionBuyDone(std::vector<DataResource>(1));
+    ShopPurchase(*shop);
     Idle(0.6f);
     EXPECT_TRUE(!shop || !shop->isShowing());
     EXPECT_TRUE(!popup || !popup->isShowing());
@@ -242,14 +250,25 @@ TEST_F(BoosterGiftPopupsTest, ShortOfTicketsTheMiniShopSellsThemAndThePurchaseGo
     EXPECT_EQ(DataManager::CountBuyBooster[EBoosterType::Scissor], 1);
 }
 
-TEST_F(BoosterGiftPopupsTest, AShopPurchaseAfterTheBuyPopupClosedChangesNothing) {
-    ConfigManager::Instance()->gameConfig.buyBoosterByTicket = std::vector<std::int32_t>{3};
-    SetTickets(0);
-    engine::Ref<UIBuyBoosterPopup> popup = OpenBuyPopup();
-    ASSERT_TRUE(popup);
-    popup->BuyByTicket();
+TEST_F(BoosterGiftPopupsTest, ABoosterBoughtInTheTicketShopClosesBothWithoutSpendingTickets) {
+    engine::Ref<UIBuyBoosterPopup> popup;
+    engine::Ref<TicketMiniShop> shop = ShortOfTickets(3, 1, popup);
+    ASSERT_TRUE(shop);
+    ItemData line(ItemType::Booster, static_cast<int>(EBoosterType::Scissor));
+    line.quantity = 1;
+    DataManager::Instance()->ModifyItemData(line);
+    ShopPurchase(*shop);
     Idle(0.6f);
-    engine::Ref<TicketMiniShop> shop(game_.ui->GetPopupActive<TicketMiniShop>());
+    EXPECT_TRUE(!shop || !shop->isShowing());
+    EXPECT_TRUE(!popup || !popup->isShowing());
+    EXPECT_EQ(reports, std::vector<int>{0});
+    EXPECT_EQ(DataManager::Ticket(), 1);
+    EXPECT_EQ(DataManager::CountBuyBooster[EBoosterType::Scissor], 0);
+}
+
+TEST_F(BoosterGiftPopupsTest, AShopPurchaseAfterTheBuyPopupClosedChangesNothing) {
+    engine::Ref<UIBuyBoosterPopup> popup;
+    engine::Ref<TicketMiniShop> shop = ShortOfTickets(3, 0, popup);
     ASSERT_TRUE(shop);
     // The shop covers the popup's buttons; the popup closes under it.
     popup->Close();
@@ -259,8 +278,7 @@ TEST_F(BoosterGiftPopupsTest, AShopPurchaseAfterTheBuyPopupClosedChangesNothing)
     EXPECT_EQ(reports, std::vector<int>{0});
 
     SetTickets(10);
-    ASSERT_TRUE(shop->_shopTab && shop->_shopTab->OnActionBuyDone);
-    shop->_shopTab->OnActionBuyDone(std::vector<DataResource>(1));
+    ShopPurchase(*shop);
     Idle(0.6f);
     EXPECT_EQ(reports, std::vector<int>{0});
     EXPECT_EQ(DataManager::Ticket(), 10);

@@ -60,6 +60,8 @@
 #include "mechanics/boosters/Shuffle.h"
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
 #include "mechanics/boosters/UIUnlockSlotPopup.h"
+#include "mechanics/boosters/UIGiftBoosterPopup.h"
+#include "mechanics/boosters/UIUnlockBoosterPopup.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
 #include "online/SocialManager.h"
@@ -399,6 +401,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIRevivePopup::RegisterTemplates();
     UIBuyBoosterPopup::RegisterTemplate();
     UIUnlockSlotPopup::RegisterTemplate();
+    UIUnlockBoosterPopup::RegisterTemplate();
+    UIGiftBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
     for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
@@ -437,7 +441,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
-                             "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup"})
+                             "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
+                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -6,6 +6,7 @@
 #include "ads/AdsHelperWrapper.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
+#include "core/ItemType.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/tween/DOTween.h"
@@ -19,6 +20,7 @@
 #include "flow/GameScene.h"
 #include "shop/PacksInBuyBooster.h"
 #include "ui/UIExtention.h"
+#include "ui/TicketMiniShop.h"
 #include "ui/UIManager.h"
 
 void UIBuyBoosterPopup::Initialize(UIManager* manager) {
@@ -131,6 +133,62 @@ void UIBuyBoosterPopup::BuyByAds() {
             popup->Hide();
         },
         true, 0);
+}
+
+int UIBuyBoosterPopup::TicketPrice() const {
+    const ConfigManager* config = ConfigManager::Instance();
+    if (!config || !item) return 0;
+    const auto bought = DataManager::CountBuyBooster.find(item->boosterType);
+    return config->GetNumberItemBuyBoosterLevelByTicket(bought == DataManager::CountBuyBooster.end() ? 0 : bought->second);
+}
+
+void UIBuyBoosterPopup::BuyByTicket() {
+    if (!item || !isShowing()) return;
+    const int price = TicketPrice();
+    if (DataManager::Ticket() < price) {
+        OpenTicketMiniShop();
+        return;
+    }
+    PayTickets(price);
+}
+
+void UIBuyBoosterPopup::PayTickets(int price) {
+    DataManager* data = DataManager::Instance();
+    if (!data || !item) return;
+    const EBoosterType type = item->boosterType;
+    data->AddTicket(-price, "buy_booster", 0.0f, true);
+    Report(1);
+    Hide();
+    data->AddBooster(LogEvent::ReasonItem::exchange, "popup_ingame", type, 1);
+}
+
+void UIBuyBoosterPopup::OpenTicketMiniShop() {
+    UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
+    TicketMiniShop* shop = manager ? manager->ShowPopup<TicketMiniShop>() : nullptr;
+    if (!shop) {
+        engine::Log::Info("UIBuyBoosterPopup: too few tickets for " + item->Name + ", and the ticket mini shop is not loaded");
+        return;
+    }
+    engine::Ref<UIBuyBoosterPopup> self(this);
+    engine::Ref<TicketMiniShop> miniShop(shop);
+    const int showing = showing_;
+    shop->SetActionBuyDone([self, miniShop, showing](const std::vector<DataResource>&) {
+        UIBuyBoosterPopup* popup = self.get();
+        // A purchase after this popup closed buys no booster.
+        if (!popup || !popup->item || !popup->isShowing() || popup->showing_ != showing) return;
+        DataManager* data = DataManager::Instance();
+        const int owned = data ? data->GetItemData(ItemType::Booster, static_cast<int>(popup->item->boosterType)).quantity : 0;
+        const int price = popup->TicketPrice();
+        const bool covered = DataManager::Ticket() >= price;
+        if (owned <= 0 && !covered) return;
+        if (miniShop) miniShop->Hide();
+        // The tickets pay only when they cover the price; a booster bought
+        // in the shop itself leaves the game with what it has.
+        if (covered)
+            popup->PayTickets(price);
+        else
+            popup->Hide();
+    });
 }
 
 void UIBuyBoosterPopup::Close() {

@@ -1,6 +1,6 @@
 #pragma once
 // The popup that sells one booster the player has run out of, for gold or
-// for a rewarded ad. The booster bar opens it with the game paused and hears
+// for a rewarded ad (or for tickets). The booster bar opens it with the game paused and hears
 // back once through the callback: 1 when a booster was bought, 0 when the
 // popup closed without one.
 
@@ -49,6 +49,9 @@ public:
 
     void BuyByGold();
     void BuyByAds();
+    // Buys the booster for tickets; short of tickets, the ticket mini shop
+    // opens over this popup.
+    void BuyByTicket();
     void Close();
 
     static engine::Prefab Template();
@@ -59,6 +62,10 @@ private:
     int GoldPrice() const;
     // Short of gold: the gold mini shop over this popup.
     void OpenGoldMiniShop();
+    int TicketPrice() const;
+    // Spends the tickets, reports the booster and records the purchase.
+    void PayTickets(int price);
+    void OpenTicketMiniShop();
     // Counts the showings, so an ad result of an earlier one changes nothing.
     int showing_ = 0;
 };

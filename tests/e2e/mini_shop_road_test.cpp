@@ -13,10 +13,14 @@
 #include "board/controllers/LevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
+#include "economy/RewardReceivedHub.h"
+#include "economy/UIReceiveGift.h"
 #include "engine/core/Find.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
@@ -98,6 +102,23 @@ protected:
         return engine_.RunUntil([this, asked] { return store.purchaseRequests().size() > asked; }, 60, kDt);
     }
 
+    // Waits for the purchase's gift popup and taps its claim away.
+    bool ClaimGift() {
+        auto showing = [] {
+            UIReceiveGift* gift = engine::FindObjectOfType<UIReceiveGift>();
+            return gift && gift->isShowing();
+        };
+        if (!engine_.RunUntil(showing, 300, kDt)) return false;
+        for (int tries = 0; tries < 40 && showing(); ++tries) {
+            engine_.RunFrames(30, kDt);
+            if (RewardReceivedHub* hub = engine::FindObjectOfType<RewardReceivedHub>())
+                for (engine::Button* claim : hub->gameObject()->GetComponentsInChildren<engine::Button>(false))
+                    if (claim->gameObject()->activeInHierarchy()) engine::ui::Click(claim->gameObject(), kDt);
+        }
+        engine_.RunFrames(30, kDt);
+        return !showing();
+    }
+
     static void SetBalance(int gold, int tickets) {
         DataManager::Instance()->AddGold(gold - DataManager::Gold(), "test");
         DataManager::Instance()->AddTicket(tickets - DataManager::Ticket(), "test");
@@ -111,7 +132,6 @@ TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutPayForTheRevive
     ASSERT_NE(controller, nullptr);
     ConfigManager::Instance()->gameConfig.reviveByTicket = std::vector<std::int32_t>{2};
     SetBalance(0, 0);
-    controller->LevelTimer = 0.0f;
     controller->OnFinishLevel(false, "grass", 0.0f, ELoseBy::GRASS);
     UIRevivePopupByGrass* revive = WaitShown<UIRevivePopupByGrass>();
     ASSERT_NE(revive, nullptr);
@@ -126,6 +146,7 @@ TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutPayForTheRevive
     EXPECT_EQ(store.purchaseRequests().back(), "com.zentrik.ropes.ticket_pack_1");
     ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Ticket() == 5; }, 600, kDt));
     EXPECT_TRUE(revive->isShowing()) << "the revive waits under the shop";
+    ASSERT_TRUE(ClaimGift());
 
     ASSERT_TRUE(engine::ui::Click(shop->btnClose->gameObject(), kDt));
     engine_.RunFrames(60, kDt);

@@ -66,13 +66,7 @@ protected:
             },
             1200, kDt);
         if (!menu || !engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt)) return nullptr;
-        auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
-        if (!controller ||
-            !engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
-                              1200, kDt))
-            return nullptr;
-        engine_.RunFrames(90, kDt);
-        return controller;
+        return ReadyBoard();
     }
 
     template <typename Popup>

@@ -102,17 +102,6 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path Shot(const std::string& name) {
-        engine::SdlRenderer renderer;
-        renderer.Render(engine_.sceneManager());
-        const std::filesystem::path file = sandbox.root() / (name + ".png");
-        EXPECT_TRUE(renderer.SaveScreenshot(file.string()));
-        if (const char* keep = std::getenv("APP_SCREENS_KEEP"))
-            std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        return file;
-    }
-
     // Starts a level from the menu's play button; the controller once its
     // board is up.
     Vornic::LevelController* Play() {

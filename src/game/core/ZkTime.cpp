@@ -19,7 +19,9 @@ std::int64_t FloorToDay(std::int64_t ms) {
 
 } // namespace
 
-std::int64_t ZkTime::GetUtcTime() const { return zentrik::sdk::GameHelper::CurrentTimeMilisReal(); }
+std::int64_t ZkTime::GetUtcTime() const { return UtcNow(); }
+
+std::int64_t ZkTime::UtcNow() { return zentrik::sdk::GameHelper::CurrentTimeMilisReal(); }
 
 bool ZkTime::IsNewDay(std::int64_t timeLogin) const {
     const engine::DateTime login = TimestampToDateTime(timeLogin).Date();

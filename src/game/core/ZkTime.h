@@ -36,6 +36,9 @@ public:
     // Now, in Unix milliseconds, from the device plugin's clock. A failing
     // plugin call reaches the caller: there is no other source of now.
     std::int64_t GetUtcTime() const;
+    // The same time for callers that may run where no scene holds the
+    // clock object (a screen shown on its own).
+    static std::int64_t UtcNow();
     // Now's UTC date is later than timeLogin's (false for a clock moved back).
     bool IsNewDay(std::int64_t timeLogin) const;
     // Now's Monday-based week starts more than a week less 1 ms after

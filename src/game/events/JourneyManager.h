@@ -1,14 +1,18 @@
 #pragma once
-// The journey's scene manager: holds the background table and announces when
-// the data manager has loaded every background image.
+// The journey's scene manager: holds the background table, announces when
+// the data manager has loaded every background image, and keeps the journey
+// track that the remote configuration sends ("cf_journey").
 //
 // Main thread only.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/Singleton.h"
 #include "engine/event/Event.h"
 #include "events/DataBGJourneySO.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace EventJourney {
 
@@ -17,6 +21,11 @@ class JourneyManager : public ::Singleton<JourneyManager> {
 public:
     // Raised by the data manager once every background image has loaded.
     static inline engine::Event<> OnLoadDoneAddress;
+
+    static constexpr const char* Key_ConfigEventJourney = "key_config_event_journey";
+    // The remote journey track's text, empty when none came.
+    static std::string CF_EventJourney() { return engine::PlayerPrefs::GetString(Key_ConfigEventJourney); }
+    static void CF_EventJourney(std::string_view value) { engine::PlayerPrefs::SetString(Key_ConfigEventJourney, value); }
 
     // --- editor-set references ---
     std::shared_ptr<EventJourney::DataBGJourneySO> _dataBGJourneySO;

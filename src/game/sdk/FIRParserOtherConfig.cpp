@@ -12,7 +12,10 @@
 #include "engine/core/Log.h"
 #include "events/ConfigEventController.h"
 #include "events/EventGoldenManager.h"
+#include "events/JourneyManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "mechanics/tutorials/UITutorialBoosterPopup.h"
+#include "meta/BuildingManager.h"
 #include "platform/services/RemoteConfig.h"
 #include "sdk/LogQuillbin.h"
 
@@ -81,10 +84,11 @@ void ParseGameKeys(const ConfigReader& read) {
           [](const ConfigValue& v) { ConfigManager::CF_LevelUnlockModeBuiding(Int(v)); });
     apply("cf_enable_island", [](const ConfigValue& v) { ConfigManager::CF_EnableIsland(Flag(v)); });
     apply("cf_event_game", [config](const ConfigValue& v) { config->SetSpeicalEventConfig(v.StringValue); });
+    apply("cf_building_event",
+          [](const ConfigValue& v) { BuildingManager::Instance()->SetDataBuildingConfig(v.StringValue); });
     apply("cf_enable_heart", [](const ConfigValue& v) { HeartManager::CF_EnableHeart(Int(v)); });
     apply("cf_recover_time_heart", [](const ConfigValue& v) { HeartManager::CF_RecoverTimeHeart(Int(v)); });
     apply("cf_gold_buy_heart", [](const ConfigValue& v) { HeartManager::CF_GoldBuyHeart(Int(v)); });
-    apply("cf_streak_time", [](const ConfigValue& v) { StreakTimeManager::CF_StreakTime(v.StringValue); });
     apply("cf_enable_synch_data", [](const ConfigValue& v) { ConfigManager::CF_EnableSynchData(Flag(v)); });
     preference("cf_team_battle");
     apply("cf_enable_log_quill_bin", [](const ConfigValue& v) { LogQuillbin::CF_EnableLogQuillbin(Flag(v)); });
@@ -98,14 +102,20 @@ void ParseGameKeys(const ConfigReader& read) {
           [](const ConfigValue& v) { ConfigManager::CF_LevelUnlockGlassHolder(Int(v)); });
     apply("cf_level_unlock_holder_layer",
           [](const ConfigValue& v) { ConfigManager::CF_LevelUnlockHolderLayer(Int(v)); });
+    apply("cf_streak_time", [](const ConfigValue& v) { StreakTimeManager::CF_StreakTime(v.StringValue); });
     apply("cf_all_event", [](const ConfigValue& v) { ConfigEventController::SetDataEventConfig(v.StringValue); });
     apply("cf_event_golden", [](const ConfigValue& v) { EventGoldenManager::SetConfig(v.StringValue); });
     apply("cf_event_golden_2", [](const ConfigValue& v) { EventGoldenManager::SetConfig2(v.StringValue); });
     apply("cf_level_show_pack_ads", [](const ConfigValue& v) { ConfigManager::CF_LevelShowPackAds(v.StringValue); });
+    apply("cf_journey", [](const ConfigValue& v) { EventJourney::JourneyManager::CF_EventJourney(v.StringValue); });
     apply("cf_ab_test_material_quendra", [](const ConfigValue& v) { ConfigManager::CF_ABTestMaterialRope(Flag(v)); });
     apply("cf_x2_value_gold_win", [](const ConfigValue& v) { BarController::CF_X2ValueGoldWin(v.StringValue); });
     apply("cf_level_unlock_bottom_bar_win",
           [](const ConfigValue& v) { BarController::CF_LevelUnlockBottomBar(Int(v)); });
+    apply("cf_number_booster_add_tutorial",
+          [](const ConfigValue& v) { UITutorialBoosterPopup::NumberBoosterAddTutorial(Int(v)); });
+    apply("cf_key_value_booster_tutorial",
+          [](const ConfigValue& v) { UITutorialBoosterPopup::ValueBooster(v.StringValue); });
     apply("cf_gold_buy_time_popup_bonustime", [](const ConfigValue& v) { ConfigManager::CF_GoldBuyBonusTime(Int(v)); });
     apply("cf_gold_free_gold_package_shop",
           [](const ConfigValue& v) { ConfigManager::CF_GoldFreeGoldPackage(Int(v)); });

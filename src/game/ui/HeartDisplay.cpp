@@ -44,7 +44,7 @@ void HeartDisplay::Start() {
 
 void HeartDisplay::Update() {
     if (!HeartManager::IsActiveHeart() || !heartText || !heartRecoverTimeText) return;
-    const bool unlimited = gametime::ZkTime::Instance()->GetUtcTime() < HeartManager::InfinityEndTime();
+    const bool unlimited = gametime::ZkTime::UtcNow() < HeartManager::InfinityEndTime();
     heartText->gameObject()->SetActive(!unlimited);
     if (!unlimited) heartText->set_text(std::to_string(DataManager::Heart()));
     if (objInfinity) objInfinity->SetActive(unlimited);

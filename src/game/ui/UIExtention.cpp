@@ -123,7 +123,7 @@ void UIExtention::SetSize(engine::Text* txt, float sizeRate) {
 }
 
 engine::TimeSpan UIExtention::TimeLeft(std::int64_t startTime, std::int64_t timeSpan) {
-    const std::int64_t now = gametime::ZkTime::Instance()->GetUtcTime();
+    const std::int64_t now = gametime::ZkTime::UtcNow();
     return gametime::ZkTime::MillisecondsToTimeSpan(startTime + timeSpan - now);
 }
 

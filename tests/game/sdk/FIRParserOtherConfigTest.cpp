@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/ConfigManager.h"
 #include "core/GameEvent.h"
 #include "economy/HeartManager.h"
 #include "events/ConfigEventController.h"
+#include "events/JourneyManager.h"
+#include "mechanics/tutorials/UITutorialBoosterPopup.h"
+#include "meta/BuildingManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/Sandbox.h"
 
@@ -97,6 +104,62 @@ TEST(FIRParserOtherConfigTest, KeysWithoutAReaderAreKeptAsPreferences) {
     FIRParserOtherConfig::parserInGameConfig({{"cf_level_unlock_pin_freeze", "0"}});
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(ConfigManager::kKeyLevelUnlockPinFreeze)) << "0 is a setting of its own";
     EXPECT_EQ(ConfigManager::CF_LevelUnlockPinFreeze(), 0);
+}
+
+TEST(FIRParserOtherConfigTest, BuildingJourneyAndBoosterTutorialKeysAreInBeforeTheAnnouncement) {
+    Sandbox sandbox;
+    EXPECT_EQ(UITutorialBoosterPopup::NumberBoosterAddTutorial(), 1) << "unset: one booster per tutorial";
+    EXPECT_EQ(UITutorialBoosterPopup::ValueBooster(), UITutorialBoosterPopup::kDefaultValueBooster);
+    EXPECT_EQ(EventJourney::JourneyManager::CF_EventJourney(), "");
+
+    struct Seen {
+        std::vector<std::int32_t> chapters;
+        std::string journey;
+        int boosters = -1;
+        std::string boosterTable;
+    } seen;
+    const engine::EventToken token = GameEvent::OnReceiveFirebaseDataDone.Subscribe([&seen] {
+        seen.chapters = BuildingManager::Instance()->GetBuildingConfig().listIDChapterActive;
+        seen.journey = EventJourney::JourneyManager::CF_EventJourney();
+        seen.boosters = UITutorialBoosterPopup::NumberBoosterAddTutorial();
+        seen.boosterTable = UITutorialBoosterPopup::ValueBooster();
+    });
+    const std::string journey = R"({"DataReward": {"LevelUnlock": 4}})";
+    FIRParserOtherConfig::parserInGameConfig({
+        {"cf_building_event", R"({"listIDChapterActive": [5]})"},
+        {"cf_journey", journey},
+        {"cf_number_booster_add_tutorial", "0"},
+        {"cf_key_value_booster_tutorial", "0:-1:5,1:20:10,2:50:40:1:8,3:50:40:0:2"},
+    });
+    GameEvent::OnReceiveFirebaseDataDone.Unsubscribe(token);
+    EXPECT_EQ(seen.chapters, (std::vector<std::int32_t>{1, 5}));
+    EXPECT_EQ(seen.journey, journey);
+    EXPECT_EQ(seen.boosters, 0) << "0 is a setting of its own";
+    EXPECT_EQ(seen.boosterTable, "0:-1:5,1:20:10,2:50:40:1:8,3:50:40:0:2");
+
+    // Empty keys leave every one of them as it was.
+    FIRParserOtherConfig::parserInGameConfig({{"cf_building_event", ""},
+                                              {"cf_journey", ""},
+                                              {"cf_number_booster_add_tutorial", ""},
+                                              {"cf_key_value_booster_tutorial", ""}});
+    EXPECT_EQ(BuildingManager::Instance()->GetBuildingConfig().listIDChapterActive, (std::vector<std::int32_t>{1, 5}));
+    EXPECT_EQ(EventJourney::JourneyManager::CF_EventJourney(), journey);
+    EXPECT_EQ(UITutorialBoosterPopup::NumberBoosterAddTutorial(), 0);
+}
+
+TEST(FIRParserOtherConfigTest, ABrokenBuildingWindowKeepsTheLastOneAndTheLaterKeysStillApply) {
+    Sandbox sandbox;
+    FIRParserOtherConfig::parserInGameConfig({{"cf_building_event", R"({"listIDChapterActive": [2]})"}});
+    const DataBuildingConfig before = BuildingManager::Instance()->GetBuildingConfig();
+    for (const char* text : {"{broken", "null", R"({"endTime": "later"})", "[2]"}) {
+        DataDoneCounter done;
+        FIRParserOtherConfig::parserInGameConfig(
+            {{"cf_building_event", text}, {"cf_journey", text}, {"cf_number_booster_add_tutorial", "2"}});
+        EXPECT_EQ(done.raised, 1) << text;
+        EXPECT_EQ(BuildingManager::Instance()->GetBuildingConfig(), before) << text;
+        EXPECT_EQ(EventJourney::JourneyManager::CF_EventJourney(), text) << "the journey track is kept as text";
+        EXPECT_EQ(UITutorialBoosterPopup::NumberBoosterAddTutorial(), 2) << text;
+    }
 }
 
 } // namespace

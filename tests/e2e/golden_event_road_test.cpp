@@ -109,15 +109,7 @@ protected:
         return Board();
     }
 
-    Vornic::LevelController* Board() {
-        auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
-        if (!controller ||
-            !engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
-                              1200, kDt))
-            return nullptr;
-        engine_.RunFrames(90, kDt);
-        return controller;
-    }
+    Vornic::LevelController* Board() { return ReadyBoard(); }
 
     autoplay::AutoPlayer Hands(Vornic::LevelController* controller) {
         GameScene::Board board;

@@ -92,15 +92,23 @@ protected:
         return engine_.RunUntil([this] { return handOvers > 0 && !Splash(); }, maxFrames, kDt);
     }
 
-    // Plays the current level by drags on its board until the level ends;
-    // Stuck when no board came up.
-    autoplay::Outcome PlayLevelByDrags() {
+    // The current level's controller once its board takes touches and has
+    // settled; null when no board came up.
+    Vornic::LevelController* ReadyBoard() {
         auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
         if (!controller ||
             !engine_.RunUntil([controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); },
                               1200, kDt))
-            return autoplay::Outcome::Stuck;
+            return nullptr;
         engine_.RunFrames(90, kDt);
+        return controller;
+    }
+
+    // Plays the current level by drags on its board until the level ends;
+    // Stuck when no board came up.
+    autoplay::Outcome PlayLevelByDrags() {
+        Vornic::LevelController* controller = ReadyBoard();
+        if (!controller) return autoplay::Outcome::Stuck;
         GameScene::Board board;
         board.controller = controller;
         board.camera = engine::FindObjectOfType<engine::Camera>();

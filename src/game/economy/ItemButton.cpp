@@ -11,6 +11,12 @@ void ItemButton::SetActive(const engine::Ref<engine::GameObject>& object, bool a
     if (engine::GameObject* o = object.get()) o->SetActive(active);
 }
 
+void ItemButton::SetUp(CollectionPanel* panel, std::shared_ptr<Vornic::ItemObjectSO> item) {
+    collectionPanel = panel;
+    itemObject = std::move(item);
+    Refresh();
+}
+
 void ItemButton::Refresh() {
     const bool locked = itemObject && !CollectionPanel::IsOwned(*itemObject);
     if (idx >= 0 && idx < static_cast<int>(objPrice.size())) SetActive(objPrice[static_cast<std::size_t>(idx)], locked);

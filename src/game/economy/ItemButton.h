@@ -35,6 +35,8 @@ public:
     // The selected cell of each kind, one across all cells.
     static inline std::map<ItemType, engine::Ref<ItemButton>> btnSelected;
 
+    // Remembers the item and its panel, then shows the cell's price and lock.
+    void SetUp(CollectionPanel* panel, std::shared_ptr<Vornic::ItemObjectSO> item);
     // Shows the price button and the lock while the item is not owned.
     void Refresh();
     // Selects the cell: the kind's earlier selection is dropped and the

@@ -108,7 +108,10 @@ void UIAvatarItemButton::Unlock() {
 
 void UIAvatarItemButton::OpenGoldMiniShop() {
     UIManager* manager = engine::FindObjectOfType<UIManager>();
-    if (!manager || !manager->ShowPopup<GoldMiniShop>())
+    GoldMiniShop* shop = manager ? manager->ShowPopup<GoldMiniShop>() : nullptr;
+    if (shop)
+        shop->SetActionBuyDone({});
+    else
         engine::Log::Info("UIAvatarItemButton: not enough gold for avatar " + std::to_string(ID()) +
                           ", and the gold mini shop is not loaded");
 }

@@ -86,7 +86,9 @@ void UIBonusTimeStreakPopup::OnClose() { Finish(timeBonus); }
 
 void UIBonusTimeStreakPopup::BuyTimeWithTicket() {
     if (DataManager::Ticket() < 1) {
-        if (!PopupManager(uiManager)->ShowPopup<TicketMiniShop>())
+        if (TicketMiniShop* shop = PopupManager(uiManager)->ShowPopup<TicketMiniShop>())
+            shop->SetActionBuyDone({});
+        else
             engine::Log::Info("UIBonusTimeStreakPopup: no ticket, and the ticket mini shop is not loaded");
         return;
     }
@@ -97,7 +99,9 @@ void UIBonusTimeStreakPopup::BuyTimeWithTicket() {
 void UIBonusTimeStreakPopup::BuyTimeWithGold() {
     const int price = ConfigManager::CF_GoldBuyBonusTime();
     if (DataManager::Gold() < price) {
-        if (!PopupManager(uiManager)->ShowPopup<GoldMiniShop>())
+        if (GoldMiniShop* shop = PopupManager(uiManager)->ShowPopup<GoldMiniShop>())
+            shop->SetActionBuyDone({});
+        else
             engine::Log::Info("UIBonusTimeStreakPopup: too little gold, and the gold mini shop is not loaded");
         return;
     }

@@ -142,8 +142,6 @@ public:
     static ShopScrollRect* BuildShopList(engine::ui::Node& page);
     // A reward entry (a ResUI drawn by its claim item) for lists and cards.
     static engine::Prefab RewardEntryTemplate(const std::string& name);
-    // A reward entry of the gift lists (a ResUI drawn by its claim item).
-    static engine::Prefab ResEntryPrefab();
     // The offer slots the host popups carry, with their pack cards, placed
     // on parent at the anchored position (from parent's foot).
     static PacksInRevice* BuildPacksInRevice(engine::ui::Node& parent, float y);

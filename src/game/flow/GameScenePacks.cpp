@@ -145,7 +145,7 @@ ListResUI* GiftRow(ui::Node& body, const std::string& name, float x, float width
     layout->set_spacing(kPackGiftSpacing);
     layout->set_childAlignment(engine::TextAnchor::MiddleCenter);
     auto* list = row.go()->AddComponent<ListResUI>();
-    list->resPf = GameScene::ResEntryPrefab();
+    list->resPf = GameScene::RewardEntryTemplate("ResUI");
     return list;
 }
 
@@ -345,7 +345,7 @@ ListResUI* CardGiftRow(ui::Node& card, const std::string& name, float x, float w
     layout->set_spacing(kPackGiftSpacing);
     layout->set_childAlignment(engine::TextAnchor::MiddleCenter);
     auto* list = row.go()->AddComponent<ListResUI>();
-    list->resPf = GameScene::ResEntryPrefab();
+    list->resPf = GameScene::RewardEntryTemplate("ResUI");
     return list;
 }
 

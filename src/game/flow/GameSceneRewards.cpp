@@ -534,8 +534,6 @@ engine::Prefab PopupOpenChestTemplate() {
 
 } // namespace
 
-engine::Prefab GameScene::ResEntryPrefab() { return ResEntryTemplate<ResUI>("ResUI"); }
-
 void GameScene::RegisterRewardPopups() {
     for (engine::Prefab prefab : {UIReceiveGiftTemplate(), PopupReceiveGiftTemplate(), PopupOpenChestTemplate()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));

@@ -27,8 +27,11 @@
 #include "shop/PackAdsShop.h"
 #include "shop/PackMiniShop.h"
 #include "shop/PackShop.h"
+#include "shop/ShopPanel.h"
 #include "shop/ShopScrollRect.h"
+#include "shop/ShopScrollView.h"
 #include "shop/ShopTab.h"
+#include "economy/ItemButton.h"
 #include "ui/ListResUI.h"
 #include "ui/ResUI.h"
 #include "ui/TicketMiniShop.h"
@@ -152,8 +155,8 @@ ui::Node VerticalHolder(ui::Node& parent, const std::string& name) {
 }
 
 
-ui::Node GoldHolder(ui::Node& parent) {
-    ui::Node holder = ShopHolder(parent, "GoldHolder");
+ui::Node GoldHolder(ui::Node& parent, const std::string& name = "GoldHolder") {
+    ui::Node holder = ShopHolder(parent, name);
     auto* grid = holder.go()->AddComponent<engine::GridLayoutGroup>();
     grid->set_cellSize({kGoldCardWidth, kGoldCardHeight});
     grid->set_spacing({(kShopWidth - kGoldColumns * kGoldCardWidth) / (kGoldColumns - 1), kShopSpacing});
@@ -258,6 +261,7 @@ engine::Prefab TicketMiniShopTemplate() {
                                   engine::ContentSizeFitter::FitMode::PreferredSize);
                               popup->_shopTab = list.go()->AddComponent<ShopTab>();
                               auto* mini = list.go()->AddComponent<PackMiniShop>();
+                              mini->shopTab = popup->_shopTab;
                               mini->holder = list.go();
                               engine::GameObject* offer = PackShopCard().build(list.go()->transform());
                               offer->set_name("TicketOffer");
@@ -330,6 +334,29 @@ engine::Prefab BonusTimeStreakTemplate() {
                           }};
 }
 
+// An item cell of the shop's item zones.
+engine::Prefab ShopItemCell() {
+    return engine::Prefab{"ShopItemButton", [](engine::Transform* parent) {
+                              ui::Node cell(parent, "ItemButton");
+                              cell.Rect({0.5f, 1.0f}, {kGoldCardWidth, kGoldCardWidth}).Image("bg_item_cell").Button();
+                              auto* button = cell.go()->AddComponent<ItemButton>();
+                              ui::Node lock = ui::Node(cell, "Lock").Rect({1.0f, 1.0f}, {80.0f, 80.0f}, {-50.0f, -50.0f}).Image("icon_lock").Active(false);
+                              ShopClickless(lock);
+                              button->lockIcon = lock.go();
+                              return cell.go();
+                          }};
+}
+
+// The item zones by rarity; each stays hidden until a cell goes into it.
+void ShopItemZones(ui::Node& page, ui::Node& content) {
+    page.go()->AddComponent<ShopPanel>();
+    auto* view = content.go()->AddComponent<ShopScrollView>();
+    view->btnPrefab = ShopItemCell();
+    view->preniumsZone = GoldHolder(content, "PreniumsZone").Active(false).go()->transform();
+    view->rewardsZone = GoldHolder(content, "RewardsZone").Active(false).go()->transform();
+    view->regularsZone = GoldHolder(content, "RegularsZone").Active(false).go()->transform();
+}
+
 } // namespace
 
 ShopScrollRect* GameScene::BuildShopList(engine::ui::Node& page) {
@@ -359,6 +386,7 @@ ShopScrollRect* GameScene::BuildShopList(engine::ui::Node& page) {
     tab->_goldPackPrefab = GoldPackCard();
     tab->goldPackHolder = gold.go()->transform();
     tab->packAdsShop = NoAdsCard(packs);
+    ShopItemZones(page, content);
     return scroll;
 }
 

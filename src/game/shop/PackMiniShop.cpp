@@ -23,11 +23,16 @@ void PackMiniShop::OnDestroy() {
 void PackMiniShop::InitShopPack() {
     AbsIAPManager* manager = ShopTab::PackManager();
     engine::Ref<PackMiniShop> self(this);
+    engine::Ref<ShopTab> tab = shopTab;
+    auto buyDone = [tab](const std::vector<DataResource>& gifts) {
+        if (tab) tab->OnActionBuyDoneFun(gifts);
+    };
     master::MasterHelper::InitListObj<master::PackType, PackShop>(
-        &packTypes, shopPackPf, &listShopPack, shopPackHolder.get(), [self, manager](PackShop* card, int i) {
+        &packTypes, shopPackPf, &listShopPack, shopPackHolder.get(), [self, manager, buyDone](PackShop* card, int i) {
             if (!self || !card) return;
             card->Show();
             card->Initialize(manager, self->packTypes[static_cast<std::size_t>(i)], PackShop::kPlacementMiniShop);
+            card->OnActionByDone = buyDone;
         });
     bool anyActive = false;
     for (PackShop* card : listShopPack)
@@ -35,6 +40,7 @@ void PackMiniShop::InitShopPack() {
     if (PackShop* offer = packTicketOffer.get()) {
         offer->Show();
         offer->Initialize(manager, master::PackType::TicketOffer, PackShop::kPlacementMiniShop);
+        offer->OnActionByDone = buyDone;
         if (offer->gameObject()->activeSelf()) anyActive = true;
     }
     if (engine::GameObject* frame = holder.get()) frame->SetActive(anyActive);

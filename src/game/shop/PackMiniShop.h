@@ -14,6 +14,7 @@
 #include "shop/PackType.h"
 
 class PackShop;
+class ShopTab;
 
 class PackMiniShop : public engine::Component {
     COMPONENT(, PackMiniShop)
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::GameObject> holder;
     // The cards live under the holder, in this list's own subtree.
     std::vector<PackShop*> listShopPack;
+    // The mini shop's list: its purchase action runs after a card's purchase.
+    engine::Ref<ShopTab> shopTab;
     bool hasRegisterEvent = false;
 
     void InitShopPack();

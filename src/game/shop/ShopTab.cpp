@@ -44,7 +44,10 @@ void ShopTab::OnDestroy() {
 }
 
 void ShopTab::OnActionBuyDoneFun(const std::vector<DataResource>& gifts) {
-    if (OnActionBuyDone) OnActionBuyDone(gifts);
+    // A copy runs: the action may close this list's popup, and a later
+    // opener may replace the action meanwhile.
+    const std::function<void(const std::vector<DataResource>&)> action = OnActionBuyDone;
+    if (action) action(gifts);
 }
 
 void ShopTab::InitShopPack() {

@@ -27,7 +27,9 @@
 #include "shop/PackAdsShop.h"
 #include "shop/PackMiniShop.h"
 #include "shop/PackShop.h"
+#include "shop/ShopScrollView.h"
 #include "shop/ShopTab.h"
+#include "economy/ItemButton.h"
 #include "tests/support/Sandbox.h"
 
 using master::PackType;
@@ -206,6 +208,11 @@ TEST_F(ShopTabTest, AMiniShopPurchaseBringsTheSpecialPackBack) {
     mini->shopPackPf = ShopCardTemplate<PackShop>("PackShop");
     mini->shopPackHolder = list.go()->transform();
     mini->holder = list.go();
+    // The mini shop's list hands its opener's action to the cards.
+    auto* tab = list.go()->AddComponent<ShopTab>();
+    mini->shopTab = tab;
+    std::vector<DataResource> handed;
+    tab->OnActionBuyDone = [&handed](const std::vector<DataResource>& gifts) { handed = gifts; };
     engine_.RunFrames(2);
     ASSERT_EQ(mini->listShopPack.size(), 1u);
     EXPECT_TRUE(list.go()->activeSelf()) << "a card is on offer";
@@ -217,7 +224,45 @@ TEST_F(ShopTabTest, AMiniShopPurchaseBringsTheSpecialPackBack) {
     Buy(*mini->listShopPack[0]);
     EXPECT_GT(packs->GetTimeActive(PackType::SpecialPack), 0) << "the special pack is on offer again";
     EXPECT_EQ(control->getNumOfShowPack(PackType::SpecialPack), 0);
+    ASSERT_EQ(handed.size(), 1u) << "the opener hears what was bought";
+    EXPECT_EQ(handed[0].amount, 2000);
     EXPECT_FALSE(list.go()->activeSelf()) << "the super pack is sold out: nothing left to show";
+}
+
+TEST_F(ShopTabTest, TheItemZonesShowOnlyWhileTheyHoldACellAndAnUnknownRarityGetsNone) {
+    engine::ui::Node view(canvas_, "ShopScrollView");
+    auto* shop = view.go()->AddComponent<ShopScrollView>();
+    shop->btnPrefab = engine::Prefab{"ItemCell", [](engine::Transform* parent) {
+                                         engine::ui::Node cell(parent, "ItemCell");
+                                         cell.go()->AddComponent<ItemButton>();
+                                         cell.go()->SetActive(false);
+                                         return cell.go();
+                                     }};
+    engine::ui::Node premium = engine::ui::Node(view, "Premium").Active(false);
+    engine::ui::Node reward = engine::ui::Node(view, "Reward").Active(true);
+    engine::ui::Node regular = engine::ui::Node(view, "Regular").Active(false);
+    shop->preniumsZone = premium.go()->transform();
+    shop->rewardsZone = reward.go()->transform();
+    shop->regularsZone = regular.go()->transform();
+    auto item = [](int id, int rarity) {
+        auto so = std::make_shared<Vornic::ItemObjectSO>();
+        so->ID = id;
+        so->rareType = static_cast<RareType>(rarity);
+        return so;
+    };
+    const std::vector<engine::Ref<ItemButton>> cells = shop->OnInit(nullptr, {item(1, 2), item(2, 0), item(3, 7), item(4, 0)});
+    ASSERT_EQ(cells.size(), 3u);
+    std::vector<int> ids;
+    for (const auto& cell : cells) {
+        ids.push_back(cell->itemObject->ID);
+        EXPECT_TRUE(cell->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(cells[0]->transform()->parent(), premium.go()->transform());
+    EXPECT_EQ(cells[2]->transform()->parent(), regular.go()->transform());
+    EXPECT_TRUE(premium.go()->activeSelf());
+    EXPECT_TRUE(regular.go()->activeSelf());
+    EXPECT_FALSE(reward.go()->activeSelf()) << "no reward item";
 }
 
 } // namespace

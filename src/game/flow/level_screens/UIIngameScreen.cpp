@@ -176,6 +176,7 @@ void UIIngameScreen::OnClickTicket() {
     game->Pause();
     TicketMiniShop* shop =
         manager ? manager->ShowPopup<TicketMiniShop>([] { GameManager::Instance()->Resume(); }) : nullptr;
+    if (shop) shop->SetActionBuyDone({});
     if (!shop) {
         engine::Log::Warning("UIIngameScreen: the ticket mini shop is not loaded; the game goes on");
         game->Resume();

@@ -170,7 +170,10 @@ void UIRevivePopup::ReviveByGold() {
     const int seconds = SecondsByGold(i);
     if (DataManager::Gold() < price) {
         UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
-        if (!manager->ShowPopup<GoldMiniShop>())
+        // A shop left with an earlier opener's action runs none for this one.
+        if (GoldMiniShop* shop = manager->ShowPopup<GoldMiniShop>())
+            shop->SetActionBuyDone({});
+        else
             engine::Log::Info("UIRevivePopup: not enough gold, and the gold mini shop is not loaded");
         return;
     }
@@ -186,7 +189,10 @@ void UIRevivePopup::ReviveByTicket() {
     const int seconds = SecondsByTicket(i);
     if (DataManager::Ticket() < price) {
         UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
-        if (!manager->ShowPopup<TicketMiniShop>())
+        // A shop left with an earlier opener's action runs none for this one.
+        if (TicketMiniShop* shop = manager->ShowPopup<TicketMiniShop>())
+            shop->SetActionBuyDone({});
+        else
             engine::Log::Info("UIRevivePopup: not enough tickets, and the ticket mini shop is not loaded");
         return;
     }

@@ -1,0 +1,194 @@
+// The mini shops in the running game, by taps: short of tickets on the grass
+// revive, the ticket mini shop's card is bought through the store, the
+// tickets arrive, and the revive then pays with them and the level goes on;
+// short of gold for a booster, a gold card bought in the gold mini shop
+// closes both popups, the game goes on, and a second tap sells the booster
+// for the new gold.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/controllers/LevelController.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "economy/RewardReceivedHub.h"
+#include "economy/UIReceiveGift.h"
+#include "engine/core/Find.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/GameManager.h"
+#include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
+#include "flow/StartPanel.h"
+#include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UIRevivePopupByGrass.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
+#include "mechanics/boosters/UIBuyBoosterPopup.h"
+#include "platform/store/IStore.h"
+#include "platform/store/SimulatedStore.h"
+#include "shop/GoldMiniShop.h"
+#include "shop/GoldPack.h"
+#include "shop/PackShop.h"
+#include "tests/support/app_world.h"
+#include "tests/support/pack_offers.h"
+#include "ui/TicketMiniShop.h"
+
+namespace {
+
+using master::PackType;
+
+class MiniShopRoadTest : public AppWorld {
+protected:
+    void SetUp() override {
+        AppWorld::SetUp();
+        platform::store::IStore::Install(&store);
+    }
+    void TearDown() override {
+        StopApp();
+        platform::store::IStore::Install(nullptr);
+    }
+
+    // A returning player at the level, on its board once it takes touches.
+    Vornic::LevelController* PlayLevel(int level) {
+        ReturningPlayer(level);
+        StartApp();
+        if (!RunThroughSplash()) return nullptr;
+        engine_.RunFrames(120, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        MainScreenUI* menu = nullptr;
+        engine_.RunUntil(
+            [&menu] {
+                menu = engine::FindObjectOfType<MainScreenUI>();
+                return menu && menu->gameObject()->activeInHierarchy();
+            },
+            1200, kDt);
+        if (!menu || !engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt)) return nullptr;
+        return ReadyBoard();
+    }
+
+    template <typename Popup>
+    Popup* WaitShown() {
+        Popup* popup = nullptr;
+        engine_.RunUntil(
+            [&popup] {
+                popup = engine::FindObjectOfType<Popup>();
+                return popup && popup->isShowing();
+            },
+            300, kDt);
+        engine_.RunFrames(30, kDt);
+        return popup && popup->isShowing() ? popup : nullptr;
+    }
+
+    template <typename Card>
+    static Card* ShownCard(engine::GameObject* under, PackType type) {
+        for (Card* card : under->GetComponentsInChildren<Card>(false))
+            if (card->TypePackage() == type && card->gameObject()->activeInHierarchy()) return card;
+        return nullptr;
+    }
+
+    // Taps the card's buy button; true once the store has been asked.
+    bool BuyByTap(BasePack& card) {
+        const std::size_t asked = store.purchaseRequests().size();
+        if (!engine::ui::Click(card.packs[0].buyButton->gameObject(), kDt)) return false;
+        return engine_.RunUntil([this, asked] { return store.purchaseRequests().size() > asked; }, 60, kDt);
+    }
+
+    // Waits for the purchase's gift popup and taps its claim away.
+    bool ClaimGift() {
+        auto showing = [] {
+            UIReceiveGift* gift = engine::FindObjectOfType<UIReceiveGift>();
+            return gift && gift->isShowing();
+        };
+        if (!engine_.RunUntil(showing, 300, kDt)) return false;
+        for (int tries = 0; tries < 40 && showing(); ++tries) {
+            engine_.RunFrames(30, kDt);
+            if (RewardReceivedHub* hub = engine::FindObjectOfType<RewardReceivedHub>())
+                for (engine::Button* claim : hub->gameObject()->GetComponentsInChildren<engine::Button>(false))
+                    if (claim->gameObject()->activeInHierarchy()) engine::ui::Click(claim->gameObject(), kDt);
+        }
+        engine_.RunFrames(30, kDt);
+        return !showing();
+    }
+
+    static void SetBalance(int gold, int tickets) {
+        DataManager::Instance()->AddGold(gold - DataManager::Gold(), "test");
+        DataManager::Instance()->AddTicket(tickets - DataManager::Ticket(), "test");
+    }
+
+    platform::store::SimulatedStore store;
+};
+
+TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutPayForTheReviveAndTheLevelGoesOn) {
+    Vornic::LevelController* controller = PlayLevel(5);
+    ASSERT_NE(controller, nullptr);
+    ConfigManager::Instance()->gameConfig.reviveByTicket = std::vector<std::int32_t>{2};
+    SetBalance(0, 0);
+    controller->OnFinishLevel(false, "grass", 0.0f, ELoseBy::GRASS);
+    UIRevivePopupByGrass* revive = WaitShown<UIRevivePopupByGrass>();
+    ASSERT_NE(revive, nullptr);
+
+    ASSERT_TRUE(engine::ui::Click(revive->reviveTicketButton->gameObject(), kDt));
+    TicketMiniShop* shop = WaitShown<TicketMiniShop>();
+    ASSERT_NE(shop, nullptr) << "no ticket: the ticket mini shop opens over the revive";
+    PackShop* card = ShownCard<PackShop>(shop->gameObject(), PackType::TicketPack1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->where, "mini_shop");
+    ASSERT_TRUE(BuyByTap(*card));
+    EXPECT_EQ(store.purchaseRequests().back(), "com.zentrik.ropes.ticket_pack_1");
+    ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Ticket() == 5; }, 600, kDt));
+    EXPECT_TRUE(revive->isShowing()) << "the revive waits under the shop";
+    ASSERT_TRUE(ClaimGift());
+
+    ASSERT_TRUE(engine::ui::Click(shop->btnClose->gameObject(), kDt));
+    engine_.RunFrames(60, kDt);
+    EXPECT_FALSE(shop->isShowing());
+    ASSERT_TRUE(engine::ui::Click(revive->reviveTicketButton->gameObject(), kDt));
+    engine_.RunFrames(60, kDt);
+    EXPECT_EQ(DataManager::Ticket(), 3);
+    EXPECT_FALSE(revive->isShowing());
+    EXPECT_FALSE(controller->isEnded) << "the revived level goes on";
+}
+
+TEST_F(MiniShopRoadTest, AGoldCardBoughtInTheGoldMiniShopClosesBackToTheBoosterAndASecondTapSellsIt) {
+    Vornic::LevelController* controller = PlayLevel(4);
+    ASSERT_NE(controller, nullptr);
+    SetBalance(0, 0);
+    ItemData scissors(ItemType::Booster, static_cast<int>(EBoosterType::Scissor));
+    scissors.quantity = 0;
+    DataManager::Instance()->ModifyItemData(scissors);
+    UIBoosterButton* button = UIIngameScreen::Current()->boosterPanel->GetBoosterButton(EBoosterType::Scissor);
+    ASSERT_NE(button, nullptr);
+
+    ASSERT_TRUE(engine::ui::Click(button->gameObject(), kDt));
+    UIBuyBoosterPopup* buy = WaitShown<UIBuyBoosterPopup>();
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(engine::ui::Click(buy->goldBuyBtn->gameObject(), kDt));
+    GoldMiniShop* shop = WaitShown<GoldMiniShop>();
+    ASSERT_NE(shop, nullptr) << "too little gold: the gold mini shop opens";
+    GoldPack* card = ShownCard<GoldPack>(shop->gameObject(), PackType::GoldPack1);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(BuyByTap(*card));
+    ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Gold() == 500; }, 600, kDt));
+    engine_.RunFrames(60, kDt);
+    EXPECT_FALSE(shop->isShowing());
+    EXPECT_FALSE(buy->isShowing());
+    EXPECT_EQ(DataManager::Instance()->GetItemData(ItemType::Booster, static_cast<int>(EBoosterType::Scissor)).quantity, 0);
+    ASSERT_TRUE(engine_.RunUntil([] { return GameManager::GameState == EGameState::RUNNING; }, 900, kDt))
+        << "the game goes on";
+
+    ASSERT_TRUE(engine_.RunUntil([button, this] {
+        engine_.RunFrames(30, kDt);
+        return engine::ui::Click(button->gameObject(), kDt);
+    }, 40, kDt));
+    buy = WaitShown<UIBuyBoosterPopup>();
+    ASSERT_NE(buy, nullptr);
+    const int price = std::stoi(buy->numberGold->text());
+    ASSERT_TRUE(engine::ui::Click(buy->goldBuyBtn->gameObject(), kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_EQ(DataManager::Gold(), 500 - price);
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
+
 #include "board/building/PinPoint.h"
 #include "board/controllers/AbsLevelController.h"
 #include "board/knots/KnotBase.h"
@@ -96,6 +98,9 @@ TEST_F(IntroductionLevelsTest, EachIntroductionFileLoadsAtItsUnlockLevelCarriesI
             ASSERT_TRUE(file);
             EXPECT_TRUE(Carries(*file, intro.shows));
 
+            // The automatic player draws its tries from the engine's random
+            // numbers: the same draws for every run, whatever ran before.
+            engine::Random::InitState(static_cast<std::uint32_t>(100 + intro.tutorial));
             ASSERT_TRUE(run_->Start(level));
             EXPECT_EQ(board_.controller->listRope.size(), static_cast<std::size_t>(file->ropesdata_size()))
                 << "the board is the introduction's, not the level's own";

@@ -44,27 +44,14 @@
 #include "shop/PacksInBuyBooster.h"
 #include "shop/PacksInRevice.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/pack_configs.h"
 #include "tests/support/scripted_ads.h"
 
 using master::PackType;
 
 namespace {
 
-class TableConfigs : public IConfigIAPController {
-public:
-    std::vector<master::DB_PackConfig> list;
-    const master::DB_PackConfig* GetPackConfig(PackType type) override {
-        for (const auto& c : list)
-            if (c.type == type) return &c;
-        return nullptr;
-    }
-    master::DB_PackConfig& Of(PackType type) {
-        for (auto& c : list)
-            if (c.type == type) return c;
-        ADD_FAILURE() << "no configuration of " << engine::EnumToString(type);
-        return list.front();
-    }
-};
+using TableConfigs = pack_configs::Table;
 
 // The steps of a purchase as the rest of the game hears them, in order.
 class PurchaseSteps {

@@ -25,20 +25,13 @@
 #include "shop/InappHelper.h"
 #include "shop/PackGeneral.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/pack_configs.h"
 
 using master::PackType;
 
 namespace {
 
-class PopupConfigs : public IConfigIAPController {
-public:
-    std::vector<master::DB_PackConfig> list;
-    const master::DB_PackConfig* GetPackConfig(PackType type) override {
-        for (const auto& c : list)
-            if (c.type == type) return &c;
-        return nullptr;
-    }
-};
+using PopupConfigs = pack_configs::Table;
 
 class PackPopupTest : public SandboxTest {
 protected:

@@ -29,6 +29,7 @@
 #include "shop/InappUtil.h"
 #include "shop/PackGeneral.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/pack_configs.h"
 
 using master::PackType;
 
@@ -36,15 +37,7 @@ namespace {
 
 constexpr std::int64_t kHour = 3'600'000;
 
-class TableConfigs : public IConfigIAPController {
-public:
-    std::vector<master::DB_PackConfig> list;
-    const master::DB_PackConfig* GetPackConfig(PackType type) override {
-        for (const auto& c : list)
-            if (c.type == type) return &c;
-        return nullptr;
-    }
-};
+using TableConfigs = pack_configs::Table;
 
 master::DB_PackConfig Config(PackType type, std::int64_t timeActive, std::int32_t cap,
                              std::vector<std::string> skus = {"sku_a"}) {

@@ -31,20 +31,13 @@
 #include "shop/ShopTab.h"
 #include "economy/ItemButton.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/pack_configs.h"
 
 using master::PackType;
 
 namespace {
 
-class ShopConfigs : public IConfigIAPController {
-public:
-    std::vector<master::DB_PackConfig> list;
-    const master::DB_PackConfig* GetPackConfig(PackType type) override {
-        for (const auto& c : list)
-            if (c.type == type) return &c;
-        return nullptr;
-    }
-};
+using ShopConfigs = pack_configs::Table;
 
 master::DB_PackConfig ShopConfig(PackType type, const std::string& sku, int gold, int maxPurchases = 0) {
     master::DB_PackConfig config;

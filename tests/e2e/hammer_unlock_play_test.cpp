@@ -167,8 +167,8 @@ TEST_F(HammerUnlockPlayTest, ALockedHoleIsBoughtOpenByAnAdUpToTheDaysNumberAndAg
     // The first unlock of the level is free for an ad.
     TapWorld(hole->position());
     Idle(0.6f);
-    UIUnlockSlotPopup* popup = UnlockPopup();
-    ASSERT_NE(popup, nullptr);
+    engine::Ref<UIUnlockSlotPopup> popup(UnlockPopup());
+    ASSERT_TRUE(popup);
     EXPECT_EQ(GameManager::GameState, EGameState::PAUSE);
     EXPECT_TRUE(popup->unlockAdsButton->gameObject()->activeSelf());
     EXPECT_EQ(popup->textAds->text(), "Free");
@@ -192,7 +192,7 @@ TEST_F(HammerUnlockPlayTest, ALockedHoleIsBoughtOpenByAnAdUpToTheDaysNumberAndAg
     Idle(0.3f);
     EXPECT_TRUE(ads.giftShows.empty());
     EXPECT_TRUE(hole->isLocked);
-    EXPECT_EQ(UnlockPopup(), popup);
+    EXPECT_EQ(UnlockPopup(), popup.get());
 
     // A new day starts the count again: a granted ad opens the hole.
     GameEvent::OnNewDay.Raise();
@@ -206,7 +206,8 @@ TEST_F(HammerUnlockPlayTest, ALockedHoleIsBoughtOpenByAnAdUpToTheDaysNumberAndAg
     EXPECT_EQ(DataManager::UnLockSlot, 1);
     EXPECT_EQ(UnlockPopup(), nullptr);
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
-    EXPECT_EQ(popup->callBack, nullptr);
+    // Hidden, the popup keeps no callback (or is gone with it).
+    EXPECT_TRUE(!popup || popup->callBack == nullptr);
 }
 
 } // namespace

@@ -127,12 +127,12 @@ TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutPayForTheRevive
     ConfigManager::Instance()->gameConfig.reviveByTicket = std::vector<std::int32_t>{2};
     SetBalance(0, 0);
     controller->OnFinishLevel(false, "grass", 0.0f, ELoseBy::GRASS);
-    UIRevivePopupByGrass* revive = WaitShown<UIRevivePopupByGrass>();
-    ASSERT_NE(revive, nullptr);
+    engine::Ref<UIRevivePopupByGrass> revive(WaitShown<UIRevivePopupByGrass>());
+    ASSERT_TRUE(revive);
 
     ASSERT_TRUE(engine::ui::Click(revive->reviveTicketButton->gameObject(), kDt));
-    TicketMiniShop* shop = WaitShown<TicketMiniShop>();
-    ASSERT_NE(shop, nullptr) << "no ticket: the ticket mini shop opens over the revive";
+    engine::Ref<TicketMiniShop> shop(WaitShown<TicketMiniShop>());
+    ASSERT_TRUE(shop) << "no ticket: the ticket mini shop opens over the revive";
     PackShop* card = ShownCard<PackShop>(shop->gameObject(), PackType::TicketPack1);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->where, "mini_shop");
@@ -144,11 +144,11 @@ TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutPayForTheRevive
 
     ASSERT_TRUE(engine::ui::Click(shop->btnClose->gameObject(), kDt));
     engine_.RunFrames(60, kDt);
-    EXPECT_FALSE(shop->isShowing());
+    EXPECT_TRUE(!shop || !shop->isShowing());
     ASSERT_TRUE(engine::ui::Click(revive->reviveTicketButton->gameObject(), kDt));
     engine_.RunFrames(60, kDt);
     EXPECT_EQ(DataManager::Ticket(), 3);
-    EXPECT_FALSE(revive->isShowing());
+    EXPECT_TRUE(!revive || !revive->isShowing());
     EXPECT_FALSE(controller->isEnded) << "the revived level goes on";
 }
 
@@ -163,18 +163,18 @@ TEST_F(MiniShopRoadTest, AGoldCardBoughtInTheGoldMiniShopClosesBackToTheBoosterA
     ASSERT_NE(button, nullptr);
 
     ASSERT_TRUE(engine::ui::Click(button->gameObject(), kDt));
-    UIBuyBoosterPopup* buy = WaitShown<UIBuyBoosterPopup>();
-    ASSERT_NE(buy, nullptr);
+    engine::Ref<UIBuyBoosterPopup> buy(WaitShown<UIBuyBoosterPopup>());
+    ASSERT_TRUE(buy);
     ASSERT_TRUE(engine::ui::Click(buy->goldBuyBtn->gameObject(), kDt));
-    GoldMiniShop* shop = WaitShown<GoldMiniShop>();
-    ASSERT_NE(shop, nullptr) << "too little gold: the gold mini shop opens";
+    engine::Ref<GoldMiniShop> shop(WaitShown<GoldMiniShop>());
+    ASSERT_TRUE(shop) << "too little gold: the gold mini shop opens";
     GoldPack* card = ShownCard<GoldPack>(shop->gameObject(), PackType::GoldPack1);
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(BuyByTap(*card));
     ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Gold() == 500; }, 600, kDt));
     engine_.RunFrames(60, kDt);
-    EXPECT_FALSE(shop->isShowing());
-    EXPECT_FALSE(buy->isShowing());
+    EXPECT_TRUE(!shop || !shop->isShowing());
+    EXPECT_TRUE(!buy || !buy->isShowing());
     EXPECT_EQ(DataManager::Instance()->GetItemData(ItemType::Booster, static_cast<int>(EBoosterType::Scissor)).quantity, 0);
     ASSERT_TRUE(engine_.RunUntil([] { return GameManager::GameState == EGameState::RUNNING; }, 900, kDt))
         << "the game goes on";
@@ -183,8 +183,8 @@ TEST_F(MiniShopRoadTest, AGoldCardBoughtInTheGoldMiniShopClosesBackToTheBoosterA
         engine_.RunFrames(30, kDt);
         return engine::ui::Click(button->gameObject(), kDt);
     }, 40, kDt));
-    buy = WaitShown<UIBuyBoosterPopup>();
-    ASSERT_NE(buy, nullptr);
+    buy = engine::Ref<UIBuyBoosterPopup>(WaitShown<UIBuyBoosterPopup>());
+    ASSERT_TRUE(buy);
     const int price = std::stoi(buy->numberGold->text());
     ASSERT_TRUE(engine::ui::Click(buy->goldBuyBtn->gameObject(), kDt));
     engine_.RunFrames(30, kDt);

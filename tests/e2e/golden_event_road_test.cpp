@@ -85,17 +85,6 @@ protected:
         return popup && popup->isShowing() ? popup : nullptr;
     }
 
-    MainScreenUI* WaitForMenu() {
-        MainScreenUI* menu = nullptr;
-        engine_.RunUntil(
-            [&menu] {
-                menu = engine::FindObjectOfType<MainScreenUI>();
-                return menu && menu->gameObject()->activeInHierarchy() && !GameManager::Instance()->IsBackingToMenu();
-            },
-            1200, kDt);
-        return menu;
-    }
-
     EventGoldenButtonGift* Button() {
         MainScreenUI* menu = WaitForMenu();
         return menu ? menu->gameObject()->GetComponentInChildren<EventGoldenButtonGift>(true) : nullptr;

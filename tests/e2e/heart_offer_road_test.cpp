@@ -49,17 +49,6 @@ protected:
         platform::store::IStore::Install(nullptr);
     }
 
-    MainScreenUI* Menu() {
-        MainScreenUI* menu = nullptr;
-        engine_.RunUntil(
-            [&menu] {
-                menu = engine::FindObjectOfType<MainScreenUI>();
-                return menu && menu->gameObject()->activeInHierarchy() && !GameManager::Instance()->IsBackingToMenu();
-            },
-            1200, kDt);
-        return menu;
-    }
-
     PackHeartOffers* WaitForHeartOffer() {
         PackHeartOffers* found = nullptr;
         engine_.RunUntil(
@@ -83,7 +72,7 @@ TEST_F(HeartOfferRoadTest, TheHeartOfferAdGivesUnlimitedHeartsOnceEverySixHours)
     ASSERT_TRUE(RunThroughSplash());
     engine_.RunFrames(60, kDt);
     pack_offers::CloseAll(engine_, kDt);
-    MainScreenUI* menu = Menu();
+    MainScreenUI* menu = WaitForMenu();
     ASSERT_NE(menu, nullptr);
     // Every heart spent just now.
     DataManager::Instance()->AddHeart(-DataManager::Heart(), "start_level");
@@ -138,7 +127,7 @@ TEST_F(HeartOfferRoadTest, TheHeartOfferAdGivesUnlimitedHeartsOnceEverySixHours)
     // offer with its ad again.
     clock.Set(watched + 6 * kHourMs - 1000);
     GameManager::Instance()->BackToMenu();
-    menu = Menu();
+    menu = WaitForMenu();
     ASSERT_NE(menu, nullptr);
     engine_.RunFrames(30, kDt);
     pack_offers::CloseAll(engine_, kDt);

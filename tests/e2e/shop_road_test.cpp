@@ -73,18 +73,7 @@ protected:
         EXPECT_TRUE(RunThroughSplash());
         engine_.RunFrames(120, kDt);
         pack_offers::CloseAll(engine_, kDt);
-        return Menu();
-    }
-
-    MainScreenUI* Menu() {
-        MainScreenUI* menu = nullptr;
-        engine_.RunUntil(
-            [&menu] {
-                menu = engine::FindObjectOfType<MainScreenUI>();
-                return menu && menu->gameObject()->activeInHierarchy() && !GameManager::Instance()->IsBackingToMenu();
-            },
-            1200, kDt);
-        return menu;
+        return WaitForMenu();
     }
 
     // Taps the shop's tab and waits for the page turn.
@@ -105,7 +94,7 @@ protected:
     // Starts a level from the menu's play button; the controller once its
     // board is up.
     Vornic::LevelController* Play() {
-        MainScreenUI* menu = Menu();
+        MainScreenUI* menu = WaitForMenu();
         if (!menu) return nullptr;
         if (!engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt)) return nullptr;
         return engine::FindObjectOfType<Vornic::LevelController>();
@@ -123,7 +112,7 @@ protected:
             900, kDt));
         engine_.RunFrames(60, kDt);
         ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
-        ASSERT_NE(Menu(), nullptr);
+        ASSERT_NE(WaitForMenu(), nullptr);
         engine_.RunFrames(60, kDt);
         pack_offers::CloseAll(engine_, kDt);
     }

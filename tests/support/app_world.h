@@ -28,6 +28,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Clock.h"
 #include "engine/render/Camera.h"
+#include "flow/MainScreenUI.h"
 #include "engine/render/SdlRenderer.h"
 #include "flow/GameManager.h"
 #include "flow/SplashLoadingCtr.h"
@@ -90,6 +91,19 @@ protected:
     // Steps until the splash has handed over; true when it did.
     bool RunThroughSplash(int maxFrames = 600) {
         return engine_.RunUntil([this] { return handOvers > 0 && !Splash(); }, maxFrames, kDt);
+    }
+
+    // The main menu once it shows and the way back to it has ended; null when
+    // it does not come within 20 s.
+    MainScreenUI* WaitForMenu() {
+        MainScreenUI* menu = nullptr;
+        engine_.RunUntil(
+            [&menu] {
+                menu = engine::FindObjectOfType<MainScreenUI>();
+                return menu && menu->gameObject()->activeInHierarchy() && !GameManager::Instance()->IsBackingToMenu();
+            },
+            1200, kDt);
+        return menu;
     }
 
     // The current level's controller once its board takes touches and has

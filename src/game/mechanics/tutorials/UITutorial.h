@@ -18,4 +18,11 @@ public:
 
     // Stops the hand's animation and hides it.
     void DeActiveHandel();
+
+    // Booster tutorials, run when a booster's tutorial level has loaded
+    // (UITutorialBooster.cpp).
+    void TutBoosterScissor();
+    void TutBoosterFreeTime();
+    void TutBoosterShuffle();
+    void TutBoosterHammer();
 };

@@ -280,6 +280,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     board.data->PinBomb = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinBomb));
     board.data->PinFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinFreeze));
+    board.data->RopeFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kRopeFreeze));
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
             if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item))

@@ -180,9 +180,15 @@ void SDKManager::Start() {
         engine::Log::Error(std::string("travok: no splash template \"") + kSplashTemplate + "\"");
         return;
     }
-    if (auto* bar = engine::Instantiate<SplashLoadingCtr>(*splash, loadingCanvas.get()))
+    if (auto* bar = engine::Instantiate<SplashLoadingCtr>(*splash, loadingCanvas.get())) {
         bar->showLoading(static_cast<float>(engine::PlayerPrefs::GetInt(kKeyTimeSplash, kDefaultTimeSplash)), false,
                          kSplashMinWait);
+        splashBar_ = bar;
+    }
+}
+
+void SDKManager::updateTimeSplash(int seconds) {
+    if (SplashLoadingCtr* bar = splashBar_.get()) bar->updateTimeSplash(seconds);
 }
 
 void SDKManager::onSplashFinishLoding(bool /*isSuccess*/) {

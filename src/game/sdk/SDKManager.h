@@ -13,12 +13,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
+#include "sdk/MoreGameOb.h"
+
+class SplashLoadingCtr;
 
 namespace zentrik::sdk {
 
@@ -53,6 +57,11 @@ public:
     // The splash bar's duration in seconds (remote configuration updates it).
     static constexpr const char* kKeyTimeSplash = "time_splash_scr";
     static constexpr int kDefaultTimeSplash = 2;
+    // Forwards a new splash duration to the splash bar while it runs.
+    void updateTimeSplash(int seconds);
+
+    // The more-games list of the last applied remote list, in order.
+    std::vector<MoreGameOb> listMoreGame;
     // The splash's minimum wait (seconds).
     static constexpr float kSplashMinWait = 2.0f;
     // The canvas the splash bar is shown on (scene setting); none: no splash.
@@ -158,6 +167,7 @@ private:
     void setWaitObject(bool shown);
 
     float resaveCountIn_ = -1.0f;
+    engine::Ref<SplashLoadingCtr> splashBar_;
 };
 
 } // namespace zentrik::sdk

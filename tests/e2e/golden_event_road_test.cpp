@@ -1,8 +1,9 @@
 // The golden event in the running game, by taps: a player at the unlock
 // level comes to the menu, the event starts and its tutorial opens as the
 // join popup; won levels queue items that fly into the home button, whose
-// bar fills and pays a stage; a loss takes the streak back to its first
-// step; the record survives a restart, and after the window the event ends.
+// bar fills and pays a stage; a loss, given up through the quit popup's
+// streak warning, takes the streak back to its first step; the record
+// survives a restart, and after the window the event ends.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include "flow/MainScreenUI.h"
 #include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
+#include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "tests/support/app_world.h"
@@ -210,6 +212,11 @@ TEST_F(GoldenEventRoadTest, TheEventRunsFromItsTutorialThroughWinsALossAndAResta
     ASSERT_NE(revive, nullptr);
     engine_.RunFrames(60, kDt);
     ASSERT_TRUE(engine::ui::Click(revive->closeButton->gameObject(), kDt));
+    // The streak at stake: the quit popup warns of it; closing it gives up.
+    UIQuitGamePopup* quit = WaitForPopup<UIQuitGamePopup>(120);
+    ASSERT_NE(quit, nullptr);
+    engine_.RunFrames(30, kDt);
+    ASSERT_TRUE(engine::ui::Click(quit->ButtonClose->gameObject(), kDt));
     controller = Board();
     ASSERT_NE(controller, nullptr) << "the replay starts";
     EXPECT_EQ(Golden()->goldenData->multiPointState, 0);

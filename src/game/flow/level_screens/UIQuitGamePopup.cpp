@@ -8,6 +8,7 @@
 #include "economy/StreakFillUI.h"
 #include "economy/StreakTimeManager.h"
 #include "economy/VisualLoseStreakTime.h"
+#include "engine/core/EnumNames.h"
 #include "engine/text/Format.h"
 #include "engine/ui/UiBuilder.h"
 #include "events/EventGoldenBottomBar.h"
@@ -185,15 +186,19 @@ engine::Prefab UIQuitGamePopup::Template() {
         ui::Node lose = ui::Node(body, "VisualLoseStreak").Rect({0.5f, 1.0f}, {kQuitWidth, 300.0f}, {0.0f, -330.0f});
         auto* panel = lose.go()->AddComponent<VisualLoseStreak>();
         popup->visualLoseStreak = panel;
-        ui::Node golden = ui::Node(lose, "ItemEventLoseStreakGolden").Stretch();
-        auto* entry = golden.go()->AddComponent<ItemEventLoseStreakGolden>();
-        entry->nameEvent = "Event_Golden";
-        entry->eventConfig = EEventConfig::Event_Golden;
-        ui::Node(golden, "TxtLose").Rect({0.5f, 1.0f}, {kQuitWidth, 60.0f}, {0.0f, -30.0f}).Text("Your golden streak ends!", 40);
-        engine::GameObject* bar = EventGoldenBottomBar::Template().build(golden.go()->transform());
-        bar->GetComponent<engine::RectTransform>()->set_anchoredPosition({0.0f, 110.0f});
-        entry->eventGoldenBottomBar = bar->GetComponent<EventGoldenBottomBar>();
-        panel->itemEventLoseStreaks.emplace_back(entry);
+        // One golden entry per kind of the golden event, each with its bar.
+        for (const EEventConfig kind : {EEventConfig::Event_Golden, EEventConfig::Event_Golden_2}) {
+            const std::string name = engine::EnumToString(kind);
+            ui::Node golden = ui::Node(lose, "ItemEventLoseStreak" + name).Stretch().Active(false);
+            auto* entry = golden.go()->AddComponent<ItemEventLoseStreakGolden>();
+            entry->nameEvent = name;
+            entry->eventConfig = kind;
+            ui::Node(golden, "TxtLose").Rect({0.5f, 1.0f}, {kQuitWidth, 60.0f}, {0.0f, -30.0f}).Text("Your golden streak ends!", 40);
+            engine::GameObject* bar = EventGoldenBottomBar::Template().build(golden.go()->transform());
+            bar->GetComponent<engine::RectTransform>()->set_anchoredPosition({0.0f, 110.0f});
+            entry->eventGoldenBottomBar = bar->GetComponent<EventGoldenBottomBar>();
+            panel->itemEventLoseStreaks.emplace_back(entry);
+        }
 
         // The win-streak bonus time: the stage the level started with.
         ui::Node streak = ui::Node(body, "VisualLoseStreakTime").Rect({0.5f, 0.5f}, {kQuitWidth, 260.0f}, {0.0f, 40.0f});

@@ -21,6 +21,10 @@
 #include "core/Observer.h"
 #include "core/SaveLoadUtil.h"
 #include "economy/HeartManager.h"
+#include "economy/StreakFillUI.h"
+#include "economy/StreakTimeManager.h"
+#include "economy/UIBonusTimeStreakPopup.h"
+#include "economy/VisualLoseStreakTime.h"
 #include "engine/core/Find.h"
 #include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -179,15 +183,16 @@ TEST_F(SettingsExitRoadTest, BackToMenuShowsTheInterstitialThenTheMenuAndCountsT
 TEST_F(SettingsExitRoadTest, ReplayRestartsTheLevelAfterTheInterstitial) {
     StartOnMenu(5);
     ads_world::AdsWorld ads(engine_, clock, false);
-    ads.Script("full", ads_world::NoFill());
+    ads.Script("full", ads_world::Shows(0.5f));
     ads.Ready(DataManager::Level());
     ASSERT_NE(Play(), nullptr);
     const int level = GameManager::CurrentLevel;
     PopUpSetting* settings = Pause();
     ASSERT_NE(settings, nullptr);
     Tap(settings->btnReplay);
-    engine_.RunFrames(30, kDt);
-    ASSERT_NE(ReadyBoard(), nullptr) << "no interstitial: the restart goes on at once";
+    ads.Run(2.0f);
+    EXPECT_EQ(ads.Shown("full"), std::vector<std::string>{"full_replay"});
+    ASSERT_NE(ReadyBoard(), nullptr);
     EXPECT_EQ(GameManager::StatePlay, "replay");
     EXPECT_EQ(GameManager::CurrentLevel, level);
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
@@ -323,6 +328,43 @@ TEST_F(SettingsExitRoadTest, InThePvPChallengeThereIsNoReplayAndLeavingSkipsEver
     EXPECT_EQ(toHome, 1);
     EXPECT_EQ(losses, 0) << "only a classic level counts a finished level";
     GameManager::CurrentMode = EGameMode::Classic;
+}
+
+TEST_F(SettingsExitRoadTest, LeavingWithAWinStreakStageShowsTheStagesItLosesAndItsCloseResumesTheLevel) {
+    ReturningPlayer(4);
+    StreakTimeManager::CF_StreakTime(R"({"levelUnlock": 1, "timeStreak": [5, 10, 15]})");
+    StreakTimeManager::StreakCurrent(1);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_NE(WaitForMenu(), nullptr);
+    engine_.RunFrames(60, kDt);
+    pack_offers::CloseAll(engine_, kDt);
+    Listen();
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
+    // The level's streak offer, when it comes, is closed: the stage's own seconds stay.
+    if (UIBonusTimeStreakPopup* offer = Showing<UIBonusTimeStreakPopup>(600)) Tap(offer->closeButton);
+    Vornic::LevelController* controller = ReadyBoard();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(StreakTimeManager::Instance()->StreakCacheLogic, 1) << "the level consumed stage 1";
+
+    PopUpSetting* settings = Pause();
+    ASSERT_NE(settings, nullptr);
+    Tap(settings->btnReplay);
+    UIQuitGamePopup* quit = Showing<UIQuitGamePopup>();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(quit->visualLoseStreak->gameObject()->activeSelf()) << "no event streak at stake";
+    VisualLoseStreakTime* stages = quit->_visualLoseStreakTime.get();
+    ASSERT_TRUE(stages && stages->gameObject()->activeSelf());
+    const char* seconds[] = {"+5s", "+10s", "+15s"};
+    for (int i = 0; i < 3; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_EQ(stages->_streakFills[at]->_objFill->activeSelf(), i <= 1) << i;
+        EXPECT_EQ(stages->_txtTimes[at]->text(), seconds[i]);
+    }
+    EXPECT_EQ(quit->buttonTxt->text(), "Retry");
+    Tap(quit->ButtonClose);
+    ExpectBackInLevel(controller);
 }
 
 // Two small stages, then a long one, with the multipliers 1, 2, 3.

@@ -203,6 +203,7 @@ engine::Prefab UIQuitGamePopup::Template() {
         // The win-streak bonus time: the stage the level started with.
         ui::Node streak = ui::Node(body, "VisualLoseStreakTime").Rect({0.5f, 0.5f}, {kQuitWidth, 260.0f}, {0.0f, 40.0f});
         auto* marks = streak.go()->AddComponent<VisualLoseStreakTime>();
+        popup->_visualLoseStreakTime = marks;
         for (int i = 0; i < StreakTimeManager::STAGE_MAX; ++i) {
             const float x = (static_cast<float>(i) - 1.0f) * (kQuitMarkSize + 100.0f);
             ui::Node mark = ui::Node(streak, "StreakFill" + std::to_string(i))

@@ -31,7 +31,6 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
-#include "events/ConfigEventController.h"
 #include "events/EventGoldenManager.h"
 #include "events/ItemEventLose.h"
 #include "events/VisualLoseStreak.h"
@@ -367,23 +366,9 @@ TEST_F(SettingsExitRoadTest, LeavingWithAWinStreakStageShowsTheStagesItLosesAndI
     ExpectBackInLevel(controller);
 }
 
-// Two small stages, then a long one, with the multipliers 1, 2, 3.
-std::string GoldenLadder(int kind) {
-    return R"({"typeItemCollect":)" + std::to_string(kind) +
-           R"(,"listPointMulti":[1,2,3],"goldenRewards":[)"
-           R"({"requirement":2,"rewards":[{"resType":0,"amount":50}]},)"
-           R"({"requirement":4,"rewards":[{"resType":0,"amount":100}]},)"
-           R"({"requirement":50,"rewards":[{"resType":0,"amount":500}]}]})";
-}
-
 TEST_F(SettingsExitRoadTest, GivingUpWithAGoldenStreakShowsTheGoldenWarningInTheQuitPopup) {
     ReturningPlayer(3);
-    const std::string window = R"({"eventType":1,"levelUnlock":3,"levelShowUnlock":2,"activeHour":0,"duration":168.0,)"
-                               R"("weeklyActiveDay":1,"weeklyCycle":2,"weeklyCycleSurplus":)";
-    ConfigEventController::SetDataEventConfig(R"({"configAllEvent":{"Event_Golden":)" + window + R"(0},"Event_Golden_2":)" +
-                                              window + R"(1}}})");
-    engine::PlayerPrefs::SetString(EventGoldenManager::kKeyConfig, GoldenLadder(0));
-    engine::PlayerPrefs::SetString(EventGoldenManager::kKeyConfig2, GoldenLadder(1));
+    golden_join::Configure();
     ConfigManager::CF_BackToMenu(1);
     StartApp();
     ASSERT_TRUE(RunThroughSplash());
@@ -396,19 +381,7 @@ TEST_F(SettingsExitRoadTest, GivingUpWithAGoldenStreakShowsTheGoldenWarningInThe
     for (int win = 0; win < 2; ++win) {
         Vornic::LevelController* controller = Play();
         ASSERT_NE(controller, nullptr);
-        GameScene::Board board;
-        board.controller = controller;
-        board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
-        ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome, autoplay::Outcome::Won);
-        UIWinScreen* screen = nullptr;
-        ASSERT_TRUE(engine_.RunUntil(
-            [&screen] {
-                screen = engine::FindObjectOfType<UIWinScreen>();
-                return screen && screen->gameObject()->activeInHierarchy();
-            },
-            900, kDt));
-        engine_.RunFrames(60, kDt);
-        ASSERT_TRUE(engine::ui::Click(screen->continueButton->gameObject(), kDt));
+        WinAndContinue(controller);
         ASSERT_NE(WaitForMenu(), nullptr);
         engine_.RunFrames(8 * 60, kDt);
         pack_offers::CloseAll(engine_, kDt);

@@ -138,24 +138,29 @@ void PopUpSetting::BackToMenu() {
         Close();
         return;
     }
-    if (InClassic()) {
-        UIQuitGamePopup* quit = Manager(uiManager)->ShowPopup<UIQuitGamePopup>();
-        if (quit && quit->CheckAnyLoseStreak()) {
-            ShowBody(false);
-            engine::Ref<PopUpSetting> self(this);
-            quit->AddActionDone([self] {
-                if (self) self->HomeHeartWarning();
-            });
-            quit->AddActionClose([self] {
-                if (self) self->Hide();
-            });
-            quit->SetTextButton("give_up");
-            quit->ShowVisualPopup({}, false, false);
-            return;
-        }
-        if (quit) quit->Hide();
+    if (!StreakWarning("give_up", false, &PopUpSetting::HomeHeartWarning)) HomeHeartWarning();
+}
+
+bool PopUpSetting::StreakWarning(const char* buttonKey, bool retry, void (PopUpSetting::*next)()) {
+    if (!InClassic()) return false;
+    UIQuitGamePopup* quit = Manager(uiManager)->ShowPopup<UIQuitGamePopup>();
+    if (!quit) return false;
+    if (!quit->CheckAnyLoseStreak()) {
+        quit->Hide();
+        return false;
     }
-    HomeHeartWarning();
+    ShowBody(false);
+    engine::Ref<PopUpSetting> self(this);
+    quit->AddActionDone([self, next] {
+        if (PopUpSetting* popup = self.get()) (popup->*next)();
+    });
+    // Closing the warning closes the settings too, and the game goes on.
+    quit->AddActionClose([self] {
+        if (self) self->Hide();
+    });
+    quit->SetTextButton(buttonKey);
+    quit->ShowVisualPopup({}, false, retry);
+    return true;
 }
 
 void PopUpSetting::HomeHeartWarning() {
@@ -234,24 +239,7 @@ void PopUpSetting::Replay() {
         Close();
         return;
     }
-    if (InClassic()) {
-        UIQuitGamePopup* quit = Manager(uiManager)->ShowPopup<UIQuitGamePopup>();
-        if (quit && quit->CheckAnyLoseStreak()) {
-            ShowBody(false);
-            engine::Ref<PopUpSetting> self(this);
-            quit->AddActionDone([self] {
-                if (self) self->RetryHeartWarning();
-            });
-            quit->AddActionClose([self] {
-                if (self) self->Hide();
-            });
-            quit->SetTextButton("retry");
-            quit->ShowVisualPopup({}, false, true);
-            return;
-        }
-        if (quit) quit->Hide();
-    }
-    RetryHeartWarning();
+    if (!StreakWarning("retry", true, &PopUpSetting::RetryHeartWarning)) RetryHeartWarning();
 }
 
 void PopUpSetting::RetryHeartWarning() {

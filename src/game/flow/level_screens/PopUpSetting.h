@@ -60,6 +60,10 @@ public:
 
 private:
     void ShowBody(bool shown);
+    // In a classic level with a streak at stake, the quit popup warns first
+    // (its button worded by buttonKey) and its quit button goes on with
+    // next; false when nothing is at stake.
+    bool StreakWarning(const char* buttonKey, bool retry, void (PopUpSetting::*next)());
     // The leave road after the streak warning: the heart warning, the stake
     // warning, the answer.
     void HomeHeartWarning();

@@ -179,6 +179,30 @@ TEST_F(SettingsExitRoadTest, BackToMenuShowsTheInterstitialThenTheMenuAndCountsT
     EXPECT_EQ(DataManager::ConsecutiveLose(), lossesBefore + 1) << "a loss in the win-streak count";
 }
 
+TEST_F(SettingsExitRoadTest, OnTheMenuTheSettingsHoldTheSwitchesAndLinksAndCloseByFading) {
+    StartOnMenu(5);
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* button = engine::ui::FindChild<engine::GameObject>(menu->gameObject(), "BtnSetting");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(engine::ui::Click(button, kDt));
+    PopUpSetting* settings = Showing<PopUpSetting>();
+    ASSERT_NE(settings, nullptr);
+    engine_.RunFrames(40, kDt);
+    EXPECT_FALSE(settings->storageBtns->activeSelf()) << "no way out of a level on the menu";
+    EXPECT_TRUE(settings->btnPolicy->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(settings->btnRestore->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(settings->btnSaveProgress->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(settings->canvasGroup->alpha, 1.0f);
+    Tap(settings->btnClose);
+    engine_.RunFrames(6, kDt);
+    EXPECT_TRUE(settings->gameObject()->activeSelf()) << "still fading";
+    EXPECT_LT(settings->canvasGroup->alpha, 1.0f);
+    engine_.RunFrames(30, kDt);
+    EXPECT_EQ(engine::FindObjectOfType<PopUpSetting>(), nullptr);
+    EXPECT_EQ(toHome + toRetry, 0);
+}
+
 TEST_F(SettingsExitRoadTest, ReplayRestartsTheLevelAfterTheInterstitial) {
     StartOnMenu(5);
     ads_world::AdsWorld ads(engine_, clock, false);

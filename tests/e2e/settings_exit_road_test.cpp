@@ -390,6 +390,47 @@ TEST_F(SettingsExitRoadTest, LeavingWithAWinStreakStageShowsTheStagesItLosesAndI
     ExpectBackInLevel(controller);
 }
 
+TEST_F(SettingsExitRoadTest, TheQuitPopupOfAGivenUpRevivePaysForTheSameReviveAndTheLevelGoesOn) {
+    ReturningPlayer(4);
+    StreakTimeManager::CF_StreakTime(R"({"levelUnlock": 1, "timeStreak": [5, 10, 15]})");
+    StreakTimeManager::StreakCurrent(0);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_NE(WaitForMenu(), nullptr);
+    engine_.RunFrames(60, kDt);
+    pack_offers::CloseAll(engine_, kDt);
+    Listen();
+    DataManager::Instance()->AddGold(1000, "test");
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
+    if (UIBonusTimeStreakPopup* offer = Showing<UIBonusTimeStreakPopup>(600)) Tap(offer->closeButton);
+    Vornic::LevelController* controller = ReadyBoard();
+    ASSERT_NE(controller, nullptr);
+
+    GameScene::Board board;
+    board.controller = controller;
+    board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
+    ASSERT_TRUE(autoplay::AutoPlayer::OnBoard(engine_, board).LiftAndPutBack());
+    UIRevivePopup* revive = Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
+    ASSERT_NE(revive, nullptr);
+    engine_.RunFrames(60, kDt);
+    Tap(revive->closeButton);
+    UIQuitGamePopup* quit = Showing<UIQuitGamePopup>();
+    ASSERT_NE(quit, nullptr) << "the win-streak stage is at stake";
+    EXPECT_EQ(quit->_goldText->text(), "x300");
+    EXPECT_EQ(quit->_txtGold->text(), "+30s");
+    const int gold = DataManager::Gold();
+    Tap(quit->_btnReviveByGold);
+    engine_.RunFrames(90, kDt);
+    EXPECT_EQ(DataManager::Gold(), gold - 300);
+    EXPECT_EQ(DataManager::NumberOutTimeLevel, 1);
+    EXPECT_FALSE(quit->isShowing());
+    EXPECT_EQ(engine::FindObjectOfType<Vornic::LevelController>(), controller);
+    EXPECT_GT(controller->LevelTimer, 25.0f) << "the bought seconds are on the clock";
+    EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
+    EXPECT_EQ(losses, 0);
+}
+
 TEST_F(SettingsExitRoadTest, GivingUpWithAGoldenStreakShowsTheGoldenWarningInTheQuitPopup) {
     ReturningPlayer(3);
     golden_join::Configure();

@@ -49,8 +49,12 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/level_screens/LevelScreens.h"
+#include "flow/level_screens/PopUpSetting.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
+#include "flow/level_screens/UIWarningHeartExitsLevel.h"
+#include "flow/level_screens/UIWarningOnExitsLevel.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
@@ -400,6 +404,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
+    // The settings popup and the warnings of leaving or restarting a level.
+    PopUpSetting::RegisterTemplate();
+    UIQuitGamePopup::RegisterTemplate();
+    UIWarningHeartExitsLevel::RegisterTemplate();
+    UIWarningOnExitsLevel::RegisterTemplate();
     UIBuyBoosterPopup::RegisterTemplate();
     UIUnlockSlotPopup::RegisterTemplate();
     UIUnlockBoosterPopup::RegisterTemplate();
@@ -443,7 +452,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
-                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup"})
+                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
+                             "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

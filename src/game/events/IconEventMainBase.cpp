@@ -12,18 +12,18 @@
 
 namespace {
 
-void SetX(engine::RectTransform* box, float x) {
+void SetIconPartX(engine::RectTransform* box, float x) {
     if (box) box->set_anchoredPosition({x, box->anchoredPosition().y});
 }
 
-void PinBadge(engine::RectTransform* badge, glm::vec2 corner, glm::vec2 at) {
+void PinIconBadge(engine::RectTransform* badge, glm::vec2 corner, glm::vec2 at) {
     if (!badge) return;
     badge->set_anchorMin(corner);
     badge->set_anchorMax(corner);
     badge->set_anchoredPosition(at);
 }
 
-void Place(engine::RectTransform* box, glm::vec2 at) {
+void PlaceIconPart(engine::RectTransform* box, glm::vec2 at) {
     if (box) box->set_anchoredPosition(at);
 }
 
@@ -45,15 +45,15 @@ void IconEventMainBase::LayOutBySide() {
     isLeft = screenX < static_cast<float>(engine::Screen::width()) * 0.5f;
     const float backWidth = rect_VisualShowBG ? rect_VisualShowBG->rect().width : 0.0f;
     const float side = isLeft ? 1.0f : -1.0f;
-    Place(rect_ItemFly.get(), isLeft ? vectorRight : vectorLeft);
-    SetX(rect_VisualShowBG.get(), side * backWidth / 2.0f);
-    SetX(rect_VisualShowRoot.get(), -side * backWidth);
+    PlaceIconPart(rect_ItemFly.get(), isLeft ? vectorRight : vectorLeft);
+    SetIconPartX(rect_VisualShowBG.get(), side * backWidth / 2.0f);
+    SetIconPartX(rect_VisualShowRoot.get(), -side * backWidth);
     const glm::vec2 corner = isLeft ? glm::vec2(1.0f, 1.0f) : glm::vec2(0.0f, 1.0f);
     const glm::vec2 badgeAt = isLeft ? vc_Noti_Right : vc_Noti_Left;
-    PinBadge(rect_Notify.get(), corner, badgeAt);
-    PinBadge(rect_Notify_1.get(), corner, badgeAt);
-    Place(rect_Text_Holder.get(), isLeft ? vc_text_Left : vc_text_Right);
-    Place(rect_Tag.get(), isLeft ? vc_tag_Left : vc_tag_Right);
+    PinIconBadge(rect_Notify.get(), corner, badgeAt);
+    PinIconBadge(rect_Notify_1.get(), corner, badgeAt);
+    PlaceIconPart(rect_Text_Holder.get(), isLeft ? vc_text_Left : vc_text_Right);
+    PlaceIconPart(rect_Tag.get(), isLeft ? vc_tag_Left : vc_tag_Right);
 }
 
 void IconEventMainBase::ShowNotify(int amount) {
@@ -101,7 +101,7 @@ void IconEventMainBase::MoveUpContent(std::function<void(std::function<void()>)>
     if (!panel) return;
     posEnd = panel->anchoredPosition().x;
     const float width = panel->rect().width;
-    SetX(panel, isLeft ? -width : width);
+    SetIconPartX(panel, isLeft ? -width : width);
     engine::Ref<IconEventMainBase> self(this);
     engine::DOAnchorPosX(panel, kPanelOutX, timeMove)
         .SetId(this)

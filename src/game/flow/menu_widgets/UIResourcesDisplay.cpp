@@ -87,49 +87,42 @@ bool UIResourcesDisplay::OnMainMenu() const {
     return menu && menu->gameObject()->activeInHierarchy();
 }
 
-void UIResourcesDisplay::GoToShopCoin() {
-    UIManager* manager = UIManager::Instance();
-    if (OnMainMenu()) {
-        MainScreenUI* menu = manager->GetScreenActive<MainScreenUI>();
-        menu->SwipePanel(kShopPanel);
-        engine::Ref<MainScreenUI> shown(menu);
-        engine::DOVirtual::DelayedCall(
-            kRollDelay,
-            [shown] {
-                if (MainScreenUI* screen = shown.get())
-                    if (CollectionPanel* shop = screen->GetMenuTabPanel<CollectionPanel>()) shop->RollToGold();
-            },
-            true)
-            .SetId(this);
-        return;
-    }
-    engine::Ref<UIResourcesDisplay> self(this);
-    if (!manager || !manager->ShowPopup<GoldMiniShop>([self] {
-            if (self) self->SetUp();
-        }))
-        engine::Log::Warning("UIResourcesDisplay: the gold mini shop is not loaded");
-}
+namespace {
 
-void UIResourcesDisplay::GoToShopTicket() {
+// The shop page when the menu shows: the turn to it, and after a moment the
+// scroll of its list by roll; elsewhere the mini shop, whose close rereads
+// the bar. The gold roll carries the bar as id, the ticket roll none.
+template <typename MiniShop>
+void GoToShop(UIResourcesDisplay* bar, bool onMenu, void (CollectionPanel::*roll)(), bool rollCarriesBar) {
     UIManager* manager = UIManager::Instance();
-    if (OnMainMenu()) {
+    if (onMenu) {
         MainScreenUI* menu = manager->GetScreenActive<MainScreenUI>();
-        menu->SwipePanel(kShopPanel);
+        menu->SwipePanel(UIResourcesDisplay::kShopPanel);
         engine::Ref<MainScreenUI> shown(menu);
-        engine::DOVirtual::DelayedCall(
-            kRollDelay,
-            [shown] {
+        engine::Sequence later = engine::DOVirtual::DelayedCall(
+            UIResourcesDisplay::kRollDelay,
+            [shown, roll] {
                 if (MainScreenUI* screen = shown.get())
-                    if (CollectionPanel* shop = screen->GetMenuTabPanel<CollectionPanel>()) shop->RollToTicket();
+                    if (CollectionPanel* shop = screen->GetMenuTabPanel<CollectionPanel>()) (shop->*roll)();
             },
             true);
+        if (rollCarriesBar) later.SetId(bar);
         return;
     }
-    engine::Ref<UIResourcesDisplay> self(this);
-    if (!manager || !manager->ShowPopup<TicketMiniShop>([self] {
+    engine::Ref<UIResourcesDisplay> self(bar);
+    if (!manager || !manager->ShowPopup<MiniShop>([self] {
             if (self) self->SetUp();
         }))
-        engine::Log::Warning("UIResourcesDisplay: the ticket mini shop is not loaded");
+        engine::Log::Warning(std::string("UIResourcesDisplay: the ") + std::string(MiniShop::StaticTypeName()) +
+                             " is not loaded");
+}
+
+} // namespace
+
+void UIResourcesDisplay::GoToShopCoin() { GoToShop<GoldMiniShop>(this, OnMainMenu(), &CollectionPanel::RollToGold, true); }
+
+void UIResourcesDisplay::GoToShopTicket() {
+    GoToShop<TicketMiniShop>(this, OnMainMenu(), &CollectionPanel::RollToTicket, false);
 }
 
 void UIResourcesDisplay::OnClickHeartBar() {
@@ -150,7 +143,7 @@ constexpr float kCounterIcon = 90.0f;
 constexpr int kCounterFont = 44;
 
 // One counter: the plate (a button when asked), its icon and its number.
-engine::Text* Counter(ui::Node& strip, const char* name, const char* icon, float x, bool button,
+engine::Text* BalanceCounter(ui::Node& strip, const char* name, const char* icon, float x, bool button,
                       engine::Ref<engine::Button>& buttonRef) {
     ui::Node plate = ui::Node(strip, name).Rect({0.0f, 0.5f}, {kCounterWidth, kCounterHeight}, {x, 0.0f}).Image("bg_counter");
     if (button) {
@@ -176,8 +169,8 @@ UIResourcesDisplay* UIResourcesDisplay::Build(engine::ui::Node& parent, bool tic
                          .Rect({0.0f, 0.5f}, {2.0f * kCounterWidth + kCounterGap, kCounterHeight},
                                {kCounterGap + kCounterWidth + kCounterGap / 2.0f, 0.0f});
     auto* bar = strip.go()->AddComponent<UIResourcesDisplay>();
-    bar->goldText = Counter(strip, "Gold", "icon_gold", kCounterWidth / 2.0f, true, bar->goldBtn);
-    bar->ticketText = Counter(strip, "Ticket", "icon_ticket", kCounterWidth * 1.5f + kCounterGap, ticketButton,
+    bar->goldText = BalanceCounter(strip, "Gold", "icon_gold", kCounterWidth / 2.0f, true, bar->goldBtn);
+    bar->ticketText = BalanceCounter(strip, "Ticket", "icon_ticket", kCounterWidth * 1.5f + kCounterGap, ticketButton,
                               bar->ticketBtn);
     return bar;
 }

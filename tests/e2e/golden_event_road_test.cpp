@@ -141,6 +141,7 @@ TEST_F(GoldenEventRoadTest, TheEventRunsFromItsTutorialThroughWinsALossAndAResta
     EventGoldenButtonGift* button = Button();
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "the running look";
+    EXPECT_TRUE(button->isLeft) << "an event icon of the home tab's left column";
     EXPECT_FALSE(button->lockGoldenGift->activeSelf());
     EXPECT_EQ(button->progressText->text(), "0/2");
     EXPECT_GT(std::filesystem::file_size(Shot("golden_home_button")), 2000u);

@@ -16,6 +16,13 @@
 
 #include "board/controllers/LevelController.h"
 #include "board/ropes/AbsRope.h"
+#include "board/ropes/BuddyModel.h"
+#include "board/ropes/BuddyRope.h"
+#include "board/knots/KnotBase.h"
+#include "economy/StreakTimeManager.h"
+#include "economy/UIBonusTimeStreakPopup.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "mechanics/boosters/UIUnlockBoosterPopup.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/EFeature.h"
@@ -67,11 +74,16 @@ protected:
     // A returning player at the booster's unlock level plays it from the home
     // tab, with the tutorial's level file when the game ships one.
     bool EnterUnlockLevel(EFeature feature, int tutorial) {
+        return EnterLevel([feature] { return ConfigManager::Instance()->GetLevelUnLockFeature(feature); }, tutorial);
+    }
+
+    // The player at the level `levelOf` gives once the game is built.
+    bool EnterLevel(const std::function<int()>& levelOf, int tutorial) {
         if (!zentrik::sdk::AdsHelper::Instance) ads_.emplace(engine_, clock);
         game_ = GameScene::BuildGame();
-        level_ = ConfigManager::Instance()->GetLevelUnLockFeature(feature);
+        level_ = levelOf();
         if (level_ <= 0) {
-            ADD_FAILURE() << "the booster does not unlock";
+            ADD_FAILURE() << "no level to play";
             return false;
         }
         DataManager::Level(level_);
@@ -319,4 +331,123 @@ TEST_F(BoosterHintTutorialPlayTest, TheFlipBoardHintGoesAtTheFirstTapOnItsButton
 
 TEST_F(BoosterHintTutorialPlayTest, TheHammerHintsAtTheTablesTimes) {
     Play({EFeature::Hammer, EBoosterType::Hammer, 5, &UITutorial::TutBoosterHammer, "Hammer", false});
+}
+
+// --- the tutorials of the level start and the buddy drag ---------------------------------------
+
+namespace {
+
+constexpr int kPlainLevel = 4;
+constexpr int kBuddyRopeLevel = 22;
+
+class DormantTutorialPlayTest : public BoosterTutorialPlayTest {
+protected:
+    void TearDown() override {
+        Vornic::AbsLevelController::OnLoadLevelComplete.Unsubscribe(readyToken_);
+        BoosterTutorialPlayTest::TearDown();
+    }
+    void CountReady() {
+        readyToken_ = Vornic::AbsLevelController::OnLoadLevelComplete.Subscribe([this](Vornic::AbsLevelController*) {
+            ++ready_;
+        });
+    }
+    engine::EventToken readyToken_ = engine::kNoEventToken;
+    int ready_ = 0;
+};
+
+} // namespace
+
+TEST_F(DormantTutorialPlayTest, TheBonusTimeTutorialsOfTheLevelStartOfferTheTicketThenGuideTheGoldButton) {
+    engine::PlayerPrefs::SetString(StreakTimeManager::KEY_CONFIG_STREAK_TIME,
+                                   R"({"levelUnlock": 1, "timeStreak": [5, 10, 15, 20]})");
+    ASSERT_TRUE(EnterLevel([] { return kPlainLevel; }, -1));
+    CountReady();
+
+    // The free tutorial's popup is not in this game: the level starts at once
+    // without free seconds.
+    const float before = Controller().LevelTimer;
+    GameManager::CurrentTutorial = 6;
+    Controller().StartLevel();
+    Idle(0.5f);
+    EXPECT_EQ(ready_, 1);
+    EXPECT_FLOAT_EQ(Controller().LevelTimer, before);
+    EXPECT_FALSE(UITutorial::IsCompletedTutorial(6));
+
+    // The purchase tutorial: the free ticket first, the level ready at once.
+    ASSERT_FALSE(DataManager::IsClaimFreeTicket());
+    GameManager::CurrentTutorial = 7;
+    Controller().StartLevel();
+    Idle(0.5f);
+    EXPECT_EQ(ready_, 2);
+    UIUnlockBoosterPopup* ticket = game_.ui->GetPopupActive<UIUnlockBoosterPopup>();
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_TRUE(engine::ui::Click(ticket->btnClaimFreeTicket->gameObject(), kDt));
+    Idle(0.3f);
+    EXPECT_TRUE(DataManager::IsClaimFreeTicket());
+    UIBonusTimeStreakPopup* offer = game_.ui->GetPopupActive<UIBonusTimeStreakPopup>();
+    ASSERT_NE(offer, nullptr) << "with the win streak on, its bonus-time popup";
+    EXPECT_EQ(Driver().currentGuidingButton.get(), nullptr);
+    Idle(0.6f);
+    EXPECT_EQ(Driver().currentGuidingButton.get(), offer->spendGoldButton.get());
+    EXPECT_TRUE(Driver().guideButtonClick->gameObject()->activeSelf());
+    EXPECT_TRUE(UITutorial::IsCompletedTutorial(7));
+    ASSERT_TRUE(engine::ui::Click(offer->spendGoldButton->gameObject(), kDt));
+    EXPECT_EQ(Driver().currentGuidingButton.get(), nullptr);
+    EXPECT_FALSE(Driver().guideButtonClick->gameObject()->activeSelf());
+}
+
+TEST_F(DormantTutorialPlayTest, TheBuddyDragLocksTheOtherKnotsLoopsTheHandAndEndsAtTheMove) {
+    ASSERT_TRUE(EnterLevel([] { return kBuddyRopeLevel; }, -1));
+    Vornic::LevelController& controller = Controller();
+    ASSERT_GT(controller.listRope.size(), 1u);
+    ASSERT_GT(controller.listPoint.size(), 12u);
+    Vornic::KnotBase* shown = controller.listRope[0]->Knots().at(1);
+    Driver().Tutorial8(&controller);
+    int locked = 0;
+    int total = 0;
+    for (const auto& rope : controller.listRope)
+        for (Vornic::KnotBase* knot : rope->Knots()) {
+            ++total;
+            if (knot->isLocked) ++locked;
+        }
+    EXPECT_FALSE(shown->isLocked);
+    EXPECT_EQ(locked, total - 1);
+    ASSERT_TRUE(HandShown());
+
+    // One loop: a second at the character, half a second to hole 12, a second there.
+    Vornic::BuddyRope* buddy = nullptr;
+    for (const auto& rope : controller.listRope)
+        if (auto* b = dynamic_cast<Vornic::BuddyRope*>(rope.get())) buddy = b;
+    ASSERT_NE(buddy, nullptr);
+    const glm::vec2 source = Driver().WorldToScreenPoint(buddy->Model()->transform()->position());
+    const glm::vec2 target = Driver().WorldToScreenPoint(controller.listPoint[12]->position());
+    const auto handAt = [this] { return Driver().handRectTransform->anchoredPosition(); };
+    EXPECT_NEAR(handAt().x, source.x, 0.5f);
+    Idle(0.9f);
+    EXPECT_NEAR(handAt().y, source.y, 0.5f);
+    Idle(0.7f);
+    EXPECT_NEAR(handAt().x, target.x, 0.5f);
+    EXPECT_NEAR(handAt().y, target.y, 0.5f);
+    Idle(1.1f);
+    EXPECT_NEAR(handAt().x, source.x, 0.5f) << "the next press";
+
+    game_.game->Pause();
+    EXPECT_FALSE(HandShown());
+    game_.game->Resume();
+    EXPECT_TRUE(HandShown());
+
+    controller.DecreaseMoveCount();
+    EXPECT_FALSE(HandShown());
+    for (const auto& rope : controller.listRope)
+        for (Vornic::KnotBase* knot : rope->Knots()) EXPECT_FALSE(knot->isLocked);
+    EXPECT_FALSE(GameManager::OnReplay);
+
+    // Left by a replay, the drag ends without touching the knots again.
+    Driver().Tutorial8(&controller);
+    ASSERT_TRUE(GameManager::OnReplay);
+    GameManager::OnReplay();
+    EXPECT_FALSE(HandShown());
+    EXPECT_TRUE(controller.listRope[1]->Knots().front()->isLocked);
+    controller.DecreaseMoveCount();
+    EXPECT_TRUE(controller.listRope[1]->Knots().front()->isLocked) << "no listener left";
 }

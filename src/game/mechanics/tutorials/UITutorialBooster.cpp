@@ -272,12 +272,15 @@ void UITutorial::ListenFinishBooster() {
                 if (*delivering || !driver || value.AsInt(-1) == -1) return;
                 driver->StopListenFinishBooster();
                 GameManager::IsStopTime = false;
-                engine::DOTween::Kill(driver);
+                if (engine::RectTransform* hole = UnmaskOf(driver->irisShot.get())) engine::DOTween::Kill(hole);
                 if (engine::RectTransform* hand = driver->handRectTransform.get()) {
+                    engine::DOTween::Kill(hand);
                     hand->set_localScale(glm::vec3(1.0f));
                     hand->gameObject()->SetActive(false);
                 }
                 if (engine::GameObject* iris = driver->irisShot.get()) iris->SetActive(false);
+                // The spotlight's closing may not have ended: its blocker goes too.
+                if (UIManager* ui = UIManager::Instance()) ui->SetBlockUI(false);
                 if (UIIngameScreen* screen = UIIngameScreen::Current())
                     screen->SetActionCancelButton(EBoosterType::Scissor, true);
             });

@@ -127,7 +127,8 @@ void UITutorial::ChooseHandRect(engine::Button* button) {
     engine::RectTransform* hand = handRectTransform.get();
     if (!button || !hand) return;
     PlayHand(aniClick2, true);
-    engine::DOTween::Kill(this);
+    // Only the hand's own pop and shrink: a fly-in of the driver runs on.
+    engine::DOTween::Kill(hand);
     PlaceHand(WorldToScreenPoint(engine::RectTransformOf(button)));
     hand->set_localScale(glm::vec3(0.0f));
     hand->gameObject()->SetActive(true);

@@ -45,17 +45,6 @@ void UITutorialBoosterPopup::ValueBooster(std::string_view value) {
 
 namespace {
 
-std::vector<std::string_view> SplitTableText(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
 // The field as a whole integer (blanks around it allowed), or nothing.
 std::optional<int> TableInteger(std::string_view field) {
     while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
@@ -76,14 +65,14 @@ int TableField(const std::vector<std::string_view>& fields, std::size_t index, i
 } // namespace
 
 ConfigTutorialBooster UITutorialBoosterPopup::ParseEntry(std::string_view entry, int& type) {
-    const std::vector<std::string_view> fields = SplitTableText(entry, ':');
+    const std::vector<std::string_view> fields = engine::Split(entry, ':');
     ConfigTutorialBooster row;
     type = TableField(fields, 0, kMissingType);
     row.TypeBooster = static_cast<EBoosterType>(type);
     row.TimeAction = TableField(fields, 1, kMissingTimeAction);
     row.TimeCancel = TableField(fields, 2, kMissingTimeCancel);
     if (fields.size() > 3)
-        for (std::string_view index : SplitTableText(fields[3], '.'))
+        for (std::string_view index : engine::Split(fields[3], '.'))
             if (const std::optional<int> rope = TableInteger(index)) row.ListIDRopeCheck.push_back(*rope);
     row.NumberRopeCheck = TableField(fields, 4, kMissingNumberRopeCheck);
     return row;
@@ -92,12 +81,12 @@ ConfigTutorialBooster UITutorialBoosterPopup::ParseEntry(std::string_view entry,
 void UITutorialBoosterPopup::SetDirValue() {
     dirValueBooster = {};
     const std::string text = ValueBooster();
-    std::vector<std::string_view> entries = SplitTableText(text, ',');
+    std::vector<std::string_view> entries = engine::Split(text, ',');
     if (entries.size() != kTableEntries) {
         engine::Log::Warning(engine::Format("UITutorialBoosterPopup: the hint table has {0} entries, not {1}; the "
                                             "built-in table is used",
                                             entries.size(), kTableEntries));
-        entries = SplitTableText(kDefaultValueBooster, ',');
+        entries = engine::Split(kDefaultValueBooster, ',');
     }
     for (std::string_view entry : entries) {
         int type = kMissingType;

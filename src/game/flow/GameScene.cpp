@@ -66,6 +66,8 @@
 #include "mechanics/boosters/UIUnlockSlotPopup.h"
 #include "mechanics/boosters/UIGiftBoosterPopup.h"
 #include "mechanics/boosters/UIUnlockBoosterPopup.h"
+#include "mechanics/tutorials/UITutorial.h"
+#include "mechanics/tutorials/UITutorialBoosterPopup.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
 #include "online/SocialManager.h"
@@ -413,6 +415,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIUnlockSlotPopup::RegisterTemplate();
     UIUnlockBoosterPopup::RegisterTemplate();
     UIGiftBoosterPopup::RegisterTemplate();
+    UITutorialBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
     for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
@@ -443,6 +446,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->screenHolder = screens.rect();
     game.ui->popupHolder = popups.rect();
     game.ui->blockerUI = blocker.go();
+    // The tutorial layer above the screens, the popups and the blocker.
+    game.ui->UITutorial = UITutorial::Build(canvas.go()->transform());
     // The toast line above the screens and popups (the no-ad notice among its texts).
     game.ui->notifyPanel = NotifyPanel::Build(canvas.go()->transform());
     game.ui->canvas = canvas.Get<engine::Canvas>();
@@ -453,7 +458,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
                              "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
-                             "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel"})
+                             "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -49,7 +49,12 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/level_screens/LevelScreens.h"
+#include "flow/level_screens/PopupBreakAds.h"
+#include "flow/level_screens/PopupTransitionOnStartGame.h"
+#include "flow/level_screens/UIBonusTimeFree.h"
+#include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UILoseScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
@@ -399,7 +404,12 @@ GameScene::Game GameScene::BuildGame(Options options) {
     static LevelScreens levelScreens;
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
+    UILoseScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
+    UIBonusTimePopup::RegisterTemplate();
+    UIBonusTimeFree::RegisterTemplate();
+    PopupBreakAds::RegisterTemplate();
+    PopupTransitionOnStartGame::RegisterTemplate();
     UIBuyBoosterPopup::RegisterTemplate();
     UIUnlockSlotPopup::RegisterTemplate();
     UIUnlockBoosterPopup::RegisterTemplate();
@@ -439,11 +449,13 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
-                           {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
+                           {"UIWinScreen", engine::AssetReference("UIWinScreen"), true},
+                           {"UILoseScreen", engine::AssetReference("UILoseScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
-                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup"})
+                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "UIBonusTimePopup", "UIBonusTimeFree",
+                             "PopupBreakAds", "PopupTransitionOnStartGame"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

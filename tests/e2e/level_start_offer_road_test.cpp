@@ -3,8 +3,9 @@
 // opens the offer after the difficulty banner, with its mini pack; the
 // rewarded "buy_time" ad watched on the simulated network puts its 45
 // seconds on the level's clock, and the level then takes touches. The
-// ad-break card comes up with the interstitial after a win, and the lose
-// screen's buttons replay the level or go home.
+// ad-break card comes up with the interstitial after a win, the lose
+// screen's buttons replay the level or go home, and the free offer and the
+// start transition are drawn over the game.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/PopupBreakAds.h"
+#include "flow/level_screens/PopupTransitionOnStartGame.h"
+#include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UILoseScreen.h"
 #include "flow/level_screens/UIWinScreen.h"
@@ -44,9 +47,11 @@ protected:
     }
     void TearDown() override { StopApp(); }
 
-    // A returning player at level 5 on the menu, the start offers closed.
-    MainScreenUI* StartOnMenu(bool offersOn) {
+    // A returning player at level 5 on the menu, the start offers closed;
+    // with homeAfterWin every win goes back to the menu (a remote setting).
+    MainScreenUI* StartOnMenu(bool offersOn, bool homeAfterWin = false) {
         ReturningPlayer(5);
+        if (homeAfterWin) ConfigManager::CF_BackToMenu(1);
         if (offersOn) {
             ConfigManager::CF_LevelActiveBonusTime(1);
             ConfigManager::CF_ActivePopupBonusTimeInLevelNormal("0:1,1:1,2:1,3:1");
@@ -88,12 +93,15 @@ TEST_F(LevelStartOfferRoadTest, TheOfferBoughtWithTheRewardedAdPutsItsSecondsOnT
     ads.Script("gift", ads_world::Shows(1.0f));
     ads.Ready(5);
 
+    int loadCompletes = 0;
+    engine::ScopedSubscription<Vornic::AbsLevelController*> loaded{
+        Vornic::AbsLevelController::OnLoadLevelComplete, [&loadCompletes](Vornic::AbsLevelController*) { ++loadCompletes; }};
     Vornic::LevelController* controller = TapPlay(menu);
     ASSERT_NE(controller, nullptr);
     UIBonusTimePopup* popup = WaitForOffer();
     ASSERT_NE(popup, nullptr) << "the offer opens at the level's start";
     engine_.RunFrames(40, kDt);
-    EXPECT_FALSE(controller->CanHandleSelect()) << "the level waits for the offer";
+    EXPECT_EQ(loadCompletes, 0) << "the level waits for the offer";
     EXPECT_EQ(popup->levelText->text(), "Level 5");
     EXPECT_EQ(popup->txtTimeAds->text(), "+45s");
     EXPECT_EQ(popup->txtGold->text(), "x900");
@@ -115,6 +123,7 @@ TEST_F(LevelStartOfferRoadTest, TheOfferBoughtWithTheRewardedAdPutsItsSecondsOnT
     EXPECT_EQ(DataManager::Gold(), gold);
 
     ASSERT_TRUE(WaitForBoard(controller));
+    EXPECT_EQ(loadCompletes, 1);
     EXPECT_FLOAT_EQ(controller->bonusTime, 45.0f);
     EXPECT_NEAR(controller->LevelTimer, before + 45.0f, 0.5f);
 }
@@ -141,7 +150,7 @@ TEST_F(LevelStartOfferRoadTest, ClosingTheOfferStartsTheLevelWithItsOwnTimeAndWi
 }
 
 TEST_F(LevelStartOfferRoadTest, TheAdBreakCardComesWithTheInterstitialAfterAWin) {
-    MainScreenUI* menu = StartOnMenu(false);
+    MainScreenUI* menu = StartOnMenu(false, true);
     ASSERT_NE(menu, nullptr);
     ads_world::AdsWorld ads(engine_, clock, false);
     ads.Script("full", ads_world::Shows(1.0f));
@@ -170,9 +179,16 @@ TEST_F(LevelStartOfferRoadTest, TheAdBreakCardComesWithTheInterstitialAfterAWin)
     EXPECT_NE(std::find(shown.begin(), shown.end(), "PopupBreakAds"), shown.end());
     EXPECT_FALSE(ads.Shown("full").empty());
     EXPECT_GT(std::filesystem::file_size(Shot("ad_break_card")), 2000u);
-    ads.Run(2.0f);
+    ads.Run(1.5f);
     EXPECT_FALSE(card && card->isShowing()) << "gone after its clip";
-    EXPECT_NE(WaitForMenu(), nullptr);
+    MainScreenUI* back = nullptr;
+    for (int i = 0; i < 40 && !back; ++i) {
+        ads.Run(0.5f);
+        back = engine::FindObjectOfType<MainScreenUI>();
+        if (back && (!back->gameObject()->activeInHierarchy() || GameManager::Instance()->IsBackingToMenu()))
+            back = nullptr;
+    }
+    EXPECT_NE(back, nullptr) << "the menu after the interstitial";
 }
 
 TEST_F(LevelStartOfferRoadTest, TheLoseScreensButtonsReplayTheLevelAndGoHome) {
@@ -195,6 +211,39 @@ TEST_F(LevelStartOfferRoadTest, TheLoseScreensButtonsReplayTheLevelAndGoHome) {
     engine_.RunFrames(10, kDt);
     ASSERT_TRUE(engine::ui::Click(lose->continueButton->gameObject(), kDt));
     EXPECT_NE(WaitForMenu(), nullptr);
+}
+
+TEST_F(LevelStartOfferRoadTest, TheFreeOfferTheAdBreakCardAndTheStartTransitionAreDrawnOverTheGame) {
+    ASSERT_NE(StartOnMenu(false), nullptr);
+    UIManager* ui = UIManager::Instance();
+    UIBonusTimeFree* free = ui->ShowPopup<UIBonusTimeFree>();
+    ASSERT_NE(free, nullptr);
+    int seconds = -1;
+    free->SetUp(5, [&seconds](int x) { seconds = x; });
+    engine_.RunFrames(40, kDt);
+    EXPECT_EQ(free->txtDesLevel->text(), "Get +30s of extra time for free!");
+    EXPECT_GT(std::filesystem::file_size(Shot("bonus_time_free")), 2000u);
+    ASSERT_TRUE(engine::ui::Click(free->freeButton->gameObject(), kDt));
+    EXPECT_EQ(seconds, 30);
+
+    ASSERT_TRUE(PopupBreakAds::ShowBreak());
+    engine_.RunFrames(20, kDt);
+    EXPECT_GT(std::filesystem::file_size(Shot("ad_break_card_alone")), 2000u);
+    engine_.RunFrames(60, kDt);
+
+    auto* transition = ui->ShowPopup<PopupTransitionOnStartGame>();
+    ASSERT_NE(transition, nullptr);
+    int loads = 0, completions = 0;
+    transition->Transition([&loads] { ++loads; }, [&completions] { ++completions; });
+    // Half a second into the cover: its animation shows, the load is next.
+    engine_.RunFrames(61, kDt);
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(transition->objAnim->activeSelf());
+    EXPECT_GT(std::filesystem::file_size(Shot("start_transition")), 2000u);
+    engine_.RunFrames(180, kDt);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(transition->isShowing());
 }
 
 } // namespace

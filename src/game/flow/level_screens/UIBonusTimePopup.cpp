@@ -28,6 +28,7 @@ constexpr float kOfferButtonGap = 300.0f;
 constexpr float kOfferPackSlotY = 330.0f;
 constexpr int kOfferTitleFont = 72;
 constexpr int kOfferLineFont = 44;
+constexpr int kOfferKindFont = 32;
 
 ui::Node OfferLabel(ui::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                     const std::string& content, int font) {
@@ -37,7 +38,7 @@ ui::Node OfferLabel(ui::Node& parent, const std::string& name, glm::vec2 anchor,
 }
 
 // One way to pay: its look, the seconds it buys above it.
-ui::Node OfferButton(ui::Node& row, const std::string& name, float x, const std::string& sprite,
+ui::Node OfferButton(ui::Node& row, const std::string& name, float x, const std::string& sprite, const char* kind,
                      engine::Ref<engine::Text>& seconds) {
     ui::Node button = ui::Node(row, name)
                           .Rect({0.5f, 1.0f}, {kOfferButtonWidth, kOfferButtonHeight}, {x, kOfferButtonRowY})
@@ -46,6 +47,7 @@ ui::Node OfferButton(ui::Node& row, const std::string& name, float x, const std:
     seconds = OfferLabel(button, "TxtTime", {0.5f, 1.0f}, {kOfferButtonWidth, 70.0f}, {0.0f, -60.0f}, "",
                          kOfferLineFont)
                   .text();
+    OfferLabel(button, "TxtKind", {0.5f, 0.5f}, {kOfferButtonWidth, 60.0f}, {0.0f, 0.0f}, kind, kOfferKindFont);
     return button;
 }
 
@@ -134,14 +136,14 @@ engine::Prefab UIBonusTimePopup::Template() {
                                      .Image("btn_close")
                                      .Button()
                                      .button();
-            popup->adsButton = OfferButton(body, "BtnAds", -kOfferButtonGap, "btn_ads", popup->txtTimeAds).button();
-            ui::Node ticket = OfferButton(body, "BtnTicket", 0.0f, "btn_ticket", popup->txtTimeTicket);
+            popup->adsButton = OfferButton(body, "BtnAds", -kOfferButtonGap, "btn_ads", "WATCH AD", popup->txtTimeAds).button();
+            ui::Node ticket = OfferButton(body, "BtnTicket", 0.0f, "btn_ticket", "TICKET", popup->txtTimeTicket);
             popup->spendTicketButton = ticket.button();
             // The built-in seconds of a ticket.
             popup->txtTimeTicket->set_text("+60s");
             OfferLabel(ticket, "TxtPrice", {0.5f, 0.0f}, {kOfferButtonWidth, 70.0f}, {0.0f, 50.0f}, "x1",
                        kOfferLineFont);
-            ui::Node gold = OfferButton(body, "BtnGold", kOfferButtonGap, "btn_gold", popup->txtTimeGold);
+            ui::Node gold = OfferButton(body, "BtnGold", kOfferButtonGap, "btn_gold", "GOLD", popup->txtTimeGold);
             popup->spendGoldButton = gold.button();
             popup->txtGold = OfferLabel(gold, "TxtPrice", {0.5f, 0.0f}, {kOfferButtonWidth, 70.0f}, {0.0f, 50.0f}, "",
                                         kOfferLineFont)

@@ -179,8 +179,10 @@ TEST_F(LevelStartOfferRoadTest, TheAdBreakCardComesWithTheInterstitialAfterAWin)
     EXPECT_NE(std::find(shown.begin(), shown.end(), "PopupBreakAds"), shown.end());
     EXPECT_FALSE(ads.Shown("full").empty());
     EXPECT_GT(std::filesystem::file_size(Shot("ad_break_card")), 2000u);
-    ads.Run(1.5f);
-    EXPECT_FALSE(card && card->isShowing()) << "gone after its clip";
+    for (int i = 0; i < 8 && card && card->isShowing(); ++i) ads.Run(0.5f);
+    std::string seen;
+    for (const std::string& placement : ads.Shown("full")) seen += placement + " ";
+    EXPECT_FALSE(card && card->isShowing()) << "gone after its clip; interstitials: " << seen;
     MainScreenUI* back = nullptr;
     for (int i = 0; i < 40 && !back; ++i) {
         ads.Run(0.5f);

@@ -50,7 +50,12 @@
 #include "flow/MainScreenUI.h"
 #include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/PopUpSetting.h"
+#include "flow/level_screens/PopupBreakAds.h"
+#include "flow/level_screens/PopupTransitionOnStartGame.h"
+#include "flow/level_screens/UIBonusTimeFree.h"
+#include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UILoseScreen.h"
 #include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWarningHeartExitsLevel.h"
@@ -405,12 +410,17 @@ GameScene::Game GameScene::BuildGame(Options options) {
     static LevelScreens levelScreens;
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
+    UILoseScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
     // The settings popup and the warnings of leaving or restarting a level.
     PopUpSetting::RegisterTemplate();
     UIQuitGamePopup::RegisterTemplate();
     UIWarningHeartExitsLevel::RegisterTemplate();
     UIWarningOnExitsLevel::RegisterTemplate();
+    UIBonusTimePopup::RegisterTemplate();
+    UIBonusTimeFree::RegisterTemplate();
+    PopupBreakAds::RegisterTemplate();
+    PopupTransitionOnStartGame::RegisterTemplate();
     UIBuyBoosterPopup::RegisterTemplate();
     UIUnlockSlotPopup::RegisterTemplate();
     UIUnlockBoosterPopup::RegisterTemplate();
@@ -453,12 +463,14 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
-                           {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
+                           {"UIWinScreen", engine::AssetReference("UIWinScreen"), true},
+                           {"UILoseScreen", engine::AssetReference("UILoseScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
                              "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
-                             "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup"})
+                             "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
+                             "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -49,6 +49,7 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/level_screens/LevelScreens.h"
+#include "flow/level_screens/PopupUnlockNewItem.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
@@ -62,6 +63,7 @@
 #include "mechanics/boosters/UIUnlockSlotPopup.h"
 #include "mechanics/boosters/UIGiftBoosterPopup.h"
 #include "mechanics/boosters/UIUnlockBoosterPopup.h"
+#include "mechanics/tutorials/UITutorial.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
 #include "online/SocialManager.h"
@@ -228,6 +230,15 @@ ControllerParts AddParts(engine::GameObject* level) {
     engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Vornic::LevelHandleTimer>();
     parts.shuffle = shuffle;
     return parts;
+}
+
+// The tutorial's target marker: a bright ring under the knot to drag.
+engine::Prefab CriFXTemplate() {
+    return engine::Prefab{UITutorial::kPathCriFX, [](engine::Transform* parent) {
+                              return FlatSprite(parent, "CriFX", "marker_ring_yellow", 1.6f, 0.04f,
+                                                glm::vec4(1.0f, 0.9f, 0.3f, 0.8f), 5)
+                                  ->gameObject();
+                          }};
 }
 
 // The join popups of the golden event's two kinds, the first before the
@@ -405,7 +416,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIUnlockBoosterPopup::RegisterTemplate();
     UIGiftBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
-    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
+    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template(), PopupUnlockNewItem::Template(),
+                                  CriFXTemplate()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     RegisterPackPopups();
     RegisterShopPopups();
@@ -430,7 +442,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     blocker.go()->SetActive(false);
     BuildRewardReceived(canvas);
     game.rewardHub = BuildRewardHub(canvas);
+    // The tutorial layer above the screens and popups: the hand, the guide
+    // mask and the time panel.
+    UITutorial* tutorial = UITutorial::Build(canvas.go()->transform());
     game.ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    game.ui->UITutorial = tutorial;
     game.ui->screenHolder = screens.rect();
     game.ui->popupHolder = popups.rect();
     game.ui->blockerUI = blocker.go();
@@ -443,7 +459,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
-                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup"})
+                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopupUnlockNewItem"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -235,9 +235,10 @@ ControllerParts AddParts(engine::GameObject* level) {
 // The tutorial's target marker: a bright ring under the knot to drag.
 engine::Prefab CriFXTemplate() {
     return engine::Prefab{UITutorial::kPathCriFX, [](engine::Transform* parent) {
-                              return FlatSprite(parent, "CriFX", "marker_ring_yellow", 1.6f, 0.04f,
-                                                glm::vec4(1.0f, 0.9f, 0.3f, 0.8f), 5)
-                                  ->gameObject();
+                              engine::GameObject* root = engine::GameObject::Create("CriFX", parent);
+                              FlatSprite(root->transform(), "Ring", "marker_ring_yellow", 1.6f, 0.04f,
+                                         glm::vec4(1.0f, 0.9f, 0.3f, 0.9f), 5);
+                              return root;
                           }};
 }
 

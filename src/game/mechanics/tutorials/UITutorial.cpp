@@ -335,7 +335,9 @@ namespace tutorial_layer {
 namespace ui = engine::ui;
 
 // Layout (canvas units of the 1080 x 1920 reference screen).
-constexpr glm::vec2 kHandSize{130.0f, 170.0f};
+constexpr glm::vec2 kHandSize{110.0f, 110.0f};
+// The hand is drawn as a white disc.
+constexpr const char* kHandLook = "tutorial_hand_round_white";
 constexpr glm::vec2 kTimePanelSize{900.0f, 520.0f};
 constexpr glm::vec2 kTimeButtonSize{420.0f, 140.0f};
 constexpr int kTimeTextFont = 56;
@@ -347,7 +349,7 @@ constexpr float kReleaseSeconds = 0.3f;
 
 std::shared_ptr<const engine::SkeletonData> HandSkeleton(const UITutorial& tutorial) {
     auto data = std::make_shared<engine::SkeletonData>();
-    data->name = "TutorialHand";
+    data->name = kHandLook;
     data->animations.push_back(engine::Animation{tutorial.aniClick, kClickSeconds, {}});
     data->animations.push_back(engine::Animation{tutorial.aniClick2, kClickSeconds, {}});
     data->animations.push_back(engine::Animation{tutorial.aniRelease, kReleaseSeconds, {}});
@@ -381,11 +383,12 @@ UITutorial* UITutorial::Build(engine::Transform* canvasTransform) {
     tutorial->objPanelTutorialTime = time.go();
     time.go()->SetActive(false);
 
-    ui::Node hand = ui::Node(root, "Hand").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Size(kHandSize).Pivot({0.3f, 0.9f});
-    hand.Image("hand_white");
-    hand.image()->set_raycastTarget(false);
+    // The fingertip is the hand's pivot: the hand rests just below and to
+    // the right of the point it shows, so the knot stays in sight.
+    ui::Node hand = ui::Node(root, "Hand").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Size(kHandSize).Pivot({0.15f, 0.85f});
     ui::Node skeleton = ui::Node(hand, "Skeleton").Stretch();
     auto* graphic = skeleton.go()->AddComponent<engine::SkeletonGraphic>();
+    graphic->skeletonDataName = kHandLook;
     graphic->set_skeletonData(HandSkeleton(*tutorial));
     graphic->set_raycastTarget(false);
     tutorial->skeletonGraphic = graphic;

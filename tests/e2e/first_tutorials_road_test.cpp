@@ -19,6 +19,7 @@
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,7 @@
 #include "core/ConfigManager.h"
 #include "core/EFeature.h"
 #include "economy/VisualNewItem.h"
+#include "events/EventGoldenTutPopup.h"
 #include "mechanics/tutorials/UITutorial.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
@@ -210,15 +212,29 @@ TEST_F(FirstTutorialsRoadTest, AReplayBeforeTheMoveStartsTheTutorialOverAndADail
 }
 
 TEST_F(FirstTutorialsRoadTest, TheIceKnotLevelOpensWithItsIntroductionAboveTheLiftedRopes) {
-    const int level = ConfigManager::CF_LevelUnlockPinFreeze();
-    ReturningPlayer(level);
+    // The built-in unlock level of the ice knot.
+    constexpr int kIceLevel = 12;
+    ReturningPlayer(kIceLevel);
     StartApp();
     ASSERT_TRUE(RunThroughSplash());
+    ASSERT_EQ(ConfigManager::CF_LevelUnlockPinFreeze(), kIceLevel);
     engine_.RunFrames(120, kDt);
     pack_offers::CloseAll(engine_, kDt);
     MainScreenUI* menu = WaitForMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
+    // The menu's arrival popups go first: the golden event's join popup
+    // and the offers after it.
+    engine_.RunFrames(120, kDt);
+    if (auto* golden = engine::FindObjectOfType<EventGoldenTutPopup>(); golden && golden->isShowing()) {
+        ASSERT_TRUE(engine::ui::Click(golden->ButtonClose->gameObject(), kDt));
+    }
+    engine_.RunFrames(30, kDt);
+    pack_offers::CloseAll(engine_, kDt);
+    engine::GameObject* play = menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject();
+    if (!engine::ui::IsTopmostAt(play))
+        for (PopupUI* open : engine::FindObjectsOfType<PopupUI>())
+            if (open->isShowing()) ADD_FAILURE() << "still open: " << open->gameObject()->name();
+    ASSERT_TRUE(engine::ui::Click(play, kDt));
     PopupUnlockNewItem* popup = nullptr;
     ASSERT_TRUE(engine_.RunUntil(
         [&popup] {

@@ -46,6 +46,7 @@
 #include "shop/PackMiniBoosterOffer.h"
 #include "shop/PacksInBuyBooster.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/tutorial_panels.h"
 #include "tests/support/pack_offers.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tests/support/scripted_ads.h"
@@ -100,6 +101,8 @@ protected:
             [controller] { return !controller->isEnded && !controller->listRope.empty() && controller->CanHandleSelect(); },
             1200);
         Idle(1.5f);
+        // Level 2 opens with the time panel: the player taps it away.
+        if (tutorial_panels::CloseTimePanel(kDt)) Idle(0.2f);
         return built;
     }
 

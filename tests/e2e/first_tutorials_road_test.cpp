@@ -31,7 +31,10 @@
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/PopupUnlockNewItem.h"
+#include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
+#include "engine/physics/Collider.h"
 #include "board/building/CameraManager.h"
 #include "core/ConfigManager.h"
 #include "core/EFeature.h"
@@ -90,6 +93,29 @@ protected:
         for (const auto& hole : c->listPoint)
             if (hole->IsEmpty() && hole.get() != TaughtHole(c)) return hole.get();
         return nullptr;
+    }
+
+    // A returning player at the level taps the home tab's play button.
+    bool PlayFromMenu(int level) {
+        ReturningPlayer(level);
+        StartApp();
+        if (!RunThroughSplash()) return false;
+        engine_.RunFrames(120, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        MainScreenUI* menu = WaitForMenu();
+        if (!menu) return false;
+        // The menu's arrival popups go first: the golden event's join popup
+        // and the offers after it.
+        engine_.RunFrames(120, kDt);
+        if (auto* golden = engine::FindObjectOfType<EventGoldenTutPopup>(); golden && golden->isShowing())
+            engine::ui::Click(golden->ButtonClose->gameObject(), kDt);
+        engine_.RunFrames(30, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        engine::GameObject* play = menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject();
+        if (!engine::ui::IsTopmostAt(play))
+            for (PopupUI* open : engine::FindObjectsOfType<PopupUI>())
+                if (open->isShowing()) ADD_FAILURE() << "still open: " << open->gameObject()->name();
+        return engine::ui::Click(play, kDt);
     }
 
     UIWinScreen* WaitForWinScreen() {
@@ -195,6 +221,14 @@ TEST_F(FirstTutorialsRoadTest, AReplayBeforeTheMoveStartsTheTutorialOverAndADail
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(Tutorial()->IsDragTutorialRunning()) << "the new board's tutorial";
     for (Vornic::KnotBase* knot : OtherKnots(controller)) EXPECT_TRUE(knot->isLocked);
+    // A tutorial whose knot the board lacks does not start: level 1 has no rope 3.
+    Tutorial()->EndDragTutorial();
+    Tutorial()->TutorialKnotBomb(controller);
+    EXPECT_FALSE(Tutorial()->IsDragTutorialRunning());
+    EXPECT_FALSE(HandShown());
+    for (Vornic::KnotBase* knot : OtherKnots(controller)) EXPECT_FALSE(knot->isLocked);
+    Tutorial()->TutorialStartGame(controller);
+    ASSERT_TRUE(Tutorial()->IsDragTutorialRunning());
     // One move on the new board unlocks every knot of it.
     autoplay::AutoPlayer hands = Hands(controller);
     hands.Drag(TaughtKnot(controller)->transform()->position(), TaughtHole(controller)->transform()->position());
@@ -214,27 +248,8 @@ TEST_F(FirstTutorialsRoadTest, AReplayBeforeTheMoveStartsTheTutorialOverAndADail
 TEST_F(FirstTutorialsRoadTest, TheIceKnotLevelOpensWithItsIntroductionAboveTheLiftedRopes) {
     // The built-in unlock level of the ice knot.
     constexpr int kIceLevel = 12;
-    ReturningPlayer(kIceLevel);
-    StartApp();
-    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_TRUE(PlayFromMenu(kIceLevel));
     ASSERT_EQ(ConfigManager::CF_LevelUnlockPinFreeze(), kIceLevel);
-    engine_.RunFrames(120, kDt);
-    pack_offers::CloseAll(engine_, kDt);
-    MainScreenUI* menu = WaitForMenu();
-    ASSERT_NE(menu, nullptr);
-    // The menu's arrival popups go first: the golden event's join popup
-    // and the offers after it.
-    engine_.RunFrames(120, kDt);
-    if (auto* golden = engine::FindObjectOfType<EventGoldenTutPopup>(); golden && golden->isShowing()) {
-        ASSERT_TRUE(engine::ui::Click(golden->ButtonClose->gameObject(), kDt));
-    }
-    engine_.RunFrames(30, kDt);
-    pack_offers::CloseAll(engine_, kDt);
-    engine::GameObject* play = menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject();
-    if (!engine::ui::IsTopmostAt(play))
-        for (PopupUI* open : engine::FindObjectsOfType<PopupUI>())
-            if (open->isShowing()) ADD_FAILURE() << "still open: " << open->gameObject()->name();
-    ASSERT_TRUE(engine::ui::Click(play, kDt));
     PopupUnlockNewItem* popup = nullptr;
     ASSERT_TRUE(engine_.RunUntil(
         [&popup] {
@@ -263,6 +278,54 @@ TEST_F(FirstTutorialsRoadTest, TheIceKnotLevelOpensWithItsIntroductionAboveTheLi
     // A replay of the level after the introduction chooses nothing.
     UITutorial::CheckTutorial();
     EXPECT_EQ(GameManager::CurrentTutorial, -1);
+}
+
+TEST_F(FirstTutorialsRoadTest, TheDailyChallengeTutorialGuidesFourMovesAndGivesTheScreenBack) {
+    // A board with the ropes and holes of the daily challenge's first level.
+    ASSERT_TRUE(PlayFromMenu(28));
+    Vornic::LevelController* controller = ReadyBoard();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_GT(controller->listRope.size(), 7u);
+    ASSERT_GT(controller->listPoint.size(), 38u);
+    auto* screen = UIManager::Instance()->GetScreenActive<UIIngameScreen>();
+    ASSERT_NE(screen, nullptr);
+    engine::RectTransform* bar = screen->boosterPanel->bottomRect.get();
+    ASSERT_NE(bar, nullptr);
+
+    Tutorial()->TutorialDailyChallenge(controller);
+    EXPECT_FALSE(screen->pauseButton->gameObject()->activeSelf());
+    engine_.RunFrames(40, kDt);
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, UITutorial::kDailyBarHiddenY);
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const UITutorial::StepMove move = UITutorial::kDailySteps[static_cast<std::size_t>(step)];
+        EXPECT_EQ(Tutorial()->DailyStep(), step);
+        EXPECT_TRUE(HandShown());
+        Vornic::KnotBase* shown = controller->listRope[static_cast<std::size_t>(move.rope)]->Knots()[static_cast<std::size_t>(move.knot)];
+        for (const auto& rope : controller->listRope)
+            for (Vornic::KnotBase* knot : rope->Knots())
+                if (engine::Collider* collider = knot->knotCollider.get()) {
+                    EXPECT_EQ(collider->enabled(), knot == shown);
+                }
+        int pickable = 0;
+        for (const auto& hole : controller->listPoint)
+            if (hole->GetComponent<engine::Collider>()->enabled()) ++pickable;
+        EXPECT_EQ(pickable, 1);
+        EXPECT_TRUE(controller->listPoint[static_cast<std::size_t>(move.hole)]->GetComponent<engine::Collider>()->enabled());
+        if (step == 1) {
+            GameManager::OnPause.Raise();
+            EXPECT_FALSE(HandShown());
+            GameManager::OnResume.Raise();
+            EXPECT_TRUE(HandShown());
+        }
+        Vornic::AbsLevelController::OnKnotMoved.Raise();
+    }
+    EXPECT_FALSE(Tutorial()->IsDailyTutorialRunning());
+    EXPECT_FALSE(HandShown());
+    EXPECT_TRUE(screen->pauseButton->gameObject()->activeSelf());
+    engine_.RunFrames(40, kDt);
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, UITutorial::kDailyBarShownY);
+    for (const auto& hole : controller->listPoint) EXPECT_TRUE(hole->GetComponent<engine::Collider>()->enabled());
 }
 
 } // namespace

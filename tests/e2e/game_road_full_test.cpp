@@ -65,6 +65,7 @@
 #include "sdk/GameRes.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/HeartDisplay.h"
 #include "ui/UIManager.h"
@@ -222,6 +223,8 @@ protected:
             [controller] { return !controller->isEnded && !controller->listRope.empty() && controller->CanHandleSelect(); },
             1200);
         engine_.RunFrames(90, kDt);
+        // Level 2 opens with the time panel: the player taps it away.
+        if (tutorial_panels::CloseTimePanel(kDt)) engine_.RunFrames(10, kDt);
         return built;
     }
 
@@ -442,9 +445,11 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
             EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
             EXPECT_TRUE(GameManager::CacheAddHeart);
             EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
-            // The replay's clock stands at the level's full time until the first touch.
+            // The replay's clock stands at the level's full time until the
+            // first touch: level 3 is the scissors tutorial's board, whose
+            // row gives it 5 minutes.
             EXPECT_FALSE(controller->IsStarted);
-            EXPECT_EQ(TimeShown(), "01:35");
+            EXPECT_EQ(TimeShown(), "05:00");
             ExpectPlayer({3, kGold2, heartsLeft - 1, 2, 3, 0, losses, losses}, "level 3 replayed");
             continue;
         }

@@ -38,6 +38,7 @@
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 class AppWorld : public SandboxTest {
@@ -123,6 +124,8 @@ protected:
     autoplay::Outcome PlayLevelByDrags() {
         Vornic::LevelController* controller = ReadyBoard();
         if (!controller) return autoplay::Outcome::Stuck;
+        // A new player's level 2 opens with the time panel over the board.
+        if (tutorial_panels::CloseTimePanel(kDt)) engine_.RunFrames(10, kDt);
         GameScene::Board board;
         board.controller = controller;
         board.camera = engine::FindObjectOfType<engine::Camera>();

@@ -335,7 +335,7 @@ namespace tutorial_layer {
 namespace ui = engine::ui;
 
 // Layout (canvas units of the 1080 x 1920 reference screen).
-constexpr glm::vec2 kHandSize{110.0f, 110.0f};
+constexpr glm::vec2 kHandSize{100.0f, 100.0f};
 // The hand is drawn as a white disc.
 constexpr const char* kHandLook = "tutorial_hand_round_white";
 constexpr glm::vec2 kTimePanelSize{900.0f, 520.0f};
@@ -383,9 +383,9 @@ UITutorial* UITutorial::Build(engine::Transform* canvasTransform) {
     tutorial->objPanelTutorialTime = time.go();
     time.go()->SetActive(false);
 
-    // The fingertip is the hand's pivot: the hand rests just below and to
-    // the right of the point it shows, so the knot stays in sight.
-    ui::Node hand = ui::Node(root, "Hand").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Size(kHandSize).Pivot({0.15f, 0.85f});
+    // The fingertip is the hand's upper left corner: the hand rests below
+    // and to the right of the point it shows, so the knot stays in sight.
+    ui::Node hand = ui::Node(root, "Hand").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Size(kHandSize).Pivot({0.0f, 1.0f});
     ui::Node skeleton = ui::Node(hand, "Skeleton").Stretch();
     auto* graphic = skeleton.go()->AddComponent<engine::SkeletonGraphic>();
     graphic->skeletonDataName = kHandLook;

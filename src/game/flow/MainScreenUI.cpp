@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "events/EventGoldenButtonGift.h"
-#include "flow/GameFlowLinks.h"
 #include "mechanics/tutorials/UITutorial.h"
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"

@@ -4,7 +4,10 @@
 // the taught knot ends the tutorial and wins the level. Level 2 opens with
 // the time panel, which counts as seen at once and goes on a tap. A replay
 // of level 1 before the move starts the tutorial over on the new board; in a
-// daily-challenge level nothing starts.
+// daily-challenge level nothing starts. The ice and bomb knot levels open
+// with their introduction popup above the knot's lifted ropes, and the bomb
+// knot's drag follows its popup. The daily challenge's first-level tutorial
+// guides its four moves on a board that has their ropes and holes.
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,39 @@ TEST_F(FirstTutorialsRoadTest, TheIceKnotLevelOpensWithItsIntroductionAboveTheLi
     // A replay of the level after the introduction chooses nothing.
     UITutorial::CheckTutorial();
     EXPECT_EQ(GameManager::CurrentTutorial, -1);
+}
+
+TEST_F(FirstTutorialsRoadTest, TheBombKnotIntroductionGoesOnToTheBombKnotsDrag) {
+    // The built-in unlock level of the bomb knot.
+    constexpr int kBombLevel = 20;
+    ASSERT_TRUE(PlayFromMenu(kBombLevel));
+    PopupUnlockNewItem* popup = nullptr;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&popup] {
+            popup = engine::FindObjectOfType<PopupUnlockNewItem>();
+            return popup && popup->isShowing();
+        },
+        1200, kDt));
+    engine_.RunFrames(60, kDt);
+    EXPECT_EQ(GameManager::CurrentTutorial, 10);
+    for (const auto& visual : popup->visualNewItems)
+        EXPECT_EQ(visual->gameObject()->activeSelf(), visual->eFeature == EFeature::PinBomb);
+    EXPECT_FALSE(Tutorial()->IsDragTutorialRunning()) << "the drag waits for the popup";
+    ASSERT_TRUE(engine::ui::Click(popup->btnContinue->gameObject(), kDt));
+    engine_.RunFrames(10, kDt);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("completed_tutorial_10", 0), 1);
+    ASSERT_TRUE(Tutorial()->IsDragTutorialRunning());
+    EXPECT_TRUE(HandShown());
+    auto* controller = engine::FindObjectOfType<Vornic::LevelController>();
+    Vornic::KnotBase* bomb = controller->listRope[UITutorial::kBombRope]->Knots()[UITutorial::kBombKnot];
+    for (const auto& rope : controller->listRope)
+        for (Vornic::KnotBase* knot : rope->Knots()) EXPECT_EQ(knot->isLocked, knot != bomb);
+    autoplay::AutoPlayer hands = Hands(controller);
+    hands.Drag(bomb->transform()->position(), controller->listPoint[UITutorial::kBombHole]->transform()->position());
+    engine_.RunFrames(30, kDt);
+    EXPECT_FALSE(Tutorial()->IsDragTutorialRunning());
+    for (const auto& rope : controller->listRope)
+        for (Vornic::KnotBase* knot : rope->Knots()) EXPECT_FALSE(knot->isLocked);
 }
 
 TEST_F(FirstTutorialsRoadTest, TheDailyChallengeTutorialGuidesFourMovesAndGivesTheScreenBack) {

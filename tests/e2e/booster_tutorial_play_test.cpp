@@ -115,12 +115,15 @@ protected:
     // The tutorial's popup, started by the driver or else by the test.
     UITutorialBoosterPopup* StartTutorial(void (UITutorial::*tutorial)()) {
         UITutorialBoosterPopup* popup = game_.ui->GetPopupActive<UITutorialBoosterPopup>();
+        openedByDriver_ = popup != nullptr;
         if (!popup) {
             (Driver().*tutorial)();
             popup = game_.ui->GetPopupActive<UITutorialBoosterPopup>();
         }
         return popup;
     }
+    // The driver opened the popup as the level loaded (it has faded in by now).
+    bool openedByDriver_ = false;
 
     UITutorial& Driver() { return *game_.ui->UITutorial; }
     Vornic::LevelController& Controller() { return *game_.board.controller; }
@@ -151,7 +154,9 @@ protected:
 
     // The popup fades in from nothing and shows the booster.
     void ExpectPresented(UITutorialBoosterPopup& popup, const char* name, bool shuffle) {
-        EXPECT_FLOAT_EQ(popup.canvas->alpha, 0.0f);
+        if (!openedByDriver_) {
+            EXPECT_FLOAT_EQ(popup.canvas->alpha, 0.0f);
+        }
         Idle(0.4f);
         EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectiveAlpha(popup.btnClaim->gameObject()), 1.0f)
             << "every presentation fades in";

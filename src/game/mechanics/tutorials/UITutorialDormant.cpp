@@ -183,7 +183,7 @@ void UITutorial::Tutorial8(Vornic::AbsLevelController* controller) {
 
     const glm::vec3 source = model->transform()->position();
     const glm::vec3 target = hole->position();
-    if (const engine::Prefab* marker = engine::Prefabs::Find(kMarkerPath)) {
+    if (const engine::Prefab* marker = engine::Prefabs::Find(kPathCriFX)) {
         engine::GameObject* placed = engine::Instantiate(*marker, controller->ObjectHolder());
         if (placed) placed->transform()->set_position(source);
         criFX = placed;

@@ -50,6 +50,10 @@
 #include "flow/MainScreenUI.h"
 #include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_challenge/UIExitsLevelChallenge.h"
+#include "flow/level_challenge/UINotificationLevelChallenge.h"
+#include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
+#include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
@@ -410,6 +414,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
     RegisterShopPopups();
     EventGoldenTutPopup::RegisterTemplate();
     EventGoldenPopup::RegisterTemplate();
+    for (engine::Prefab prefab : {UIStartLevelChallenge::Template(), UINotificationLevelChallenge::Template(),
+                                  UIReceiveGiftLevelChallenge::Template(), UIExitsLevelChallenge::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -442,7 +449,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
-                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup"})
+                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "UIStartLevelChallenge",
+                             "UINotificationLevelChallenge", "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -202,7 +202,8 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
     if (state != StateBackToMenu::StartGame && DataLevelExtractor::CheckLevelChallenge(level, challenge, lookAhead)) {
         // The notice ends the sequence: its play button starts the level.
         listAction.push_back([] {
-            if (!UIManager::Instance()->ShowPopup<UINotificationLevelChallenge>())
+            UIManager* ui = UIManager::Instance();
+            if (!ui || !ui->ShowPopup<UINotificationLevelChallenge>())
                 engine::Log::Warning("ShowPopupController: the level-challenge notice is not loaded");
         });
     } else {
@@ -399,7 +400,8 @@ void ShowPopupController::ShowPopupOnWinGame() {
     listAction.clear();
     if (GameManager::StateLevelChallenge == 1)
         listAction.push_back([] {
-            auto* gift = UIManager::Instance()->ShowPopup<UIReceiveGiftLevelChallenge>(showAction);
+            UIManager* ui = UIManager::Instance();
+            auto* gift = ui ? ui->ShowPopup<UIReceiveGiftLevelChallenge>(showAction) : nullptr;
             if (!gift) {
                 engine::Log::Warning("ShowPopupController: the level-challenge gift popup is not loaded");
                 showAction();

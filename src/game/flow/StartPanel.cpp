@@ -59,7 +59,8 @@ void StartPanel::PlayButton() {
     std::optional<Vornic::DB_LevelChallenge> challenge;
     int range = 0;
     if (DataLevelExtractor::CheckLevelChallenge(level, challenge, range) && challenge) {
-        if (UIStartLevelChallenge* offer = UIManager::Instance()->ShowPopup<UIStartLevelChallenge>()) {
+        UIManager* ui = UIManager::Instance();
+        if (UIStartLevelChallenge* offer = ui ? ui->ShowPopup<UIStartLevelChallenge>() : nullptr) {
             offer->Setup([] { Play("play"); }, *challenge);
             return;
         }

@@ -18,6 +18,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Log.h"
+#include "flow/level_challenge/UIExitsLevelChallenge.h"
 #include "flow/level_challenge/UINotificationLevelChallenge.h"
 #include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
 #include "flow/level_challenge/VisualGiftLevelChallenge.h"
@@ -160,6 +161,16 @@ TEST_F(LevelChallengePopupsTest, TheMenuNoticePlaysItsEntranceThenIdlesAndItsPla
     ASSERT_TRUE(engine::ui::Click(notice->btnPlay->gameObject()));
     EXPECT_EQ(plays, (std::vector<std::string>{"play"}));
     EXPECT_FALSE(notice->isShowing());
+}
+
+TEST_F(LevelChallengePopupsTest, TheExitPopupOnlyShowsAndCloses) {
+    int closed = 0;
+    auto* exits = ShowLoaded<UIExitsLevelChallenge>(UIExitsLevelChallenge::Template(), [&closed] { ++closed; });
+    ASSERT_NE(exits, nullptr);
+    Frames(1);
+    ASSERT_TRUE(engine::ui::Click(exits->ButtonClose->gameObject()));
+    Frames(30);
+    EXPECT_EQ(closed, 1);
 }
 
 class CheatPanelTest : public MenuWorld {

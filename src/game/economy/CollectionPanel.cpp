@@ -1,9 +1,14 @@
 #include "economy/CollectionPanel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/DataManager.h"
 #include "core/UserData.h"
 #include "economy/ItemButton.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/UiShortcuts.h"
 #include "sdk/StateCapText.h"
 #include "shop/InappHelper.h"
 #include "ui/UIExtention.h"
@@ -96,4 +101,24 @@ void CollectionPanel::RefreshList(const std::vector<engine::Ref<ItemButton>>& li
         }
         cell->Refresh();
     }
+}
+
+void CollectionPanel::RollToGold() { RollTo(goldRectTF.get(), "gold"); }
+void CollectionPanel::RollToTicket() { RollTo(ticketRectTF.get(), "ticket"); }
+
+void CollectionPanel::RollTo(engine::RectTransform* section, const char* name) {
+    engine::RectTransform* content = contentIAP.get();
+    engine::RectTransform* viewport = viewportIAP.get();
+    if (!section || !content || !viewport) {
+        engine::Log::Warning(std::string("CollectionPanel: the shop list has no ") + name + " section; it stays where it is");
+        return;
+    }
+    // The section's place in the content: its own offset and those of the
+    // holders between it and the content.
+    float sectionY = 0.0f;
+    for (engine::Transform* step = section; step && step != content; step = step->parent())
+        if (auto* box = dynamic_cast<engine::RectTransform*>(step)) sectionY += box->anchoredPosition().y;
+    const float range = std::max(0.0f, content->rect().height - viewport->rect().height);
+    const float target = sectionY > 0.0f ? 0.0f : std::min(range, -sectionY);
+    engine::DOAnchorPosY(content, target, kRollSeconds).SetId(this);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/MenuTabPanel.h"
 
@@ -36,6 +37,15 @@ public:
     std::vector<engine::Ref<ItemButton>> listSkinPin;
     std::vector<engine::Ref<ItemButton>> listSkinRope;
     std::vector<engine::Ref<ItemButton>> listBackground;
+    // The shop page's offers list: its ticket and gold sections, its content
+    // and its viewport.
+    engine::Ref<engine::RectTransform> ticketRectTF;
+    engine::Ref<engine::RectTransform> goldRectTF;
+    engine::Ref<engine::RectTransform> contentIAP;
+    engine::Ref<engine::RectTransform> viewportIAP;
+
+    // Seconds the offers list takes to scroll to a section.
+    static constexpr float kRollSeconds = 0.3f;
 
     // A skin is owned when the player holds one, and item 0 of every kind always.
     static bool IsOwned(const Vornic::ItemObjectSO& item);
@@ -46,7 +56,12 @@ public:
     // Marks each list's equipped skin; with firstSelect also selects it.
     void Refresh(bool firstSelect);
     void DisposePanel() override {}
+    // Scroll the offers list so the gold (or ticket) section is at the top,
+    // as far as the list scrolls.
+    void RollToGold();
+    void RollToTicket();
 
 private:
+    void RollTo(engine::RectTransform* section, const char* name);
     void RefreshList(const std::vector<engine::Ref<ItemButton>>& list, ItemType kind, bool firstSelect);
 };

@@ -23,6 +23,7 @@
 #include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
 #include "flow/level_challenge/VisualGiftLevelChallenge.h"
 #include "flow/level_screens/UICheatPanel.h"
+#include "flow/level_screens/UIWarningOnExitsLevel.h"
 #include "level_data/DataLevelExtractor.h"
 #include "tests/game/flow/menu_world.h"
 #include "ui/ResUI.h"
@@ -161,6 +162,17 @@ TEST_F(LevelChallengePopupsTest, TheMenuNoticePlaysItsEntranceThenIdlesAndItsPla
     ASSERT_TRUE(engine::ui::Click(notice->btnPlay->gameObject()));
     EXPECT_EQ(plays, (std::vector<std::string>{"play"}));
     EXPECT_FALSE(notice->isShowing());
+}
+
+TEST_F(LevelChallengePopupsTest, TheExitWarningShowsTheChestAtStakeInItsFailedPose) {
+    auto* warning = ShowLoaded<UIWarningOnExitsLevel>(UIWarningOnExitsLevel::Template());
+    ASSERT_NE(warning, nullptr);
+    warning->Setup(1);
+    warning->SetupLevelChallenge();
+    Frames(2);
+    ASSERT_NE(warning->giftLevelChallenge, nullptr);
+    EXPECT_TRUE(warning->giftLevelChallenge->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Playing(warning->giftLevelChallenge->skeleton.get()), "Idle_fail");
 }
 
 TEST_F(LevelChallengePopupsTest, TheExitPopupOnlyShowsAndCloses) {

@@ -56,6 +56,10 @@
 #include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_challenge/UIExitsLevelChallenge.h"
+#include "flow/level_challenge/UINotificationLevelChallenge.h"
+#include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
+#include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "flow/level_screens/UILoseScreen.h"
 #include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
@@ -445,6 +449,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
     RegisterShopPopups();
     EventGoldenTutPopup::RegisterTemplate();
     EventGoldenPopup::RegisterTemplate();
+    for (engine::Prefab prefab : {UIStartLevelChallenge::Template(), UINotificationLevelChallenge::Template(),
+                                  UIReceiveGiftLevelChallenge::Template(), UIExitsLevelChallenge::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -484,7 +491,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
-                             "PopupUnlockNewItem"})
+                             "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
+                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -21,6 +21,8 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_challenge/UINotificationLevelChallenge.h"
+#include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "level_data/DataLevelExtractor.h"
 #include "meta/BattlePassManager.h"
@@ -200,7 +202,9 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
     if (state != StateBackToMenu::StartGame && DataLevelExtractor::CheckLevelChallenge(level, challenge, lookAhead)) {
         // The notice ends the sequence: its play button starts the level.
         listAction.push_back([] {
-            if (Links::showNotificationLevelChallenge) Links::showNotificationLevelChallenge();
+            UIManager* ui = UIManager::Instance();
+            if (!ui || !ui->ShowPopup<UINotificationLevelChallenge>())
+                engine::Log::Warning("ShowPopupController: the level-challenge notice is not loaded");
         });
     } else {
         EventController* events = engine::FindObjectOfType<EventController>();
@@ -394,8 +398,17 @@ void ShowPopupController::OnOpenGame() {
 
 void ShowPopupController::ShowPopupOnWinGame() {
     listAction.clear();
-    if (GameManager::StateLevelChallenge == 1 && Links::showReceiveGiftLevelChallenge)
-        listAction.push_back([] { Links::showReceiveGiftLevelChallenge(showAction); });
+    if (GameManager::StateLevelChallenge == 1)
+        listAction.push_back([] {
+            UIManager* ui = UIManager::Instance();
+            auto* gift = ui ? ui->ShowPopup<UIReceiveGiftLevelChallenge>(showAction) : nullptr;
+            if (!gift) {
+                engine::Log::Warning("ShowPopupController: the level-challenge gift popup is not loaded");
+                showAction();
+                return;
+            }
+            gift->Setup();
+        });
     // The win screen does not continue the queue.
     listAction.push_back([] {
         UIWinScreen* screen = UIManager::Instance()->ShowScreen<UIWinScreen>();

@@ -1,5 +1,7 @@
 #include "flow/StartPanel.h"
 
+#include "flow/level_challenge/UIStartLevelChallenge.h"
+
 #include <optional>
 
 #include "ads/AdsHelperWrapper.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "flow/GameManager.h"
 #include "flow/PlayButton.h"
+#include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "level_data/DataLevelExtractor.h"
 #include "online/UIProfilePopup.h"
 #include "ui/UIManager.h"
@@ -56,12 +59,13 @@ void StartPanel::PlayButton() {
     std::optional<Vornic::DB_LevelChallenge> challenge;
     int range = 0;
     if (DataLevelExtractor::CheckLevelChallenge(level, challenge, range) && challenge) {
-        if (offerLevelChallenge) {
-            offerLevelChallenge([] { Play("play"); }, *challenge);
+        UIManager* ui = UIManager::Instance();
+        if (UIStartLevelChallenge* offer = ui ? ui->ShowPopup<UIStartLevelChallenge>() : nullptr) {
+            offer->Setup([] { Play("play"); }, *challenge);
             return;
         }
         engine::Log::Warning("StartPanel: level " + std::to_string(level) +
-                             " is a level challenge but no challenge popup is set up; the level starts");
+                             " is a level challenge but its offer is not loaded; the level starts");
     }
     Play("play");
 }

@@ -23,11 +23,6 @@ class PlayButton;
 class StartPanel : public MenuTabPanel {
     COMPONENT(, StartPanel)
 public:
-    // Offers the level challenge before the level: the challenge start popup
-    // (UIStartLevelChallenge) with the play action and the challenge row.
-    static inline std::function<void(std::function<void()> play, const Vornic::DB_LevelChallenge& challenge)>
-        offerLevelChallenge;
-
     // The banner placement of the home page.
     static constexpr const char* kBannerPlacement = "home";
     // Difficulty given only by a level's configuration row.

@@ -12,6 +12,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
 #include "flow/level_challenge/UIStartLevelChallenge.h"

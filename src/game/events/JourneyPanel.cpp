@@ -327,9 +327,11 @@ engine::Routine JourneyPanel::ClaimRoutine() {
         engine::Ref<AbsElementJourney> row(rows[i]);
         const int index = rows[i]->Index();
         engine::Routine claim = rows[i]->ClaimReward(
-            [index] {
+            [index, row] {
                 JourneyManager* manager = JourneyManager::Instance();
                 if (index > manager->RewardCompleted()) manager->SetRewardCompleted(index);
+                // An unlocked background offers its use button at once, tried on or not.
+                if (AbsElementJourney* claimed = row.get(); claimed && claimed->IsElementBackground()) claimed->ResetUI();
             },
             merged, i + 1 == rows.size());
         co_await claim;

@@ -97,10 +97,10 @@ void PopUpNewBackgroundJourney::OnChangeBG() {
     } else {
         sequence.AppendInterval(kZoomSeconds);
     }
-    sequence.Join(engine::DOVirtual::DelayedCall(kMaskOffDelay, [self] {
+    sequence.InsertCallback(kMaskOffDelay, [self] {
         if (PopUpNewBackgroundJourney* popup = self.get())
             if (engine::Mask* mask = popup->_mask.get()) mask->set_enabled(false);
-    }));
+    });
     sequence.OnComplete([self] {
         PopUpNewBackgroundJourney* popup = self.get();
         if (!popup) return;

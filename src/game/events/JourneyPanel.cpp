@@ -410,10 +410,10 @@ constexpr float kFillWidth = 36.0f;
 constexpr float kBadgeSize = 130.0f;
 constexpr float kRowLeft = 260.0f;
 constexpr float kLineSize = 160.0f;
-constexpr float kPictureWidth = 380.0f;
+constexpr float kPictureWidth = 300.0f;
 constexpr float kPictureHeight = 300.0f;
-constexpr int kRowFont = 44;
-constexpr int kSmallFont = 34;
+constexpr int kRowFont = 40;
+constexpr int kSmallFont = 28;
 
 // A row's box in the column: full width, its own height.
 ui::Node RowRoot(engine::Transform* parent, const char* name, float height) {
@@ -530,7 +530,7 @@ JourneyPanel* JourneyPanel::Build(ui::Node& page) {
     ui::Node column = ui::Node(page, "ScrollRoot").Stretch().Group(1.0f);
     tab->_rectScroll = column.rect();
     tab->_canvasScroll = column.Get<engine::CanvasGroup>();
-    ui::Node view = ui::Node(column, "ScrollView").Stretch({0, static_cast<int>(kTabTopBar), 0, 0}).Image("", {1.0f, 1.0f, 1.0f, 0.0f});
+    ui::Node view = ui::Node(column, "ScrollView").Stretch({0, 0, static_cast<int>(kTabTopBar), 0}).Image("", {1.0f, 1.0f, 1.0f, 0.0f});
     view.go()->AddComponent<engine::RectMask2D>();
     ui::Node content = ui::Node(view, "Content").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 0.0f});
     auto* layout = content.go()->AddComponent<engine::VerticalLayoutGroup>();
@@ -551,20 +551,22 @@ JourneyPanel* JourneyPanel::Build(ui::Node& page) {
 
     // The three fixed children ahead of the rows: the track, the fill and the space above the top row.
     auto outOfLayout = [](engine::LayoutElement& e) { e.set_ignoreLayout(true); };
+    // The track and the fill stay in sight while the rows fade aside around the fill's rise.
+    auto ownAlpha = [](engine::CanvasGroup& group) { group.ignoreParentGroups = true; };
     ui::Node(content, "FillTrack")
-        .Anchors({0.0f, 0.0f}, {0.0f, 1.0f})
+        .Anchors({kFillX / kTabWidth, 0.0f}, {kFillX / kTabWidth, 1.0f})
         .Pivot({0.5f, 1.0f})
         .Size({kFillWidth, 0.0f})
-        .Pos({kFillX, 0.0f})
         .Image("bg_journey_track", {0.2f, 0.2f, 0.25f, 1.0f})
-        .With<engine::LayoutElement>(outOfLayout);
+        .With<engine::LayoutElement>(outOfLayout)
+        .With<engine::CanvasGroup>(ownAlpha);
     ui::Node fill = ui::Node(content, "Fill")
-                        .Anchors({0.0f, 0.0f}, {0.0f, 1.0f})
+                        .Anchors({kFillX / kTabWidth, 0.0f}, {kFillX / kTabWidth, 1.0f})
                         .Pivot({0.5f, 1.0f})
                         .Size({kFillWidth, 0.0f})
-                        .Pos({kFillX, 0.0f})
                         .Image("journey_fill", {0.35f, 0.85f, 0.35f, 1.0f})
-                        .With<engine::LayoutElement>(outOfLayout);
+                        .With<engine::LayoutElement>(outOfLayout)
+                        .With<engine::CanvasGroup>(ownAlpha);
     tab->_rectFill = fill.rect();
     tab->_rectFillTarget = ui::Node(fill, "FillTarget").Rect({0.5f, 1.0f}, {0.0f, 0.0f}).rect();
     ui::Node(content, "TopSpace").Rect({0.5f, 1.0f}, {kTabWidth, 40.0f}).With<engine::LayoutElement>([](engine::LayoutElement& e) {

@@ -37,6 +37,7 @@
 #include "flow/GameScene.h"
 #include "flow/MainScreenUI.h"
 #include "sdk/LogEvent.h"
+#include "shop/ShopScrollRect.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/ResUI.h"
 #include "ui/UIManager.h"
@@ -542,7 +543,8 @@ JourneyPanel* JourneyPanel::Build(ui::Node& page) {
     layout->set_childForceExpandWidth(false);
     layout->set_childForceExpandHeight(false);
     content.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view.go()->AddComponent<engine::ScrollRect>();
+    // Sideways drags on the column still turn the menu's pages.
+    auto* scroll = view.go()->AddComponent<ShopScrollRect>();
     scroll->content = content.rect();
     scroll->vertical = true;
     scroll->horizontal = false;

@@ -327,6 +327,52 @@ TEST_F(JourneyTabTest, WaitingMilestonesAreGrantedFirstTheBackgroundRowLastAndIt
     EXPECT_FALSE(JourneyPanel::OnShowAction);
 }
 
+TEST_F(JourneyTabTest, TheBackgroundRowNearestTheEndIsClaimedLastAndOnlyItOpensThePopup) {
+    struct Case {
+        const char* what;
+        std::vector<DataRewardJourney> track;
+        const char* place;
+    };
+    const Case cases[] = {
+        {"a background before a reward",
+         {Background(0, 0, 1, 20), Background(1, 1, 1, 9), Reward(2, {DataResource(RES_type::GOLD, 5)})},
+         "Place 1"},
+        {"two backgrounds",
+         {Background(0, 0, 1, 20), Background(1, 1, 1, 9), Background(2, 2, 2, 9)},
+         "Place 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JourneyManager* journey = Track(c.track);
+        journey->SetLevelCompleted(2); // position 3: every milestone reached
+        OpenMenu();
+        int popups = 0;
+        engine::ScopedSubscription<PopupUI*> opened{PopupUI::OnShow, [&popups](PopupUI* shown) {
+                                                        if (dynamic_cast<PopUpNewBackgroundJourney*>(shown)) ++popups;
+                                                    }};
+        RunJourneyStep();
+        Frames(200);
+        PopUpNewBackgroundJourney* popup = Showing<PopUpNewBackgroundJourney>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popups, 1) << "the earlier background animates without a popup";
+        EXPECT_EQ(popup->_txtName->text(), c.place);
+        EXPECT_EQ(Showing<UIReceiveGift>(), nullptr);
+        EXPECT_EQ(journey->RewardCompleted(), 2);
+        ASSERT_TRUE(engine::ui::Click(popup->_btnNext->gameObject(), kDt));
+        Frames(40);
+        if (UIReceiveGift* gift = Showing<UIReceiveGift>()) {
+            EXPECT_EQ(gift->reward.size(), 1u);
+            ClaimGift();
+        }
+        EXPECT_EQ(continued, 1);
+        continued = 0;
+        menu->Deactive();
+        Frames(1);
+        JourneyManager::Instance()->SetRewardCompleted(0);
+        engine::Object::DestroyImmediate(JourneyManager::Instance()->gameObject());
+    }
+}
+
 TEST_F(JourneyTabTest, ClosingTheBackgroundPopupStillShowsTheGiftAndGoesOn) {
     JourneyManager* journey = Track();
     journey->SetLevelCompleted(3); // position 4: milestones 1 to 3

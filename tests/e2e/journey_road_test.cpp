@@ -12,8 +12,6 @@
 
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
-#include "economy/RewardClaimPanel.h"
-#include "economy/RewardReceivedHub.h"
 #include "economy/UIReceiveGift.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
@@ -24,7 +22,6 @@
 #include "flow/MainScreenUI.h"
 #include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
-#include "flow/level_screens/UIWinScreen.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
 
@@ -58,33 +55,14 @@ protected:
         pack_offers::CloseAll(engine_, kDt);
     }
 
-    template <typename Popup>
-    Popup* WaitForPopup(int frames = 900) {
-        Popup* popup = nullptr;
-        engine_.RunUntil(
-            [&popup] {
-                popup = engine::FindObjectOfType<Popup>();
-                return popup && popup->isShowing();
-            },
-            frames, kDt);
-        return popup && popup->isShowing() ? popup : nullptr;
-    }
-
     // Taps play, wins the level on its board and taps continue on the win screen.
     void WinALevel() {
         MainScreenUI* menu = WaitForMenu();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
-        ASSERT_EQ(PlayLevelByDrags(), autoplay::Outcome::Won);
-        UIWinScreen* win = nullptr;
-        ASSERT_TRUE(engine_.RunUntil(
-            [&win] {
-                win = engine::FindObjectOfType<UIWinScreen>();
-                return win && win->gameObject()->activeInHierarchy();
-            },
-            900, kDt));
-        engine_.RunFrames(60, kDt);
-        ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
+        Vornic::LevelController* controller = ReadyBoard();
+        ASSERT_NE(controller, nullptr);
+        WinAndContinue(controller);
     }
 
     // The menu once its sequence has turned to the journey tab.
@@ -92,15 +70,6 @@ protected:
         MainScreenUI* menu = WaitForMenu();
         if (!menu || !engine_.RunUntil([menu] { return menu->currentIndex == 3; }, 900, kDt)) return nullptr;
         return menu;
-    }
-
-    void ClaimGifts() {
-        RewardReceivedHub* hub = engine::FindObjectOfType<RewardReceivedHub>();
-        ASSERT_NE(hub, nullptr);
-        RewardClaimPanel* panel = hub->rewardClaimPanel.get();
-        ASSERT_TRUE(engine_.RunUntil([panel] { return panel->claimBtn->gameObject()->activeInHierarchy(); }, 300, kDt));
-        ASSERT_TRUE(engine::ui::Click(panel->claimBtn->gameObject(), kDt));
-        ASSERT_TRUE(engine_.RunUntil([panel] { return !panel->gameObject()->activeSelf(); }, 900, kDt));
     }
 
     static std::string HomeBackground(MainScreenUI* menu) {
@@ -145,7 +114,7 @@ TEST_F(JourneyRoadTest, AWinClaimsAMilestoneAndTheNextPutsOnABackgroundThatIsKep
     EXPECT_EQ(journey->LevelVisualCache(), 2);
     EXPECT_EQ(journey->RewardCompleted(), 1);
     EXPECT_EQ(menu->currentIndex, 2) << "the gift shows on the home page";
-    ClaimGifts();
+    ASSERT_TRUE(ClaimOnRewardPanel());
     engine_.RunFrames(60, kDt);
     EXPECT_FALSE(JourneyPanel::OnShowAction) << "the sequence went on";
     pack_offers::CloseAll(engine_, kDt);

@@ -33,6 +33,8 @@
 #include "economy/PopUpNewItem.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
+#include "events/JourneyManager.h"
+#include "events/PopUpNewBackgroundJourney.h"
 #include "events/EventGoldenPopup.h"
 #include "events/EventGoldenTutPopup.h"
 #include "events/SpecialEventManager.h"
@@ -400,6 +402,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
     // The win-streak bonus time follows the level events from the start.
     engine::GameObject::Create("StreakTimeManager")->AddComponent<StreakTimeManager>();
+    // The journey counts classic wins from the start; its track and
+    // background table are the game's built-in data.
+    auto* journey = engine::GameObject::Create("JourneyManager")->AddComponent<EventJourney::JourneyManager>();
+    journey->_dataRewardJourneySO = EventJourney::JourneyManager::LoadTrack(EventJourney::JourneyManager::kTrackResource);
+    journey->_dataBGJourneySO = EventJourney::DataBGJourneySO::Load(EventJourney::JourneyManager::kBackgroundResource);
     // The seasonal switches the seasonal packs, races and battle pass ask.
     engine::GameObject::Create("SpecialEventManager")->AddComponent<Vornic::SpecialEventManager>();
     // The online services: the server hub and the hub of the server
@@ -452,6 +459,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     for (engine::Prefab prefab : {UIStartLevelChallenge::Template(), UINotificationLevelChallenge::Template(),
                                   UIReceiveGiftLevelChallenge::Template(), UIExitsLevelChallenge::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
+    if (!engine::Prefabs::Find(EventJourney::PopUpNewBackgroundJourney::Template().name))
+        engine::Prefabs::Register(EventJourney::PopUpNewBackgroundJourney::Template());
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -492,7 +501,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
-                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge"})
+                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -15,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "events/EventController.h"
+#include "events/JourneyManager.h"
+#include "events/JourneyPanel.h"
 #include "events/SpecialEventManager.h"
 #include "events/SpecialEventType.h"
 #include "flow/GameController.h"
@@ -249,11 +251,13 @@ void ShowPopupController::activeBattlePass() {
 }
 
 void ShowPopupController::ClaimRewardJourney() {
-    if (Links::journeyHasRewardToClaim && Links::journeyHasRewardToClaim() && Links::journeySetOnShowAction) {
+    EventJourney::JourneyManager* journey = EventJourney::JourneyManager::Instance();
+    std::vector<EventJourney::DataRewardJourney> rewards;
+    if (journey->IsActiveJourney() && journey->IsHaveGetReward(rewards)) {
         UIManager* ui = engine::FindObjectOfType<UIManager>();
         if (MainScreenUI* menu = ui ? ui->GetScreenActive<MainScreenUI>() : nullptr) {
-            // The journey page continues the sequence once it has granted the rewards.
-            Links::journeySetOnShowAction(showAction);
+            // The journey tab goes on with the sequence once it has shown the rewards.
+            EventJourney::JourneyPanel::OnShowAction = showAction;
             menu->SwipePanel(kJourneyTab);
             return;
         }

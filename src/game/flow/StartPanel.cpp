@@ -10,6 +10,7 @@
 #include "core/ItemType.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "events/JourneyManager.h"
 #include "flow/GameManager.h"
 #include "flow/PlayButton.h"
 #include "flow/level_challenge/UIStartLevelChallenge.h"
@@ -35,6 +36,11 @@ void StartPanel::Initialize(MainScreenUI* screen) {
         listAnchordRectBtnLR.push_back(side ? side->anchoredPosition() : glm::vec2(0.0f));
 
     SetAvatar();
+    if (changeBG_ == engine::kNoEventToken)
+        changeBG_ = EventJourney::JourneyManager::OnChangeBG.Subscribe([self](const engine::Sprite& sprite) {
+            if (StartPanel* page = self.get()) page->ChangeBackground(sprite);
+        });
+    SetJourneyBackground();
 
     const int level = DataManager::Level();
     const std::uint8_t difficulty = DifficultyOfLevel(level);
@@ -87,6 +93,15 @@ void StartPanel::ChangeBackground(const engine::Sprite& sprite) {
     if (_imgJourneyBG) _imgJourneyBG->set_sprite(sprite);
 }
 
+void StartPanel::SetJourneyBackground() {
+    engine::Image* background = _imgJourneyBG.get();
+    if (!background) return;
+    EventJourney::JourneyManager* journey = EventJourney::JourneyManager::Instance();
+    const bool shown = journey->IsActiveJourney();
+    background->gameObject()->SetActive(shown);
+    if (shown) background->set_sprite(journey->GetLoadedBG(journey->IDBGCurrent()));
+}
+
 void StartPanel::SetAvatar() {
     engine::Image* avatar = imgAvatar.get();
     if (!avatar) return;
@@ -99,5 +114,7 @@ void StartPanel::SetAvatar() {
 }
 
 void StartPanel::OnDestroy() {
+    EventJourney::JourneyManager::OnChangeBG.Unsubscribe(changeBG_);
+    changeBG_ = engine::kNoEventToken;
     if (_imgJourneyBG) _imgJourneyBG->set_sprite(engine::Sprite{});
 }

@@ -21,6 +21,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
+#include "events/JourneyManager.h"
+#include "events/JourneyPanel.h"
 #include "tests/support/event_managers.h"
 #include "events/SpecialEventManager.h"
 #include "core/Observer.h"
@@ -663,33 +665,46 @@ TEST(PopupSequencePriorities, AnIntroWithoutPriorityComesLast) {
     EXPECT_EQ(C::GetPriority(static_cast<C::EventPopupIntro>(9)), 100);
 }
 
-class PopupJourneyTest : public MenuWorld {};
+class PopupJourneyTest : public MenuWorld {
+protected:
+    // A journey whose second milestone is reached at once.
+    static void ReachableTrack() {
+        auto track = std::make_shared<EventJourney::DataRewardJourneySO>();
+        EventJourney::DataRewardJourney start;
+        start.isReward = false;
+        start.IDSprite = 0;
+        start.LevelMin = 1;
+        EventJourney::DataRewardJourney gold;
+        gold.Level = 1;
+        gold.dataResources = {DataResource(zentrik::sdk::RES_type::GOLD, 10)};
+        track->DataReward.DataRewards = {start, gold};
+        EventJourney::JourneyManager::Instance()->_dataRewardJourneySO = track;
+    }
+};
 
-TEST_F(PopupJourneyTest, JourneyRewardsTurnTheMenuToTheJourneyPageWhichGoesOn) {
-    std::function<void()> onShown;
-    Links::journeyHasRewardToClaim = [] { return true; };
-    Links::journeySetOnShowAction = [&](std::function<void()> action) { onShown = std::move(action); };
+TEST_F(PopupJourneyTest, JourneyRewardsTurnTheMenuToTheJourneyTabWhichGoesOn) {
+    using EventJourney::JourneyPanel;
+    ReachableTrack();
     int next = 0;
 
     // Without the menu on screen the step goes on at once.
     C::listAction.push_back([&] { ++next; });
     C::ClaimRewardJourney();
     EXPECT_EQ(next, 1);
-    EXPECT_FALSE(onShown);
+    EXPECT_FALSE(JourneyPanel::OnShowAction);
 
     OpenMenu();
     C::listAction.push_back([&] { ++next; });
     C::ClaimRewardJourney();
     EXPECT_EQ(menu->currentIndex, 3);
     EXPECT_EQ(next, 1);
-    ASSERT_TRUE(onShown);
-    Frames(30);
-    EXPECT_EQ(next, 1);
-    onShown();
+    ASSERT_TRUE(JourneyPanel::OnShowAction) << "the tab holds the sequence until its claim ends";
+    JourneyPanel::ShowAction();
     EXPECT_EQ(next, 2);
+    EXPECT_FALSE(JourneyPanel::OnShowAction) << "run once";
 
     // Nothing to claim: on at once.
-    Links::journeyHasRewardToClaim = [] { return false; };
+    EventJourney::JourneyManager::Instance()->SetRewardCompleted(1);
     C::listAction.push_back([&] { ++next; });
     C::ClaimRewardJourney();
     EXPECT_EQ(next, 3);

@@ -314,6 +314,11 @@ void GameManager::setStartLevel() {
 
 void GameManager::TrailSkin() { StateTrailSkin = 0; }
 
+void GameManager::WearEquippedSkins() {
+    CurrentPinId = DataManager::GET_ID_ITEM_USING(ItemType::Pin, 0);
+    CurrentRopeId = DataManager::GET_ID_ITEM_USING(ItemType::Rope, 0);
+}
+
 void GameManager::refreshCountAction() {
     DataManager::CountBuyBooster.clear();
     for (EBoosterType type :
@@ -371,6 +376,7 @@ void GameManager::Play(const std::string& statePlay) {
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, CurrentMode);
     setStartLevel();
     TrailSkin();
+    WearEquippedSkins();
     refreshCountAction();
     BattlePassManager* battlePass = GetManagerComponent<BattlePassManager>();
     IsActiveBattlePass = battlePass && battlePass->IsActiveBattlePass();
@@ -411,6 +417,7 @@ void GameManager::PlayFirst() {
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, CurrentMode);
     setStartLevel();
     TrailSkin();
+    WearEquippedSkins();
     refreshCountAction();
     if (GameFlowLinks::checkTutorial) GameFlowLinks::checkTutorial();
     CurrentDifficultLevel = ConfigDifficulty(DataManager::Level());
@@ -438,8 +445,7 @@ void GameManager::PlayPvP(const std::string& statePlay) {
     StatePlay = statePlay;
     setDefault();
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, EGameMode::PvP);
-    CurrentPinId = DataManager::GET_ID_ITEM_USING(ItemType::Pin, 0);
-    CurrentRopeId = DataManager::GET_ID_ITEM_USING(ItemType::Rope, 0);
+    WearEquippedSkins();
     engine::Ref<GameManager> self(this);
     GameFlowLinks::pvpMatching(
         [self] {
@@ -472,8 +478,7 @@ void GameManager::PlayPvPChallenge(const std::string& statePlay, Vornic::AbsLeve
     CurrentLevel = level;
     CurrentDifficultLevel = ConfigDifficulty(level);
     SwitchGameState(EGameState::RUNNING);
-    CurrentPinId = DataManager::GET_ID_ITEM_USING(ItemType::Pin, 0);
-    CurrentRopeId = DataManager::GET_ID_ITEM_USING(ItemType::Rope, 0);
+    WearEquippedSkins();
     controller->LoadLevel(level, {});
 }
 

@@ -354,12 +354,8 @@ StartPanel* BuildHome(ui::Node& page) {
 
 MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     switch (index) {
-    case 0: {
-        // The shop list beside the skins.
-        auto* skins = page.go()->AddComponent<CollectionPanel>();
-        GameScene::BuildShopList(page);
-        return skins;
-    }
+    // The shop list beside the skins.
+    case 0: return CollectionPanel::BuildTab(page);
     case 1: return page.go()->AddComponent<PvPPanel>();
     case 2: return BuildHome(page);
     case 3: return page.go()->AddComponent<GuildPanel>();

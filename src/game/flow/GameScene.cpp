@@ -31,6 +31,7 @@
 #include "economy/HeartManager.h"
 #include "economy/StreakTimeManager.h"
 #include "economy/PopUpNewItem.h"
+#include "economy/UIKeepItemPopup.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
 #include "events/EventGoldenPopup.h"
@@ -411,7 +412,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIUnlockBoosterPopup::RegisterTemplate();
     UIGiftBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
-    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template()})
+    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template(), UIKeepItemPopup::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     RegisterPackPopups();
     RegisterShopPopups();
@@ -447,7 +448,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
-                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
+                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIKeepItemPopup", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
                              "UIUnlockBoosterPopup", "UIGiftBoosterPopup"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});

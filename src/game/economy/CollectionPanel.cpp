@@ -6,6 +6,7 @@
 #include "ads/AD_State.h"
 #include "ads/AdsHelperWrapper.h"
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "core/UserData.h"
 #include "core/audio/AudioManager.h"
 #include "economy/ItemButton.h"
@@ -36,7 +37,7 @@ void SetShown(engine::GameObject* o, bool active) {
 
 // The player owns the skin from now on (once: a second grant adds nothing).
 void GiveSkin(const Vornic::ItemObjectSO& item) {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     if (!data) {
         engine::Log::Error("CollectionPanel: no data manager to grant skin " + std::to_string(item.ID));
         return;
@@ -51,12 +52,12 @@ void GiveSkin(const Vornic::ItemObjectSO& item) {
 
 bool CollectionPanel::IsOwned(const Vornic::ItemObjectSO& item) {
     if (item.ID == 0) return true;
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     return data && data->GetItemData(item.itemType, item.ID).quantity > 0;
 }
 
 std::string CollectionPanel::SkuSkin() {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     return data && !data->skuSkin.empty() ? data->skuSkin : std::string(kDefaultSkuSkin);
 }
 
@@ -121,7 +122,7 @@ void CollectionPanel::OnDestroy() {
 
 void CollectionPanel::BuildCells(const engine::Prefab& itemPrefab, engine::Transform* ropes, engine::Transform* pins,
                                  engine::Transform* backgrounds) {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     if (!data || !itemPrefab.build) {
         engine::Log::Error("CollectionPanel: no skins or no cell template; the skin lists stay empty");
         return;
@@ -236,7 +237,7 @@ void CollectionPanel::RefreshList(const std::vector<engine::Ref<ItemButton>>& li
 void CollectionPanel::Use() {
     const std::shared_ptr<Vornic::ItemObjectSO> item = selectedItemObject;
     if (!item || !IsOwned(*item)) return;
-    if (DataManager* data = DataManager::Instance()) data->SET_ID_ITEM_USING(item->itemType, item->ID);
+    if (DataManager* data = engine::FindObjectOfType<DataManager>()) data->SET_ID_ITEM_USING(item->itemType, item->ID);
     SetPurchase(item);
 }
 
@@ -272,7 +273,7 @@ void CollectionPanel::PurchaseItem(const std::shared_ptr<Vornic::ItemObjectSO>& 
             false);
         break;
     case PaymentType::GOLD: {
-        DataManager* data = DataManager::Instance();
+        DataManager* data = engine::FindObjectOfType<DataManager>();
         if (!data || DataManager::Gold() < item->payment.price) return;
         data->AddGold(-item->payment.price, kBuyItem);
         GrantAndAnnounce(item);
@@ -301,7 +302,7 @@ void CollectionPanel::GrantAndAnnounce(const std::shared_ptr<Vornic::ItemObjectS
 }
 
 std::shared_ptr<Vornic::ItemObjectSO> CollectionPanel::FindItem(ItemType kind, int id) const {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     if (!data) return nullptr;
     std::shared_ptr<Vornic::ItemObjectContainerSO> container;
     switch (kind) {

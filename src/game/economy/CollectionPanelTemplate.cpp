@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "economy/CubeShop.h"
 #include "economy/ItemButton.h"
 #include "economy/RopeShop.h"
@@ -156,7 +157,7 @@ CubeShop* Preview(const ui::Node& page, CollectionPanel& tab) {
     cube->rope2 = PreviewRope(preview, "Rope2", -kPreviewRopeGap / 2.0f, *cube);
     cube->dataColor.listColors = GameScene::RopePalette();
     cube->powerJumpKnot = kPreviewHop;
-    if (DataManager* data = DataManager::Instance()) {
+    if (DataManager* data = engine::FindObjectOfType<DataManager>()) {
         cube->dataRope = data->ropeMaterialContainer;
         cube->dataBackGround = data->backGroundContainer;
     }
@@ -224,7 +225,13 @@ CollectionPanel* CollectionPanel::BuildTab(engine::ui::Node& page) {
     const float backgroundsTop = pinsTop + kListLabelHeight + 2.0f * rowHeight + 10.0f;
     engine::Transform* backgrounds = SkinList(skins, "ListBackground", "BACKGROUNDS", backgroundsTop, 1);
     tab->BuildCells(Cell(), ropes, pins, backgrounds);
-    // A tapped cell shows its skin in the preview.
+    // The preview starts in the worn rope and background; a tapped cell
+    // shows its skin there.
+    if (preview) {
+        preview->ChangeModel(static_cast<int>(ItemType::Rope), DataManager::GET_ID_ITEM_USING(ItemType::Rope, 0));
+        preview->ChangeModel(static_cast<int>(ItemType::BackGround),
+                             DataManager::GET_ID_ITEM_USING(ItemType::BackGround, 0));
+    }
     engine::Ref<CubeShop> shown(preview);
     for (const auto* cells : {&tab->listSkinRope, &tab->listSkinPin, &tab->listBackground})
         for (const engine::Ref<ItemButton>& ref : *cells)

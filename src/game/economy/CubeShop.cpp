@@ -5,6 +5,7 @@
 
 #include "core/BackGroundObjectSO.h"
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "core/ItemRopeObjectSO.h"
 #include "economy/RopeShop.h"
 #include "engine/assets/Addressables.h"
@@ -104,7 +105,7 @@ void CubeShop::ChangeKnotModel(int id) {
 }
 
 void CubeShop::ChangeBackgroundModel(int id) {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     auto item = dataBackGround ? dataBackGround->GetItemObject<Vornic::BackGroundObjectSO>(id, ItemType::BackGround)
                                : nullptr;
     if (!item || !data) {

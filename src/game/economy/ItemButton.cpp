@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "core/audio/AudioManager.h"
 #include "economy/CollectionPanel.h"
 #include "shop/InappHelper.h"
@@ -24,7 +25,7 @@ void ItemButton::SetUp(CollectionPanel* panel, std::shared_ptr<Vornic::ItemObjec
     itemObject = std::move(item);
     if (!itemObject) return;
     if (engine::Image* icon = itemImg.get()) {
-        DataManager* data = DataManager::Instance();
+        DataManager* data = engine::FindObjectOfType<DataManager>();
         icon->set_sprite(data ? data->GetIcon(*itemObject) : itemObject->icon);
     }
     const PaymentType payment = itemObject->payment.type;

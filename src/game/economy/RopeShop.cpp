@@ -5,6 +5,7 @@
 
 #include "board/knots/KnotModels.h"
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "core/ItemPinObjectSO.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -43,7 +44,7 @@ void RopeShop::ChangeKnot(int idModel) {
         if (engine::GameObject* old = model->get()) engine::Object::Destroy(old);
         *model = nullptr;
     }
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     const bool known = data && data->pinObjectContainer &&
                        data->pinObjectContainer->GetItemObject<Vornic::ItemPinObjectSO>(idModel, ItemType::Pin);
     if (!known) {

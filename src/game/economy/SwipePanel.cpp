@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "core/Observer.h"
+#include "engine/core/Find.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/UiShortcuts.h"
 #include "sdk/SdkUtil.h"
+#include "ui/SafeAreaFolding.h"
 
 namespace Vornic {
 
@@ -19,7 +21,10 @@ void SwipePanel::Initialize(CollectionPanel* panel) {
 
 void SwipePanel::SizePages(bool atStart) {
     float width = itemWidth;
-    if (zentrik::sdk::SdkUtil::isiPad())
+    const SafeAreaFolding* fitter = engine::FindObjectOfType<SafeAreaFolding>();
+    if (fitter && SafeAreaFolding::IsFoldingScreen() && fitter->canvasSize.x > 0.0f)
+        width = fitter->canvasSize.x;
+    else if (zentrik::sdk::SdkUtil::isiPad())
         width = kTabletPageWidth;
     else if (!atStart)
         width = kResizedPageWidth;

@@ -1,8 +1,9 @@
 #pragma once
 // The skins shop tab's sideways pager: its pages lie side by side on a
 // strip, one page width apart, and a swipe slides the strip to a page. The
-// page width is 1440 on a tablet-shaped screen, else the template's own at
-// start-up and 1080 after a screen-size change.
+// page width is the canvas width on a folding screen, 1440 on a
+// tablet-shaped screen, else the template's own at start-up and 1080 after a
+// screen-size change.
 
 #include <functional>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "ads/AdsHelperWrapper.h"
 #include "ads/UINativeAds.h"
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "economy/CollectionPanel.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiBuilder.h"
@@ -44,7 +45,7 @@ void UIKeepItemPopup::SetUp(const std::shared_ptr<Vornic::ItemObjectSO>& item) {
         return;
     }
     if (engine::Image* icon = iconImg.get()) {
-        DataManager* data = DataManager::Instance();
+        DataManager* data = engine::FindObjectOfType<DataManager>();
         engine::Sprite sprite;
         if (data)
             sprite = DataManager::LoadedSprite(item->itemType == ItemType::Pin ? data->handlesSpritePin
@@ -80,7 +81,7 @@ void UIKeepItemPopup::OnClaim() {
 
 void UIKeepItemPopup::OnBuy() {
     if (!itemObject) return;
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     if (data && DataManager::Gold() >= itemObject->payment.price) {
         data->AddGold(-itemObject->payment.price, CollectionPanel::kBuyItem);
         KeepAndHide();
@@ -98,7 +99,7 @@ void UIKeepItemPopup::OnBuy() {
 void UIKeepItemPopup::OnContinue() { Hide(); }
 
 void UIKeepItemPopup::KeepAndHide() {
-    if (DataManager* data = DataManager::Instance()) {
+    if (DataManager* data = engine::FindObjectOfType<DataManager>()) {
         data->SET_ID_ITEM_USING(itemObject->itemType, itemObject->ID);
         ItemData owned = data->GetItemData(itemObject->itemType, itemObject->ID);
         if (owned.quantity <= 0) {

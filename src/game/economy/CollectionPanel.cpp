@@ -35,8 +35,9 @@ void SetShown(engine::GameObject* o, bool active) {
     if (o) o->SetActive(active);
 }
 
-// The player owns the skin from now on (once: a second grant adds nothing).
-void GiveSkin(const Vornic::ItemObjectSO& item) {
+} // namespace
+
+void CollectionPanel::GiveSkin(const Vornic::ItemObjectSO& item) {
     DataManager* data = engine::FindObjectOfType<DataManager>();
     if (!data) {
         engine::Log::Error("CollectionPanel: no data manager to grant skin " + std::to_string(item.ID));
@@ -47,8 +48,6 @@ void GiveSkin(const Vornic::ItemObjectSO& item) {
     owned.quantity = 1;
     data->ModifyItemData(owned);
 }
-
-} // namespace
 
 bool CollectionPanel::IsOwned(const Vornic::ItemObjectSO& item) {
     if (item.ID == 0) return true;

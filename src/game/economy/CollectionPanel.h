@@ -75,6 +75,8 @@ public:
 
     // A skin is owned when the player holds one, and item 0 of every kind always.
     static bool IsOwned(const Vornic::ItemObjectSO& item);
+    // The player owns the skin from now on (once: a second grant adds nothing).
+    static void GiveSkin(const Vornic::ItemObjectSO& item);
     // The store's catalogue id of every premium skin.
     static std::string SkuSkin();
     // How a pending store purchase names its skin ("Rope:6"), and back.

@@ -49,16 +49,9 @@ constexpr int kTitleFont = 44;
 constexpr int kLineFont = 38;
 constexpr int kCellFont = 26;
 
-void Clickless(const ui::Node& node) {
-    if (engine::Image* image = node.image()) image->set_raycastTarget(false);
-    if (engine::Text* text = node.text()) text->set_raycastTarget(false);
-}
-
 ui::Node Label(const ui::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 at,
                const std::string& text, int font) {
-    ui::Node label = ui::Node(parent, name).Rect(anchor, size, at).Text(text, font);
-    Clickless(label);
-    return label;
+    return ui::Node(parent, name).Rect(anchor, size, at).Text(text, font).Clickless();
 }
 
 // One skin cell: its picture, price buttons by payment, lock, selection
@@ -72,10 +65,10 @@ engine::Prefab Cell() {
                               button->btn = cell.button();
                               button->bgSprites = {engine::Sprite("bg_item_cell"), engine::Sprite("bg_item_cell_purple")};
                               ui::Node blink = ui::Node(cell, "FxBlink").Stretch({6, 6, 6, 6}).Image("fx_glow_white", {1.0f, 1.0f, 1.0f, 0.25f}).Active(false);
-                              Clickless(blink);
+                              blink.Clickless();
                               button->fxBlink = blink.go();
                               ui::Node icon = ui::Node(cell, "ItemImg").Rect({0.5f, 0.5f}, {100.0f, 100.0f}, {0.0f, 12.0f}).Image();
-                              Clickless(icon);
+                              icon.Clickless();
                               button->itemImg = icon.image();
                               const char* prices[] = {"PriceGold", "PriceAds", "PriceIAP", "PriceLimited"};
                               const char* sprites[] = {"btn_gold", "btn_ads_green", "btn_purple", "btn_grey"};
@@ -92,13 +85,13 @@ engine::Prefab Cell() {
                                   if (i == 2) button->txtPriceIAP = txt.text();
                               }
                               ui::Node lock = ui::Node(cell, "Lock").Rect({1.0f, 1.0f}, {44.0f, 44.0f}, {-26.0f, -26.0f}).Image("icon_lock").Active(false);
-                              Clickless(lock);
+                              lock.Clickless();
                               button->lockIcon = lock.go();
                               ui::Node chosen = ui::Node(cell, "SelectObj").Rect({0.5f, 1.0f}, {kCellSize, 10.0f}, {0.0f, -5.0f}).Image("bar_yellow").Active(false);
-                              Clickless(chosen);
+                              chosen.Clickless();
                               button->selectObj = chosen.go();
                               ui::Node worn = ui::Node(cell, "UsingObj").Rect({0.0f, 1.0f}, {40.0f, 40.0f}, {24.0f, -24.0f}).Image("dot_green").Active(false);
-                              Clickless(worn);
+                              worn.Clickless();
                               button->usingObj = worn.go();
                               return cell.go();
                           }};
@@ -123,10 +116,10 @@ RopeShop* PreviewRope(const ui::Node& preview, const std::string& name, float y,
     ui::Node rope = ui::Node(preview, name).Rect({0.5f, 0.5f}, {kPreviewRopeLength, kPreviewRopeThickness}, {0.0f, y});
     auto* shop = rope.go()->AddComponent<RopeShop>();
     ui::Node band = ui::Node(rope, "Outline").Rect({0.5f, 0.5f}, {kPreviewRopeLength, kPreviewRopeThickness}).Image("bar_white").Active(false);
-    Clickless(band);
+    band.Clickless();
     shop->outline = band.image();
     ui::Node strip = ui::Node(rope, "Strip").Rect({0.5f, 0.5f}, {kPreviewRopeLength, kPreviewRopeThickness}).Image("bar_white");
-    Clickless(strip);
+    strip.Clickless();
     shop->render = strip.image();
     cube.listRopes.emplace_back(strip.go()->transform());
     ui::Node first = ui::Node(rope, "End1").Rect({0.0f, 0.5f}, {0.0f, 0.0f});
@@ -150,7 +143,7 @@ CubeShop* Preview(const ui::Node& page, CollectionPanel& tab) {
     preview.go()->SetActive(false);
     auto* cube = preview.go()->AddComponent<CubeShop>();
     ui::Node patch = ui::Node(preview, "Background").Rect({0.5f, 0.5f}, {kPreviewPatchWidth, kPreviewPatchHeight}).Image("bg_board_grey");
-    Clickless(patch);
+    patch.Clickless();
     cube->background = patch.go();
     cube->backgroundRender = patch.image();
     cube->rope1 = PreviewRope(preview, "Rope1", kPreviewRopeGap / 2.0f, *cube);
@@ -180,7 +173,7 @@ void DetailArea(const ui::Node& page, CollectionPanel& tab) {
     tab.coinTxt = Label(buy, "CoinTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont).text();
     tab.IAPTxt = Label(buy, "IAPTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont).text();
     ui::Node ads = ui::Node(buy, "AdsIcon").Rect({0.5f, 0.5f}, {90.0f, 90.0f}).Image("icon_ads");
-    Clickless(ads);
+    ads.Clickless();
     Label(ads, "Txt", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, "AD", kLineFont);
     tab.adsIcon = ads.go();
     ui::Node use = ui::Node(page, "BtnUsing").Rect({0.5f, 1.0f}, {kDetailButtonWidth, kDetailButtonHeight}, at).Image("btn_blue").Button().Active(false);

@@ -99,14 +99,9 @@ void UIKeepItemPopup::OnBuy() {
 void UIKeepItemPopup::OnContinue() { Hide(); }
 
 void UIKeepItemPopup::KeepAndHide() {
-    if (DataManager* data = engine::FindObjectOfType<DataManager>()) {
+    if (DataManager* data = engine::FindObjectOfType<DataManager>())
         data->SET_ID_ITEM_USING(itemObject->itemType, itemObject->ID);
-        ItemData owned = data->GetItemData(itemObject->itemType, itemObject->ID);
-        if (owned.quantity <= 0) {
-            owned.quantity = 1;
-            data->ModifyItemData(owned);
-        }
-    }
+    CollectionPanel::GiveSkin(*itemObject);
     Hide();
 }
 

@@ -16,6 +16,8 @@
 #include "core/ItemRopeObjectSO.h"
 #include "economy/CollectionPanel.h"
 #include "economy/ItemButton.h"
+#include "economy/UIKeepItemPopup.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiBuilder.h"
@@ -177,6 +179,38 @@ TEST_F(SkinsPurchaseTest, AHandedBackPurchaseGrantsTheSkinItNamesOnceAndABadName
     panel->OnPurchaseHandedBack("premium_item", "shop", paid);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
     EXPECT_EQ(Quantity(ItemType::Rope, 77), 0);
+}
+
+TEST_F(SkinsPurchaseTest, TheKeepOfferSellsAGoldSkinForItsPriceAndKeepingItEquipsIt) {
+    auto* popup = engine::Instantiate<UIKeepItemPopup>(UIKeepItemPopup::Template(), canvas->transform());
+    ASSERT_NE(popup, nullptr);
+    popup->Initialize(nullptr);
+    Data().AddGold(400 - DataManager::Gold(), "test");
+
+    // Only a gold skin has a price; a background gets the frame.
+    popup->Show({});
+    popup->SetUp(SoldSkin(9, ItemType::BackGround, PaymentType::ADS));
+    EXPECT_FALSE(popup->buyButton->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->frameObj->activeSelf());
+    popup->SetUp(SoldSkin(2, ItemType::Pin, PaymentType::GOLD, 500));
+    EXPECT_TRUE(popup->buyButton->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->frameObj->activeSelf());
+    EXPECT_EQ(popup->priceText->text(), "500");
+    EXPECT_EQ(popup->priceText->color(), CollectionPanel::kShortOfGold);
+    EXPECT_EQ(popup->iconImg->sprite().name, "icon_2");
+
+    popup->SetUp(SoldSkin(2, ItemType::Pin, PaymentType::GOLD, 300));
+    EXPECT_EQ(popup->priceText->color(), CollectionPanel::kAffordable);
+    popup->buyButton->onClick.Invoke();
+    EXPECT_EQ(DataManager::Gold(), 100);
+    EXPECT_EQ(Quantity(ItemType::Pin, 2), 1);
+    EXPECT_EQ(DataManager::GET_ID_ITEM_USING(ItemType::Pin, 0), 2);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+
+    popup->Show({});
+    popup->continueButton->onClick.Invoke();
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(DataManager::Gold(), 100);
 }
 
 } // namespace

@@ -213,4 +213,34 @@ TEST_F(SkinsPurchaseTest, TheKeepOfferSellsAGoldSkinForItsPriceAndKeepingItEquip
     EXPECT_EQ(DataManager::Gold(), 100);
 }
 
+TEST_F(SkinsPurchaseTest, RollingToASectionMovesTheOffersListToItWithinItsLength) {
+    engine::ui::Node viewport(canvas, "Viewport");
+    viewport.Rect({0.5f, 0.5f}, {1000.0f, 1000.0f});
+    engine::ui::Node content(viewport, "Content");
+    content.Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 3000.0f});
+    engine::ui::Node gold(content, "Gold");
+    engine::ui::Node ticket(content, "Ticket");
+    panel->contentIAP = content.rect();
+    panel->viewportIAP = viewport.rect();
+    panel->goldRectTF = gold.rect();
+    panel->ticketRectTF = ticket.rect();
+    struct Case {
+        float sectionY;
+        float listY;
+    };
+    // Above the top: the top; further down than the list reaches: its end.
+    const Case cases[] = {{-1500.0f, 1500.0f}, {200.0f, 0.0f}, {-2500.0f, 2000.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sectionY);
+        gold.rect()->set_anchoredPosition({0.0f, c.sectionY});
+        panel->RollToGold();
+        engine_.RunFrames(30, 1.0f / 60.0f);
+        EXPECT_NEAR(content.rect()->anchoredPosition().y, c.listY, 0.5f);
+    }
+    ticket.rect()->set_anchoredPosition({0.0f, -700.0f});
+    panel->RollToTicket();
+    engine_.RunFrames(30, 1.0f / 60.0f);
+    EXPECT_NEAR(content.rect()->anchoredPosition().y, 700.0f, 0.5f);
+}
+
 } // namespace

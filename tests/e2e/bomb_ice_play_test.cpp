@@ -1,8 +1,9 @@
 // Bombs and ice on the real board: a bomb that goes off flies up, pauses the
 // game and loses the level by bomb; the revive takes its ropes off and
 // starts the other bombs again; bombs stand still while the freeze time
-// runs; ice counts every strand of a rope that leaves the board; and the
-// board with bombs and ice is drawn.
+// runs; ice counts every strand of a rope that leaves the board; the board
+// with bombs and ice is drawn; and a frozen rope lies in its drawn sleeve
+// until enough other ropes have left.
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +16,11 @@
 #include "board/ropes/AbsRope.h"
 #include "board/ropes/BuddyRope.h"
 #include "board/ropes/CompoundRope.h"
+#include "board/ropes/Rope.h"
+#include "board/ropes/RopeFreeze.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "flow/EGameState.h"
@@ -29,6 +35,7 @@ namespace {
 constexpr int kIceLevel = 12;
 constexpr int kBombLevel = 20;
 constexpr int kThreeStrandLevel = 22;
+constexpr int kFrozenRopeLevel = 17;
 
 class BombIcePlayTest : public WindowBoardWorld {
 protected:
@@ -199,6 +206,43 @@ TEST_F(BombIcePlayTest, TheBoardWithBombsAndIceIsDrawn) {
     const SDL_Color ice = pixel(Ice()[0]->transform()->position() + glm::vec3(0.2f, 0.2f, 0.2f));
     EXPECT_GT(ice.b, 150);
     EXPECT_GE(ice.b, ice.r);
+}
+
+TEST_F(BombIcePlayTest, AFrozenRopeLiesInItsDrawnSleeveUntilTwoOtherRopesHaveLeft) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::SdlRenderer renderer;
+    renderer.background = {0.0f, 0.0f, 0.0f, 1.0f};
+    ASSERT_TRUE(run_->Start(kFrozenRopeLevel));
+    run_->Idle(1.5f);
+    Vornic::Rope* frozen = nullptr;
+    for (const auto& rope : board_.controller->listRope)
+        if (auto* plain = dynamic_cast<Vornic::Rope*>(rope.get()); plain && plain->ropeFreeze()) frozen = plain;
+    ASSERT_NE(frozen, nullptr) << "level " << kFrozenRopeLevel << " ships a frozen rope";
+    Vornic::RopeFreeze* sleeve = frozen->ropeFreeze();
+    EXPECT_EQ(sleeve->totalCount, 2);
+    EXPECT_FALSE(frozen->listAttachment().empty()) << "pinned in place";
+    // The sleeve is a band along the rope in its full look.
+    ASSERT_NE(sleeve->meshFilter.get(), nullptr);
+    ASSERT_NE(sleeve->meshFilter->sharedMesh, nullptr);
+    EXPECT_GT(sleeve->meshFilter->sharedMesh->triangles.size(), 6u);
+    ASSERT_FALSE(sleeve->materialIce.empty());
+    EXPECT_EQ(sleeve->shownMaterial(), sleeve->materialIce.back().get());
+    EXPECT_EQ(sleeve->meshRenderer->material(), sleeve->materialIce.back().get());
+
+    renderer.Render(engine_.sceneManager());
+    const std::filesystem::path file = sandbox.root() / "frozen_rope.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    // Over the rope's middle the ice shows pale blue.
+    const glm::vec3 s = board_.camera->WorldToScreenPoint(frozen->middlePoint());
+    const SDL_Color ice = renderer.PixelAt(static_cast<int>(s.x), kHeight - static_cast<int>(s.y));
+    EXPECT_GT(ice.b, 150);
+    EXPECT_GE(ice.b, ice.r);
+
+    // Played out, the ice breaks after two other ropes and the level is won.
+    const autoplay::PlayResult won = run_->Play(200.0f);
+    EXPECT_EQ(won.outcome, autoplay::Outcome::Won);
+    EXPECT_EQ(frozen->ropeFreeze(), nullptr);
 }
 
 TEST_F(BombIcePlayTest, ABombOnTheSharedKnotOfARopeOfTwoStrandsTakesTheWholeRopeOffOnce) {

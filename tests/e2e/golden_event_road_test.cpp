@@ -1,8 +1,9 @@
 // The golden event in the running game, by taps: a player at the unlock
 // level comes to the menu, the event starts and its tutorial opens as the
 // join popup; won levels queue items that fly into the home button, whose
-// bar fills and pays a stage; a loss takes the streak back to its first
-// step; the record survives a restart, and after the window the event ends.
+// bar fills and pays a stage; a loss, given up through the quit popup's
+// streak warning, takes the streak back to its first step; the record
+// survives a restart, and after the window the event ends.
 
 #include <gtest/gtest.h>
 
@@ -32,22 +33,15 @@
 #include "flow/MainScreenUI.h"
 #include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
+#include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "tests/support/app_world.h"
+#include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
-
-// Two small stages, then a long one, for both variants; multipliers 1, 2, 3.
-std::string Ladder(int kind) {
-    return R"({"typeItemCollect":)" + std::to_string(kind) +
-           R"(,"listPointMulti":[1,2,3],"goldenRewards":[)"
-           R"({"requirement":2,"rewards":[{"resType":0,"amount":50}]},)"
-           R"({"requirement":4,"rewards":[{"resType":0,"amount":100}]},)"
-           R"({"requirement":50,"rewards":[{"resType":0,"amount":500}]}]})";
-}
 
 class GoldenEventRoadTest : public AppWorld {
 protected:
@@ -107,19 +101,9 @@ protected:
         return autoplay::AutoPlayer::OnBoard(engine_, board);
     }
 
-    // Wins the level on the board and taps continue on the win screen.
     void WinOnBoard(Vornic::LevelController* controller) {
         ASSERT_NE(controller, nullptr);
-        ASSERT_EQ(Hands(controller).Play(300.0f).outcome, autoplay::Outcome::Won);
-        UIWinScreen* win = nullptr;
-        ASSERT_TRUE(engine_.RunUntil(
-            [&win] {
-                win = engine::FindObjectOfType<UIWinScreen>();
-                return win && win->gameObject()->activeInHierarchy();
-            },
-            900, kDt));
-        engine_.RunFrames(60, kDt);
-        ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
+        WinAndContinue(controller);
     }
 
     // Back on the menu, the visual plays out.
@@ -135,15 +119,8 @@ protected:
 
 TEST_F(GoldenEventRoadTest, TheEventRunsFromItsTutorialThroughWinsALossAndARestartToItsEnd) {
     ReturningPlayer(3);
-    // The stored remote timing: both variants' weekly windows as built in,
-    // from level 3 on.
-    const std::string window = R"({"eventType":1,"levelUnlock":3,"levelShowUnlock":2,"activeHour":0,"duration":168.0,)"
-                               R"("weeklyActiveDay":1,"weeklyCycle":2,"weeklyCycleSurplus":)";
-    ConfigEventController::SetDataEventConfig(R"({"configAllEvent":{"Event_Golden":)" + window + R"(0},"Event_Golden_2":)" +
-                                              window + R"(1}}})");
+    golden_join::Configure();
     ASSERT_TRUE(master::SaveLoadUtil::Exists(ConfigEventController::FILE_CONFIG_ALL_EVENT));
-    engine::PlayerPrefs::SetString(EventGoldenManager::kKeyConfig, Ladder(0));
-    engine::PlayerPrefs::SetString(EventGoldenManager::kKeyConfig2, Ladder(1));
     // Every win goes back to the menu.
     ConfigManager::CF_BackToMenu(1);
     Start();
@@ -164,6 +141,7 @@ TEST_F(GoldenEventRoadTest, TheEventRunsFromItsTutorialThroughWinsALossAndAResta
     EventGoldenButtonGift* button = Button();
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "the running look";
+    EXPECT_TRUE(button->isLeft) << "an event icon of the home tab's left column";
     EXPECT_FALSE(button->lockGoldenGift->activeSelf());
     EXPECT_EQ(button->progressText->text(), "0/2");
     EXPECT_GT(std::filesystem::file_size(Shot("golden_home_button")), 2000u);
@@ -210,6 +188,11 @@ TEST_F(GoldenEventRoadTest, TheEventRunsFromItsTutorialThroughWinsALossAndAResta
     ASSERT_NE(revive, nullptr);
     engine_.RunFrames(60, kDt);
     ASSERT_TRUE(engine::ui::Click(revive->closeButton->gameObject(), kDt));
+    // The streak at stake: the quit popup warns of it; closing it gives up.
+    UIQuitGamePopup* quit = WaitForPopup<UIQuitGamePopup>(120);
+    ASSERT_NE(quit, nullptr);
+    engine_.RunFrames(30, kDt);
+    ASSERT_TRUE(engine::ui::Click(quit->ButtonClose->gameObject(), kDt));
     controller = Board();
     ASSERT_NE(controller, nullptr) << "the replay starts";
     EXPECT_EQ(Golden()->goldenData->multiPointState, 0);

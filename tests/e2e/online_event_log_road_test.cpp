@@ -1,10 +1,12 @@
 // The whole app with a loopback log service that is down: the event-log
 // records of the first run land in "log.dat"; the next start of the app on
-// the same device, with the service up, sends them in the order they were
-// made, each once, to the addresses of their first attempts.
+// the same device, with the service up, sends its own login record and then
+// the kept records in the order they were made, each once, to the addresses
+// of their first attempts.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,7 +72,7 @@ TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtThe
         R"({"level":1,"mode":"classic","levelDifficulty":"Normal","duration":"0","passLevelStatus":"Play","where":"home"})",
         R"({"level":1,"mode":"classic","levelDifficulty":"Normal","duration":"42","passLevelStatus":"Win","where":"home"})"};
     LogEventApi& log = LogEventApi::Instance();
-    log.logLogin();
+    // The SDK manager logs the login two seconds after it starts.
     ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 1; }));
     clock.Advance(1000);
     log.logLevel(1, "classic", Myapi::TypeDif::Normal, Myapi::LevelPassStatus::Play, 0, "home");
@@ -111,18 +113,25 @@ TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtThe
     ASSERT_TRUE(RunThroughSplash());
     LogEventApi& next = LogEventApi::Instance();
     ASSERT_EQ(next.listQueueLog.size(), 3u);
-    // The SDK layer asks for the retry after its login record.
-    next.pushMemLog();
-    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return next.listQueueLog.empty() && server.RequestCount() == 3; }));
+    // This start's login goes out first; once it is taken the kept records follow.
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return next.listQueueLog.empty() && server.RequestCount() == 4; }));
     testnet::StepUntil(engine_, [] { return false; }, 40);
     const auto sent = server.Requests();
-    ASSERT_EQ(sent.size(), 3u) << "each record went out once";
+    ASSERT_EQ(sent.size(), 4u) << "each record went out once";
+    EXPECT_TRUE(sent[0].target.starts_with("/login?")) << sent[0].target;
+    EXPECT_NE(server.Base() + sent[0].target, urls[0]) << "a record of its own";
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(server.Base() + sent[i].target, urls[i]);
-        EXPECT_EQ(sent[i].body, Myapi::ApiManager::EncodeFormText(bodies[i]));
-        EXPECT_EQ(sent[i].Header("Content-Type"), "application/json");
+        EXPECT_EQ(server.Base() + sent[i + 1].target, urls[i]);
+        EXPECT_EQ(sent[i + 1].body, Myapi::ApiManager::EncodeFormText(bodies[i]));
+        EXPECT_EQ(sent[i + 1].Header("Content-Type"), "application/json");
     }
-    EXPECT_TRUE(FileLines().empty());
+    // None of the first run's records is kept any more (this run's own
+    // records to addresses the server does not answer may be).
+    for (const std::string& line : FileLines()) {
+        const std::optional<Myapi::ObjectLog> record = LogEventApi::ParseLine(line);
+        ASSERT_TRUE(record.has_value()) << line;
+        EXPECT_EQ(std::find(urls.begin(), urls.end(), record->url), urls.end()) << record->url;
+    }
 }
 
 } // namespace

@@ -45,7 +45,8 @@ constexpr const char* kRoadAbPath = "/ab-test/v1/remote-config";
 constexpr const char* kRoadProbePath = "/generate_204";
 constexpr const char* kRoadGameKeys =
     R"("cf_x2_value_gold_win":"[4, 6, 9, 6, 4]","cf_level_unlock_bottom_bar_win":1,"cf_enable_island":1,)"
-    R"("cf_all_event":"{\"configAllEvent\":{\"Event_Golden\":{\"levelUnlock\":99}}}")";
+    R"("cf_all_event":"{\"configAllEvent\":{\"Event_Golden\":{\"levelUnlock\":99}}}",)"
+    R"("cf_use_native_cl":0,"cf_threshold_troas":55)";
 
 class RemoteConfigRoadTest : public AppWorld {
 protected:
@@ -152,6 +153,9 @@ TEST_F(RemoteConfigRoadTest, TheWinBarShowsTheRemoteMultipliersAndKeepsThemWhenT
     EXPECT_EQ(ads.fullTotalOfday, 33);
     EXPECT_EQ(ads.fullDeltatime, 45000);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("cf_fullTotalOfday", -1), 33);
+    // The SDK's own settings reach the live facade and the revenue threshold.
+    EXPECT_EQ(zentrik::sdk::AdsHelper::Instance->useNativeCollapse, 0);
+    EXPECT_FLOAT_EQ(zentrik::sdk::FIRhelper::ValueDailyAdRevenew, 0.0055f);
     // The A/B-test server was asked for every key of this player, and the
     // group it gave is kept.
     std::string target;

@@ -32,6 +32,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/SwipePanel.h"
 #include "platform/ads/SimulatedAdNetwork.h"

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "board/building/CameraManager.h"
 #include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
 #include "engine/assets/Prefab.h"
@@ -34,6 +35,8 @@
 #include "flow/SplashLoadingCtr.h"
 #include "flow/GameScene.h"
 #include "flow/SplashScene.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "engine/ui/UiTestDriver.h"
 #include "economy/HeartManager.h"
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
@@ -127,6 +130,24 @@ protected:
         board.controller = controller;
         board.camera = engine::FindObjectOfType<engine::Camera>();
         return autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome;
+    }
+
+    // Wins the level on its board by drags and taps continue on the win
+    // screen (a failure when the level is not won or no win screen comes).
+    void WinAndContinue(Vornic::LevelController* controller) {
+        GameScene::Board board;
+        board.controller = controller;
+        board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
+        ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome, autoplay::Outcome::Won);
+        UIWinScreen* win = nullptr;
+        ASSERT_TRUE(engine_.RunUntil(
+            [&win] {
+                win = engine::FindObjectOfType<UIWinScreen>();
+                return win && win->gameObject()->activeInHierarchy();
+            },
+            900, kDt));
+        engine_.RunFrames(60, kDt);
+        ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
     }
 
     // A picture of the frame drawn now, in the sandbox folder (and copied to

@@ -346,16 +346,19 @@ TEST(LevelgenRules, AGeometryRopePutsEachShapedKnotOverItsHoles) {
     }
 }
 
-TEST(LevelgenRules, IceBombsAndLocksGoOnTheNamedPinsWithinTheirRules) {
+TEST(LevelgenRules, IceBombsLocksAndSleevesGoWhereNamedWithinTheirRules) {
     // Row 2 (8 to 11) and a buddy rope; ice on the first rope's far pin, a bomb on its near one.
     json level = WithCompound({Rope(16, 19), Rope(8, 11)}, {{"buddy", true}, {"strands", {Strand(0, 5, 2), Strand(5, 2, 4)}}});
     level["ice"] = {{{"rope", 1}, {"pin", 1}, {"count", 2}}};
     level["bombs"] = {{{"rope", 2}, {"pin", 0}, {"time", 30}}};
     level["lockedKnots"] = {{{"rope", 2}, {"pin", 1}}};
+    level["frozenRopes"] = {{{"rope", 2}, {"count", 3}}};
     DB_Level out;
     std::string error;
     ASSERT_TRUE(LevelGenerator::BuildLevel(level, false, out, error)) << error;
     ASSERT_EQ(out.ropesdata_size(), 3);
+    EXPECT_EQ(out.ropesdata(2).listparticles(0).icecount(), 3);
+    EXPECT_EQ(out.ropesdata(1).listparticles(0).icecount(), 0);
     const DB_Pin& iced = out.ropesdata(1).pinsdata(1);
     EXPECT_TRUE(iced.mechanic().isice());
     EXPECT_EQ(iced.mechanic().icecount(), 2);
@@ -380,6 +383,9 @@ TEST(LevelgenRules, IceBombsAndLocksGoOnTheNamedPinsWithinTheirRules) {
         {"a negative ice count", "ice", {{"rope", 1}, {"pin", 0}, {"count", -1}}, "ice of -1 pulls"},
         {"a lock past the last rope", "lockedKnots", {{"rope", 3}, {"pin", 0}}, "lockedKnots names rope 3 of 3"},
         {"a lock past the last pin", "lockedKnots", {{"rope", 1}, {"pin", 2}}, "lockedKnots names pin 2 of rope 1"},
+        {"a frozen rope past the last", "frozenRopes", {{"rope", 3}, {"count", 1}}, "frozenRopes names rope 3 of 3"},
+        {"a frozen buddy rope", "frozenRopes", {{"rope", 0}, {"count", 1}}, "frozen on a rope of type 1"},
+        {"a sleeve of no pulls", "frozenRopes", {{"rope", 1}, {"count", -2}}, "frozen for -2 pulls"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -387,6 +393,7 @@ TEST(LevelgenRules, IceBombsAndLocksGoOnTheNamedPinsWithinTheirRules) {
         broken.erase("ice");
         broken.erase("bombs");
         broken.erase("lockedKnots");
+        broken.erase("frozenRopes");
         broken[c.list] = json::array({c.entry});
         EXPECT_FALSE(LevelGenerator::BuildLevel(broken, false, out, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

@@ -606,6 +606,15 @@ bool AddKnotMechanics(const json& entry, DB_Level& out, std::string& error) {
         pin->mutable_mechanic()->set_isboom(true);
         pin->mutable_mechanic()->set_timeboom(item.value("time", 0));
     }
+    // A frozen rope lies pinned in its ice sleeve until that many other ropes have left.
+    for (const json& item : entry.value("frozenRopes", json::array())) {
+        const int rope = item.value("rope", -1);
+        if (rope < 0 || rope >= out.ropesdata_size() || out.ropesdata(rope).listparticles_size() == 0) {
+            error = "frozenRopes names rope " + std::to_string(rope) + " of " + std::to_string(out.ropesdata_size());
+            return false;
+        }
+        out.mutable_ropesdata(rope)->mutable_listparticles(0)->set_icecount(item.value("count", 0));
+    }
     return true;
 }
 

@@ -111,6 +111,16 @@ namespace {
 // one hole of a plain rope and with at least a second on the clock; ice on
 // no buddy or shaped knot, with no negative count (and at least one pull on
 // a knot of several holes, which takes no ice otherwise).
+// What is wrong with a rope's ice sleeve: only plain ropes freeze, for at least one pull.
+std::optional<std::string> SleeveFault(const DB_Rope& rope) {
+    for (const DB_ParticleWrapper& path : rope.listparticles()) {
+        if (path.icecount() == 0) continue;
+        if (rope.ropetype() != 0) return "is frozen on a rope of type " + std::to_string(rope.ropetype());
+        if (path.icecount() < 1) return "is frozen for " + std::to_string(path.icecount()) + " pulls";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> MechanicFault(const DB_Rope& rope, const DB_Pin& pin) {
     if (!pin.has_mechanic()) return std::nullopt;
     const MechanicPin& mechanic = pin.mechanic();
@@ -164,6 +174,7 @@ std::vector<std::string> LevelRules::Check(const DB_Level& level, bool daily) {
         const DB_Rope& rope = level.ropesdata(r);
         if (rope.colorid() < 0) problems.push_back(Where(r) + "negative colour id " + std::to_string(rope.colorid()));
         if (rope.listparticles_size() == 0) problems.push_back(Where(r) + "has no path");
+        if (const std::optional<std::string> fault = SleeveFault(rope)) problems.push_back(Where(r) + *fault);
         const bool geometry = rope.ropetype() == 3;
         for (int p = 0; p < rope.pinsdata_size(); ++p) {
             const DB_Pin& pin = rope.pinsdata(p);

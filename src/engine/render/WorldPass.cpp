@@ -150,11 +150,8 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
 void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, int order, int innerOrder) {
     const RopeSolver* solver = actor.solver();
     if (!solver) return;
-    const glm::mat4 solverToWorld = solver->transform()->localToWorldMatrix();
-    const auto& positions = solver->positions();
-    const auto& radii = solver->radii();
+    actor.WorldSegments(segments_);
     const auto& colors = solver->colors();
-    const std::size_t slots = positions.size();
     const glm::vec4 ropeColor = renderer ? ShownColor(*renderer) : glm::vec4(1.0f);
     // A rope material with an outline draws a band of its outline colour
     // along the rope, under the ropes of its order.
@@ -163,20 +160,13 @@ void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, in
                               ? material->GetFloat(kRopeOutlineWidthProperty)
                               : 0.0f;
     const glm::vec4 outlineColor = outline > 0.0f ? material->GetColor(kRopeOutlineColorProperty) : glm::vec4(0.0f);
-    for (const RopeElement& element : actor.elements()) {
-        if (element.particle1 < 0 || element.particle2 < 0) continue;
-        const auto p1 = static_cast<std::size_t>(element.particle1);
-        const auto p2 = static_cast<std::size_t>(element.particle2);
-        if (p1 >= slots || p2 >= slots) continue;
-        const glm::vec3 w1 = glm::vec3(solverToWorld * glm::vec4(positions[p1], 1.0f));
-        const glm::vec3 w2 = glm::vec3(solverToWorld * glm::vec4(positions[p2], 1.0f));
-        const glm::vec3 s1 = view_.Project(w1);
-        const glm::vec3 s2 = view_.Project(w2);
+    for (const RopeWorldSegment& segment : segments_) {
+        const glm::vec3 s1 = view_.Project(segment.a);
+        const glm::vec3 s2 = view_.Project(segment.b);
         if (s1.z <= view_.nearClip || s2.z <= view_.nearClip) continue;
-        const glm::vec3 mid = (w1 + w2) * 0.5f;
-        const float radius = (radii[p1] + radii[p2]) * 0.5f;
+        const glm::vec3 mid = (segment.a + segment.b) * 0.5f;
         const glm::vec3 sm = view_.Project(mid);
-        const glm::vec3 se = view_.Project(mid + view_.right * radius);
+        const glm::vec3 se = view_.Project(mid + view_.right * segment.radius);
         Item item;
         item.order = order;
         item.innerOrder = innerOrder;
@@ -187,7 +177,7 @@ void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, in
         item.a = glm::vec2(s1);
         item.b = glm::vec2(s2);
         item.halfWidth = std::max(kMinRopeHalfWidth, glm::length(glm::vec2(se) - glm::vec2(sm)));
-        item.color = renderer ? ropeColor : colors[p1];
+        item.color = renderer ? ropeColor : colors[static_cast<std::size_t>(segment.particle1)];
         items_.push_back(item);
         if (outline > 0.0f) {
             item.underlay = true;

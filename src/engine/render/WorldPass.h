@@ -24,6 +24,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/rope/RopeWorldSegment.h"
+
 namespace engine {
 
 class Camera;
@@ -109,6 +111,7 @@ private:
     std::vector<Item> items_;
     std::vector<glm::vec2> points_;
     std::vector<glm::vec3> projected_;
+    std::vector<RopeWorldSegment> segments_;
     std::vector<const MeshRenderer*> outlined_;
     int sequence_ = 0;
     // The layers the camera sees.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/rope/ParticleAttachment.h"
@@ -34,6 +37,24 @@ float RopeActor::CalculateLength() const { return solver_ ? solver_->world().Cal
 
 const std::vector<RopeElement>& RopeActor::elements() const {
     return solver_ ? solver_->world().elements(handle_) : kNoElements;
+}
+
+void RopeActor::WorldSegments(std::vector<RopeWorldSegment>& out) const {
+    out.clear();
+    if (!solver_) return;
+    const glm::mat4 solverToWorld = solver_->transform()->localToWorldMatrix();
+    const auto& positions = solver_->positions();
+    const auto& radii = solver_->radii();
+    const std::size_t slots = positions.size();
+    for (const RopeElement& element : elements()) {
+        if (element.particle1 < 0 || element.particle2 < 0) continue;
+        const auto p1 = static_cast<std::size_t>(element.particle1);
+        const auto p2 = static_cast<std::size_t>(element.particle2);
+        if (p1 >= slots || p2 >= slots) continue;
+        out.push_back({glm::vec3(solverToWorld * glm::vec4(positions[p1], 1.0f)),
+                       glm::vec3(solverToWorld * glm::vec4(positions[p2], 1.0f)), (radii[p1] + radii[p2]) * 0.5f,
+                       element.particle1});
+    }
 }
 
 int RopeActor::activeParticleCount() const { return solver_ ? solver_->world().activeParticleCount(handle_) : 0; }

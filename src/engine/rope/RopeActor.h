@@ -21,6 +21,7 @@
 #include "engine/rope/RopeElement.h"
 #include "engine/rope/RopeHandles.h"
 #include "engine/rope/RopePathBlueprint.h"
+#include "engine/rope/RopeWorldSegment.h"
 
 namespace engine {
 
@@ -46,6 +47,9 @@ public:
     // Sum of the distances between each element's two particles now (units).
     float CalculateLength() const;
     const std::vector<RopeElement>& elements() const;
+    // The elements as they lie in the world now, skipping those whose
+    // particles are missing; `out` is cleared first (empty when not loaded).
+    void WorldSegments(std::vector<RopeWorldSegment>& out) const;
     int activeParticleCount() const;
     // Particles the rope owns: the blueprint's and the pooled ones.
     int particleCapacity() const { return static_cast<int>(solverIndices().size()); }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <type_traits>
 
 namespace engine {
@@ -64,6 +65,10 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
 // Replaces every occurrence of `from` in `text`, left to right; the
 // replacement is not searched again. An empty `from` changes nothing.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
+// The pieces of `text` between the separators, empty ones included: one
+// piece for a text without a separator, and one empty piece for "".
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {

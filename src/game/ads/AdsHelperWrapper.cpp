@@ -12,6 +12,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "flow/level_screens/PopupBreakAds.h"
 #include "sdk/GameHelper.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/UIManager.h"
@@ -147,6 +148,8 @@ bool AdsHelperWrapper::ShowFull(const std::string& location, std::function<void(
     AdsHelper* facade = Facade();
     const bool r =
         facade && facade->showFull(location, level, -1, 0, 0, false, false, true, callback, true, true);
+    // The ad-break card over the game while the interstitial plays.
+    if (r) PopupBreakAds::ShowBreak();
     if (onPopupBreakAdsClose) onPopupBreakAdsClose();
     if (r) return true;
     CallOnce(onClose);

@@ -59,7 +59,8 @@ public:
                         bool isAutoCloseWhenClcik, int level = 0);
     // Tries an interstitial at location (level -1: the player's level) unless
     // ads are removed or a reward was granted too recently. onPopupBreakAdsClose
-    // runs right after an attempt; onAdsClose runs once: when the interstitial
+    // runs right after an attempt; an interstitial that starts brings up the
+    // ad-break card (PopupBreakAds). onAdsClose runs once: when the interstitial
     // closes, or at once when none is shown. True when an interstitial started.
     static bool ShowFull(const std::string& location, std::function<void()> onAdsClose = nullptr, int level = -1,
                          std::function<void()> onPopupBreakAdsClose = nullptr);

@@ -1,6 +1,7 @@
 // The ads' statics at a fresh launch's values, the phone's simulated ad
 // network as new.
 
+#include "ad_networks/AdsAFbMy.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "ads/GameAdsHelperBridge.h"
@@ -17,5 +18,6 @@ void ResetAdsStatics() {
     AdsHelper::countTotalShowAds = 0;
     GameAdsHelperBridge::CBRequestGDPR.Clear();
     AdPlacementBase::maxid = 0;
+    AdsAFbMy::FbPerPost = 5.0f;
     platform::ads::SimulatedAdNetwork::Default().Reset();
 }

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "online/OnlineSettings.h"
 #include "engine/core/Random.h"
+#include "engine/text/Format.h"
 #include "engine/text/JsonNesting.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
@@ -40,19 +41,7 @@ constexpr std::size_t kMinLevelOrderPvPLength = 5;
 // A level-order text shorter than this holds no table.
 constexpr std::size_t kMinLevelOrderLength = 4;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
+using engine::Split;
 
 // A decimal integer, spaces around it and a sign allowed.
 bool ParseInt(std::string_view text, std::int32_t& value) {

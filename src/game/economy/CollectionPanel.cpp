@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 #include "ads/AD_State.h"
 #include "ads/AdsHelperWrapper.h"
@@ -14,8 +15,7 @@
 #include "economy/SwipePanel.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Shortcuts.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/UiShortcuts.h"
 #include "sdk/StateCapText.h"
 #include "shop/InappHelper.h"
@@ -147,21 +147,6 @@ void CollectionPanel::BuildCells(const engine::Prefab& itemPrefab, engine::Trans
             list.cells->emplace_back(cell);
         }
     }
-}
-
-void CollectionPanel::RollToGold() { RollTo(goldRectTF.get()); }
-
-void CollectionPanel::RollToTicket() { RollTo(ticketRectTF.get()); }
-
-void CollectionPanel::RollTo(const engine::RectTransform* section) {
-    engine::RectTransform* content = contentIAP.get();
-    const engine::RectTransform* viewport = viewportIAP.get();
-    if (!section || !content || !viewport) return;
-    const float y = section->anchoredPosition().y;
-    const float target =
-        y > 0.0f ? 0.0f : std::min(content->rect().height - viewport->rect().height, -y);
-    engine::DOKill(content);
-    engine::DOAnchorPosY(content, target, kRollSeconds);
 }
 
 void CollectionPanel::SetPurchase(const std::shared_ptr<Vornic::ItemObjectSO>& item) {
@@ -329,4 +314,24 @@ void CollectionPanel::OnItemPurchaseHandedBack(const std::string& catalogueId, c
     }
     engine::Log::Info("CollectionPanel: skin " + item + " paid before the game stopped is granted");
     GrantAndAnnounce(skin);
+}
+
+void CollectionPanel::RollToGold() { RollTo(goldRectTF.get(), "gold"); }
+void CollectionPanel::RollToTicket() { RollTo(ticketRectTF.get(), "ticket"); }
+
+void CollectionPanel::RollTo(engine::RectTransform* section, const char* name) {
+    engine::RectTransform* content = contentIAP.get();
+    engine::RectTransform* viewport = viewportIAP.get();
+    if (!section || !content || !viewport) {
+        engine::Log::Warning(std::string("CollectionPanel: the shop list has no ") + name + " section; it stays where it is");
+        return;
+    }
+    // The section's place in the content: its own offset and those of the
+    // holders between it and the content.
+    float sectionY = 0.0f;
+    for (engine::Transform* step = section; step && step != content; step = step->parent())
+        if (auto* box = dynamic_cast<engine::RectTransform*>(step)) sectionY += box->anchoredPosition().y;
+    const float range = std::max(0.0f, content->rect().height - viewport->rect().height);
+    const float target = sectionY > 0.0f ? 0.0f : std::min(range, -sectionY);
+    engine::DOAnchorPosY(content, target, kRollSeconds).SetId(this);
 }

@@ -47,6 +47,7 @@ public:
     static constexpr const char* kDefaultSkuSkin = "premium_item";
     // The key the store hands the tab's purchases back under.
     static constexpr const char* kPurchaseOwner = "CollectionPanel";
+    // Seconds the offers list takes to scroll to a section.
     static constexpr float kRollSeconds = 0.3f;
     // The pager's pages.
     static constexpr int kPageOffers = 0;
@@ -64,6 +65,8 @@ public:
     engine::Ref<engine::GameObject> adsIcon;
     engine::Ref<engine::Image> btnImg;
     engine::Ref<Vornic::SwipePanel> swipePanel;
+    // The shop page's offers list: its ticket and gold sections, its content
+    // and its viewport.
     engine::Ref<engine::RectTransform> ticketRectTF;
     engine::Ref<engine::RectTransform> goldRectTF;
     engine::Ref<engine::RectTransform> contentIAP;
@@ -84,9 +87,6 @@ public:
     static std::optional<std::pair<ItemType, int>> ParsePurchaseTag(const std::string& tag);
 
     void Initialize(MainScreenUI* screen) override;
-    // Slides the offers list to its gold or ticket section.
-    void RollToGold();
-    void RollToTicket();
     // Shows the skin in the detail area: its price and buy button while it is
     // not owned, else its use button; then refreshes the lists.
     void SetPurchase(const std::shared_ptr<Vornic::ItemObjectSO>& item);
@@ -98,6 +98,10 @@ public:
     // the player has enough; a limited skin is not sold here.
     void PurchaseItem(const std::shared_ptr<Vornic::ItemObjectSO>& item);
     void DisposePanel() override {}
+    // Scroll the offers list so the gold (or ticket) section is at the top,
+    // as far as the list scrolls.
+    void RollToGold();
+    void RollToTicket();
 
     // A premium skin paid while the game was stopped.
     void OnPurchaseHandedBack(const std::string& catalogueId, const std::string& where,
@@ -116,8 +120,8 @@ private:
     // One cell per skin of each kind of the data manager, under its list's holder.
     void BuildCells(const engine::Prefab& cell, engine::Transform* ropes, engine::Transform* pins,
                     engine::Transform* backgrounds);
+    void RollTo(engine::RectTransform* section, const char* name);
     void RefreshList(const std::vector<engine::Ref<ItemButton>>& list, ItemType kind, bool firstSelect);
-    void RollTo(const engine::RectTransform* section);
     // Gives the player the skin and announces it; the detail area is redrawn
     // when the announcement closes.
     void GrantAndAnnounce(const std::shared_ptr<Vornic::ItemObjectSO>& item);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Observer.h"
+#include "economy/CollectionPanel.h"
 #include "engine/core/Find.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Shortcuts.h"

@@ -8,27 +8,12 @@
 #include "economy/StreakFillUI.h"
 #include "economy/StreakTimeManager.h"
 #include "economy/UStreakTimeInforPopup.h"
-#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "flow/GameManager.h"
-#include "shop/GoldMiniShop.h"
-#include "ui/TicketMiniShop.h"
+#include "flow/level_screens/BonusTimeOffer.h"
 #include "ui/UIExtention.h"
-#include "ui/UIManager.h"
 
 using zentrik::sdk::AD_State;
-
-namespace {
-
-void SetButtonSprite(const engine::Ref<engine::Button>& button, const engine::Sprite& sprite) {
-    engine::Button* target = button.get();
-    if (!target) return;
-    if (auto* image = target->gameObject()->GetComponent<engine::Image>()) image->set_sprite(sprite);
-}
-
-UIManager* PopupManager(const engine::Ref<UIManager>& own) { return own ? own.get() : UIManager::Instance(); }
-
-} // namespace
 
 void UIBonusTimeStreakPopup::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -48,24 +33,16 @@ void UIBonusTimeStreakPopup::Initialize(UIManager* manager) {
 
 void UIBonusTimeStreakPopup::SetUp(int level, std::function<void(int)> onResult) {
     callBack = std::move(onResult);
-    engine::Text* text = levelText.get();
-    if (!text) return;
-    const std::string line = " " + std::to_string(level);
-    UIExtention::SetText(text, GameManager::CurrentMode == EGameMode::DailyChallenge ? "_day_x" : "_level_x",
-                         zentrik::sdk::StateCapText::FirstCap, zentrik::sdk::FormatText::F_String,
-                         engine::FormatArg(line));
+    BonusTimeOffer::SetLevelText(levelText.get(), level);
 }
 
 void UIBonusTimeStreakPopup::Show(std::function<void()> onClose) {
     PopupUI::Show(std::move(onClose));
-    ConfigManager* config = ConfigManager::Instance();
-    if (txtTimeAds) UIExtention::SetValue(txtTimeAds.get(), engine::Format("+{0}s", config->GetTimeBonusByAds()));
-    if (txtTimeGold) UIExtention::SetValue(txtTimeGold.get(), engine::Format("+{0}s", config->GetTimeBonusByTicket()));
+    BonusTimeOffer::ShowPrices(txtTimeAds.get(), txtTimeGold.get(), txtGold.get(), adsButton.get(), spAdsBtn,
+                               spendTicketButton.get(), spTicketBtn);
     if (txtTimeTicket)
-        UIExtention::SetValue(txtTimeTicket.get(), engine::Format("+{0}s", config->GetTimeBonusByTicket()));
-    if (txtGold) UIExtention::SetValue(txtGold.get(), engine::Format("x{0}", ConfigManager::CF_GoldBuyBonusTime()));
-    SetButtonSprite(adsButton, spAdsBtn[DataManager::CountAdsBonusTime() < config->GetCountAdsBonusTime() ? 1 : 0]);
-    SetButtonSprite(spendTicketButton, spTicketBtn[DataManager::Ticket() > 0 ? 1 : 0]);
+        UIExtention::SetValue(txtTimeTicket.get(),
+                              engine::Format("+{0}s", ConfigManager::Instance()->GetTimeBonusByTicket()));
 
     timeBonus = 0;
     if (UStreakTimeInforPopup* infor = _streakInfor.get()) infor->Setup();
@@ -85,32 +62,17 @@ void UIBonusTimeStreakPopup::Finish(int seconds) {
 void UIBonusTimeStreakPopup::OnClose() { Finish(timeBonus); }
 
 void UIBonusTimeStreakPopup::BuyTimeWithTicket() {
-    if (DataManager::Ticket() < 1) {
-        if (TicketMiniShop* shop = PopupManager(uiManager)->ShowPopup<TicketMiniShop>())
-            shop->SetActionBuyDone({});
-        else
-            engine::Log::Info("UIBonusTimeStreakPopup: no ticket, and the ticket mini shop is not loaded");
-        return;
-    }
-    DataManager::Instance()->AddTicket(-1, kPlacement, 0.0f, true);
+    if (!BonusTimeOffer::SpendTicket(uiManager.get(), StaticTypeName())) return;
     Finish(ConfigManager::Instance()->GetTimeBonusByTicket() + timeBonus);
 }
 
 void UIBonusTimeStreakPopup::BuyTimeWithGold() {
-    const int price = ConfigManager::CF_GoldBuyBonusTime();
-    if (DataManager::Gold() < price) {
-        if (GoldMiniShop* shop = PopupManager(uiManager)->ShowPopup<GoldMiniShop>())
-            shop->SetActionBuyDone({});
-        else
-            engine::Log::Info("UIBonusTimeStreakPopup: too little gold, and the gold mini shop is not loaded");
-        return;
-    }
-    DataManager::Instance()->AddGold(-price, kPlacement, 0.0f, true);
+    if (!BonusTimeOffer::SpendGold(uiManager.get(), StaticTypeName())) return;
     Finish(ConfigManager::Instance()->GetTimeBonusByTicket() + timeBonus);
 }
 
 void UIBonusTimeStreakPopup::BuyTimeWithAds() {
-    if (DataManager::CountAdsBonusTime() >= ConfigManager::Instance()->GetCountAdsBonusTime()) return;
+    if (!BonusTimeOffer::CanWatchAd()) return;
     engine::Ref<UIBonusTimeStreakPopup> self(this);
     AdsHelperWrapper::ShowGift(
         kPlacement,
@@ -122,7 +84,7 @@ void UIBonusTimeStreakPopup::BuyTimeWithAds() {
 
 void UIBonusTimeStreakPopup::OnAdResult(AD_State state) {
     if (state != AD_State::AD_REWARD_OK || !isShowing()) return;
-    DataManager::CountAdsBonusTime(DataManager::CountAdsBonusTime() + 1);
+    BonusTimeOffer::CountAd();
     Finish(ConfigManager::Instance()->GetTimeBonusByAds() + timeBonus);
 }
 

@@ -2,7 +2,7 @@
 // The texts of the events' local notifications (start, end, custom), one
 // record per notification, each with a flag in the preferences
 // ("send_notification_<identifier>", 1 by default) that says whether it may
-// still be sent.
+// still be sent. Identifiers are unique, and so is each kind-and-type pair.
 
 #include <cstdint>
 #include <string>
@@ -33,6 +33,15 @@ public:
     };
 
     std::vector<Data> data;
+
+    // The record of that kind and type, or null.
+    const Data* GetNotificationData(EEventConfig kind, EventNotificationType type) const;
+    // The record with that identifier, or null.
+    const Data* GetNotificationData(const std::string& identifier) const;
+    // Drops every record whose identifier, or whose kind and type, an
+    // earlier record already has (one log line each), so a look-up finds a
+    // single record.
+    static std::vector<Data> Distinct(std::vector<Data> records);
 };
 
 template <typename BasicJsonType>

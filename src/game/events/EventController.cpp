@@ -83,7 +83,7 @@ void EventController::LoadConfig() {
         if (j.is_null()) return;
         std::vector<DataEventNotification::Data> records;
         j.get_to(records);
-        if (!records.empty()) dataEventNotification.data = std::move(records);
+        if (!records.empty()) dataEventNotification.data = DataEventNotification::Distinct(std::move(records));
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("EventController: \"") + kKeyDataNotification +
                              "\" does not read, the built-in notifications stay: " + e.what());
@@ -210,6 +210,15 @@ bool EventController::IsEventActive(EEventConfig kind) {
 void EventController::ClearEventShowCache(EEventConfig kind) { GetShowEventData(kind).ClearCache(); }
 
 void EventController::ClearEventNotificationCache(EEventConfig) {}
+
+void EventController::NotificationOpened(const std::string& identifier) {
+    if (dataEventNotification.GetNotificationData(identifier)) LogEvent::LogNotificationOpen("event", identifier);
+}
+
+void EventController::RemoveDeliveredNotification(const std::string& identifier) {
+    if (const DataEventNotification::Data* record = dataEventNotification.GetNotificationData(identifier))
+        record->ClearCache();
+}
 
 void EventController::OnSyncData(const std::shared_ptr<UserData>&) {
     for (const DataEventNotification::Data& record : dataEventNotification.data) record.ClearCache();

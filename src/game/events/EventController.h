@@ -62,6 +62,11 @@ public:
     void ClearEventShowCache(EEventConfig kind);
     // The event notifications keep their flags when an occurrence ends.
     void ClearEventNotificationCache(EEventConfig kind);
+    // The player opened the game from the notification with that identifier:
+    // "noti_open" goes out when a record has it.
+    void NotificationOpened(const std::string& identifier);
+    // The notification with that identifier was delivered: it may be sent again.
+    void RemoveDeliveredNotification(const std::string& identifier);
 
     // The kind's show record; a kind the document lacks gets a record of
     // priority 0 and rate 0, kept in memory.

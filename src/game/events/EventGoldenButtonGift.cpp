@@ -75,6 +75,7 @@ bool EventGoldenButtonGift::IsActiveVisualEventGoldenButtonGift() {
 // --- life -------------------------------------------------------------------------------------
 
 void EventGoldenButtonGift::OnEnable() {
+    IconEventMainBase::OnEnable();
     engine::Ref<EventGoldenButtonGift> self(this);
     EventGoldenManager::ActionVisual = [self](int state, std::function<void()> onDone) {
         if (EventGoldenButtonGift* button = self.get()) {
@@ -123,7 +124,7 @@ void EventGoldenButtonGift::OnDisable() {
         EventGoldenManager::ActionVisual = {};
         hookRegistered_ = false;
     }
-    engine::DOTween::Kill(this);
+    IconEventMainBase::OnDisable();
 }
 
 void EventGoldenButtonGift::OnDestroy() {
@@ -578,6 +579,8 @@ EventGoldenButtonGift* EventGoldenButtonGift::Build(ui::Node& holder) {
     button->progressText = bar.text;
     ui::Node item = ui::Node(open, "GoldenItem").Rect({0.0f, 0.0f}, {70.0f, 70.0f}, {25.0f, 70.0f}).Image("icon_golden_watch");
     button->goldenItem = item.image();
+    button->rectTransform = root.rect();
+    button->rect_Icon = item.rect();
     button->spawnPos = ui::Node(open, "SpawnPos").Rect({0.5f, 0.0f}, {10.0f, 10.0f}, {0.0f, -160.0f}).go()->transform();
     button->img_FadeX2 = ui::Node(open, "FadeX2").Stretch().Image("glow_x2", {1.0f, 0.85f, 0.2f, 0.35f}).Active(false).image();
     button->img_FadeX2->set_raycastTarget(false);

@@ -5,7 +5,9 @@
 // why not. On every return to the menu it plays the event's visual: the
 // items won fly into it, the bar fills stage after stage while each
 // completed stage's rewards are shown by the reward hub, and the multiplier
-// strip shows a changed win-streak step.
+// strip shows a changed win-streak step. It is one of the menu's event
+// icons: it knows the screen half it sits on, and its item is where flying
+// items land.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "events/EventGoldenConfig.h"
+#include "events/IconEventMainBase.h"
 
 namespace engine {
 class AudioSource;
@@ -40,7 +43,7 @@ class EventGoldenMultiPointControl;
 class EventGolenCurrentPoint;
 class FlyingObject;
 
-class EventGoldenButtonGift : public engine::Component {
+class EventGoldenButtonGift : public IconEventMainBase {
     COMPONENT(, EventGoldenButtonGift)
 public:
     // The fill of one stage, the presentation's scale, how far above the

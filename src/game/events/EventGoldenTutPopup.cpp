@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/MutilLanguage.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Addressables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "events/EventGoldenGift.h"
 #include "events/EventGoldenManager.h"
 #include "events/EventGoldenWidgets.h"
+#include "events/PopupSpineController.h"
 #include "flow/GameManager.h"
 #include "level_data/AddressableSpawnGameObjects.h"
 #include "ui/UIExtention.h"
@@ -141,6 +144,9 @@ constexpr float kTutPanelWidth = 900.0f;
 constexpr float kTutPanelHeight = 1250.0f;
 constexpr int kTutTitleFont = 64;
 constexpr int kTutTextFont = 40;
+// Seconds of the art figure's entrance and of one pass of its idle.
+constexpr float kTutArtInSeconds = 0.5f;
+constexpr float kTutArtIdleSeconds = 1.5f;
 
 } // namespace
 
@@ -155,6 +161,17 @@ engine::Prefab EventGoldenTutPopup::Template() {
         popup->bgImage = panel.image();
         ui::Node art = ui::Node(panel, "Art").Rect({0.5f, 1.0f}, {kTutPanelWidth, 360.0f}, {0.0f, -330.0f});
         popup->holderAddressable = art.go()->transform();
+        // The art's figure plays its entrance each time the popup shows, then idles.
+        auto* figure = art.go()->AddComponent<engine::SkeletonGraphic>();
+        auto figureData = std::make_shared<engine::SkeletonData>();
+        figureData->name = "GoldenTutArt";
+        figureData->animations = {engine::Animation{"in", kTutArtInSeconds, {}},
+                                  engine::Animation{"idle", kTutArtIdleSeconds, {}}};
+        figureData->skins = {"default"};
+        figure->set_skeletonData(std::move(figureData));
+        figure->set_color({1.0f, 1.0f, 1.0f, 0.0f});
+        figure->set_raycastTarget(false);
+        art.go()->AddComponent<PopupSpineController>()->skeletonGraphic = figure;
         ui::Node titleBg = ui::Node(panel, "TitleBg").Rect({0.5f, 1.0f}, {kTutPanelWidth - 80.0f, 140.0f}, {0.0f, -80.0f})
                                .Image("bg_golden_title");
         popup->bgTitleImage = titleBg.image();

@@ -2,12 +2,14 @@
 
 #include "core/GameStatics.h"
 #include "events/ConfigEventController.h"
+#include "events/EventButtonManager.h"
 #include "events/EventGoldenManager.h"
 #include "events/JourneyManager.h"
 
 void ResetEventsStatics() {
     EventJourney::JourneyManager::OnLoadDoneAddress.Clear();
     EventGoldenManager::ActionVisual = {};
+    EventButtonManager::Reset();
     ConfigEventController::_configAllEventData.reset();
     ConfigEventController::_isLoadConfig = false;
 }

@@ -50,8 +50,17 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/level_screens/LevelScreens.h"
+#include "flow/level_screens/PopUpSetting.h"
+#include "flow/level_screens/PopupBreakAds.h"
+#include "flow/level_screens/PopupTransitionOnStartGame.h"
+#include "flow/level_screens/UIBonusTimeFree.h"
+#include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UILoseScreen.h"
+#include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
+#include "flow/level_screens/UIWarningHeartExitsLevel.h"
+#include "flow/level_screens/UIWarningOnExitsLevel.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
@@ -63,6 +72,8 @@
 #include "mechanics/boosters/UIUnlockSlotPopup.h"
 #include "mechanics/boosters/UIGiftBoosterPopup.h"
 #include "mechanics/boosters/UIUnlockBoosterPopup.h"
+#include "mechanics/tutorials/UITutorial.h"
+#include "mechanics/tutorials/UITutorialBoosterPopup.h"
 #include "online/APIHub.h"
 #include "online/ServerHub.h"
 #include "online/SocialManager.h"
@@ -286,6 +297,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     board.data->PinLock = PinKnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     board.data->PinBomb = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinBomb));
     board.data->PinFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinFreeze));
+    board.data->RopeFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kRopeFreeze));
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
             if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item)) {
@@ -406,11 +418,22 @@ GameScene::Game GameScene::BuildGame(Options options) {
     static LevelScreens levelScreens;
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
+    UILoseScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
+    // The settings popup and the warnings of leaving or restarting a level.
+    PopUpSetting::RegisterTemplate();
+    UIQuitGamePopup::RegisterTemplate();
+    UIWarningHeartExitsLevel::RegisterTemplate();
+    UIWarningOnExitsLevel::RegisterTemplate();
+    UIBonusTimePopup::RegisterTemplate();
+    UIBonusTimeFree::RegisterTemplate();
+    PopupBreakAds::RegisterTemplate();
+    PopupTransitionOnStartGame::RegisterTemplate();
     UIBuyBoosterPopup::RegisterTemplate();
     UIUnlockSlotPopup::RegisterTemplate();
     UIUnlockBoosterPopup::RegisterTemplate();
     UIGiftBoosterPopup::RegisterTemplate();
+    UITutorialBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
     for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template(), UIKeepItemPopup::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
@@ -441,16 +464,21 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->screenHolder = screens.rect();
     game.ui->popupHolder = popups.rect();
     game.ui->blockerUI = blocker.go();
+    // The tutorial layer above the screens, the popups and the blocker.
+    game.ui->UITutorial = UITutorial::Build(canvas.go()->transform());
     // The toast line above the screens and popups (the no-ad notice among its texts).
     game.ui->notifyPanel = NotifyPanel::Build(canvas.go()->transform());
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
-                           {"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
+                           {"UIWinScreen", engine::AssetReference("UIWinScreen"), true},
+                           {"UILoseScreen", engine::AssetReference("UILoseScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIKeepItemPopup", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
-                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup"})
+                             "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
+                             "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
+                             "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -25,7 +25,13 @@
 #include "shop/ShopScrollRect.h"
 #include "flow/TabBarController.h"
 #include "flow/level_screens/PopUpSetting.h"
+#include "flow/menu_widgets/BtnPackBoosterMain.h"
+#include "flow/menu_widgets/BtnPackInMain.h"
+#include "flow/menu_widgets/BtnPackSeason.h"
+#include "flow/menu_widgets/BtnRemoveAds24h.h"
+#include "flow/menu_widgets/BtnRemoveAdsFull.h"
 #include "flow/menu_widgets/ButtonScreen.h"
+#include "flow/menu_widgets/UIResourcesDisplay.h"
 #include "flow/menu_widgets/GuildPanel.h"
 #include "shop/BtnPackHeartOffers.h"
 #include "shop/BtnPackLevel.h"
@@ -223,6 +229,7 @@ constexpr float kSettingSize = 120.0f;
 constexpr float kHeartBarWidth = 420.0f;
 constexpr int kTabFont = 30;
 constexpr float kPackButtonSize = 130.0f;
+constexpr float kPackButtonGap = 20.0f;
 constexpr float kSideButtonsWidth = 240.0f;
 constexpr float kSideButtonsHeight = 600.0f;
 constexpr float kSideButtonsMargin = 20.0f;
@@ -250,10 +257,10 @@ constexpr PageRow kPages[] = {
 // event buttons): the heart offer, the running level pack and the weekend
 // pack, the timed two with their time left.
 void BuildPackButtons(ui::Node& page) {
-    auto place = [&page](const char* name, const char* sprite, int row) {
+    auto place = [&page](const std::string& name, const char* sprite, int row, int column = 0) {
         return ui::Node(page, name)
             .Rect({1.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
-                  {-kPackButtonSize / 2.0f - 20.0f,
+                  {-kPackButtonSize / 2.0f - 20.0f - (kPackButtonSize + kPackButtonGap) * static_cast<float>(column),
                    -kTopBarHeight - 2.0f * kAvatarSize - (kPackButtonSize + 60.0f) * static_cast<float>(row) - kPackButtonSize / 2.0f})
             .Image(sprite)
             .Button();
@@ -275,6 +282,42 @@ void BuildPackButtons(ui::Node& page) {
     auto* weekendButton = weekend.go()->AddComponent<BtnWeekendPack>();
     weekendButton->btn = weekend.button();
     weekendButton->textTime = timeText(weekend);
+
+    // The feature buttons beside them: each shows only while its offer does.
+    ui::Node noAds = place("BtnRemoveAdsFull", "btn_remove_ads", 3);
+    auto* noAdsButton = noAds.go()->AddComponent<BtnRemoveAdsFull>();
+    noAdsButton->btn = noAds.button();
+    noAdsButton->checkIpad = true;
+    ui::Node noAds24h = place("BtnRemoveAds24h", "btn_remove_ads_24h", 0, 1);
+    noAds24h.go()->AddComponent<BtnRemoveAds24h>()->btn = noAds24h.button();
+    ui::Node starter = place("BtnPackInMain", "btn_pack_starter", 1, 1);
+    auto* starterButton = starter.go()->AddComponent<BtnPackInMain>();
+    starterButton->btn = starter.button();
+    starterButton->packType = master::PackType::StarterPack;
+    // One booster offer at a time: the rotation shows one of the four in
+    // the same place.
+    for (master::PackType booster : {master::PackType::ScissorPack, master::PackType::FreezeTimePack,
+                                     master::PackType::HammerPack, master::PackType::ShufflePack}) {
+        ui::Node offer = place("BtnPackBoosterMain_" + std::string(engine::EnumToString(booster)), "btn_pack_booster", 2, 1);
+        auto* offerButton = offer.go()->AddComponent<BtnPackBoosterMain>();
+        offerButton->btn = offer.button();
+        offerButton->packType = booster;
+    }
+    auto season = [&](auto* button, ui::Node& node) {
+        button->btn = node.button();
+        button->textTime = timeText(node);
+        button->noti = ui::Node(node, "Noti")
+                           .Rect({1.0f, 1.0f}, {kTabFont * 1.5f, kTabFont * 1.5f})
+                           .Image("badge_red")
+                           .Active(false)
+                           .go();
+    };
+    ui::Node halloween = place("BtnPackHalloween", "btn_pack_halloween", 3, 1);
+    season(halloween.go()->AddComponent<BtnPackHalloween>(), halloween);
+    ui::Node noel = place("BtnPackNoel", "btn_pack_noel", 0, 2);
+    season(noel.go()->AddComponent<BtnPackNoel>(), noel);
+    ui::Node summer = place("BtnPackSummer", "btn_pack_summer", 1, 2);
+    season(summer.go()->AddComponent<BtnPackSummer>(), summer);
 }
 
 // The home page: the play button with its label and difficulty markers, the
@@ -432,6 +475,9 @@ engine::Prefab MainScreenUI::Template() {
                 .Button([self] {
                     if (MainScreenUI* menu = self.get()) menu->SettingButton();
                 });
+            // Gold leads to the shop page; the shop page sells no tickets, so
+            // the ticket counter only counts.
+            UIResourcesDisplay::Build(top, false);
             screen->listObjTopUI.emplace_back(top.rect());
             screen->listObjBottomUI.emplace_back(bar.rect());
             return root.go();

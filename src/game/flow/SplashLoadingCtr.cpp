@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/SDKManager.h"
 #include "sdk/SdkUtil.h"
@@ -48,6 +49,9 @@ void SplashLoadingCtr::showLoading(float time, bool isWaitCondition, float minwa
     tShow = zentrik::sdk::SdkUtil::CurrentTimeMilis();
     if (sdk) sdk->onChangePlacement("splash");
 }
+
+int SplashLoadingCtr::CFShowSplashVN() { return engine::PlayerPrefs::GetInt(kKeyShowSplashVN, 0); }
+void SplashLoadingCtr::CFShowSplashVN(int value) { engine::PlayerPrefs::SetInt(kKeyShowSplashVN, value); }
 
 void SplashLoadingCtr::updateTimeSplash(int newTime) { SetDuration(static_cast<float>(newTime)); }
 

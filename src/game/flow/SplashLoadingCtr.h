@@ -80,6 +80,12 @@ public:
     // Changes the duration while the bar runs (at least 2); the progress
     // time stays, so the bar jumps to the fill of the new duration.
     void updateTimeSplash(int newTime);
+
+    // Whether the splash of the Vietnamese build shows ("cf_show_splash_vn",
+    // written from the remote configuration).
+    static constexpr const char* kKeyShowSplashVN = "cf_show_splash_vn";
+    static int CFShowSplashVN();
+    static void CFShowSplashVN(int value);
     // Loads the game scene with activation held back, waits for it, then
     // hands over to the SDK manager. Runs as a routine of the SDK manager.
     engine::Routine LoadYourAsyncScene();

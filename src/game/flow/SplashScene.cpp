@@ -10,6 +10,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
 #include "flow/SplashLoadingCtr.h"
+#include "core/MutilLanguage.h"
+#include "engine/ui/Button.h"
+#include "sdk/FirstRunPopups.h"
 #include "ad_networks/SimulatedBannerStrip.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
@@ -48,6 +51,42 @@ constexpr int kBannerFontSize = 44;
 constexpr int kBarInset = 6;
 // Height of the percentage line above the bar.
 constexpr float kPercentLift = 80.0f;
+// The first-run popups: a dim backdrop, a panel and its buttons.
+constexpr glm::vec4 kFirstRunDim{0.0f, 0.0f, 0.0f, 0.7f};
+constexpr glm::vec4 kFirstRunPanel{0.95f, 0.93f, 0.88f, 1.0f};
+constexpr glm::vec4 kFirstRunText{0.15f, 0.15f, 0.2f, 1.0f};
+constexpr glm::vec4 kFirstRunButton{0.3f, 0.6f, 0.95f, 1.0f};
+constexpr glm::vec4 kFirstRunConfirm{0.35f, 0.75f, 0.35f, 1.0f};
+constexpr glm::vec2 kFirstRunPanelSize{860.0f, 1000.0f};
+constexpr glm::vec2 kFirstRunButtonSize{560.0f, 130.0f};
+constexpr glm::vec2 kFirstRunArrowSize{150.0f, 150.0f};
+
+// The languages the game ships, as the list shows them.
+struct FirstRunLanguage {
+    const char* code;
+    const char* label;
+};
+constexpr FirstRunLanguage kFirstRunLanguages[] = {{"default", "English"}, {"fr", "Fran\u00e7ais"}};
+
+// A popup's dim backdrop and centred panel with its title; returns the panel.
+engine::ui::Node FirstRunPanel(engine::ui::Node& root, const char* title) {
+    root.Stretch().Image("popup_dim", kFirstRunDim);
+    engine::ui::Node panel(root, "Panel");
+    panel.Rect({0.5f, 0.5f}, kFirstRunPanelSize).Image("popup_panel", kFirstRunPanel);
+    engine::ui::Node(panel, "Title")
+        .Rect({0.5f, 1.0f}, {kFirstRunPanelSize.x, 160.0f}, {0.0f, -120.0f})
+        .Text(title, SplashScene::kPopupTitleSize, engine::TextAnchor::MiddleCenter, kFirstRunText);
+    return panel;
+}
+
+engine::ui::Node FirstRunButton(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
+                                glm::vec4 color, glm::vec2 size = kFirstRunButtonSize) {
+    engine::ui::Node button(parent, name);
+    button.Rect({0.5f, 0.5f}, size, at).Image("btn_" + std::string(name), color).Button();
+    engine::ui::Node(button, "Label").Stretch().Text(label, SplashScene::kPopupButtonSize,
+                                                     engine::TextAnchor::MiddleCenter, glm::vec4(1.0f));
+    return button;
+}
 
 } // namespace
 
@@ -77,8 +116,60 @@ engine::Prefab SplashScene::Template() {
                           }};
 }
 
+engine::Prefab SplashScene::LanguageTemplate() {
+    return engine::Prefab{zentrik::sdk::SDKManager::kLanguageTemplate, [](engine::Transform* parent) {
+                              engine::ui::Node root(parent, "UIChooseLanguage");
+                              engine::ui::Node panel = FirstRunPanel(root, "Choose your language");
+                              float y = 160.0f;
+                              for (const FirstRunLanguage& language : kFirstRunLanguages) {
+                                  engine::ui::Node button =
+                                      FirstRunButton(panel, language.code, language.label, {0.0f, y}, kFirstRunButton);
+                                  const std::string code = language.code;
+                                  button.button()->onClick.AddListener(
+                                      [code] { MutilLanguage::Instance().setLang(code); });
+                                  y -= 170.0f;
+                              }
+                              engine::ui::Node done =
+                                  FirstRunButton(panel, "Done", "OK", {0.0f, -340.0f}, kFirstRunConfirm);
+                              auto* list = root.go()->AddComponent<zentrik::sdk::ChooseLanguageCtr>();
+                              list->DoneBtn = done.button();
+                              auto* wrapper = root.go()->AddComponent<zentrik::sdk::WrapperChoiseLang>();
+                              wrapper->btClose = done.button();
+                              return root.go();
+                          }};
+}
+
+engine::Prefab SplashScene::AgeTemplate() {
+    return engine::Prefab{zentrik::sdk::SDKManager::kAgeTemplate, [](engine::Transform* parent) {
+                              engine::ui::Node root(parent, "UIChooseAge");
+                              engine::ui::Node panel = FirstRunPanel(root, "How old are you?");
+                              engine::ui::Node age(panel, "Agetxt");
+                              age.Rect({0.5f, 0.5f}, {320.0f, 160.0f}, {0.0f, 60.0f})
+                                  .Text("---", kPopupTitleSize, engine::TextAnchor::MiddleCenter, kFirstRunText);
+                              engine::ui::Node left = FirstRunButton(panel, "LeftBtn", "<", {-300.0f, 60.0f},
+                                                                     kFirstRunButton, kFirstRunArrowSize);
+                              engine::ui::Node right = FirstRunButton(panel, "RightBtn", ">", {300.0f, 60.0f},
+                                                                      kFirstRunButton, kFirstRunArrowSize);
+                              engine::ui::Node confirm =
+                                  FirstRunButton(panel, "ConfirmBtn", "OK", {0.0f, -300.0f}, kFirstRunConfirm);
+                              auto* picker = root.go()->AddComponent<zentrik::sdk::ChooseAgeCtr>();
+                              picker->Agetxt = age.text();
+                              picker->LeftBtn = left.button();
+                              picker->RightBtn = right.button();
+                              picker->ConfirmBtn = confirm.button();
+                              picker->minValue = kAgeMin;
+                              picker->maxValue = kAgeMax;
+                              auto* wrapper = root.go()->AddComponent<zentrik::sdk::WrapperChoiseAge>();
+                              wrapper->btClose = confirm.button();
+                              return root.go();
+                          }};
+}
+
 SplashScene::Splash SplashScene::Build() {
     if (!engine::Prefabs::Find(zentrik::sdk::SDKManager::kSplashTemplate)) engine::Prefabs::Register(Template());
+    if (!engine::Prefabs::Find(zentrik::sdk::SDKManager::kLanguageTemplate))
+        engine::Prefabs::Register(LanguageTemplate());
+    if (!engine::Prefabs::Find(zentrik::sdk::SDKManager::kAgeTemplate)) engine::Prefabs::Register(AgeTemplate());
     Splash splash;
     // The SDK manager is a root object: it keeps itself across the change of
     // scene, and its loading canvas (with the bar) goes with it.
@@ -90,6 +181,18 @@ SplashScene::Splash SplashScene::Build() {
     splash.sdk = sdkObject->AddComponent<zentrik::sdk::SDKManager>();
     splash.sdk->loadingCanvas = canvas.go()->transform();
     splash.sdk->isDisableLog = kDisableLog;
+    // The wait overlay of the first-open ad (its second child is the ad
+    // part); the first-run popups open beside it.
+    engine::ui::Node firstAds(canvas, "PopupShowFirstAds");
+    firstAds.Stretch().Image("bg_wait_first_ad", kWaitColor);
+    engine::ui::Node(firstAds, "TxtWait")
+        .Rect({0.5f, 0.5f}, {kBarWidth, kPercentLift}, {0.0f, -140.0f})
+        .Text("...", kPercentFontSize, engine::TextAnchor::MiddleCenter);
+    engine::ui::Node(firstAds, "AdPart")
+        .Rect({0.5f, 0.5f}, {kAdMarkSize, kAdMarkSize}, {0.0f, 60.0f})
+        .Image("ad_mark", kAdMarkColor);
+    firstAds.go()->SetActive(false);
+    splash.sdk->PopupShowFirstAds = firstAds.go();
     // The device component (device facts and the player's language table)
     // and the queue that brings the plugin's answers to the main thread.
     engine::GameObject::Create("GameHelper", sdkObject->transform())->AddComponent<zentrik::sdk::GameHelper>();

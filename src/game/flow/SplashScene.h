@@ -6,7 +6,9 @@
 // of the ad networks, the attribution component and the ad facade with its
 // network adapters beneath it, and
 // the splash bar's template ("Popup/PopupSplashLoading":
-// a full-screen cover with the bar and its percentage). The SDK manager
+// a full-screen cover with the bar and its percentage), the first-run
+// language and age popups ("Popup/UIChooseLanguage", "Popup/UIChooseAge")
+// and the wait overlay of the first-open ad. The SDK manager
 // shows the bar when it starts; the bar loads the game scene (build index 1)
 // behind it and hands over once the game scene is in.
 //
@@ -67,6 +69,15 @@ public:
         engine::GameObject* loadingCanvas = nullptr;
         zentrik::sdk::AdsHelper* ads = nullptr;
     };
+
+    // The first-run popups' templates.
+    static engine::Prefab LanguageTemplate();
+    static engine::Prefab AgeTemplate();
+    // The age picker's bounds and the popups' type sizes.
+    static constexpr int kAgeMin = 5;
+    static constexpr int kAgeMax = 99;
+    static constexpr int kPopupTitleSize = 64;
+    static constexpr int kPopupButtonSize = 52;
 
     // Builds the start scene: registers the splash template and creates the
     // SDK manager with its loading canvas (the bar appears when it starts),

@@ -155,6 +155,8 @@ void FIRhelper::Awake() {
     isLogAdmobRevenueAppsFlyer = PlayerPrefs::GetInt(kKeyLogAdmobToAf, 1);
     isLogAdmobRevenueAppsFlyerinMe = PlayerPrefs::GetInt(kKeyLogAdmobToAfInMe, 0);
     flagLog4CheckErr = PlayerPrefs::GetInt(kKeyFlagLog4CheckErr, 0);
+    perPostAdsNtSplash = PlayerPrefs::GetFloat(kKeyPostAdNtSplash, 1.0f);
+    perPostAdsNtFull2 = PlayerPrefs::GetFloat(kKeyPostAdNtFull2, 1.0f);
     const int divide = PlayerPrefs::GetInt(kKeyAdmobDivide, 1'000'000'000);
     // A zero divisor would make every AdMob revenue infinite.
     AdmobRevenewDivide = divide > 0 ? divide : 1'000'000'000;
@@ -259,7 +261,9 @@ void FIRhelper::parserConfig() {
     engine::Log::Info("travok: fir parserConfig0");
     isFetchConfig = 1;
     const platform::services::RemoteConfig& client = platform::services::RemoteConfig::Current();
-    parseAdKeys([&client](std::string_view key) { return client.GetValue(key).StringValue; });
+    const auto read = [&client](std::string_view key) { return client.GetValue(key).StringValue; };
+    parseAdKeys(read);
+    parseSdkKeys(read);
     FIRParserOtherConfig::parserInGameConfig();
     engine::Log::Info("travok: fir parserConfig1");
 }
@@ -267,10 +271,12 @@ void FIRhelper::parserConfig() {
 void FIRhelper::parserConfig(const FIRParserOtherConfig::ActivatedValues& values) {
     engine::Log::Info("travok: fir parserConfig0");
     isFetchConfig = 1;
-    parseAdKeys([&values](std::string_view key) {
+    const auto read = [&values](std::string_view key) {
         const auto it = values.find(key);
         return it == values.end() ? std::string() : it->second;
-    });
+    };
+    parseAdKeys(read);
+    parseSdkKeys(read);
     FIRParserOtherConfig::parserInGameConfig(values);
     engine::Log::Info("travok: fir parserConfig1");
 }

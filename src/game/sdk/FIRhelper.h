@@ -141,6 +141,12 @@ public:
     static inline int isLogAdmobRevenueAppsFlyerinMe = 0;
     // Diagnostic events are sent while this is kFlagLog4CheckErrOn.
     static inline int flagLog4CheckErr = 0;
+    // Revenue factors of a paid native full-screen ad shown at the splash
+    // placement and of one shown as a second full-screen ad.
+    static constexpr const char* kKeyPostAdNtSplash = "cf_post_ad_ntsplash";
+    static constexpr const char* kKeyPostAdNtFull2 = "cf_post_ad_ntfull2";
+    static inline float perPostAdsNtSplash = 1.0f;
+    static inline float perPostAdsNtFull2 = 1.0f;
     // Country tier index 0..2; 1 until the first country check.
     static inline int IdxTier = 1;
     // Tier 1 and tier 2 countries, upper-case codes each between commas.
@@ -245,6 +251,14 @@ private:
 
     // The ad keys of an activation, the values read through read.
     static void parseAdKeys(const std::function<std::string(std::string_view)>& read);
+    // The SDK's own keys, after the ad keys and before the game keys: the
+    // cross-promotion list, the update notice, the more-games list and the
+    // SDK settings (FIRhelperSdkKeys.cpp).
+    static void parserPromo(const std::function<std::string(std::string_view)>& read);
+    static void parserUpdateGame(const std::function<std::string(std::string_view)>& read);
+    static void parserMoregame(const std::function<std::string(std::string_view)>& read);
+    static void parserCfGame(const std::function<std::string(std::string_view)>& read);
+    static void parseSdkKeys(const std::function<std::string(std::string_view)>& read);
     void InitFir();
     void FetchConfig();
     void OnFetched(bool completed);

@@ -1,7 +1,14 @@
 #include "sdk/SDKManager.h"
 
+#include "ads/AdCfPlacement.h"
 #include "ads/AdsHelper.h"
 #include "core/ZkTime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "online/LogEventApi.h"
+#include "plugin_bridge/AdsProcessCB.h"
+#include "sdk/AdjustHelper.h"
+#include "sdk/FIRhelper.h"
 #include "engine/loop/Time.h"
 #include "engine/text/Format.h"
 #include "sdk/GameRes.h"
@@ -53,6 +60,8 @@ void SDKManager::Awake() {
     CBPauseGame = nullptr;
     flagTimeScale = 0;
     tShowWaitShowfull = 0.0f;
+    stateShowFirstAds = 0;
+    isAdsShowFirsted = true;
     isAllowShowFirstOpen = true;
     isCallShowSplash = false;
     timeWhenGetOnline = -1;
@@ -106,6 +115,7 @@ bool SDKManager::checkNewDay() {
 void SDKManager::Update() {
     if (Instance.get() != this) return;
     const float scaled = engine::Time::unscaledDeltaTime() * engine::Time::timeScale();
+    UpdateFirstShow(engine::Time::timeScale() <= 0.00001f ? engine::Time::unscaledDeltaTime() : scaled);
     if (resaveCountIn_ >= 0.0f) {
         resaveCountIn_ -= engine::Time::unscaledDeltaTime();
         if (resaveCountIn_ < 0.0f) PlayerPrefs::SetInt(kKeyCountPlay, counSessionGame);
@@ -174,21 +184,232 @@ std::string SDKManager::getDeviceId() const {
 
 void SDKManager::Start() {
     // A second manager (destroyed at its creation) shows nothing.
-    if (Instance.get() != this || !loadingCanvas) return;
-    const engine::Prefab* splash = engine::Prefabs::Find(kSplashTemplate);
-    if (!splash) {
-        engine::Log::Error(std::string("travok: no splash template \"") + kSplashTemplate + "\"");
-        return;
+    if (Instance.get() != this) return;
+    getDeviceId();
+    // The first-open wait runs only when the app-open rules let it.
+    AdsHelper* facade = AdsHelper::Instance.get();
+    if (AdsHelper::isRemoveAds(0)) {
+        engine::Log::Info("travok: sdkmanager removeads not show first");
+        tcheckFirstShow = kFirstShowOver;
+    } else {
+        const int gate = facade ? facade->isShowOpenAds(true) : 0;
+        if (gate == 0 || gate == 1) {
+            engine::Log::Info("travok: sdkmanager first open gate=" + std::to_string(gate));
+            tcheckFirstShow = kFirstShowOver;
+        }
     }
-    if (auto* bar = engine::Instantiate<SplashLoadingCtr>(*splash, loadingCanvas.get()))
-        bar->showLoading(static_cast<float>(engine::PlayerPrefs::GetInt(kKeyTimeSplash, kDefaultTimeSplash)), false,
-                         kSplashMinWait);
+    if (loadingCanvas) {
+        const engine::Prefab* splash = engine::Prefabs::Find(kSplashTemplate);
+        if (!splash) {
+            engine::Log::Error(std::string("travok: no splash template \"") + kSplashTemplate + "\"");
+        } else if (auto* bar = engine::Instantiate<SplashLoadingCtr>(*splash, loadingCanvas.get())) {
+            bar->showLoading(static_cast<float>(engine::PlayerPrefs::GetInt(kKeyTimeSplash, kDefaultTimeSplash)),
+                             false, kSplashMinWait);
+            splashBar_ = bar;
+        }
+    }
+    // The plugin's own app-open ad waits for the splash to end.
+    if (GameHelper* device = GameHelper::Instance.get()) device->isAlowShowAppOpenAd = false;
+    // The login record, and the retry of what the event log still holds.
+    engine::Engine::Current().DelayedCall(kLoginLogFirstWait + kLoginLogWait, [] {
+        Myapi::LogEventApi::Instance().logLogin();
+        engine::Engine::Current().DelayedCall(kLoginRetryWait, [] { Myapi::LogEventApi::Instance().pushMemLog(); });
+    });
+    if (flagNewDay && !isLogRetenrion) {
+        isLogRetenrion = true;
+        engine::Log::Info("travok: sdkmanager Adjust Helper log retention");
+        AdjustHelper::LogEvent(AdjustEventName::Retention, {});
+    }
+    engine::Log::Info("travok: sdkmanager ShowCMP");
+    if (GameHelper* device = GameHelper::Instance.get()) device->showCMP();
+    if (PlayerPrefs::GetInt(kKeyShowLanguage, 0) >= 1)
+        AdsProcessCB::Instance().Enqueue(
+            [] {
+                if (AdsHelper* ads = AdsHelper::Instance.get()) ads->loadNative(kPlacementNativeLanguage, true);
+            },
+            kNativeLanguageDelay);
 }
 
-void SDKManager::onSplashFinishLoding(bool /*isSuccess*/) {
-    isAllowShowFirstOpen = true;
-    CBFinishShowLanAge.Raise(0);
+void SDKManager::UpdateFirstShow(float frame) {
+    AdsHelper* facade = AdsHelper::Instance.get();
+    const float waitFor = facade ? static_cast<float>(facade->currConfig.OpenAdTimeWaitShowFirst) : 0.0f;
+    if (tcheckFirstShow < waitFor) {
+        tcheckFirstShow += frame;
+        if (facade->isShowFulled()) {
+            tcheckFirstShow = kFirstShowOver;
+        } else if (tcheckFirstShow - tpreCheck >= kFirstShowPollSeconds || tcheckFirstShow >= waitFor) {
+            tpreCheck = tcheckFirstShow;
+            if (isAllowShowFirstOpen) {
+                const int type = facade->currConfig.OpenAdShowtype;
+                GameHelper* device = GameHelper::Instance.get();
+                const bool appOpen = (type == 0 || type == 2 || type == 4) && device && device->isAppOpenAdLoaded();
+                if (appOpen) {
+                    tcheckFirstShow = kFirstShowOver;
+                    engine::Log::Info("travok: sdkmanager doShowFirst Update1");
+                    doShowFirst(false, false);
+                } else if (type == 2 && tcheckFirstShow >= waitFor) {
+                    stateShowFirstAds = 0;
+                    engine::Log::Info("travok: sdkmanager doShowFirst Update2");
+                    doShowFirst(false, false);
+                } else if (type == 2 && tcheckFirstShow >= kFirstShowInterstitialFrom &&
+                           facade->isFull4Show("full_splash", true, true)) {
+                    tcheckFirstShow = kFirstShowOver;
+                    engine::Log::Info("travok: sdkmanager doShowFirst Update3");
+                    doShowFirst(false, false);
+                } else if ((type == 1 || type == 3 || type > 4) && facade->isFull4Show("full_splash", true, true)) {
+                    // An interstitial shows after a second of the overlay, with time held.
+                    tcheckFirstShow = kFirstShowOver;
+                    stateShowFirstAds = 1;
+                    if (PopupShowFirstAds) PopupShowFirstAds->SetActive(true);
+                    engine::Time::set_timeScale(0.0f);
+                    timeCount4ShowFirstAds = 0.0f;
+                    engine::Log::Info("travok: sdkmanager wait show first ok");
+                } else if (type == 3 && tcheckFirstShow >= waitFor) {
+                    tcheckFirstShow = kFirstShowOver;
+                    engine::Log::Info("travok: sdkmanager doShowFirst Update4");
+                    doShowFirst(false, false);
+                }
+            }
+        }
+    }
+    if (stateShowFirstAds == 1) {
+        timeCount4ShowFirstAds += engine::Time::unscaledDeltaTime();
+        if (timeCount4ShowFirstAds >= kFirstShowLeadIn) {
+            stateShowFirstAds = 0;
+            engine::Log::Info("travok: sdkmanager doShowFirst Update5");
+            doShowFirst(false, false);
+        }
+    }
+    // An ad that froze time and never reported back: a touch after 200
+    // frames lets the game go on.
+    if (flagTimeScale > 0 && engine::Time::timeScale() == 0.0f) {
+        ++flagTimeScale;
+        if (flagTimeScale > kFrozenFramesBeforeEscape && engine::Input::GetMouseButton(0)) {
+            flagTimeScale = 0;
+            engine::Time::set_timeScale(1.0f);
+            if (PopupShowFirstAds) PopupShowFirstAds->SetActive(false);
+        }
+    }
 }
+
+void SDKManager::HideFirstAdsOverlay() {
+    if (PopupShowFirstAds) PopupShowFirstAds->SetActive(false);
+}
+
+bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
+    engine::Log::Info(engine::Format("travok: sdkmanager doShowFirst isSetAllowShowFirst={0}, isAllow={1}, "
+                                     "isAdsShowFirsted={2}",
+                                     isSetAllowShowFirst, isAllow, isAdsShowFirsted));
+    const bool removed = AdsHelper::isRemoveAds(0);
+    if (!isAdsShowFirsted || removed) {
+        if (removed) isAllowShowFirstOpen = false;
+        return false;
+    }
+    AdsHelper* facade = AdsHelper::Instance.get();
+    if (!facade || facade->isShowFulled()) {
+        HideFirstAdsOverlay();
+        engine::Time::set_timeScale(1.0f);
+        return false;
+    }
+    if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
+    const int logic = facade->isNewlogFirtOpen;
+    if (logic >= 0) {
+        const int kind = logic < 20 ? logic : logic - 20;
+        const bool secondChance =
+            logic < 20 && counSessionGame >= PlayerPrefs::GetInt(kKeyShowSecondFirst, kDefaultShowSecondFirst);
+        GameHelper* device = GameHelper::Instance.get();
+        if (device && device->showAppOpenAdFirst(kind, secondChance)) {
+            engine::Log::Info("travok: sdkmanager doShowFirst show newlogic=" + std::to_string(logic));
+            tcheckFirstShow = kFirstShowOver;
+            flagTimeScale = 1;
+            engine::Time::set_timeScale(0.0f);
+            if (CBPauseGame) CBPauseGame(true);
+            return true;
+        }
+    }
+    engine::Log::Info("travok: sdkmanager doShowFirst not show newlogic=" + std::to_string(logic));
+    HideFirstAdsOverlay();
+    flagTimeScale = 0;
+    engine::Time::set_timeScale(1.0f);
+    return false;
+}
+
+void SDKManager::checShowFirst() {
+    const int sessions = PlayerPrefs::GetInt(kKeyShowFirstOpen, kDefaultShowFirstOpen);
+    engine::Log::Info(engine::Format("travok: sdkmanager checShowFirst cf={0} session={1}", sessions, counSessionGame));
+    if (counSessionGame >= sessions) doShowFirst(false, false);
+    // Only a first-open setting of 2 keeps the wait going after the splash.
+    if (const AdsHelper* facade = AdsHelper::Instance.get(); facade && facade->currConfig.OpenAdIsShowFirstOpen != 2)
+        isAllowShowFirstOpen = false;
+}
+
+void SDKManager::updateTimeSplash(int seconds) {
+    if (SplashLoadingCtr* bar = splashBar_.get()) bar->updateTimeSplash(seconds);
+}
+
+void SDKManager::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
+    engine::Log::Info("travok: sdkmanager onSplashFinishLoding");
+    FIRhelper::logEvent("finish_loading");
+    if (AdsHelper* facade = AdsHelper::Instance.get()) {
+        facade->hideBannerRect();
+        facade->hideRectNt();
+    }
+    splashBar_.reset();
+    isCallShowSplash = true;
+    if (isSetAllowShowFirstOpen) isAllowShowFirstOpen = true;
+    if (GameHelper* device = GameHelper::Instance.get()) device->isAlowShowAppOpenAd = true;
+    checShowFirst();
+    ShowFirstRunPopups();
+}
+
+void SDKManager::ShowFirstRunPopups() {
+    const int configured = PlayerPrefs::GetInt(kKeyShowLanguage, 0);
+    const int progress = PlayerPrefs::GetInt(kKeyShowLanguageProgress, 0);
+    const char* chosen = nullptr;
+    if (configured < 1) {
+        PlayerPrefs::SetInt(kKeyShowLanguageProgress, 2);
+    } else if ((configured & 1) != 0 && progress == 0) {
+        onChangePlacement("choose_lang");
+        chosen = kLanguageTemplate;
+        PlayerPrefs::SetInt(kKeyShowLanguageProgress, 1);
+    } else if ((configured & 2) != 0 && progress <= 1) {
+        onChangePlacement("choose_age");
+        chosen = kAgeTemplate;
+        PlayerPrefs::SetInt(kKeyShowLanguageProgress, 2);
+    }
+    if (!chosen || !ShowSdkPopup(chosen)) {
+        onCloseLangAge(0);
+        return;
+    }
+    // The interstitial that follows the popups loads meanwhile.
+    AdsHelper* facade = AdsHelper::Instance.get();
+    if (!facade) return;
+    if (AdCfPlacement* rule = facade->getCfAdsPlacement(kPlacementChooseAge, kDefaultChooseAgeFlag);
+        rule && rule->flagShow >= 1)
+        facade->loadFull4ThisTurn(kPlacementChooseAge, false, GameRes::LevelCommon(), rule->flagShow - 1, true,
+                                  nullptr);
+}
+
+engine::GameObject* SDKManager::ShowSdkPopup(const char* templateName) {
+    engine::Transform* parent = PopupShowFirstAds ? PopupShowFirstAds->transform()->parent() : loadingCanvas.get();
+    const engine::Prefab* popup = engine::Prefabs::Find(templateName);
+    if (!popup || !parent) {
+        engine::Log::Error(std::string("travok: sdkmanager no popup \"") + templateName + "\"");
+        return nullptr;
+    }
+    engine::GameObject* shown = engine::Instantiate(*popup, parent);
+    if (!shown) return nullptr;
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(shown->transform())) {
+        rect->set_anchorMin({0.0f, 0.0f});
+        rect->set_anchorMax({1.0f, 1.0f});
+        rect->set_sizeDelta({0.0f, 0.0f});
+        rect->set_anchoredPosition3D({0.0f, 0.0f, 0.0f});
+        rect->set_localScale({1.0f, 1.0f, 1.0f});
+    }
+    return shown;
+}
+
+void SDKManager::onCloseLangAge(int /*flag*/) { CBFinishShowLanAge.Raise(0); }
 
 namespace {
 

@@ -13,12 +13,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
+#include "sdk/MoreGameOb.h"
+
+class SplashLoadingCtr;
 
 namespace zentrik::sdk {
 
@@ -53,6 +57,60 @@ public:
     // The splash bar's duration in seconds (remote configuration updates it).
     static constexpr const char* kKeyTimeSplash = "time_splash_scr";
     static constexpr int kDefaultTimeSplash = 2;
+    // Forwards a new splash duration to the splash bar while it runs.
+    void updateTimeSplash(int seconds);
+
+    // The first-open ad and the first-run popups after the splash.
+    static constexpr const char* kKeyShowFirstOpen = "cf_show_first_open";
+    static constexpr int kDefaultShowFirstOpen = 1;
+    static constexpr const char* kKeyShowSecondFirst = "cf_ss_show2_first";
+    static constexpr int kDefaultShowSecondFirst = 1000;
+    // Bit 1: the language popup; bit 2: the age popup.
+    static constexpr const char* kKeyShowLanguage = "cf_show_langage";
+    // 0 none shown, 1 the language popup was opened, 2 done.
+    static constexpr const char* kKeyShowLanguageProgress = "mem_show_langage";
+    static constexpr const char* kLanguageTemplate = "Popup/UIChooseLanguage";
+    static constexpr const char* kAgeTemplate = "Popup/UIChooseAge";
+    static constexpr const char* kPlacementChooseAge = "full_chooseage";
+    static constexpr int kDefaultChooseAgeFlag = 3;
+    static constexpr const char* kPlacementNativeLanguage = "nt_chose_langage";
+    // The first-open wait is over.
+    static constexpr float kFirstShowOver = 10000.0f;
+    static constexpr float kFirstShowPollSeconds = 0.5f;
+    // The interstitial may stand in for the app-open ad of type 2 from this
+    // far into the wait (s).
+    static constexpr float kFirstShowInterstitialFrom = 12.0f;
+    // The overlay's lead-in before an interstitial first-open ad (s).
+    static constexpr float kFirstShowLeadIn = 1.0f;
+    // Frames of frozen time before a touch may end it.
+    static constexpr int kFrozenFramesBeforeEscape = 200;
+    static constexpr float kNativeLanguageDelay = 3.0f;
+    static constexpr float kLoginLogFirstWait = 0.05f;
+    static constexpr float kLoginLogWait = 2.0f;
+    static constexpr float kLoginRetryWait = 5.0f;
+
+    // First-open wait timer (s); kFirstShowOver once the wait is over.
+    float tcheckFirstShow = 0.0f;
+    bool isAdsShowFirsted = true;
+    float tpreCheck = -1.0f;
+    // 1 during the overlay's lead-in before an interstitial first-open ad.
+    int stateShowFirstAds = 0;
+    float timeCount4ShowFirstAds = 0.0f;
+    // The retention event was sent in this process.
+    static inline bool isLogRetenrion = false;
+
+    // Starts the first-open ad when one may show; true when one started.
+    bool doShowFirst(bool isSetAllowShowFirst, bool isAllow);
+    // The first-open attempt at the splash end.
+    void checShowFirst();
+    // A first-run popup closed (0 none, 1 language, 2 age): the game takes over.
+    void onCloseLangAge(int flag);
+    // Puts a first-run popup over the screen, stretched over the SDK
+    // popups' parent; null when its template is missing.
+    engine::GameObject* ShowSdkPopup(const char* templateName);
+
+    // The more-games list of the last applied remote list, in order.
+    std::vector<MoreGameOb> listMoreGame;
     // The splash's minimum wait (seconds).
     static constexpr float kSplashMinWait = 2.0f;
     // The canvas the splash bar is shown on (scene setting); none: no splash.
@@ -66,8 +124,8 @@ public:
     bool isAllowShowFirstOpen = true;
     // Remembers the current ad placement or SDK screen.
     void onChangePlacement(const std::string& placement);
-    // The splash has finished: lets the first app-open ad show and raises
-    // CBFinishShowLanAge.
+    // The splash has finished: tries the first-open ad, then puts up the
+    // first-run popups or raises CBFinishShowLanAge.
     void onSplashFinishLoding(bool isSuccess);
 
     // Play facts.
@@ -156,8 +214,14 @@ private:
     // Whether today's local date is later than the stored one (and stores it).
     bool checkNewDay();
     void setWaitObject(bool shown);
+    // The first-open wait of one frame.
+    void UpdateFirstShow(float frame);
+    void HideFirstAdsOverlay();
+    // The first-run popups the splash end puts up, else the signal.
+    void ShowFirstRunPopups();
 
     float resaveCountIn_ = -1.0f;
+    engine::Ref<SplashLoadingCtr> splashBar_;
 };
 
 } // namespace zentrik::sdk

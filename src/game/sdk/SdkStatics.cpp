@@ -41,6 +41,8 @@ void ResetSdkStatics() {
     FIRhelper::isLogAdmobRevenueAppsFlyer = 1;
     FIRhelper::isLogAdmobRevenueAppsFlyerinMe = 0;
     FIRhelper::flagLog4CheckErr = 0;
+    FIRhelper::perPostAdsNtSplash = 1.0f;
+    FIRhelper::perPostAdsNtFull2 = 1.0f;
     SDKManager::CBFinishShowLanAge.Clear();
     AppsFlyerHelperScript::OnConversionDataDone.Clear();
     PlayerPrefsBase::Instance().checkHas = true;

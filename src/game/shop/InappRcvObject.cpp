@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/text/Format.h"
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
+using engine::Split;
 
 // A whole 32-bit integer, optionally signed, with surrounding white space.
 std::optional<std::int32_t> ReadInt(std::string_view text) {

@@ -49,6 +49,8 @@ public:
     void ScriptToken(std::string token) { token_ = std::move(token); }
     // Sends a push message as the service would, on the client's thread.
     void DeliverMessage(std::string from, std::string data);
+    // Waits until the notices sent so far (token, messages) have reached the listener.
+    void WaitForNotices() { JoinNotices(); }
 
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) override;
     void Initialize() override;

@@ -168,3 +168,11 @@ TEST(Format, MalformedTextComesBackUnchangedWithOneError) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << bad.text;
     }
 }
+
+TEST(SplitTest, KeepsEveryPieceBetweenTheSeparators) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(engine::Split("1:30:15", ':'), (Pieces{"1", "30", "15"}));
+    EXPECT_EQ(engine::Split("a::b:", ':'), (Pieces{"a", "", "b", ""}));
+    EXPECT_EQ(engine::Split("alone", ':'), (Pieces{"alone"}));
+    EXPECT_EQ(engine::Split("", ','), (Pieces{""}));
+}

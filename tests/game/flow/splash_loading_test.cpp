@@ -167,8 +167,9 @@ TEST_F(SplashLoadingTest, FastLoadStartsAt20ActivatesAt85AndHandsOverRightAfterT
     EXPECT_LE(goneAt - gameCreatedAt, 2.5f * kSplashDt);
     EXPECT_EQ(Active()->name(), "Game");
     EXPECT_EQ(handOvers, 1);
-    EXPECT_EQ(rectHidesAtHandOver, 1);
-    EXPECT_TRUE(sdk->isAllowShowFirstOpen);
+    EXPECT_EQ(rectHidesAtHandOver, 2) << "the bar and the SDK manager each hide the rect banner";
+    // The first-open wait does not go on past the splash unless the ad rules say 2.
+    EXPECT_FALSE(sdk->isAllowShowFirstOpen);
 }
 
 TEST_F(SplashLoadingTest, SlowLoadStopsTheBarAt99AndHandsOverWhenTheSceneIsIn) {
@@ -244,7 +245,7 @@ TEST_F(SplashLoadingTest, WithoutSceneLoadingTheBarEndsItselfAtFullTime) {
     EXPECT_EQ(textAtHandOver, "100%");
     EXPECT_NEAR(static_cast<float>(frames) * kSplashDt, 2.0f, 2.5f * kSplashDt);
     EXPECT_EQ(handOvers, 1);
-    EXPECT_EQ(rectHidesAtHandOver, 1);
+    EXPECT_EQ(rectHidesAtHandOver, 2);
     EXPECT_LT(gameCreatedAt, 0.0f);
 }
 

@@ -111,7 +111,9 @@ TEST_F(FIRhelperStartUpTest, StartUpFetchesOnceAndDeliversTheWaitingCallsInOrder
     EXPECT_EQ(FIRhelper::FirConfigGet("cf_level_unlock_bottom_bar_win", std::int64_t{-1}), 3);
     EXPECT_EQ(FIRhelper::FirConfigGet("unset", std::string("d")), "d");
 
-    // The push token came on the client's thread and is kept.
+    // The push token came on the client's thread and is kept once the main thread has taken it.
+    remote.WaitForNotices();
+    Run(1);
     EXPECT_EQ(fir->gcm_id, SimulatedRemoteConfig::kDefaultToken);
     EXPECT_EQ(engine::PlayerPrefs::GetString(FIRhelper::kKeyGcmId, ""), SimulatedRemoteConfig::kDefaultToken);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "board/knots/Knot.h"
 #include "board/knots/KnotModels.h"
@@ -16,6 +17,7 @@
 #include "board/ropes/MultiKnotRope.h"
 #include "board/ropes/MultiRope.h"
 #include "board/ropes/Rope.h"
+#include "board/ropes/RopeFreeze.h"
 #include "board/ropes/RopeLengthController.h"
 #include "core/ItemObjectContainerSO.h"
 #include "core/DataAssetJson.h"
@@ -27,7 +29,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "flow/GameScene.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShownColor.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeCursor.h"
 #include "mechanics/board_mechanics/ClampObject.h"
@@ -217,6 +222,29 @@ engine::Prefab BoardTemplates::ColumnTemplate() {
                           }};
 }
 
+engine::Prefab BoardTemplates::RopeFreezeTemplate() {
+    return engine::Prefab{std::string(kRopeFreeze), [](engine::Transform* parent) {
+                              // Pale blue ice, thinner with each crack: the last look is the full sleeve.
+                              static const std::vector<std::shared_ptr<engine::Material>> looks = [] {
+                                  std::vector<std::shared_ptr<engine::Material>> made;
+                                  for (float alpha : {0.35f, 0.5f, 0.68f}) {
+                                      auto look = std::make_shared<engine::Material>("RopeIce");
+                                      look->SetColor(engine::kColorProperty, glm::vec4(0.78f, 0.92f, 1.0f, alpha));
+                                      made.push_back(std::move(look));
+                                  }
+                                  return made;
+                              }();
+                              engine::GameObject* go = engine::GameObject::Create(std::string(kRopeFreeze), parent);
+                              auto* sleeve = go->AddComponent<RopeFreeze>();
+                              sleeve->meshFilter = go->AddComponent<engine::MeshFilter>();
+                              auto* renderer = go->AddComponent<engine::MeshRenderer>();
+                              renderer->sortingOrder = kRopeFreezeSortingOrder;
+                              sleeve->meshRenderer = renderer;
+                              sleeve->materialIce = looks;
+                              return go;
+                          }};
+}
+
 engine::Prefab BoardTemplates::ClampTemplate() { return KeyClampModels::Clamp(std::string(kClamp)); }
 
 void BoardTemplates::Register() {
@@ -230,6 +258,7 @@ void BoardTemplates::Register() {
     RegisterOnce(RopeGeometryTemplate());
     RegisterOnce(KnotModels::Bomb(std::string(kPinBomb), GameScene::KnotLayer(), GameScene::kKnotRadius));
     RegisterOnce(KnotModels::Ice(std::string(kPinFreeze)));
+    RegisterOnce(RopeFreezeTemplate());
 }
 
 namespace {

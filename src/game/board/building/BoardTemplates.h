@@ -4,7 +4,7 @@
 // two knots, the rope of several strands on shared knots, the rope on
 // multi-hole knots, the buddy rope with its character, the geometry rope
 // with its shaped knots, the key, the column, the clamp, and the bomb and
-// ice of a knot. The rope skins' materials
+// ice of a knot, and the ice sleeve of a frozen rope. The rope skins' materials
 // are registered under their items' material keys.
 //
 // Registering is idempotent: a template or material already registered is
@@ -44,6 +44,9 @@ public:
     // The bomb and the ice a single knot can carry.
     static constexpr std::string_view kPinBomb = "PinBomb";
     static constexpr std::string_view kPinFreeze = "PinFreeze";
+    // The ice sleeve over a frozen rope, drawn over the ropes and under the knots.
+    static constexpr std::string_view kRopeFreeze = "RopeFreeze";
+    static constexpr int kRopeFreezeSortingOrder = 5;
 
     // Multi-hole knot sizes (board units): the pick box and the rope
     // collider span the holes plus this margin, and are this deep and high.
@@ -62,6 +65,8 @@ public:
     static constexpr int kRopePooledParticles = 60;
     static constexpr float kRopeResolutionLow = 0.5f;
     static constexpr int kRopePooledParticlesLow = 30;
+
+    static engine::Prefab RopeFreezeTemplate();
 
     // Registers the board templates.
     static void Register();

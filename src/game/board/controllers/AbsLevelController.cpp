@@ -22,6 +22,8 @@
 #include "flow/GameManager.h"
 #include "mechanics/boosters/CutRope.h"
 #include "mechanics/boosters/Scissors.h"
+#include "mechanics/tutorials/ConfigTutorialBooster.h"
+#include "mechanics/tutorials/UITutorialBoosterPopup.h"
 #include "sdk/TrackingController.h"
 
 namespace Vornic {
@@ -55,15 +57,48 @@ void AbsLevelController::SetSolverStepping(bool enabled) {
     if (auto* stepper = ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(enabled);
 }
 
+bool AbsLevelController::CheckRopeTutorial(const ConfigTutorialBooster& config) const {
+    if (!config.HasRopeCheck()) return false;
+    for (const int index : config.ListIDRopeCheck) {
+        if (index < 0 || index >= static_cast<int>(listRope.size())) return false;
+        const AbsRope* rope = listRope[static_cast<std::size_t>(index)].get();
+        if (!rope || !rope->IsActive()) return false;
+    }
+    const auto active = std::count_if(listRope.begin(), listRope.end(),
+                                      [](const engine::Ref<AbsRope>& rope) { return rope && rope->IsActive(); });
+    return active <= config.NumberRopeCheck;
+}
+
+bool AbsLevelController::IsTutorialHintDue(const ConfigTutorialBooster& config) const {
+    return config.TimeAction > 0 && UITutorialBoosterPopup::IsActionTutorial &&
+           LevelTimer < static_cast<float>(config.TimeAction + 1);
+}
+
 void AbsLevelController::AddRopeSequence(int index) {
     if (std::find(listRopeSequence.begin(), listRopeSequence.end(), index) == listRopeSequence.end())
         listRopeSequence.push_back(index);
+    const std::shared_ptr<ConfigTutorialBooster> config = GameManager::ConfigTutorialCurrent;
+    if (!config) return;
+    // At a pull the hint comes by the clock alone, or by the ropes alone.
+    if (IsTutorialHintDue(*config) || (UITutorialBoosterPopup::IsActionTutorial && CheckRopeTutorial(*config)))
+        UITutorialBoosterPopup::PlayActionTutorial();
 }
 
 void AbsLevelController::UpdateTimer() {
     if (SlowTimer > 0.0f) return;
     const float frameTime = engine::Time::deltaTime();
     if (!GameManager::IsStopTime) LevelTimer -= frameTime;
+    if (const std::shared_ptr<ConfigTutorialBooster> config = GameManager::ConfigTutorialCurrent) {
+        const bool ropesPass = CheckRopeTutorial(*config);
+        // In the countdown a hint due by the clock still waits for its ropes.
+        if (IsTutorialHintDue(*config) && (!config->HasRopeCheck() || ropesPass))
+            UITutorialBoosterPopup::PlayActionTutorial();
+        if (config->TimeCancel > 0 && UITutorialBoosterPopup::IsActionCancelTutorial &&
+            LevelTimer < static_cast<float>(config->TimeCancel + 1)) {
+            GameManager::IsCheckTimeTutorial = false;
+            UITutorialBoosterPopup::PlayActionCancelTutorial();
+        }
+    }
     UpdateTime.Raise(-frameTime);
 }
 

@@ -24,6 +24,8 @@
 #include "engine/loop/DelayedCalls.h"
 #include "engine/rope/RopeSolver.h"
 
+class ConfigTutorialBooster;
+
 namespace engine {
 struct Prefab;
 }
@@ -160,8 +162,14 @@ public:
     // Switches the highlight of every active locked knot (the hammer's aim).
     void EnableHightLightLockedKnotExist(bool isActive);
 
-    // Records a rope whose pull-out begins (each rope once).
+    // Records a rope whose pull-out begins (each rope once), then shows the
+    // running booster tutorial's hint when it is due by time or when the
+    // ropes on the board pass its rope check.
     virtual void AddRopeSequence(int index);
+    // The booster tutorial's rope check: every listed rope index is in the
+    // rope list and that rope is on the board, and at most NumberRopeCheck
+    // ropes are left. A row without a rope check never passes.
+    bool CheckRopeTutorial(const ConfigTutorialBooster& config) const;
 
     // The first hole of the list whose position relative to RootPosition
     // lies within kPointTolerance of the position on X and on Z; null when
@@ -183,6 +191,9 @@ protected:
     void CancelDelayedCalls();
 
 private:
+    // The running booster tutorial's hint is due by the clock.
+    bool IsTutorialHintDue(const ConfigTutorialBooster& config) const;
+
     // Delayed calls the controller owns (a delayed loss, the streak waits).
     std::vector<engine::DelayedCallId> delayedCalls_;
 

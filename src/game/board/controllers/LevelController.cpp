@@ -333,6 +333,34 @@ void LevelController::StartLevel() {
             if (self) self->RaiseLoadLevelComplete();
         };
         const std::optional<std::pair<int, int>> streak = Screens().GetStreakBonus();
+        if (GameManager::CurrentTutorial == kTutorialFreeBonusTime || GameManager::CurrentTutorial == kTutorialBuyBonusTime) {
+            UIManager* ui = UIManager::Instance();
+            ::UITutorial* tutorial = ui ? ui->UITutorial.get() : nullptr;
+            if (!tutorial) {
+                engine::Log::Error("LevelController: no tutorial overlay for the bonus-time tutorial");
+                c->RaiseLoadLevelComplete();
+                return;
+            }
+            if (GameManager::CurrentTutorial == kTutorialFreeBonusTime) {
+                tutorial->Tutorial6([self, raise](int x) {
+                    if (self) self->BonusTime(x, false);
+                    raise();
+                });
+                return;
+            }
+            const int stage = streak ? streak->first : -1;
+            const int seconds = streak ? streak->second : 0;
+            const bool isStreak = streak.has_value();
+            tutorial->Tutorial7([self, isStreak, seconds, stage](int x) {
+                if (!self) return;
+                if (isStreak)
+                    self->BonusTimeStreak(x, false, static_cast<float>(seconds), stage, {});
+                else
+                    self->BonusTime(x, false);
+            });
+            c->RaiseLoadLevelComplete();
+            return;
+        }
         if (streak) {
             const int stage = streak->first;
             const int seconds = streak->second;

@@ -66,6 +66,10 @@ public:
     static constexpr float kBonusAnimSeconds = 0.5f;
     // The streak bonus's completion follows its animation after this long.
     static constexpr float kStreakCompleteDelay = 0.1f;
+    // The tutorials of the level start: free bonus seconds, and bonus seconds
+    // bought with the gold button guided.
+    static constexpr int kTutorialFreeBonusTime = 6;
+    static constexpr int kTutorialBuyBonusTime = 7;
 
     // A classic win, with the level's difficulty.
     static inline engine::Event<int> OnWinLevelDifficult;

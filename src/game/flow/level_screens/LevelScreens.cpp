@@ -7,6 +7,7 @@
 #include "engine/core/Find.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
+#include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "mechanics/boosters/UIBoosterButton.h"
@@ -97,6 +98,14 @@ void LevelScreens::SetStatusBoosterShuffe(bool isDisable) {
 
 void LevelScreens::ShowRevivePopup(ELoseBy cause, std::function<void(bool, float)> result) {
     UIRevivePopup::ShowRevive(cause, std::move(result));
+}
+
+bool LevelScreens::ShowBonusTimePopup(int level, std::function<void(int)> result) {
+    UIManager* ui = engine::FindObjectOfType<UIManager>();
+    UIBonusTimePopup* popup = ui ? ui->ShowPopup<UIBonusTimePopup>() : nullptr;
+    if (!popup) return false;
+    popup->SetUp(level, std::move(result));
+    return true;
 }
 
 bool LevelScreens::ShowBonusTimeStreakPopup(int level, std::function<void(int)> result) {

@@ -3,8 +3,9 @@
 // clock, banners, bonus animations, rolling door and flip-board button), the
 // revive popups, the win-streak bonus with its popup, the popup sequence's
 // win and lose steps and the game manager's play flow, and the booster
-// bar's hints and busy state. What the game has no screen for (the plain
-// bonus-time popup, the board background) behaves as the null object does.
+// bar's hints and busy state, and the level-start bonus-time offer. What the
+// game has no screen for (the board background) behaves as the null object
+// does.
 //
 // Main thread only.
 
@@ -31,6 +32,7 @@ public:
     bool IsUsingScissorOrHammer() override;
 
     void ShowRevivePopup(ELoseBy cause, std::function<void(bool revived, float seconds)> result) override;
+    bool ShowBonusTimePopup(int level, std::function<void(int x)> result) override;
     bool ShowBonusTimeStreakPopup(int level, std::function<void(int x)> result) override;
 
     // The win-streak bonus while streak time is on: the stored stage (-1

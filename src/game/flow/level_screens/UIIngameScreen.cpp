@@ -669,6 +669,14 @@ engine::Prefab UIIngameScreen::Template() {
                                       .Pivot({0.5f, 0.0f})
                                       .Size({0.0f, kBoosterBarHeight});
             screen->boosterPanel = UIBoosterPanel::Build(boosterBox.go()->transform());
+            // The booster tutorials point at the bar's buttons.
+            for (const engine::Ref<UIBoosterButton>& ref : screen->boosterPanel->boosterButtons) {
+                UIBoosterButton* booster = ref.get();
+                if (!booster || !booster->button) continue;
+                engine::RectTransform* box = engine::RectTransformOf(booster->button.get());
+                screen->_UITutorialBoosters.push_back(
+                    {booster->boosterType, booster->button, booster->imgButton, box, booster->button, box});
+            }
 
             // The rolling-door images, hidden until a door level.
             ui::Node doors = ui::Node(root, "RollingDoorUI").Stretch().Active(false);

@@ -17,15 +17,15 @@
 #include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "flow/level_screens/ReviveOffers.h"
+#include "flow/level_screens/StakeStrip.h"
+#include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
-#include "shop/GoldMiniShop.h"
 #include "shop/PacksInRevice.h"
-#include "ui/TicketMiniShop.h"
 #include "ui/UIManager.h"
 
 namespace ui = engine::ui;
-using zentrik::sdk::AD_State;
 
 namespace {
 
@@ -123,32 +123,7 @@ void UIRevivePopup::SetCallBack(CallBack callback) {
         SetText(txtKeyValue, std::to_string(GameManager::CurrentPointBattlePass));
     }
 
-    // Lay the shown panels side by side along the strip; each later panel
-    // gets the strip offset that brings it to where the first one is.
-    listPosition.clear();
-    float x = 0.0f;
-    glm::vec2 p0{0.0f, 0.0f};
-    for (auto& ref : holders) {
-        engine::RectTransform* p = ref.get();
-        if (!p || !p->gameObject()->activeSelf()) continue;
-        p->set_anchoredPosition({x, 0.0f});
-        const glm::vec2 point{x, 0.0f};
-        if (listPosition.empty()) {
-            p0 = point;
-            listPosition.emplace_back(0.0f, 0.0f);
-        } else {
-            listPosition.push_back(p0 - point);
-        }
-        x += kPanelWidth;
-    }
-    if (!listPosition.empty()) {
-        if (engine::RectTransform* strip = holderAll.get()) {
-            glm::vec2 at = strip->anchoredPosition();
-            at.x = listPosition.front().x;
-            strip->set_anchoredPosition(at);
-        }
-        listPosition.erase(listPosition.begin());
-    }
+    StakeStrip::LayOut(holderAll.get(), holders, listPosition);
 }
 
 void UIRevivePopup::onBuyBonusTime(int seconds) {
@@ -166,18 +141,8 @@ void UIRevivePopup::Revived(int seconds) {
 
 void UIRevivePopup::ReviveByGold() {
     const int i = DataManager::NumberOutTimeLevel;
-    const int price = ConfigManager::Instance()->GetReviveByGold(i);
     const int seconds = SecondsByGold(i);
-    if (DataManager::Gold() < price) {
-        UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
-        // A shop left with an earlier opener's action runs none for this one.
-        if (GoldMiniShop* shop = manager->ShowPopup<GoldMiniShop>())
-            shop->SetActionBuyDone({});
-        else
-            engine::Log::Info("UIRevivePopup: not enough gold, and the gold mini shop is not loaded");
-        return;
-    }
-    DataManager::Instance()->AddGold(-price, "buy_revive", 0.0f, true);
+    if (!ReviveOffers::PayGold(uiManager.get(), ConfigManager::Instance()->GetReviveByGold(i), "UIRevivePopup")) return;
     Revived(seconds);
     DataManager::NumberOutTimeLevel += 1;
     Hide();
@@ -185,63 +150,52 @@ void UIRevivePopup::ReviveByGold() {
 
 void UIRevivePopup::ReviveByTicket() {
     const int i = DataManager::NumberOutTimeLevel;
-    const int price = ConfigManager::Instance()->GetNumberItemReviveByTicket(i);
     const int seconds = SecondsByTicket(i);
-    if (DataManager::Ticket() < price) {
-        UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
-        // A shop left with an earlier opener's action runs none for this one.
-        if (TicketMiniShop* shop = manager->ShowPopup<TicketMiniShop>())
-            shop->SetActionBuyDone({});
-        else
-            engine::Log::Info("UIRevivePopup: not enough tickets, and the ticket mini shop is not loaded");
+    if (!ReviveOffers::PayTicket(uiManager.get(), ConfigManager::Instance()->GetNumberItemReviveByTicket(i),
+                                 "UIRevivePopup"))
         return;
-    }
-    DataManager::Instance()->AddTicket(-price, kPlacementAds, 0.0f, true);
     Revived(seconds);
     DataManager::NumberOutTimeLevel += 1;
     Hide();
 }
 
 void UIRevivePopup::ReviveByAds() {
-    if (DataManager::CountAdsRewardLose() >= ConfigManager::Instance()->GetCountAdsRewardLose()) return;
     const int seconds = SecondsByAds(DataManager::NumberOutTimeLevel);
     engine::Ref<UIRevivePopup> self(this);
-    AdsHelperWrapper::ShowGift(
-        kPlacementAds,
-        [self, seconds](AD_State state) {
-            UIRevivePopup* popup = self.get();
-            if (state != AD_State::AD_REWARD_OK || !popup || !popup->isShowing()) return;
-            DataManager::CountAdsRewardLose(DataManager::CountAdsRewardLose() + 1);
-            popup->Revived(seconds);
-            popup->Hide();
-            DataManager::NumberOutTimeLevel += 1;
-        },
-        false, GameManager::CurrentLevel);
+    ReviveOffers::AskAd([self] { return self && self->isShowing(); },
+                        [self, seconds] {
+                            UIRevivePopup* popup = self.get();
+                            popup->Revived(seconds);
+                            popup->Hide();
+                            DataManager::NumberOutTimeLevel += 1;
+                        });
 }
 
 void UIRevivePopup::Close() {
-    if (engine::RectTransform* strip = holderAll.get()) {
-        engine::DOTween::Kill(engine::TweenId(strip));
-        if (!listPosition.empty()) {
-            const glm::vec2 next = listPosition.front();
-            listPosition.erase(listPosition.begin());
-            engine::DOAnchorPosX(strip, next.x, kStripSlideSeconds).SetEase(engine::Ease::OutCubic).SetId(
-                engine::TweenId(strip));
-            return;
-        }
+    if (StakeStrip::SlideNext(holderAll.get(), listPosition)) return;
+    // The report goes with the player: to the quit popup when a streak is at
+    // stake, else to giving up at once.
+    CallBack report = std::move(callBack);
+    callBack = {};
+    UIManager* manager = uiManager ? uiManager.get() : UIManager::Instance();
+    UIQuitGamePopup* quit = manager->ShowPopup<UIQuitGamePopup>();
+    if (quit && quit->CheckAnyLoseStreak()) {
+        Hide();
+        quit->AddActionClose([report] { GiveUp(report); });
+        quit->SetTextButton("retry");
+        quit->ShowVisualPopup(report, true, false);
+        return;
     }
-    // Giving up goes on at once.
-    GiveUp();
+    if (quit) quit->Hide();
+    GiveUp(std::move(report));
     Hide();
 }
 
-void UIRevivePopup::GiveUp() {
+void UIRevivePopup::GiveUp(CallBack report) {
     if (GameManager::StateLevelChallenge == 1) DataManager::Instance()->SkipLevelChallenge();
-    CallBack report = std::move(callBack);
-    callBack = {};
     AdsHelperWrapper::ShowFull(
         kPlacementLose,
-        [report] {
+        [report = std::move(report)] {
             if (report) report(false, 0);
             // The golden event's streak step shown so far gives way to the one the loss left.
             if (EventGoldenManager* golden = EventGoldenManager::Current(); golden && golden->IsEventActive())

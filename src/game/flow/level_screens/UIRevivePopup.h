@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/level_screens/StakeStrip.h"
 #include "ui/PopupUI.h"
 
 enum class ELoseBy;
@@ -36,12 +37,10 @@ public:
     // Where the body comes to rest, and how long it takes to get there.
     static constexpr float kBodyRestY = 175.0f;
     static constexpr float kBodyInSeconds = 0.5f;
-    // The slide of the strip to the next stake panel.
-    static constexpr float kStripSlideSeconds = 0.5f;
     // The dim over the board behind the popup.
     static constexpr float kDimAlpha = 0.7f;
     // Width of one panel of the strip.
-    static constexpr float kPanelWidth = 900.0f;
+    static constexpr float kPanelWidth = StakeStrip::kPanelWidth;
 
     engine::Ref<engine::RectTransform> popupRect;
     engine::Ref<engine::Button> closeButton;
@@ -105,9 +104,13 @@ protected:
     // Builds the children of the popup's root and wires the popup's fields.
     static void BuildTree(UIRevivePopup* popup, const char* title);
 
+    // Gives the level up: a running level challenge counts as played, the
+    // interstitial is offered, then report gets (false, 0) and the golden
+    // event's streak step catches up.
+    static void GiveUp(CallBack report);
+
 private:
     void Revived(int seconds);
-    void GiveUp();
 };
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "board/controllers/AbsLevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/ItemType.h"

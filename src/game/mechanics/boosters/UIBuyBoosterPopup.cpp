@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "flow/menu_widgets/UIResourcesDisplay.h"
 #include "shop/GoldMiniShop.h"
 #include "flow/GameScene.h"
 #include "shop/PacksInBuyBooster.h"
@@ -208,6 +209,7 @@ constexpr float kBuyButtonWidth = 340.0f;
 constexpr float kBuyButtonHeight = 140.0f;
 // The offer slot hangs under the body.
 constexpr float kPackSlotY = -170.0f;
+constexpr float kBalancesHeight = 160.0f;
 
 } // namespace
 
@@ -253,6 +255,12 @@ engine::Prefab UIBuyBoosterPopup::Template() {
                               popup->adsBuyBtn = ads.button();
                               ui::Node(ads, "TxtAds").Stretch().Text("Free", 48);
                               popup->packsInBuyBooster = GameScene::BuildPacksInBuyBooster(body, kPackSlotY);
+                              // The balances over the popup, each leading to its mini shop.
+                              ui::Node balances = ui::Node(root, "Balances")
+                                                      .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
+                                                      .Pivot({0.5f, 1.0f})
+                                                      .Size({0.0f, kBalancesHeight});
+                              UIResourcesDisplay::Build(balances, true);
                               return root.go();
                           }};
 }

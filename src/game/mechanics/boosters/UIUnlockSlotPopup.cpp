@@ -138,14 +138,14 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr float kUnlockPanelWidth = 860.0f;
-constexpr float kUnlockPanelHeight = 820.0f;
-constexpr float kUnlockButtonWidth = 300.0f;
-constexpr float kUnlockButtonHeight = 140.0f;
+constexpr float kSlotPanelWidth = 860.0f;
+constexpr float kSlotPanelHeight = 820.0f;
+constexpr float kSlotButtonWidth = 300.0f;
+constexpr float kSlotButtonHeight = 140.0f;
 
 ui::Node UnlockButton(ui::Node& body, const char* name, const char* sprite, float x) {
     return ui::Node(body, name)
-        .Rect({0.5f, 0.0f}, {kUnlockButtonWidth, kUnlockButtonHeight}, {x, 130.0f})
+        .Rect({0.5f, 0.0f}, {kSlotButtonWidth, kSlotButtonHeight}, {x, 130.0f})
         .Image(sprite)
         .Button();
 }
@@ -157,32 +157,32 @@ engine::Prefab UIUnlockSlotPopup::Template() {
         ui::Node root(parent, std::string(StaticTypeName()));
         root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, 0.6f});
         auto* popup = root.go()->AddComponent<UIUnlockSlotPopup>();
-        ui::Node body = ui::Node(root, "Holder").Rect({0.5f, 0.5f}, {kUnlockPanelWidth, kUnlockPanelHeight}).Image("bg_popup");
+        ui::Node body = ui::Node(root, "Holder").Rect({0.5f, 0.5f}, {kSlotPanelWidth, kSlotPanelHeight}).Image("bg_popup");
         popup->holder = body.rect();
         popup->mainPopUp = body.rect();
         popup->imgBG = body.image();
         popup->imgBG2 = ui::Node(body, "ImgBG2").Stretch().Image("bg_popup_theme", {1.0f, 1.0f, 1.0f, 0.2f}).image();
         popup->imgTitle = ui::Node(body, "ImgTitle").Rect({0.5f, 1.0f}, {600.0f, 120.0f}, {0.0f, -90.0f}).Image("title_theme").image();
-        ui::Node(body, "TxtTitle").Rect({0.5f, 1.0f}, {kUnlockPanelWidth, 140.0f}, {0.0f, -90.0f}).Text("Unlock hole", 64);
+        ui::Node(body, "TxtTitle").Rect({0.5f, 1.0f}, {kSlotPanelWidth, 140.0f}, {0.0f, -90.0f}).Text("Unlock hole", 64);
         ui::Node(body, "TxtDesc")
-            .Rect({0.5f, 0.5f}, {kUnlockPanelWidth - 80.0f, 160.0f}, {0.0f, 60.0f})
+            .Rect({0.5f, 0.5f}, {kSlotPanelWidth - 80.0f, 160.0f}, {0.0f, 60.0f})
             .Text("Open this hole for a knot", 40);
         popup->closeButton = ui::Node(body, "BtnClose")
                                  .Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-70.0f, -70.0f})
                                  .Image("btn_close")
                                  .Button()
                                  .button();
-        ui::Node ads = UnlockButton(body, "BtnUnlockAds", "btn_ads", -kUnlockButtonWidth * 1.1f);
+        ui::Node ads = UnlockButton(body, "BtnUnlockAds", "btn_ads", -kSlotButtonWidth * 1.1f);
         popup->unlockAdsButton = ads.button();
         popup->textAds = ui::Node(ads, "TxtAds").Stretch().Text("Free", 48).text();
         popup->textNumberAds = ui::Node(ads, "TxtNumberAds")
-                                   .Rect({0.5f, 0.0f}, {kUnlockButtonWidth, 60.0f}, {0.0f, -40.0f})
+                                   .Rect({0.5f, 0.0f}, {kSlotButtonWidth, 60.0f}, {0.0f, -40.0f})
                                    .Text("", 32)
                                    .text();
         ui::Node ticket = UnlockButton(body, "BtnUnlockTicket", "btn_ticket", 0.0f);
         popup->unlockTicketButton = ticket.button();
         popup->textTicket = ui::Node(ticket, "TxtTicket").Stretch().Text("", 48).text();
-        ui::Node gold = UnlockButton(body, "BtnUnlockGold", "btn_gold", kUnlockButtonWidth * 1.1f);
+        ui::Node gold = UnlockButton(body, "BtnUnlockGold", "btn_gold", kSlotButtonWidth * 1.1f);
         popup->unlockGoldButton = gold.button();
         popup->txtGold = ui::Node(gold, "TxtGold").Stretch().Text("", 48).text();
         return root.go();

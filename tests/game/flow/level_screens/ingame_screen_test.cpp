@@ -25,6 +25,8 @@
 #include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
 #include "flow/level_screens/UIWarningDifficulty.h"
 #include "engine/input/Input.h"
 #include "mechanics/board_mechanics/RollingDoorUI.h"
@@ -455,6 +457,18 @@ TEST_F(IngameScreenTest, BlackPanelTutorialAnchorsAndFlipBoardState) {
     EXPECT_TRUE(screen->blackPanel->gameObject()->activeSelf());
     screen->ActiveBlackPanel(false);
     EXPECT_FALSE(screen->blackPanel->gameObject()->activeSelf());
+    // The template holds one anchor per booster, on the bar's own button.
+    for (EBoosterType type :
+         {EBoosterType::Scissor, EBoosterType::FreezeTime, EBoosterType::FlipBoard, EBoosterType::Hammer}) {
+        UIIngameScreen::UITutorialBooster* anchor = screen->GetUITutorial(type);
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_EQ(anchor->btnBoosterBottom.get(), screen->boosterPanel->GetBoosterButton(type)->button.get());
+    }
+    // A second anchor of a booster is never the one found.
+    const engine::Button* hammer = screen->GetUITutorial(EBoosterType::Hammer)->btnBoosterBottom.get();
+    screen->_UITutorialBoosters.push_back({EBoosterType::Hammer, {}, {}, {}, {}, {}});
+    EXPECT_EQ(screen->GetUITutorial(EBoosterType::Hammer)->btnBoosterBottom.get(), hammer);
+    screen->_UITutorialBoosters.clear();
     EXPECT_EQ(screen->GetUITutorial(EBoosterType::Hammer), nullptr);
     screen->_UITutorialBoosters.push_back({EBoosterType::Scissor, {}, {}, {}, {}, {}});
     screen->_UITutorialBoosters.push_back({EBoosterType::Hammer, {}, {}, {}, {}, {}});

@@ -2,7 +2,9 @@
 // A classic level controller (with the recording level screens of the
 // controller tests, whose revive offers open the real popups) beside a
 // 1080 x 1920 interface with the UI manager, the win screen, the three
-// revive popups, the mini shops and the streak popup registered and loaded, and an ad network whose outcome the
+// revive popups, the mini shops, the bonus-time offers (streak, plain and
+// free), the ad-break card and the start transition registered and loaded,
+// and an ad network whose outcome the
 // test scripts: a rewarded ad either answers at once, is held for the test
 // to answer, or is not available; an interstitial is recorded and closes at
 // once unless the test holds it. The screens ask for ads through the game's
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,10 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameScene.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_screens/PopupBreakAds.h"
+#include "flow/level_screens/PopupTransitionOnStartGame.h"
+#include "flow/level_screens/UIBonusTimeFree.h"
+#include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIRevivePopupByBomb.h"
 #include "flow/level_screens/UIRevivePopupByGrass.h"
@@ -41,6 +48,10 @@
 class LevelScreensWorld : public LevelControllerWorld {
 protected:
     using Gift = ScriptedAdsAdapter::Outcome;
+    static constexpr const char* kPopups[] = {"UIRevivePopup",   "UIRevivePopupByBomb",   "UIRevivePopupByGrass",
+                                              "GoldMiniShop",    "TicketMiniShop",        "UIBonusTimeStreakPopup",
+                                              "UIBonusTimePopup", "UIBonusTimeFree",      "PopupBreakAds",
+                                              "PopupTransitionOnStartGame"};
 
     void SetUp() override {
         LevelControllerWorld::SetUp();
@@ -59,18 +70,19 @@ protected:
         manager_->canvas = root_.Get<engine::Canvas>();
         manager_->canvasScaler = {root_.Get<engine::CanvasScaler>()};
         manager_->ScreenRefs = {{"UIWinScreen", engine::AssetReference("UIWinScreen"), true}};
-        for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "GoldMiniShop",
-                                 "TicketMiniShop", "UIBonusTimeStreakPopup"})
-            manager_->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
+        for (const char* name : kPopups) manager_->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
         manager_->Initialize();
 
         UIWinScreen::RegisterTemplate();
         UIRevivePopup::RegisterTemplates();
         GameScene::RegisterShopPopups();
+        UIBonusTimePopup::RegisterTemplate();
+        UIBonusTimeFree::RegisterTemplate();
+        PopupBreakAds::RegisterTemplate();
+        PopupTransitionOnStartGame::RegisterTemplate();
         Vornic::ILevelScreens::Install(&popupScreens_);
         manager_->PreloadHandleScreen({"UIWinScreen"});
-        manager_->PreloadHandlePopup({"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "GoldMiniShop",
-                                      "TicketMiniShop", "UIBonusTimeStreakPopup"});
+        manager_->PreloadHandlePopup({std::begin(kPopups), std::end(kPopups)});
         engine_.Step(kDt);
 
         AdsHelperWrapper::ResetState();

@@ -1,0 +1,50 @@
+#include "flow/level_screens/UILoseScreen.h"
+
+#include "engine/ui/UiBuilder.h"
+#include "flow/GameManager.h"
+
+namespace ui = engine::ui;
+
+namespace {
+
+ui::Node LoseScreenButton(ui::Node& parent, const char* name, const char* label, float y, const char* sprite) {
+    ui::Node button =
+        ui::Node(parent, name).Rect({0.5f, 0.0f}, {520.0f, 160.0f}, {0.0f, y}).Image(sprite).Button();
+    ui::Node(button, "Txt").Stretch().Text(label, 60).text()->set_raycastTarget(false);
+    return button;
+}
+
+} // namespace
+
+void UILoseScreen::Initialize(UIManager* manager) {
+    ScreenUI::Initialize(manager);
+    if (engine::Button* retry = retyButton.get())
+        retry->onClick.AddListener([] {
+            if (GameManager* game = GameManager::Instance()) game->Play("replay");
+        });
+    if (engine::Button* next = continueButton.get())
+        next->onClick.AddListener([] {
+            if (GameManager* game = GameManager::Instance()) game->BackToMenu(true, -1, {});
+        });
+}
+
+engine::Prefab UILoseScreen::Template() {
+    return engine::Prefab{"UILoseScreen", [](engine::Transform* parent) {
+                              ui::Node root(parent, "UILoseScreen");
+                              root.Stretch().Image("bg_lose", {0.2f, 0.1f, 0.15f, 1.0f});
+                              auto* screen = root.go()->AddComponent<UILoseScreen>();
+                              ui::Node(root, "Title")
+                                  .Rect({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -400.0f})
+                                  .Text("LEVEL FAILED", 96)
+                                  .text()
+                                  ->set_raycastTarget(false);
+                              screen->retyButton = LoseScreenButton(root, "BtnRetry", "RETRY", 560.0f, "btn_green").button();
+                              screen->continueButton =
+                                  LoseScreenButton(root, "BtnContinue", "CONTINUE", 340.0f, "btn_blue").button();
+                              return root.go();
+                          }};
+}
+
+void UILoseScreen::RegisterTemplate() {
+    if (!engine::Prefabs::Find(Template().name)) engine::Prefabs::Register(Template());
+}

@@ -1,0 +1,176 @@
+#include "flow/menu_widgets/UIResourcesDisplay.h"
+
+#include <string>
+
+#include "core/DataManager.h"
+#include "economy/CollectionPanel.h"
+#include "economy/HeartManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/DOVirtual.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "flow/MainScreenUI.h"
+#include "shop/GoldMiniShop.h"
+#include "ui/TicketMiniShop.h"
+#include "ui/UIManager.h"
+
+void UIResourcesDisplay::Start() {
+    engine::Ref<UIResourcesDisplay> self(this);
+    if (engine::Button* button = goldBtn.get())
+        button->onClick.AddListener([self] {
+            if (self) self->GoToShopCoin();
+        });
+    if (engine::Button* button = ticketBtn.get())
+        button->onClick.AddListener([self] {
+            if (self) self->GoToShopTicket();
+        });
+}
+
+void UIResourcesDisplay::OnEnable() {
+    RegisterListener();
+    SetUp();
+}
+
+void UIResourcesDisplay::OnDisable() {
+    engine::DOTween::Kill(this);
+    RemoveListener();
+}
+
+void UIResourcesDisplay::RegisterListener() {
+    if (hasRegisterEvent) return;
+    hasRegisterEvent = true;
+    engine::Ref<UIResourcesDisplay> self(this);
+    ticketToken_ = DataManager::OnAddTicket.Subscribe([self](int current, int newValue, float delay) {
+        if (UIResourcesDisplay* bar = self.get()) bar->UpdateTicketText(current, newValue, delay);
+    });
+}
+
+void UIResourcesDisplay::RemoveListener() {
+    if (!hasRegisterEvent) return;
+    hasRegisterEvent = false;
+    DataManager::OnAddTicket.Unsubscribe(ticketToken_);
+    ticketToken_ = engine::kNoEventToken;
+}
+
+void UIResourcesDisplay::SetUp() {
+    if (engine::Text* text = goldText.get()) text->set_text(std::to_string(DataManager::Gold()));
+    if (engine::Text* text = ticketText.get()) text->set_text(std::to_string(DataManager::Ticket()));
+}
+
+void UIResourcesDisplay::CountTo(engine::Text* text, int current, int newValue, float delay) {
+    if (!text) return;
+    text->set_text(std::to_string(current));
+    engine::Ref<engine::Text> target(text);
+    engine::DOVirtual::Int(current, newValue, kCountSeconds,
+                           [target](int value) {
+                               if (engine::Text* shown = target.get()) shown->set_text(std::to_string(value));
+                           })
+        .SetEase(engine::Ease::OutQuart)
+        .SetDelay(delay)
+        .SetId(this);
+}
+
+void UIResourcesDisplay::UpdateTicketText(int current, int newValue, float delayUpdateDisplay) {
+    CountTo(ticketText.get(), current, newValue, delayUpdateDisplay);
+}
+
+void UIResourcesDisplay::UpdateGoldText(int current, int newValue, float delayUpdateDisplay) {
+    CountTo(goldText.get(), current, newValue, delayUpdateDisplay);
+}
+
+bool UIResourcesDisplay::OnMainMenu() const {
+    UIManager* manager = UIManager::Instance();
+    MainScreenUI* menu = manager ? manager->GetScreenActive<MainScreenUI>() : nullptr;
+    return menu && menu->gameObject()->activeInHierarchy();
+}
+
+namespace {
+
+// The shop page when the menu shows: the turn to it, and after a moment the
+// scroll of its list by roll; elsewhere the mini shop, whose close rereads
+// the bar. The gold roll carries the bar as id, the ticket roll none.
+template <typename MiniShop>
+void GoToShop(UIResourcesDisplay* bar, bool onMenu, void (CollectionPanel::*roll)(), bool rollCarriesBar) {
+    UIManager* manager = UIManager::Instance();
+    if (onMenu) {
+        MainScreenUI* menu = manager->GetScreenActive<MainScreenUI>();
+        menu->SwipePanel(UIResourcesDisplay::kShopPanel);
+        engine::Ref<MainScreenUI> shown(menu);
+        engine::Sequence later = engine::DOVirtual::DelayedCall(
+            UIResourcesDisplay::kRollDelay,
+            [shown, roll] {
+                if (MainScreenUI* screen = shown.get())
+                    if (CollectionPanel* shop = screen->GetMenuTabPanel<CollectionPanel>()) (shop->*roll)();
+            },
+            true);
+        if (rollCarriesBar) later.SetId(bar);
+        return;
+    }
+    engine::Ref<UIResourcesDisplay> self(bar);
+    if (!manager || !manager->ShowPopup<MiniShop>([self] {
+            if (self) self->SetUp();
+        }))
+        engine::Log::Warning(std::string("UIResourcesDisplay: the ") + std::string(MiniShop::StaticTypeName()) +
+                             " is not loaded");
+}
+
+} // namespace
+
+void UIResourcesDisplay::GoToShopCoin() { GoToShop<GoldMiniShop>(this, OnMainMenu(), &CollectionPanel::RollToGold, true); }
+
+void UIResourcesDisplay::GoToShopTicket() {
+    GoToShop<TicketMiniShop>(this, OnMainMenu(), &CollectionPanel::RollToTicket, false);
+}
+
+void UIResourcesDisplay::OnClickHeartBar() {
+    if (DataManager::Heart() >= HeartManager::MAX_HEART()) HeartManager::Instance();
+}
+
+// --- the strip's template ----------------------------------------------------------------
+
+namespace {
+
+namespace ui = engine::ui;
+
+// Canvas units of the 1080 x 1920 reference screen.
+constexpr float kCounterWidth = 300.0f;
+constexpr float kCounterHeight = 100.0f;
+constexpr float kCounterGap = 30.0f;
+constexpr float kCounterIcon = 90.0f;
+constexpr int kCounterFont = 44;
+
+// One counter: the plate (a button when asked), its icon and its number.
+engine::Text* BalanceCounter(ui::Node& strip, const char* name, const char* icon, float x, bool button,
+                      engine::Ref<engine::Button>& buttonRef) {
+    ui::Node plate = ui::Node(strip, name).Rect({0.0f, 0.5f}, {kCounterWidth, kCounterHeight}, {x, 0.0f}).Image("bg_counter");
+    if (button) {
+        plate.Button();
+        buttonRef = plate.button();
+    } else if (engine::Image* image = plate.image()) {
+        image->set_raycastTarget(false);
+    }
+    ui::Node mark = ui::Node(plate, "Icon").Rect({0.0f, 0.5f}, {kCounterIcon, kCounterIcon}, {kCounterIcon / 2.0f, 0.0f}).Image(icon);
+    mark.image()->set_raycastTarget(false);
+    ui::Node number = ui::Node(plate, "Txt")
+                          .Rect({0.0f, 0.5f}, {kCounterWidth - kCounterIcon, kCounterHeight},
+                                {kCounterIcon + (kCounterWidth - kCounterIcon) / 2.0f, 0.0f})
+                          .Text("0", kCounterFont);
+    number.text()->set_raycastTarget(false);
+    return number.text();
+}
+
+} // namespace
+
+UIResourcesDisplay* UIResourcesDisplay::Build(engine::ui::Node& parent, bool ticketButton) {
+    ui::Node strip = ui::Node(parent, "UIResourcesDisplay")
+                         .Rect({0.0f, 0.5f}, {2.0f * kCounterWidth + kCounterGap, kCounterHeight},
+                               {kCounterGap + kCounterWidth + kCounterGap / 2.0f, 0.0f});
+    auto* bar = strip.go()->AddComponent<UIResourcesDisplay>();
+    bar->goldText = BalanceCounter(strip, "Gold", "icon_gold", kCounterWidth / 2.0f, true, bar->goldBtn);
+    bar->ticketText = BalanceCounter(strip, "Ticket", "icon_ticket", kCounterWidth * 1.5f + kCounterGap, ticketButton,
+                              bar->ticketBtn);
+    return bar;
+}

@@ -46,6 +46,7 @@
 #include "shop/PackMiniBoosterOffer.h"
 #include "shop/PacksInBuyBooster.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/tutorial_panels.h"
 #include "tests/support/pack_offers.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tests/support/scripted_ads.h"
@@ -71,6 +72,7 @@ protected:
         game_ = GameScene::BuildGame();
         // A returning player: the level is set before the game manager starts.
         DataManager::Level(level);
+        tutorial_panels::MarkTutorialsSeen();
         cutToken_ = Vornic::AbsLevelController::cutRopeAction.Subscribe([this](Vornic::AbsRope* rope) {
             ++cuts_;
             cutRope_ = rope;
@@ -100,6 +102,8 @@ protected:
             [controller] { return !controller->isEnded && !controller->listRope.empty() && controller->CanHandleSelect(); },
             1200);
         Idle(1.5f);
+        // Level 2 opens with the time panel: the player taps it away.
+        if (tutorial_panels::CloseTimePanel(kDt)) Idle(0.2f);
         return built;
     }
 

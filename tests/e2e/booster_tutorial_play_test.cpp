@@ -41,6 +41,7 @@
 #include "flow/MainScreenUI.h"
 #include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
+#include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "mechanics/boosters/UIBoosterButton.h"
 #include "mechanics/boosters/UIBoosterPanel.h"
@@ -114,12 +115,15 @@ protected:
     // The tutorial's popup, started by the driver or else by the test.
     UITutorialBoosterPopup* StartTutorial(void (UITutorial::*tutorial)()) {
         UITutorialBoosterPopup* popup = game_.ui->GetPopupActive<UITutorialBoosterPopup>();
+        openedByDriver_ = popup != nullptr;
         if (!popup) {
             (Driver().*tutorial)();
             popup = game_.ui->GetPopupActive<UITutorialBoosterPopup>();
         }
         return popup;
     }
+    // The driver opened the popup as the level loaded (it has faded in by now).
+    bool openedByDriver_ = false;
 
     UITutorial& Driver() { return *game_.ui->UITutorial; }
     Vornic::LevelController& Controller() { return *game_.board.controller; }
@@ -150,7 +154,9 @@ protected:
 
     // The popup fades in from nothing and shows the booster.
     void ExpectPresented(UITutorialBoosterPopup& popup, const char* name, bool shuffle) {
-        EXPECT_FLOAT_EQ(popup.canvas->alpha, 0.0f);
+        if (!openedByDriver_) {
+            EXPECT_FLOAT_EQ(popup.canvas->alpha, 0.0f);
+        }
         Idle(0.4f);
         EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectiveAlpha(popup.btnClaim->gameObject()), 1.0f)
             << "every presentation fades in";
@@ -363,15 +369,19 @@ TEST_F(DormantTutorialPlayTest, TheBonusTimeTutorialsOfTheLevelStartOfferTheTick
     ASSERT_TRUE(EnterLevel([] { return kPlainLevel; }, -1));
     CountReady();
 
-    // The free tutorial's popup is not in this game: the level starts at once
-    // without free seconds.
+    // The free tutorial offers its free seconds; taking them completes it.
     const float before = Controller().LevelTimer;
     GameManager::CurrentTutorial = 6;
     Controller().StartLevel();
     Idle(0.5f);
-    EXPECT_EQ(ready_, 1);
-    EXPECT_FLOAT_EQ(Controller().LevelTimer, before);
+    UIBonusTimeFree* free = game_.ui->GetPopupActive<UIBonusTimeFree>();
+    ASSERT_NE(free, nullptr);
     EXPECT_FALSE(UITutorial::IsCompletedTutorial(6));
+    ASSERT_TRUE(engine::ui::Click(free->freeButton->gameObject(), kDt));
+    Idle(0.5f);
+    EXPECT_EQ(ready_, 1);
+    EXPECT_GT(Controller().LevelTimer, before) << "the free seconds were added";
+    EXPECT_TRUE(UITutorial::IsCompletedTutorial(6));
 
     // The purchase tutorial: the free ticket first, the level ready at once.
     ASSERT_FALSE(DataManager::IsClaimFreeTicket());

@@ -65,6 +65,7 @@
 #include "sdk/GameRes.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/HeartDisplay.h"
 #include "ui/UIManager.h"
@@ -222,6 +223,8 @@ protected:
             [controller] { return !controller->isEnded && !controller->listRope.empty() && controller->CanHandleSelect(); },
             1200);
         engine_.RunFrames(90, kDt);
+        // Level 2 opens with the time panel: the player taps it away.
+        if (tutorial_panels::CloseTimePanel(kDt)) engine_.RunFrames(10, kDt);
         return built;
     }
 
@@ -418,6 +421,8 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     // the player declines: the level is played again while a heart is left
     // (the replay takes it), and the last loss goes back to the menu, where
     // the popup sequence runs again (no gold to fly in).
+    // (This player has seen the scissors tutorial, so level 3 plays its own board.)
+    UITutorial::CompleteTutorial(2);
     steps_.clear();
     ASSERT_TRUE(Tap(PlayButtonOf(*menu)->Button()->gameObject()));
     ASSERT_TRUE(WaitForBoard());
@@ -442,7 +447,8 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
             EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
             EXPECT_TRUE(GameManager::CacheAddHeart);
             EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
-            // The replay's clock stands at the level's full time until the first touch.
+            // The replay's clock stands at the level's full time until the
+            // first touch.
             EXPECT_FALSE(controller->IsStarted);
             EXPECT_EQ(TimeShown(), "01:35");
             ExpectPlayer({3, kGold2, heartsLeft - 1, 2, 3, 0, losses, losses}, "level 3 replayed");

@@ -19,6 +19,7 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/tutorial_panels.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -40,6 +41,8 @@ protected:
         const bool built = engine_.RunUntil(
             [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, maxFrames, kDt);
         engine_.RunFrames(90, kDt);
+        // Level 2 opens with the time panel: the player taps it away.
+        if (tutorial_panels::CloseTimePanel(kDt)) engine_.RunFrames(10, kDt);
         return built;
     }
 

@@ -37,6 +37,7 @@
 #include "mechanics/boosters/UIBoosterButton.h"
 #include "mechanics/boosters/UIBoosterPanel.h"
 #include "mechanics/boosters/UIUnlockSlotPopup.h"
+#include "tests/support/tutorial_panels.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/scripted_ads.h"
@@ -57,6 +58,7 @@ protected:
     bool PlayLevel(int level) {
         game_ = GameScene::BuildGame();
         DataManager::Level(level);
+        tutorial_panels::MarkTutorialsSeen();
         UIManager* ui = game_.ui;
         if (!RunUntil([ui] { return ui->GetScreenActive<MainScreenUI>() != nullptr; }, 1200)) return false;
         Idle(1.5f);

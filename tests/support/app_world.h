@@ -41,6 +41,7 @@
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 class AppWorld : public SandboxTest {
@@ -80,12 +81,14 @@ protected:
     }
 
     // A fresh device whose preferences are those of a player who has played
-    // before and reached level.
-    void ReturningPlayer(int level) {
+    // before and reached level; with tutorialsSeen, every tutorial is marked
+    // done, so the level plays as a plain one.
+    void ReturningPlayer(int level, bool tutorialsSeen = true) {
         FreshDevice();
         // Not a first run: the data manager keeps the stored progress.
         DataManager::newDataFlag(1);
         DataManager::Level(level);
+        if (tutorialsSeen) tutorial_panels::MarkTutorialsSeen();
     }
 
     SplashLoadingCtr* Splash() const { return engine::FindObjectOfType<SplashLoadingCtr>(true); }
@@ -126,6 +129,8 @@ protected:
     autoplay::Outcome PlayLevelByDrags() {
         Vornic::LevelController* controller = ReadyBoard();
         if (!controller) return autoplay::Outcome::Stuck;
+        // A new player's level 2 opens with the time panel over the board.
+        if (tutorial_panels::CloseTimePanel(kDt)) engine_.RunFrames(10, kDt);
         GameScene::Board board;
         board.controller = controller;
         board.camera = engine::FindObjectOfType<engine::Camera>();

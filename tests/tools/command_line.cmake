@@ -55,6 +55,10 @@ command_line_test(autoplay_levels_backwards EXIT 2 STDERR "the last level .3. co
 command_line_test(autoplay_levels_not_numbers EXIT 2 STDERR "FIRST or FIRST-LAST in whole numbers, not \"a-b\""
   COMMAND $<TARGET_FILE:autoplay> --levels a-b)
 command_line_test(autoplay_levels_from_zero EXIT 2 STDERR "levels start at 1" COMMAND $<TARGET_FILE:autoplay> --levels 0-2)
+command_line_test(autoplay_bad_tutorial_set EXIT 2 STDERR "--tutorial takes New or Old, not \"new\""
+  COMMAND $<TARGET_FILE:autoplay> --levels 1 --tutorial new)
+command_line_test(autoplay_tutorial_levels EXIT 0 STDOUT "tutorial 2: won"
+  COMMAND $<TARGET_FILE:autoplay> --levels 1-5 --tutorial Old)
 command_line_test(autoplay_no_levels EXIT 2 STDERR "--levels is needed" COMMAND $<TARGET_FILE:autoplay>)
 command_line_test(autoplay_bad_seconds EXIT 2 STDERR "--max-seconds needs a number of seconds above 0, not \"5x\""
   COMMAND $<TARGET_FILE:autoplay> --levels 1 --max-seconds 5x)

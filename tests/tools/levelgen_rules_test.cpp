@@ -543,3 +543,34 @@ TEST(LevelgenRules, KeysLayTheirClampsAcrossTheRopesTheyHoldAndDoorsNeedAGridWit
     EXPECT_TRUE(door);
     EXPECT_TRUE(clampAlone);
 }
+
+TEST(LevelgenRules, ATutorialLevelWithASetIsWrittenOnlyIntoThatSet) {
+    json shared = Level({Rope(8, 11)});
+    shared["file"] = 0;
+    json forNew = Level({Rope(8, 11), Rope(1, 13)});
+    forNew["file"] = 1;
+    forNew["set"] = "New";
+    json forOld = Level({Rope(1, 13)});
+    forOld["file"] = 1;
+    forOld["set"] = "Old";
+    json description = {{"tutorial", {{"sets", {"New", "Old"}}, {"levels", {shared, forNew, forOld}}}}};
+    LevelGenerator::Files files;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::Build(description, files, error)) << error;
+    ASSERT_TRUE(files.count("LevelTutorial/New/Level 1.bytes"));
+    ASSERT_TRUE(files.count("LevelTutorial/Old/Level 1.bytes"));
+    EXPECT_NE(files["LevelTutorial/New/Level 1.bytes"], files["LevelTutorial/Old/Level 1.bytes"]);
+    EXPECT_EQ(files["LevelTutorial/New/Level 0.bytes"], files["LevelTutorial/Old/Level 0.bytes"]);
+    for (const char* set : {"New", "Old"}) {
+        const std::string table = files[std::string("LevelTutorial/") + set + "/ConfigLevel.csv"];
+        EXPECT_NE(table.find("\n1,"), std::string::npos) << set;
+    }
+
+    // A file given twice in one set is refused.
+    json twice = forNew;
+    twice.erase("set");
+    description["tutorial"]["levels"] = {forNew, twice};
+    LevelGenerator::Files refused;
+    EXPECT_FALSE(LevelGenerator::Build(description, refused, error));
+    EXPECT_NE(error.find("given twice in set New"), std::string::npos) << error;
+}

@@ -1,7 +1,10 @@
 // autoplay: plays classic levels the way a person does and says how each went.
 //
-//   autoplay --levels 1-20 [--data-dir DIR] [--max-seconds S]
+//   autoplay --levels 1-20 [--data-dir DIR] [--max-seconds S] [--tutorial New|Old]
 //   autoplay --help
+//
+// With --tutorial the numbers are tutorial ids, played on that set's
+// tutorial level files.
 //
 // One line per level (won or lost, moves, simulated seconds), then a
 // summary line. Exits with 1 when a level is not won, 2 on bad arguments
@@ -23,6 +26,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "flow/GameSetup.h"
 #include "tools/autoplay/LevelRun.h"
@@ -34,8 +38,9 @@ constexpr int kExitUsage = 2;
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: autoplay --levels FIRST[-LAST] [--data-dir DIR] [--max-seconds S]\n"
+                 "usage: autoplay --levels FIRST[-LAST] [--data-dir DIR] [--max-seconds S] [--tutorial New|Old]\n"
                  "  --levels       the classic levels to play, e.g. 1-20 or 7\n"
+                 "  --tutorial     play the tutorial level files of that set; --levels names tutorial ids\n"
                  "  --data-dir     keep the player's data in DIR (default: a fresh temporary folder)\n"
                  "  --max-seconds  simulated seconds a level may take (default 600)\n"
                  "  --help         show this text\n");
@@ -79,19 +84,23 @@ int main(int argc, char** argv) {
     std::string dataDir;
     float maxSeconds = 600.0f;
     bool haveLevels = false;
+    std::string tutorialSet;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return 0;
         }
-        if (arg != "--levels" && arg != "--data-dir" && arg != "--max-seconds")
+        if (arg != "--levels" && arg != "--data-dir" && arg != "--max-seconds" && arg != "--tutorial")
             return Usage("unknown argument \"" + arg + "\"");
         if (i + 1 >= argc) return Usage(arg + " needs a value");
         const std::string value = argv[++i];
         if (arg == "--levels") {
             if (const std::optional<std::string> problem = ParseRange(value, first, last)) return Usage(*problem);
             haveLevels = true;
+        } else if (arg == "--tutorial") {
+            if (value != "New" && value != "Old") return Usage("--tutorial takes New or Old, not \"" + value + "\"");
+            tutorialSet = value;
         } else if (arg == "--data-dir") {
             if (value.empty()) return Usage("--data-dir needs a folder name");
             dataDir = value;
@@ -120,13 +129,19 @@ int main(int argc, char** argv) {
         autoplay::LevelRun run(engine, board);
         for (int level = first; level <= last; ++level) {
             ++played;
+            if (!tutorialSet.empty()) {
+                GameManager::CurrentTutorial = static_cast<std::int8_t>(level);
+                GameManager::IsLoadLevelTutorial = true;
+                GameManager::IsUseNewTut = tutorialSet == "New";
+            }
+            const char* what = tutorialSet.empty() ? "level" : "tutorial";
             if (!run.Start(level)) {
-                std::printf("level %d: not built\n", level);
+                std::printf("%s %d: not built\n", what, level);
                 run.Clear();
                 continue;
             }
             const autoplay::PlayResult result = run.Play(maxSeconds);
-            std::printf("level %d: %s, %d moves, %.1f s\n", level, autoplay::OutcomeName(result.outcome), result.moves,
+            std::printf("%s %d: %s, %d moves, %.1f s\n", what, level, autoplay::OutcomeName(result.outcome), result.moves,
                         result.seconds);
             std::fflush(stdout);
             if (result.outcome == autoplay::Outcome::Won) ++won;

@@ -905,12 +905,18 @@ bool LevelGenerator::Build(const json& description, Files& files, std::string& e
             files["Config/Config" + DataLevelExtractor::GetLevelTypeName(type) + ".csv"] = table;
         }
 
-        // Tutorial levels: the same levels in every tutorial set.
+        // Tutorial levels: a level without "set" is in every tutorial set; one
+        // with "set" only in that one.
         const json tutorial = description.value("tutorial", json::object());
         for (const std::string& set : tutorial.value("sets", std::vector<std::string>{})) {
             std::map<int, std::string> rows;
             for (const json& entry : tutorial.value("levels", json::array())) {
+                if (entry.contains("set") && entry.value("set", std::string()) != set) continue;
                 const int file = entry.value("file", 0);
+                if (rows.count(file)) {
+                    error = "tutorial level " + std::to_string(file) + " given twice in set " + set;
+                    return false;
+                }
                 if (!AddLevel(entry, false, "LevelTutorial/" + set, "tutorial level " + std::to_string(file), files,
                               error))
                     return false;

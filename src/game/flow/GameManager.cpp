@@ -24,6 +24,7 @@
 #include "engine/tween/DOTween.h"
 #include "flow/GameController.h"
 #include "flow/GameFlowLinks.h"
+#include "mechanics/tutorials/UITutorial.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
 #include "flow/SplashLoadingCtr.h"
@@ -380,7 +381,7 @@ void GameManager::Play(const std::string& statePlay) {
     refreshCountAction();
     BattlePassManager* battlePass = GetManagerComponent<BattlePassManager>();
     IsActiveBattlePass = battlePass && battlePass->IsActiveBattlePass();
-    if (GameFlowLinks::checkTutorial) GameFlowLinks::checkTutorial();
+    UITutorial::CheckTutorial();
     setLevelController(classicLevelController.get());
     CurrentDifficultLevel = GetDiffLevelCurrent();
     CoverScreen();
@@ -419,7 +420,7 @@ void GameManager::PlayFirst() {
     TrailSkin();
     WearEquippedSkins();
     refreshCountAction();
-    if (GameFlowLinks::checkTutorial) GameFlowLinks::checkTutorial();
+    UITutorial::CheckTutorial();
     CurrentDifficultLevel = ConfigDifficulty(DataManager::Level());
     SwitchGameState(EGameState::RUNNING);
     Vornic::AbsLevelController* controller = levelController.get();

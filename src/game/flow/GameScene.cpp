@@ -53,6 +53,7 @@
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/level_screens/PopupBreakAds.h"
 #include "flow/level_screens/PopupTransitionOnStartGame.h"
+#include "flow/level_screens/PopupUnlockNewItem.h"
 #include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
@@ -241,6 +242,16 @@ ControllerParts AddParts(engine::GameObject* level) {
     engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Vornic::LevelHandleTimer>();
     parts.shuffle = shuffle;
     return parts;
+}
+
+// The tutorial's target marker: a bright ring under the knot to drag.
+engine::Prefab CriFXTemplate() {
+    return engine::Prefab{UITutorial::kPathCriFX, [](engine::Transform* parent) {
+                              engine::GameObject* root = engine::GameObject::Create("CriFX", parent);
+                              FlatSprite(root->transform(), "Ring", "marker_ring_yellow", 1.6f, 0.04f,
+                                         glm::vec4(1.0f, 0.9f, 0.3f, 0.9f), 5);
+                              return root;
+                          }};
 }
 
 // The join popups of the golden event's two kinds, the first before the
@@ -435,7 +446,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIGiftBoosterPopup::RegisterTemplate();
     UITutorialBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
-    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template(), UIKeepItemPopup::Template()})
+    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template(), UIKeepItemPopup::Template(),
+                                  PopupUnlockNewItem::Template(), CriFXTemplate()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     RegisterPackPopups();
     RegisterShopPopups();
@@ -464,7 +476,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->screenHolder = screens.rect();
     game.ui->popupHolder = popups.rect();
     game.ui->blockerUI = blocker.go();
-    // The tutorial layer above the screens, the popups and the blocker.
+    // The tutorial layer above the screens, the popups and the blocker: the
+    // hand, the guide mask, the iris overlay and the time panel.
     game.ui->UITutorial = UITutorial::Build(canvas.go()->transform());
     // The toast line above the screens and popups (the no-ad notice among its texts).
     game.ui->notifyPanel = NotifyPanel::Build(canvas.go()->transform());
@@ -478,7 +491,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
                              "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
-                             "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame"})
+                             "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
+                             "PopupUnlockNewItem"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "events/EventGoldenButtonGift.h"
-#include "flow/GameFlowLinks.h"
+#include "mechanics/tutorials/UITutorial.h"
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"
 #include "flow/StartPanel.h"
@@ -94,7 +94,7 @@ void MainScreenUI::Active() {
     AudioManager::Instance()->PlayMusicMain();
     if (engine::GameObject* blocker = objBlock()) blocker->SetActive(false);
     // The tutorial of the next play is chosen as the menu opens.
-    if (GameFlowLinks::checkTutorial) GameFlowLinks::checkTutorial();
+    UITutorial::CheckTutorial();
     currentIndex = -1;
     SwipePanel(kHomePanel);
 }

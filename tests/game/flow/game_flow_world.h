@@ -62,10 +62,13 @@ class JournalLevelController : public Vornic::AbsLevelController {
 public:
     bool holdLoad = false;
     std::function<void()> pendingDone;
+    // The tutorial the game manager had chosen when the last load began.
+    std::int8_t tutorialAtLoad = 99;
 
     void Initialize() override { Note("Initialize"); }
     void LoadLevel(int level, std::function<void()> onDone) override {
         Note("LoadLevel " + std::to_string(level) + " " + std::string(engine::EnumName(GameManager::GameState)));
+        tutorialAtLoad = GameManager::CurrentTutorial;
         if (holdLoad) {
             pendingDone = std::move(onDone);
             return;
@@ -122,7 +125,6 @@ protected:
                        }};
         newDay_ = {GameEvent::OnNewDay, [this] { ++newDays; }};
         startGame_ = {GameEvent::OnStartGame, [this] { ++startGames; }};
-        GameFlowLinks::checkTutorial = [] { gfw::Note("CheckTutorial"); };
         // The menu popup sequence shows itself at its golden-event step (its
         // first step that waits: the gold fly-in goes on at once) and stops
         // there.

@@ -24,14 +24,8 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-// The journal without the tutorial choice that the menu screen makes on its
-// own each time it is shown.
-Calls MenuJournal() {
-    Calls calls;
-    for (const std::string& call : Journal())
-        if (call != "CheckTutorial") calls.push_back(call);
-    return calls;
-}
+// The journal of a return to the menu.
+Calls MenuJournal() { return Journal(); }
 
 class GameManagerFlowTest : public GameFlowWorld {};
 
@@ -60,8 +54,9 @@ TEST_F(GameManagerFlowTest, ANewPlayerGoesStraightIntoLevelOneBehindTheSplash) {
     Frames(3);
 
     EXPECT_FALSE(SplashLoadingCtr::WaitUIState);
-    EXPECT_EQ(Journal(), (Calls{"Deactive", "Initialize", "OnStartLevel 1 Classic", "CheckTutorial",
-                                "LoadLevel 1 RUNNING", "StartLevelFirst"}));
+    EXPECT_EQ(Journal(), (Calls{"Deactive", "Initialize", "OnStartLevel 1 Classic", "LoadLevel 1 RUNNING",
+                                "StartLevelFirst"}));
+    EXPECT_EQ(controller->tutorialAtLoad, 1) << "level 1 is loaded as the game-start tutorial";
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
     EXPECT_EQ(GameManager::StatePlay, "play");
     EXPECT_EQ(game->levelController.get(), controller.get());
@@ -132,9 +127,10 @@ TEST_F(GameManagerFlowTest, PlayRunsItsStepsInOrderAndStartsTheLevelOnceItIsBuil
     // Whatever the popup queue still held is dropped at the level start.
     ShowPopupController::listAction.push_back([] { gfw::Note("stale popup"); });
 
+    GameManager::CurrentTutorial = 1;
     game->Play("next_level");
-    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "CheckTutorial", "Deactive", "Initialize",
-                                "LoadLevel 15 RUNNING"}));
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "Deactive", "Initialize", "LoadLevel 15 RUNNING"}));
+    EXPECT_EQ(controller->tutorialAtLoad, -1) << "the tutorial was chosen again before the load";
     EXPECT_TRUE(ShowPopupController::listAction.empty());
     EXPECT_EQ(GameManager::StatePlay, "next_level");
     EXPECT_EQ(GameManager::CurrentLevel, 15);
@@ -179,9 +175,11 @@ TEST_F(GameManagerFlowTest, PlayRunsItsStepsInOrderAndStartsTheLevelOnceItIsBuil
     // A replay right away switches to the same controller again.
     Journal().clear();
     controller->holdLoad = false;
+    GameManager::CurrentTutorial = 1;
     game->Play("replay");
-    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "CheckTutorial", "Deactive", "Initialize",
-                                "LoadLevel 15 RUNNING", "StartLevel"}));
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 15 Classic", "Deactive", "Initialize", "LoadLevel 15 RUNNING",
+                                "StartLevel"}));
+    EXPECT_EQ(controller->tutorialAtLoad, -1);
 }
 
 TEST_F(GameManagerFlowTest, DifficultyFollowsTheLevelNumber) {

@@ -80,7 +80,7 @@ protected:
 TEST_F(MainScreenTest, OpensOnTheHomeTab) {
     ExpectOnPage(MainScreenUI::kHomePanel);
     EXPECT_FALSE(blocker_.go()->activeSelf()) << "the menu lifts the input blocker";
-    EXPECT_EQ(tutorialChecks, 1) << "the next play's tutorial is chosen as the menu opens";
+    EXPECT_NE(GameManager::CurrentTutorial, kUnchosenTutorial) << "the next play's tutorial is chosen as the menu opens";
     ASSERT_EQ(menu->panels.size(), 5u);
     for (const auto& page : menu->panels)
         EXPECT_TRUE(page->gameObject()->activeInHierarchy());

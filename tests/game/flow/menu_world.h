@@ -49,7 +49,8 @@ protected:
         // Every level start of the game manager is a play, with its play type.
         startLevel_ = {GameEvent::OnStartLevel,
                        [this](int, int, EGameMode) { plays.push_back(GameManager::StatePlay); }};
-        GameFlowLinks::checkTutorial = [this] { ++tutorialChecks; };
+        // Not a tutorial id: the menu's tutorial choice overwrites it.
+        GameManager::CurrentTutorial = kUnchosenTutorial;
         engine::Prefabs::Register(MainScreenUI::Template());
 
         root_ = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
@@ -135,5 +136,5 @@ protected:
     MainScreenUI* menu = nullptr;
     std::vector<std::string> plays;
     engine::ScopedSubscription<int, int, EGameMode> startLevel_;
-    int tutorialChecks = 0;
+    static constexpr std::int8_t kUnchosenTutorial = 99;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/EGameMode.h"
+#include "mechanics/tutorials/UITutorial.h"
 #include "tests/support/LevelWorld.h"
 #include "tools/levelgen/HoleLayout.h"
 #include "tools/levelgen/LevelRules.h"
@@ -90,7 +91,7 @@ TEST_F(LevelgenShippedLevels, TutorialLevelsOfBothSetsLoadWithTheirConfiguration
     GameManager::IsLoadLevelTutorial = true;
     for (const bool useNew : {true, false}) {
         GameManager::IsUseNewTut = useNew;
-        for (int tutorial : {0, 1, 2, 9, 10, 11, 12, 13}) {
+        for (int tutorial : {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13}) {
             SCOPED_TRACE((useNew ? "New " : "Old ") + std::to_string(tutorial));
             GameManager::CurrentTutorial = static_cast<decltype(GameManager::CurrentTutorial)>(tutorial);
             const std::shared_ptr<DB_Level> level = X::loadDataLevelTutorial();
@@ -100,6 +101,60 @@ TEST_F(LevelgenShippedLevels, TutorialLevelsOfBothSetsLoadWithTheirConfiguration
             ASSERT_TRUE(config);
             EXPECT_EQ(config->Level, tutorial);
         }
+    }
+}
+
+// The hole a rope's knot sits on: the first hole of the map at its position.
+int HoleOfKnot(const HoleLayout& layout, const DB_Pin& pin) {
+    return layout.FindHole(pin.position().x(), pin.position().z(), 0.2f);
+}
+
+TEST_F(LevelgenShippedLevels, TheTutorialsFindTheRopesKnotsAndHolesTheyName) {
+    GameManager::IsLoadLevelTutorial = true;
+    struct Named {
+        int tutorial;
+        bool useNew;
+        int rope;
+        int knot;
+        int hole;  // -1: the tutorial names no hole
+    };
+    // The first drag of each set, the scissors' spotlighted rope, the bomb
+    // knot's drag and the hammer's locked knot.
+    const std::vector<Named> named{
+        {1, true, UITutorial::kStartRopeNew, UITutorial::kStartKnot, UITutorial::kStartHoleNew},
+        {1, false, UITutorial::kStartRopeOld, UITutorial::kStartKnot, UITutorial::kStartHoleOld},
+        {2, true, 5, 0, -1},
+        {2, false, 5, 0, -1},
+        {10, true, UITutorial::kBombRope, UITutorial::kBombKnot, UITutorial::kBombHole},
+        {10, false, UITutorial::kBombRope, UITutorial::kBombKnot, UITutorial::kBombHole},
+    };
+    for (const Named& n : named) {
+        SCOPED_TRACE(std::string(n.useNew ? "New " : "Old ") + std::to_string(n.tutorial));
+        GameManager::IsUseNewTut = n.useNew;
+        GameManager::CurrentTutorial = static_cast<decltype(GameManager::CurrentTutorial)>(n.tutorial);
+        const std::shared_ptr<DB_Level> level = X::loadDataLevelTutorial();
+        ASSERT_TRUE(level);
+        const std::optional<HoleLayout> layout = HoleLayout::Of(level->mapid());
+        ASSERT_TRUE(layout);
+        ASSERT_LT(n.rope, level->ropesdata_size());
+        const DB_Rope& rope = level->ropesdata(n.rope);
+        ASSERT_LT(n.knot, rope.pinsdata_size());
+        if (n.hole < 0) continue;
+        ASSERT_LT(n.hole, static_cast<int>(layout->holes.size()));
+        // The target hole is free.
+        for (const DB_Rope& other : level->ropesdata())
+            for (const DB_Pin& pin : other.pinsdata()) EXPECT_NE(HoleOfKnot(*layout, pin), n.hole);
+    }
+    // The hammer's level holds a locked knot in both sets.
+    for (const bool useNew : {true, false}) {
+        GameManager::IsUseNewTut = useNew;
+        GameManager::CurrentTutorial = 5;
+        const std::shared_ptr<DB_Level> level = X::loadDataLevelTutorial();
+        ASSERT_TRUE(level);
+        bool locked = false;
+        for (const DB_Rope& rope : level->ropesdata())
+            for (const DB_Pin& pin : rope.pinsdata()) locked = locked || pin.islocked();
+        EXPECT_TRUE(locked) << (useNew ? "New" : "Old");
     }
 }
 

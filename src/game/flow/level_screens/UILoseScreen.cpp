@@ -1,5 +1,6 @@
 #include "flow/level_screens/UILoseScreen.h"
 
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 

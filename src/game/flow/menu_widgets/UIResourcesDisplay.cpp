@@ -10,6 +10,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/MainScreenUI.h"

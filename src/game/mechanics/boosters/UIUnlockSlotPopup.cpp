@@ -143,7 +143,7 @@ constexpr float kSlotPanelHeight = 820.0f;
 constexpr float kSlotButtonWidth = 300.0f;
 constexpr float kSlotButtonHeight = 140.0f;
 
-ui::Node UnlockButton(ui::Node& body, const char* name, const char* sprite, float x) {
+ui::Node SlotUnlockButton(ui::Node& body, const char* name, const char* sprite, float x) {
     return ui::Node(body, name)
         .Rect({0.5f, 0.0f}, {kSlotButtonWidth, kSlotButtonHeight}, {x, 130.0f})
         .Image(sprite)
@@ -172,17 +172,17 @@ engine::Prefab UIUnlockSlotPopup::Template() {
                                  .Image("btn_close")
                                  .Button()
                                  .button();
-        ui::Node ads = UnlockButton(body, "BtnUnlockAds", "btn_ads", -kSlotButtonWidth * 1.1f);
+        ui::Node ads = SlotUnlockButton(body, "BtnUnlockAds", "btn_ads", -kSlotButtonWidth * 1.1f);
         popup->unlockAdsButton = ads.button();
         popup->textAds = ui::Node(ads, "TxtAds").Stretch().Text("Free", 48).text();
         popup->textNumberAds = ui::Node(ads, "TxtNumberAds")
                                    .Rect({0.5f, 0.0f}, {kSlotButtonWidth, 60.0f}, {0.0f, -40.0f})
                                    .Text("", 32)
                                    .text();
-        ui::Node ticket = UnlockButton(body, "BtnUnlockTicket", "btn_ticket", 0.0f);
+        ui::Node ticket = SlotUnlockButton(body, "BtnUnlockTicket", "btn_ticket", 0.0f);
         popup->unlockTicketButton = ticket.button();
         popup->textTicket = ui::Node(ticket, "TxtTicket").Stretch().Text("", 48).text();
-        ui::Node gold = UnlockButton(body, "BtnUnlockGold", "btn_gold", kSlotButtonWidth * 1.1f);
+        ui::Node gold = SlotUnlockButton(body, "BtnUnlockGold", "btn_gold", kSlotButtonWidth * 1.1f);
         popup->unlockGoldButton = gold.button();
         popup->txtGold = ui::Node(gold, "TxtGold").Stretch().Text("", 48).text();
         return root.go();

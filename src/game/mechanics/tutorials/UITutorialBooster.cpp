@@ -251,7 +251,7 @@ void UITutorial::TutBoosterScissor() {
                 engine::DOScale(hole, 1.0f, kIrisSeconds).SetDelay(kIrisDelay).SetId(guide).OnComplete([] {
                     if (UIManager* manager = UIManager::Instance()) manager->SetBlockUI(false);
                 });
-                engine::DOScale(hand, 1.0f, kHandPopSeconds).SetDelay(kSpotHandDelay).SetId(guide);
+                engine::DOScale(hand, 1.0f, kHandScaleSeconds).SetDelay(kSpotHandDelay).SetId(guide);
             });
         });
         if (item) driver->ActionAddBooster(*item);

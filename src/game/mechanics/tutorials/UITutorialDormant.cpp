@@ -31,14 +31,8 @@
 #include "flow/MainScreenUI.h"
 #include "mechanics/boosters/UIUnlockBoosterPopup.h"
 #include "ui/UIManager.h"
-#if __has_include("flow/level_screens/UIBonusTimePopup.h")
-#include "flow/level_screens/UIBonusTimePopup.h"
-#define TUTORIAL_HAS_BONUS_TIME_POPUP 1
-#endif
-#if __has_include("flow/level_screens/UIBonusTimeFree.h")
 #include "flow/level_screens/UIBonusTimeFree.h"
-#define TUTORIAL_HAS_BONUS_TIME_FREE 1
-#endif
+#include "flow/level_screens/UIBonusTimePopup.h"
 
 namespace {
 
@@ -85,7 +79,6 @@ void GuideGoldButtonLater(UITutorial& driver, engine::Button* gold) {
 // --- the bonus-time tutorials ----------------------------------------------------------------
 
 void UITutorial::Tutorial6(std::function<void(int)> callback) {
-#ifdef TUTORIAL_HAS_BONUS_TIME_FREE
     UIManager* ui = UIManager::Instance();
     if (UIBonusTimeFree* popup = ui ? ui->ShowPopup<UIBonusTimeFree>() : nullptr) {
         popup->SetUp(DataManager::Level(), [callback](int seconds) {
@@ -94,7 +87,6 @@ void UITutorial::Tutorial6(std::function<void(int)> callback) {
         });
         return;
     }
-#endif
     engine::Log::Error("UITutorial: the free bonus-time popup cannot show; the level starts without free seconds");
     if (callback) callback(0);
 }
@@ -112,14 +104,10 @@ void UITutorial::Tutorial7(std::function<void(int)> callback) {
                 gold = popup->spendGoldButton.get();
                 shown = true;
             }
-        } else {
-#ifdef TUTORIAL_HAS_BONUS_TIME_POPUP
-            if (UIBonusTimePopup* popup = ui ? ui->ShowPopup<UIBonusTimePopup>() : nullptr) {
-                popup->SetUp(DataManager::Level(), callback);
-                gold = popup->spendGoldButton.get();
-                shown = true;
-            }
-#endif
+        } else if (UIBonusTimePopup* popup = ui ? ui->ShowPopup<UIBonusTimePopup>() : nullptr) {
+            popup->SetUp(DataManager::Level(), callback);
+            gold = popup->spendGoldButton.get();
+            shown = true;
         }
         if (!shown) {
             engine::Log::Error("UITutorial: the bonus-time popup cannot show; the level starts without bought seconds");
@@ -195,7 +183,7 @@ void UITutorial::Tutorial8(Vornic::AbsLevelController* controller) {
 
     const glm::vec3 source = model->transform()->position();
     const glm::vec3 target = hole->position();
-    if (const engine::Prefab* marker = engine::Prefabs::Find(kMarkerPath)) {
+    if (const engine::Prefab* marker = engine::Prefabs::Find(kPathCriFX)) {
         engine::GameObject* placed = engine::Instantiate(*marker, controller->ObjectHolder());
         if (placed) placed->transform()->set_position(source);
         criFX = placed;

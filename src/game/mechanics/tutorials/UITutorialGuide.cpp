@@ -132,14 +132,14 @@ void UITutorial::ChooseHandRect(engine::Button* button) {
     PlaceHand(WorldToScreenPoint(engine::RectTransformOf(button)));
     hand->set_localScale(glm::vec3(0.0f));
     hand->gameObject()->SetActive(true);
-    engine::DOScale(hand, 1.0f, kHandPopSeconds).SetId(this);
+    engine::DOScale(hand, 1.0f, kHandScaleSeconds).SetId(this);
 }
 
 void UITutorial::CancelChooseHandRect() {
     engine::RectTransform* hand = handRectTransform.get();
     if (!hand) return;
     engine::Ref<engine::RectTransform> ref(hand);
-    engine::DOScale(hand, 0.0f, kHandPopSeconds).SetId(this).OnComplete([ref] {
+    engine::DOScale(hand, 0.0f, kHandScaleSeconds).SetId(this).OnComplete([ref] {
         if (engine::RectTransform* h = ref.get()) {
             h->set_localScale(glm::vec3(1.0f));
             h->gameObject()->SetActive(false);
@@ -151,11 +151,6 @@ void UITutorial::CancelChooseHandRect() {
 
 void UITutorial::OnDisable() { StopListenFinishBooster(); }
 
-void UITutorial::OnDestroy() {
-    StopListenFinishBooster();
-    EndBuddyTutorial(false);
-    engine::DOTween::Kill(this);
-}
 
 // --- the tutorial layer ----------------------------------------------------------------------
 
@@ -163,7 +158,14 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr float kTutHandSize = 170.0f;
+// The hand is drawn as a white disc.
+constexpr glm::vec2 kTutHandSize{100.0f, 100.0f};
+constexpr const char* kTutHandLook = "tutorial_hand_round_white";
+constexpr glm::vec2 kTutTimePanelSize{900.0f, 520.0f};
+constexpr glm::vec2 kTutTimeButtonSize{420.0f, 140.0f};
+constexpr int kTutTimeTextFont = 56;
+constexpr int kTutButtonFont = 52;
+constexpr float kTutTimeDimAlpha = 0.6f;
 constexpr float kTutUnmaskSize = 260.0f;
 constexpr float kTutFlyIconSize = 200.0f;
 // The hand's press, second press and release (seconds).
@@ -171,7 +173,7 @@ constexpr float kTutHandClickSeconds = 0.6f;
 
 std::shared_ptr<engine::SkeletonData> HandSkeleton(const UITutorial& driver) {
     auto data = std::make_shared<engine::SkeletonData>();
-    data->name = "TutorialHand";
+    data->name = kTutHandLook;
     data->animations = {engine::Animation{driver.aniClick, kTutHandClickSeconds, {}},
                         engine::Animation{driver.aniClick2, kTutHandClickSeconds, {}},
                         engine::Animation{driver.aniRelease, kTutHandClickSeconds, {}}};
@@ -220,10 +222,25 @@ UITutorial* UITutorial::Build(engine::Transform* canvasRoot) {
     ui::Node block = ui::Node(layer, "BlockUI").Stretch().Image("", {0.0f, 0.0f, 0.0f, 0.0f}).Active(false);
     driver->blockUI = block.go();
 
-    ui::Node hand = ui::Node(layer, "Hand").Rect({0.0f, 0.0f}, {kTutHandSize, kTutHandSize}).Image("hand_tutorial").Active(false);
-    hand.image()->set_raycastTarget(false);
-    hand.rect()->set_pivot({0.3f, 0.9f});
-    auto* skeleton = ui::Node(hand, "HandAnimation").Stretch().go()->AddComponent<engine::SkeletonGraphic>();
+    // The time tutorial's panel: what the clock means, and one tap away.
+    ui::Node time = ui::Node(layer, "PanelTutorialTime").Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, kTutTimeDimAlpha});
+    ui::Node box = ui::Node(time, "Panel").Rect({0.5f, 0.5f}, kTutTimePanelSize).Image("bg_popup");
+    ui::Node(box, "TxtTime")
+        .Rect({0.5f, 1.0f}, {kTutTimePanelSize.x - 60.0f, 240.0f}, {0.0f, -150.0f})
+        .Text("Clear every rope before the clock runs out!", kTutTimeTextFont);
+    ui::Node tap =
+        ui::Node(box, "BtnTapTutorialTime").Rect({0.5f, 0.0f}, kTutTimeButtonSize, {0.0f, 120.0f}).Image("btn_green").Button();
+    ui::Node(tap, "Txt").Stretch().Text("GOT IT", kTutButtonFont);
+    driver->btnTapTutorialTime = tap.button();
+    driver->objPanelTutorialTime = time.go();
+    time.go()->SetActive(false);
+
+    // The fingertip is the hand's upper left corner: the hand rests below
+    // and to the right of the point it shows, so the knot stays in sight.
+    ui::Node hand = ui::Node(layer, "Hand").Anchors({0.0f, 0.0f}, {0.0f, 0.0f}).Size(kTutHandSize).Pivot({0.0f, 1.0f});
+    hand.go()->SetActive(false);
+    auto* skeleton = ui::Node(hand, "Skeleton").Stretch().go()->AddComponent<engine::SkeletonGraphic>();
+    skeleton->skeletonDataName = kTutHandLook;
     skeleton->set_skeletonData(HandSkeleton(*driver));
     skeleton->set_raycastTarget(false);
     driver->skeletonGraphic = skeleton;

@@ -49,7 +49,7 @@ protected:
             return shown;
         }
         engine_.RunFrames(5, kDt);
-        for (const char* tab : {"Tab_Shop", "Tab_PvP", "Tab_Home", "Tab_Guild", "Tab_Settings"}) {
+        for (const char* tab : {"Tab_Shop", "Tab_PvP", "Tab_Home", "Tab_Journey", "Tab_Settings"}) {
             auto* label = engine::ui::FindChild<engine::Text>(engine::ui::FindChild(menu, tab), "Label");
             shown.tabs[tab] = label ? label->text() : "(no label)";
         }
@@ -83,7 +83,7 @@ TEST_F(DeviceLanguageTest, MenuAndLevelLabelsShowTheTextsOfTheDeviceLanguage) {
     EXPECT_EQ(english.tabs, (std::map<std::string, std::string>{{"Tab_Shop", "Shop"},
                                                                   {"Tab_PvP", "PvP"},
                                                                   {"Tab_Home", "Home"},
-                                                                  {"Tab_Guild", "Guild"},
+                                                                  {"Tab_Journey", "Journey"},
                                                                   {"Tab_Settings", "Settings"}}));
     EXPECT_EQ(english.playButton, "LEVEL 15");
     EXPECT_EQ(english.levelLabel, "Level\n15");
@@ -93,7 +93,7 @@ TEST_F(DeviceLanguageTest, MenuAndLevelLabelsShowTheTextsOfTheDeviceLanguage) {
     EXPECT_EQ(french.tabs, (std::map<std::string, std::string>{{"Tab_Shop", "Boutique"},
                                                                  {"Tab_PvP", "JcJ"},
                                                                  {"Tab_Home", "Accueil"},
-                                                                 {"Tab_Guild", "Guilde"},
+                                                                 {"Tab_Journey", "Voyage"},
                                                                  {"Tab_Settings", "Réglages"}}));
     EXPECT_EQ(french.playButton, "NIVEAU 15");
     EXPECT_EQ(french.levelLabel, "Niveau\n15");

@@ -32,6 +32,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/PopupUnlockNewItem.h"
 #include "flow/level_screens/UIIngameScreen.h"

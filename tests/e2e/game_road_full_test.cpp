@@ -185,20 +185,17 @@ protected:
     // The menu's popup sequence, step by step, with the gold the last win
     // screen still holds back at each: the pack step (which tells the pack
     // buttons through the "active_pack" channel while the sequence is built),
-    // the win screen's gold fly-in (which releases that gold), the
-    // golden-event visual and the journey. The watchers of the golden visual
-    // and of the journey answer as a game without those features does; the
-    // golden watcher stands until the menu's golden button takes its place.
+    // the win screen's gold fly-in (which releases that gold) and the
+    // golden-event visual. The watcher of the golden visual answers as a
+    // game without that feature does, and stands until the menu's golden
+    // button takes its place. The journey step finds no milestone reached in
+    // the first levels and goes on at once, the menu staying on its home tab.
     void WatchPopupSequence() {
         steps_.clear();
         auto held = [] { return ":held=" + std::to_string(UIWinScreen::cacheCoinGet); };
         EventGoldenManager::ActionVisual = [this, held](int state, std::function<void()> done) {
             steps_.push_back("golden:" + std::to_string(state) + held());
             if (done) done();
-        };
-        ShowPopupLinks::journeyHasRewardToClaim = [this] {
-            steps_.push_back("journey");
-            return false;
         };
         auto channel = master::Observer::GetObservable(master::ObserverName::active_pack);
         bool first = true;
@@ -358,8 +355,8 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     constexpr int kGold2 = kStartGold + 2 * kWinGold;
     // On the menu the golden event's button, hidden below its show level,
     // leaves no visual to play: the sequence goes on without it.
-    const std::vector<std::string> sequenceAfterWin{"packs:held=30", "journey"};
-    const std::vector<std::string> sequenceAtStartUp{"packs:held=0", "golden:0:held=0", "journey"};
+    const std::vector<std::string> sequenceAfterWin{"packs:held=30"};
+    const std::vector<std::string> sequenceAtStartUp{"packs:held=0", "golden:0:held=0"};
 
     // --- The splash hands over and a new player goes straight into level 1;
     // a heart pays for it. The start-up popup sequence runs once, in the level.
@@ -467,7 +464,7 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
         EXPECT_TRUE(Interstitials().empty());
         ExpectHomeTab(*menu, 3);
         ExpectPlayer({3, kGold2, 0, 2, 3, 0, losses, losses - 1}, "menu after the lost level 3");
-        EXPECT_EQ(steps_, (std::vector<std::string>{"packs:held=0", "journey"}));
+        EXPECT_EQ(steps_, (std::vector<std::string>{"packs:held=0"}));
         EXPECT_TRUE(ShowPopupController::listAction.empty());
     }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/menu_widgets/BtnRemoveAds24h.h"

@@ -38,6 +38,8 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "engine/ui/UiTestDriver.h"
 #include "economy/HeartManager.h"
+#include "economy/RewardClaimPanel.h"
+#include "economy/RewardReceivedHub.h"
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
 #include "tests/support/Sandbox.h"
@@ -153,6 +155,31 @@ protected:
             900, kDt));
         engine_.RunFrames(60, kDt);
         ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
+    }
+
+    // The popup of type Popup once it shows; null when it does not come in time.
+    template <typename Popup>
+    Popup* WaitForPopup(int frames = 900) {
+        Popup* popup = nullptr;
+        engine_.RunUntil(
+            [&popup] {
+                popup = engine::FindObjectOfType<Popup>();
+                return popup && popup->isShowing();
+            },
+            frames, kDt);
+        return popup && popup->isShowing() ? popup : nullptr;
+    }
+
+    // Taps claim on the reward hub's claim panel and waits for every item
+    // to land; false when the panel does not offer its button or stays.
+    bool ClaimOnRewardPanel() {
+        RewardReceivedHub* hub = engine::FindObjectOfType<RewardReceivedHub>();
+        RewardClaimPanel* panel = hub ? hub->rewardClaimPanel.get() : nullptr;
+        if (!panel) return false;
+        if (!engine_.RunUntil([panel] { return panel->claimBtn->gameObject()->activeInHierarchy(); }, 300, kDt))
+            return false;
+        if (!engine::ui::Click(panel->claimBtn->gameObject(), kDt)) return false;
+        return engine_.RunUntil([panel] { return !panel->gameObject()->activeSelf(); }, 900, kDt);
     }
 
     // A picture of the frame drawn now, in the sandbox folder (and copied to

@@ -37,9 +37,10 @@ TEST(LevelgenReproducibility, TheShippedDataIsWhatTheDescriptionWrites) {
         EXPECT_EQ(ReadAll(entry.path()), ReadAll(shipped / relative)) << relative << " differs from the description";
         ++files;
     }
-    // 60 classic levels, 11 tutorial levels in two sets, 31 daily levels and
-    // 7 tables (the stage table among them).
-    EXPECT_EQ(files, 60 + 22 + 31 + 7);
+    // 60 classic levels, 11 tutorial levels in two sets, 31 daily levels, 2
+    // level-challenge files and 8 tables (the stage and challenge tables
+    // among them).
+    EXPECT_EQ(files, 60 + 22 + 31 + 2 + 8);
 
     // A second run over the same folder gives the same bytes again.
     LevelGenerator::Files first, second;

@@ -574,3 +574,30 @@ TEST(LevelgenRules, ATutorialLevelWithASetIsWrittenOnlyIntoThatSet) {
     EXPECT_FALSE(LevelGenerator::Build(description, refused, error));
     EXPECT_NE(error.find("given twice in set New"), std::string::npos) << error;
 }
+
+namespace {
+
+TEST(LevelgenRules, AChallengeRowPlaysAClassicLevelOnAFileOfTheChallengeFolder) {
+    const json classic = Level({Rope(8, 11)});
+    json challenge = Level({Rope(1, 13), Rope(8, 11)});
+    challenge["file"] = 3;
+    challenge["gift"] = 1;
+    challenge["period"] = {90, 70, 50};
+    LevelGenerator::Files files;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::Build({{"classic", {classic}}, {"challenge", {challenge}}}, files, error)) << error;
+    EXPECT_EQ(files["LevelChallenge/ConfigLevelChallenge.csv"],
+              "Level,LevelUse,GiftIndex,SkinUse,PeriodTime\n1,3,1,0,90|70|50\n");
+    EXPECT_TRUE(files.count("LevelChallenge/Level 3.bytes"));
+
+    json elsewhere = challenge;
+    elsewhere["level"] = 5;
+    EXPECT_FALSE(LevelGenerator::Build({{"classic", {classic}}, {"challenge", {elsewhere}}}, files, error));
+    EXPECT_NE(error.find("no classic level 5"), std::string::npos) << error;
+    json again = challenge;
+    again["file"] = 4;
+    EXPECT_FALSE(LevelGenerator::Build({{"classic", {classic}}, {"challenge", {challenge, again}}}, files, error));
+    EXPECT_NE(error.find("challenge of level 1 given twice"), std::string::npos) << error;
+}
+
+} // namespace

@@ -470,6 +470,9 @@ std::string TablesRow(const json& level, int number) {
 
 constexpr const char* kConfigHeader = "Level,TimeLimit,Difficulty,PeriodTime\n";
 constexpr const char* kOrderHeader = "Level,LevelUse,LevelType,BunbleUse\n";
+// The folder code of the level-challenge files.
+constexpr int kChallengeType = 3;
+constexpr const char* kChallengeHeader = "Level,LevelUse,GiftIndex,SkinUse,PeriodTime\n";
 std::string FileName(int file) { return "Level " + std::to_string(file) + ".bytes"; }
 
 constexpr const char* kStageHeader = "Level,Difficulty,TimeTotal,LevelUse,LevelType,Personalize\n";
@@ -940,6 +943,33 @@ bool LevelGenerator::Build(const json& description, Files& files, std::string& e
             std::string table = kConfigHeader;
             for (const auto& [file, row] : rows) table += row;
             files["LevelDailyChallenge/ConfigLevelDailyChallenge.csv"] = table;
+        }
+
+        // Level challenges: the classic levels played as a harder board of
+        // the challenge folder, with their gift and time thresholds.
+        const json challenge = description.value("challenge", json::array());
+        if (!challenge.empty()) {
+            std::map<int, std::string> rows;
+            for (const json& entry : challenge) {
+                const int number = entry.value("level", 0);
+                const std::string what = "challenge of level " + std::to_string(number);
+                if (!orderRows.count(number)) {
+                    error = what + ": no classic level " + std::to_string(number) + " to play it at";
+                    return false;
+                }
+                if (rows.count(number)) {
+                    error = what + " given twice";
+                    return false;
+                }
+                if (!AddLevel(entry, false, DataLevelExtractor::GetLevelTypeName(kChallengeType), what, files, error))
+                    return false;
+                rows[number] = std::to_string(number) + "," + std::to_string(entry.value("file", 0)) + "," +
+                               std::to_string(entry.value("gift", 0)) + "," + std::to_string(entry.value("skin", 0)) +
+                               "," + JoinList(entry.value("period", std::vector<int>{})) + "\n";
+            }
+            std::string table = kChallengeHeader;
+            for (const auto& [number, row] : rows) table += row;
+            files[DataLevelExtractor::GetLevelTypeName(kChallengeType) + "/ConfigLevelChallenge.csv"] = table;
         }
 
         // Levels of several boards, on files written above.

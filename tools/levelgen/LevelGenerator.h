@@ -37,6 +37,11 @@
 // boards under one countdown. The three lists name the same number of
 // boards, and each board is a level file the description writes.
 //
+//   "challenge": [ {"level": n, "file": f, "gift": index, "skin": id, ...a level}, ... ]
+// plays classic level n as the level challenge's file f (LevelChallenge/),
+// rewarded by gift group `index`; its "period" gives the challenge's time
+// thresholds (LevelChallenge/ConfigLevelChallenge.csv).
+//
 // The same description always gives the same bytes. Every level is checked
 // against the level rules before anything is written; one broken level stops
 // the whole run with a message naming it, and nothing is written.

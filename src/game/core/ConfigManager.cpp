@@ -137,6 +137,19 @@ DataSpecialEventConfig ConfigManager::BuiltInSpecialEventConfig() {
     return config;
 }
 
+Vornic::DataGiftLevelChallenge ConfigManager::BuiltInGiftLevelChallenge() {
+    using zentrik::sdk::RES_type;
+    Vornic::DataGiftLevelChallenge table;
+    table.groupGifts = std::vector<Vornic::DB_GroupGiftLevelChallenge>{
+        {2, std::vector<DataResource>{{RES_type::BOOSTER_Scissor, 1}, {RES_type::BOOSTER_FreezeTime, 1},
+                                      {RES_type::Ticket, 5}}},
+        {3, std::vector<DataResource>{{RES_type::BOOSTER_Scissor, 1}, {RES_type::BOOSTER_FreezeTime, 1},
+                                      {RES_type::BOOSTER_FlipBoard, 1}, {RES_type::BOOSTER_Hammer, 1},
+                                      {RES_type::Ticket, 10}}},
+    };
+    return table;
+}
+
 std::vector<ConfigManager::NotiPvPChallegenConfig> ConfigManager::BuiltInNotiPvPChallenge() {
     // Apostrophes U+2019, dashes U+2014; each crossed-swords sign carries U+FE0F.
     return {

@@ -175,7 +175,7 @@ public:
     DataPvPConfig df_pvpConfig;
     DataSpecialEventConfig df_speicalEventConfig = BuiltInSpecialEventConfig();
     std::int32_t df_levelCheckLevelChallenge = 10;
-    Vornic::DataGiftLevelChallenge df_giftLevelChallenge;
+    Vornic::DataGiftLevelChallenge df_giftLevelChallenge = BuiltInGiftLevelChallenge();
     std::vector<PeriodTimeLevelPersonalizeConfig> df_TimeLevelPersonalize;
     std::vector<NotiPvPChallegenConfig> db_NotiPvPChallenge = BuiltInNotiPvPChallenge();
 
@@ -440,6 +440,8 @@ private:
     static DataPackConfig BuiltInPackConfig();
     static DataSpecialEventConfig BuiltInSpecialEventConfig();
     static std::vector<NotiPvPChallegenConfig> BuiltInNotiPvPChallenge();
+    // The gifts of won level challenges, by the rows' gift index.
+    static Vornic::DataGiftLevelChallenge BuiltInGiftLevelChallenge();
 
     // The player's level on the normal track.
     static int PlayerLevel();

@@ -56,7 +56,6 @@ void ResetFlowStatics() {
     CollectionButton::timeAnim = 0.2f;
     CollectionButton::currentSelect = {};
     UIWinScreen::cacheCoinGet = 0;
-    StartPanel::offerLevelChallenge = {};
 
     GameFlowLinks::Clear();
     ShowPopupLinks::Clear();

@@ -34,6 +34,8 @@
 #include "economy/UIKeepItemPopup.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
+#include "events/JourneyManager.h"
+#include "events/PopUpNewBackgroundJourney.h"
 #include "events/EventGoldenPopup.h"
 #include "events/EventGoldenTutPopup.h"
 #include "events/SpecialEventManager.h"
@@ -57,6 +59,10 @@
 #include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_challenge/UIExitsLevelChallenge.h"
+#include "flow/level_challenge/UINotificationLevelChallenge.h"
+#include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
+#include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "flow/level_screens/UILoseScreen.h"
 #include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIRevivePopup.h"
@@ -404,6 +410,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
     // The win-streak bonus time follows the level events from the start.
     engine::GameObject::Create("StreakTimeManager")->AddComponent<StreakTimeManager>();
+    // The journey counts classic wins from the start; its track and
+    // background table are the game's built-in data.
+    auto* journey = engine::GameObject::Create("JourneyManager")->AddComponent<EventJourney::JourneyManager>();
+    journey->_dataRewardJourneySO = EventJourney::JourneyManager::LoadTrack(EventJourney::JourneyManager::kTrackResource);
+    journey->_dataBGJourneySO = EventJourney::DataBGJourneySO::Load(EventJourney::JourneyManager::kBackgroundResource);
     // The seasonal switches the seasonal packs, races and battle pass ask.
     engine::GameObject::Create("SpecialEventManager")->AddComponent<Vornic::SpecialEventManager>();
     // The online services: the server hub and the hub of the server
@@ -453,6 +464,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     RegisterShopPopups();
     EventGoldenTutPopup::RegisterTemplate();
     EventGoldenPopup::RegisterTemplate();
+    for (engine::Prefab prefab : {UIStartLevelChallenge::Template(), UINotificationLevelChallenge::Template(),
+                                  UIReceiveGiftLevelChallenge::Template(), UIExitsLevelChallenge::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
+    if (!engine::Prefabs::Find(EventJourney::PopUpNewBackgroundJourney::Template().name))
+        engine::Prefabs::Register(EventJourney::PopUpNewBackgroundJourney::Template());
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -492,7 +508,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
-                             "PopupUnlockNewItem"})
+                             "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
+                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "events/EventGoldenButtonGift.h"
+#include "events/JourneyPanel.h"
 #include "mechanics/tutorials/UITutorial.h"
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"
@@ -32,7 +33,6 @@
 #include "flow/menu_widgets/BtnRemoveAdsFull.h"
 #include "flow/menu_widgets/ButtonScreen.h"
 #include "flow/menu_widgets/UIResourcesDisplay.h"
-#include "flow/menu_widgets/GuildPanel.h"
 #include "shop/BtnPackHeartOffers.h"
 #include "shop/BtnPackLevel.h"
 #include "shop/BtnWeekendPack.h"
@@ -249,7 +249,7 @@ constexpr PageRow kPages[] = {
     {"ShopPanel", "Shop", "bg_menu_shop", "tab_shop"},
     {"PvPPanel", "PvP", "bg_menu_pvp", "tab_pvp"},
     {"StartPanel", "Home", "bg_menu_home", "tab_home"},
-    {"GuildPanel", "Guild", "bg_menu_guild", "tab_guild"},
+    {"JourneyPanel", "Journey", "bg_menu_journey", "tab_journey"},
     {"SettingPanel", "Settings", "bg_menu_setting", "tab_settings"},
 };
 
@@ -401,7 +401,7 @@ MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     case 0: return CollectionPanel::BuildTab(page);
     case 1: return page.go()->AddComponent<PvPPanel>();
     case 2: return BuildHome(page);
-    case 3: return page.go()->AddComponent<GuildPanel>();
+    case 3: return EventJourney::JourneyPanel::Build(page);
     default: return page.go()->AddComponent<SettingPanel>();
     }
 }

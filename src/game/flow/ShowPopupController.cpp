@@ -15,12 +15,16 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "events/EventController.h"
+#include "events/JourneyManager.h"
+#include "events/JourneyPanel.h"
 #include "events/SpecialEventManager.h"
 #include "events/SpecialEventType.h"
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_challenge/UINotificationLevelChallenge.h"
+#include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "level_data/DataLevelExtractor.h"
 #include "meta/BattlePassManager.h"
@@ -200,7 +204,9 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
     if (state != StateBackToMenu::StartGame && DataLevelExtractor::CheckLevelChallenge(level, challenge, lookAhead)) {
         // The notice ends the sequence: its play button starts the level.
         listAction.push_back([] {
-            if (Links::showNotificationLevelChallenge) Links::showNotificationLevelChallenge();
+            UIManager* ui = UIManager::Instance();
+            if (!ui || !ui->ShowPopup<UINotificationLevelChallenge>())
+                engine::Log::Warning("ShowPopupController: the level-challenge notice is not loaded");
         });
     } else {
         EventController* events = engine::FindObjectOfType<EventController>();
@@ -245,11 +251,13 @@ void ShowPopupController::activeBattlePass() {
 }
 
 void ShowPopupController::ClaimRewardJourney() {
-    if (Links::journeyHasRewardToClaim && Links::journeyHasRewardToClaim() && Links::journeySetOnShowAction) {
+    EventJourney::JourneyManager* journey = EventJourney::JourneyManager::Instance();
+    std::vector<EventJourney::DataRewardJourney> rewards;
+    if (journey->IsActiveJourney() && journey->IsHaveGetReward(rewards)) {
         UIManager* ui = engine::FindObjectOfType<UIManager>();
         if (MainScreenUI* menu = ui ? ui->GetScreenActive<MainScreenUI>() : nullptr) {
-            // The journey page continues the sequence once it has granted the rewards.
-            Links::journeySetOnShowAction(showAction);
+            // The journey tab goes on with the sequence once it has shown the rewards.
+            EventJourney::JourneyPanel::OnShowAction = showAction;
             menu->SwipePanel(kJourneyTab);
             return;
         }
@@ -394,8 +402,17 @@ void ShowPopupController::OnOpenGame() {
 
 void ShowPopupController::ShowPopupOnWinGame() {
     listAction.clear();
-    if (GameManager::StateLevelChallenge == 1 && Links::showReceiveGiftLevelChallenge)
-        listAction.push_back([] { Links::showReceiveGiftLevelChallenge(showAction); });
+    if (GameManager::StateLevelChallenge == 1)
+        listAction.push_back([] {
+            UIManager* ui = UIManager::Instance();
+            auto* gift = ui ? ui->ShowPopup<UIReceiveGiftLevelChallenge>(showAction) : nullptr;
+            if (!gift) {
+                engine::Log::Warning("ShowPopupController: the level-challenge gift popup is not loaded");
+                showAction();
+                return;
+            }
+            gift->Setup();
+        });
     // The win screen does not continue the queue.
     listAction.push_back([] {
         UIWinScreen* screen = UIManager::Instance()->ShowScreen<UIWinScreen>();

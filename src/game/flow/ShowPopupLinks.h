@@ -2,9 +2,8 @@
 // The steps of the popup sequence whose screens and managers the game scene
 // does not hold: the introductions of the daily challenge and the PvP
 // challenge (with the PvP challenge's notification planning), the seasonal
-// battle pass's join popup, the journey page's rewards, the level-challenge
-// popups, the pack scheduler's waiting list and the booster packs offered
-// after a loss. The sequence skips a step whose link is unset, so the rest
+// battle pass's join popup, the pack scheduler's waiting list and the
+// booster packs offered after a loss. The sequence skips a step whose link is unset, so the rest
 // of the sequence still runs.
 //
 // Main thread only.
@@ -26,27 +25,11 @@ public:
     // --- The seasonal battle pass's join popup; onClose runs when it closes.
     static inline std::function<void(std::function<void()> onClose)> showPopupJoinBattlePass;
 
-    // --- Journey: it runs and has rewards to claim; the journey page's
-    // one-shot action, run once it has shown and granted them.
-    static inline std::function<bool()> journeyHasRewardToClaim;
-    static inline std::function<void(std::function<void()> action)> journeySetOnShowAction;
-
-    // --- Level challenge: the notice on the menu (no close action; the
-    // sequence ends with it) and the gift popup of a won challenge (opened
-    // and set up; onClose runs when it closes). Without the gift popup the
-    // win sequence goes straight to the win screen.
-    static inline std::function<void()> showNotificationLevelChallenge;
-    static inline std::function<void(std::function<void()> onClose)> showReceiveGiftLevelChallenge;
-
     // Forgets every link (tests).
     static void Clear() {
         showDailyChallengeUnlock = {};
         pvpChallengeSetUpNotify = {};
         showPVPChallengeModeUnlock = {};
         showPopupJoinBattlePass = {};
-        journeyHasRewardToClaim = {};
-        journeySetOnShowAction = {};
-        showNotificationLevelChallenge = {};
-        showReceiveGiftLevelChallenge = {};
     }
 };

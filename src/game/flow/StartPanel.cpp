@@ -1,5 +1,7 @@
 #include "flow/StartPanel.h"
 
+#include "flow/level_challenge/UIStartLevelChallenge.h"
+
 #include <optional>
 
 #include "ads/AdsHelperWrapper.h"
@@ -8,8 +10,10 @@
 #include "core/ItemType.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "events/JourneyManager.h"
 #include "flow/GameManager.h"
 #include "flow/PlayButton.h"
+#include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "level_data/DataLevelExtractor.h"
 #include "online/UIProfilePopup.h"
 #include "ui/UIManager.h"
@@ -32,6 +36,11 @@ void StartPanel::Initialize(MainScreenUI* screen) {
         listAnchordRectBtnLR.push_back(side ? side->anchoredPosition() : glm::vec2(0.0f));
 
     SetAvatar();
+    if (changeBG_ == engine::kNoEventToken)
+        changeBG_ = EventJourney::JourneyManager::OnChangeBG.Subscribe([self](const engine::Sprite& sprite) {
+            if (StartPanel* page = self.get()) page->ChangeBackground(sprite);
+        });
+    SetJourneyBackground();
 
     const int level = DataManager::Level();
     const std::uint8_t difficulty = DifficultyOfLevel(level);
@@ -56,12 +65,13 @@ void StartPanel::PlayButton() {
     std::optional<Vornic::DB_LevelChallenge> challenge;
     int range = 0;
     if (DataLevelExtractor::CheckLevelChallenge(level, challenge, range) && challenge) {
-        if (offerLevelChallenge) {
-            offerLevelChallenge([] { Play("play"); }, *challenge);
+        UIManager* ui = UIManager::Instance();
+        if (UIStartLevelChallenge* offer = ui ? ui->ShowPopup<UIStartLevelChallenge>() : nullptr) {
+            offer->Setup([] { Play("play"); }, *challenge);
             return;
         }
         engine::Log::Warning("StartPanel: level " + std::to_string(level) +
-                             " is a level challenge but no challenge popup is set up; the level starts");
+                             " is a level challenge but its offer is not loaded; the level starts");
     }
     Play("play");
 }
@@ -83,6 +93,15 @@ void StartPanel::ChangeBackground(const engine::Sprite& sprite) {
     if (_imgJourneyBG) _imgJourneyBG->set_sprite(sprite);
 }
 
+void StartPanel::SetJourneyBackground() {
+    engine::Image* background = _imgJourneyBG.get();
+    if (!background) return;
+    EventJourney::JourneyManager* journey = EventJourney::JourneyManager::Instance();
+    const bool shown = journey->IsActiveJourney();
+    background->gameObject()->SetActive(shown);
+    if (shown) background->set_sprite(journey->GetLoadedBG(journey->IDBGCurrent()));
+}
+
 void StartPanel::SetAvatar() {
     engine::Image* avatar = imgAvatar.get();
     if (!avatar) return;
@@ -95,5 +114,7 @@ void StartPanel::SetAvatar() {
 }
 
 void StartPanel::OnDestroy() {
+    EventJourney::JourneyManager::OnChangeBG.Unsubscribe(changeBG_);
+    changeBG_ = engine::kNoEventToken;
     if (_imgJourneyBG) _imgJourneyBG->set_sprite(engine::Sprite{});
 }

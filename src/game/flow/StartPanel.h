@@ -1,8 +1,9 @@
 #pragma once
 // The home page of the main menu (page 2): the play button with the
 // player's next level and its difficulty, the player's avatar and the side
-// buttons. The play button starts the level, or first offers the level
-// challenge when the player's level is one.
+// buttons, over the journey background the player wears. The play button
+// starts the level, or first offers the level challenge when the player's
+// level is one.
 
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,11 +25,6 @@ class PlayButton;
 class StartPanel : public MenuTabPanel {
     COMPONENT(, StartPanel)
 public:
-    // Offers the level challenge before the level: the challenge start popup
-    // (UIStartLevelChallenge) with the play action and the challenge row.
-    static inline std::function<void(std::function<void()> play, const Vornic::DB_LevelChallenge& challenge)>
-        offerLevelChallenge;
-
     // The banner placement of the home page.
     static constexpr const char* kBannerPlacement = "home";
     // Difficulty given only by a level's configuration row.
@@ -54,6 +51,8 @@ public:
     // The profile button: the profile popup; the avatar is shown again when it closes.
     void OpenProfile();
     void ChangeBackground(const engine::Sprite& sprite);
+    // The journey background: shown while the journey runs, with the background worn.
+    void SetJourneyBackground();
     void SetAvatar();
     // The test entry of a template's stage button.
     void Stasgee();
@@ -69,4 +68,5 @@ protected:
 
 private:
     static void Play(const std::string& statePlay);
+    engine::EventToken changeBG_ = engine::kNoEventToken;
 };

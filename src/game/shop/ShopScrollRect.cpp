@@ -23,8 +23,12 @@ void ShopScrollRect::OnBeginDrag(engine::PointerEventData& eventData) {
     oldPos = eventData.position;
     engine::ScrollRect::OnBeginDrag(eventData);
     if (SwipePanel* pager = rectSwipe.get()) {
-        pager->OnInitializePotentialDrag(eventData);
-        pager->OnBeginDrag(eventData);
+        // The list's drag begins past its threshold; a page turn counts from
+        // where the finger went down, as it does on the pager itself.
+        engine::PointerEventData fromPress = eventData;
+        fromPress.position = eventData.pressPosition;
+        pager->OnInitializePotentialDrag(fromPress);
+        pager->OnBeginDrag(fromPress);
     }
 }
 

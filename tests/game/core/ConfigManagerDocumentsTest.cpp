@@ -455,6 +455,10 @@ TEST_F(ConfigManagerTest, TheChallengeRowLiesWithinTheDocumentsRange) {
 
 TEST_F(ConfigManagerTest, ChallengeGiftsAreClampedIntoTheBuiltInTable) {
     ConfigManager& config = Config();
+    // The shipped table multiplies the gold and gives reward lines.
+    EXPECT_GE(config.GetGiftLevelChallenge(0).xValueGold, 2);
+    EXPECT_FALSE(config.GetGiftLevelChallenge(0).data->empty());
+    config.df_giftLevelChallenge.groupGifts.reset();
     EXPECT_EQ(config.GetGiftLevelChallenge(0).xValueGold, 0); // an empty table gives an empty gift
     config.df_giftLevelChallenge.groupGifts = std::vector<Vornic::DB_GroupGiftLevelChallenge>{{2, {}}, {3, {}}};
     EXPECT_EQ(config.GetGiftLevelChallenge(-1).xValueGold, 2);

@@ -31,7 +31,7 @@ const char* const kGameKeys[] = {
     "_des_buiding_new_chapter_1", "_comming_soon", "_battle_pvp", "_des_pvp_c_main_1_x",
     "_des_pvp_c_main_2_x", "_des_pvp_c_main_3", "_wait_for_opponent_to_complete", "_des_pvp_c_lose_1",
     "_des_pvp_c_lose_2", "_x_notify_des_pvp", "_you", "_you_win", "_waiting_your_opponent", "end_league_noti",
-    "tab_shop", "tab_pvp", "tab_home", "tab_guild", "tab_settings", "hard_level", "very_hard_level", "special_level",
+    "tab_shop", "tab_pvp", "tab_home", "tab_journey", "tab_settings", "hard_level", "very_hard_level", "special_level",
     "level_completed",
 };
 

@@ -22,6 +22,7 @@
 #include "events/EventGoldenBottomBar.h"
 #include "events/EventGoldenData.h"
 #include "events/EventGoldenManager.h"
+#include "events/EventGoldenMultiPointControl.h"
 #include "events/ItemEventLose.h"
 #include "events/ItemEventLoseStreakGolden.h"
 #include "events/VisualLoseStreak.h"

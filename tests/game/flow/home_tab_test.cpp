@@ -13,7 +13,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/UiTestDriver.h"
+#include "core/ConfigManager.h"
+#include "engine/core/Find.h"
 #include "flow/PlayButton.h"
+#include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "level_data/DataLevelChallenge.h"
 #include "tests/game/flow/menu_world.h"
 
@@ -134,24 +137,37 @@ protected:
 };
 
 TEST_F(HomeTabChallengeTest, ALevelChallengeIsOfferedBeforeTheLevelStarts) {
-    std::function<void()> offeredPlay;
-    int offers = 0;
-    int offeredLevelUse = -1;
-    StartPanel::offerLevelChallenge = [&](std::function<void()> playAction, const Vornic::DB_LevelChallenge& row) {
-        ++offers;
-        offeredPlay = std::move(playAction);
-        offeredLevelUse = row.LevelUse;
-    };
+    engine::Prefabs::Register(UIStartLevelChallenge::Template());
+    manager_->PopupRefs.push_back({"UIStartLevelChallenge", engine::AssetReference("UIStartLevelChallenge"), true, {}});
+    manager_->PreloadHandlePopup({"UIStartLevelChallenge"});
+    // Level 25 is a hard level; the offer still counts the normal win gold,
+    // times the multiplier of gift group 1.
+    ConfigManager::Instance()->df_giftLevelChallenge.groupGifts =
+        std::vector<Vornic::DB_GroupGiftLevelChallenge>{{2, {}}, {3, {}}};
     SetPlayerLevel(25);
     ASSERT_NE(OpenMenu(), nullptr);
     ASSERT_TRUE(engine::ui::Click(play()->gameObject()));
-    EXPECT_EQ(offers, 1);
-    EXPECT_EQ(offeredLevelUse, 3);
+    Frames(2);
+    auto* offer = engine::FindObjectOfType<UIStartLevelChallenge>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->isShowing());
     EXPECT_EQ(GameManager::StateLevelChallenge, 1);
+    EXPECT_EQ(offer->txtXValue->text(), "X3");
+    EXPECT_EQ(offer->txtGoldValue->text(), "+" + std::to_string(ConfigManager::Instance()->GetGoldCompelete(0) * 3));
+    EXPECT_NE(ConfigManager::Instance()->GetGoldCompelete(0), ConfigManager::Instance()->GetGoldCompelete(1));
     EXPECT_TRUE(plays.empty()) << "the challenge popup starts the level";
-    ASSERT_TRUE(offeredPlay);
-    offeredPlay();
+
+    // Close only closes; the next press offers again and play starts the level.
+    ASSERT_TRUE(engine::ui::Click(offer->btnClose->gameObject()));
+    Frames(30);
+    EXPECT_FALSE(offer->isShowing());
+    EXPECT_TRUE(plays.empty());
+    ASSERT_TRUE(engine::ui::Click(play()->gameObject()));
+    Frames(2);
+    ASSERT_TRUE(offer->isShowing());
+    ASSERT_TRUE(engine::ui::Click(offer->btnPlay->gameObject()));
     EXPECT_EQ(plays, (std::vector<std::string>{"play"}));
+    EXPECT_FALSE(offer->onPlay);
 }
 
 TEST_F(HomeTabChallengeTest, WithoutAChallengePopupTheLevelStartsWithAWarning) {

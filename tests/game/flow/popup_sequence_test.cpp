@@ -21,6 +21,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
+#include "events/JourneyManager.h"
+#include "events/JourneyPanel.h"
 #include "tests/support/event_managers.h"
 #include "events/SpecialEventManager.h"
 #include "core/Observer.h"
@@ -29,6 +31,11 @@
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
 #include "flow/ShowPopupLinks.h"
+#include "flow/level_challenge/UINotificationLevelChallenge.h"
+#include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
+#include "engine/core/Find.h"
+#include "engine/ui/UiTestDriver.h"
+#include "ui/UIManager.h"
 #include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "level_data/DataLevelChallenge.h"
@@ -107,6 +114,26 @@ public:
 
 class PopupSequenceTest : public LevelWorld {
 protected:
+    // A UI manager on canvas with these popup templates loaded.
+    UIManager* ChallengePopups(engine::ui::Node& canvas, std::vector<engine::Prefab> templates) {
+        engine::ui::Node screens = engine::ui::Node(canvas, "ScreenHolder").Stretch();
+        engine::ui::Node popups = engine::ui::Node(canvas, "PopupHolder").Stretch();
+        auto* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        ui->screenHolder = screens.rect();
+        ui->popupHolder = popups.rect();
+        ui->canvas = canvas.Get<engine::Canvas>();
+        std::vector<std::string> names;
+        for (engine::Prefab& prefab : templates) {
+            names.push_back(prefab.name);
+            ui->PopupRefs.push_back({prefab.name, engine::AssetReference(prefab.name), true, {}});
+            engine::Prefabs::Register(std::move(prefab));
+        }
+        ui->Initialize();
+        ui->PreloadHandlePopup(names);
+        engine_.Step(1.0f / 60.0f);
+        return ui;
+    }
+
     void SetUp() override {
         LevelWorld::SetUp();
 
@@ -303,20 +330,31 @@ TEST_F(PopupSequenceTest, ALevelChallengeLevelEndsWithTheNoticeOnlyOnAReturnFrom
     Level(25);
     SuggestEvent(true);
     Live({PackType::StarterPack});
-    Links::showNotificationLevelChallenge = [this] { Open("NoticeLevelChallenge", {}); };
+    engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
+    UIManager* ui = ChallengePopups(canvas, {UINotificationLevelChallenge::Template()});
+    auto noticeShown = [ui] {
+        auto* notice = engine::FindObjectOfType<UINotificationLevelChallenge>();
+        return notice && notice->isShowing();
+    };
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     CloseAll();
-    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1", "NoticeLevelChallenge"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
+    EXPECT_TRUE(noticeShown());
     EXPECT_TRUE(packs->waiting.empty());
     EXPECT_EQ(GameManager::StateLevelChallenge, 1);
+    engine::FindObjectOfType<UINotificationLevelChallenge>()->Hide();
 
     // At the start of the game no notice: the suggested event and the packs.
     opened.clear();
     C::OnBackToMenu(StateBackToMenu::StartGame);
     CloseAll();
     EXPECT_EQ(opened, (std::vector<std::string>{"Golden 0", "SuggestedEvent", "Promo game_enter"}));
+    EXPECT_FALSE(noticeShown());
     X::PlayerLevelChallenge = nullptr;
+    engine::Object::DestroyImmediate(ui->gameObject());
+    engine::Object::DestroyImmediate(canvas.go());
+    engine::Prefabs::Clear();
 }
 
 TEST_F(PopupSequenceTest, BelowThePackStartLevelNoOfferIsQueuedAndTheRestRuns) {
@@ -545,14 +583,25 @@ TEST_F(PopupSequenceTest, TheWinSequenceShowsTheChallengeGiftBeforeTheWinScreen)
     auto hideWin = [ui] {
         if (UIWinScreen* screen = ui->GetScreen<UIWinScreen>()) screen->gameObject()->SetActive(false);
     };
-    Links::showReceiveGiftLevelChallenge = Opener("GiftLevelChallenge");
+    engine::Prefabs::Register(UIReceiveGiftLevelChallenge::Template());
+    ui->PopupRefs.push_back({"UIReceiveGiftLevelChallenge", engine::AssetReference("UIReceiveGiftLevelChallenge"), true, {}});
+    ui->PreloadHandlePopup({"UIReceiveGiftLevelChallenge"});
+    engine_.Step(1.0f / 60.0f);
 
-    // The game's level screens hand a classic win to the sequence.
+    // The game's level screens hand a classic win to the sequence: the gift
+    // chest opens, its claim button comes once the rewards are out, and the
+    // win screen follows the claim.
     GameManager::StateLevelChallenge = 1;
     LevelScreens().ShowPopupOnWinGame();
-    EXPECT_EQ(opened, (std::vector<std::string>{"GiftLevelChallenge"}));
+    auto* gift = engine::FindObjectOfType<UIReceiveGiftLevelChallenge>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->isShowing());
     EXPECT_FALSE(winShown());
-    CloseTop();
+    EXPECT_FALSE(gift->btnClaim->gameObject()->activeSelf());
+    engine_.RunFrames(120, 1.0f / 60.0f);
+    ASSERT_TRUE(gift->btnClaim->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(engine::ui::Click(gift->btnClaim->gameObject()));
+    engine_.RunFrames(30, 1.0f / 60.0f);
     EXPECT_TRUE(winShown());
 
     hideWin();
@@ -564,7 +613,8 @@ TEST_F(PopupSequenceTest, TheWinSequenceShowsTheChallengeGiftBeforeTheWinScreen)
 
     // Without the gift popup in the game the win screen still shows.
     hideWin();
-    Links::showReceiveGiftLevelChallenge = {};
+    ui->popupPreloadHandles.clear();
+    ui->ListPopupCached.clear();
     GameManager::StateLevelChallenge = 1;
     C::ShowPopupOnWinGame();
     EXPECT_TRUE(winShown());
@@ -615,33 +665,46 @@ TEST(PopupSequencePriorities, AnIntroWithoutPriorityComesLast) {
     EXPECT_EQ(C::GetPriority(static_cast<C::EventPopupIntro>(9)), 100);
 }
 
-class PopupJourneyTest : public MenuWorld {};
+class PopupJourneyTest : public MenuWorld {
+protected:
+    // A journey whose second milestone is reached at once.
+    static void ReachableTrack() {
+        auto track = std::make_shared<EventJourney::DataRewardJourneySO>();
+        EventJourney::DataRewardJourney start;
+        start.isReward = false;
+        start.IDSprite = 0;
+        start.LevelMin = 1;
+        EventJourney::DataRewardJourney gold;
+        gold.Level = 1;
+        gold.dataResources = {DataResource(zentrik::sdk::RES_type::GOLD, 10)};
+        track->DataReward.DataRewards = {start, gold};
+        EventJourney::JourneyManager::Instance()->_dataRewardJourneySO = track;
+    }
+};
 
-TEST_F(PopupJourneyTest, JourneyRewardsTurnTheMenuToTheJourneyPageWhichGoesOn) {
-    std::function<void()> onShown;
-    Links::journeyHasRewardToClaim = [] { return true; };
-    Links::journeySetOnShowAction = [&](std::function<void()> action) { onShown = std::move(action); };
+TEST_F(PopupJourneyTest, JourneyRewardsTurnTheMenuToTheJourneyTabWhichGoesOn) {
+    using EventJourney::JourneyPanel;
+    ReachableTrack();
     int next = 0;
 
     // Without the menu on screen the step goes on at once.
     C::listAction.push_back([&] { ++next; });
     C::ClaimRewardJourney();
     EXPECT_EQ(next, 1);
-    EXPECT_FALSE(onShown);
+    EXPECT_FALSE(JourneyPanel::OnShowAction);
 
     OpenMenu();
     C::listAction.push_back([&] { ++next; });
     C::ClaimRewardJourney();
     EXPECT_EQ(menu->currentIndex, 3);
     EXPECT_EQ(next, 1);
-    ASSERT_TRUE(onShown);
-    Frames(30);
-    EXPECT_EQ(next, 1);
-    onShown();
+    ASSERT_TRUE(JourneyPanel::OnShowAction) << "the tab holds the sequence until its claim ends";
+    JourneyPanel::ShowAction();
     EXPECT_EQ(next, 2);
+    EXPECT_FALSE(JourneyPanel::OnShowAction) << "run once";
 
     // Nothing to claim: on at once.
-    Links::journeyHasRewardToClaim = [] { return false; };
+    EventJourney::JourneyManager::Instance()->SetRewardCompleted(1);
     C::listAction.push_back([&] { ++next; });
     C::ClaimRewardJourney();
     EXPECT_EQ(next, 3);

@@ -729,8 +729,7 @@ engine::Prefab UIIngameScreen::Template() {
                                      .Image("", glm::vec4(0.0f, 0.0f, 0.0f, 1.0f))
                                      .Active(false)
                                      .image();
-            ui::Node cheat = ui::Node(root, "CheatPanel").Stretch();
-            screen->cheatPanel = cheat.go()->AddComponent<UICheatPanel>();
+            screen->cheatPanel = UICheatPanel::Build(root);
             return root.go();
         }};
 }

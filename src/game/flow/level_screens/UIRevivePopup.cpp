@@ -17,6 +17,7 @@
 #include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "flow/level_challenge/VisualGiftLevelChallenge.h"
 #include "flow/level_screens/ReviveOffers.h"
 #include "flow/level_screens/StakeStrip.h"
 #include "flow/level_screens/UIQuitGamePopup.h"
@@ -34,6 +35,8 @@ constexpr float kButtonHeight = 200.0f;
 constexpr int kFont = 44;
 // The offer slot hangs under the body.
 constexpr float kPackSlotY = -170.0f;
+// The gift chest on the stake panel.
+constexpr float kReviveGiftChestSize = 320.0f;
 
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
@@ -116,8 +119,10 @@ void UIRevivePopup::SetCallBack(CallBack callback) {
     auto panel = [this](std::size_t index) -> engine::RectTransform* {
         return index < holders.size() ? holders[index].get() : nullptr;
     };
-    if (GameManager::StateLevelChallenge == 1)
+    if (GameManager::StateLevelChallenge == 1) {
         if (engine::RectTransform* gift = panel(1)) gift->gameObject()->SetActive(true);
+        if (VisualGiftLevelChallenge* chest = giftLevelChallenge.get()) chest->IdleFail();
+    }
     if (GameManager::IsActiveBattlePass && GameManager::CurrentPointBattlePass > 0) {
         if (engine::RectTransform* keys = panel(2)) keys->gameObject()->SetActive(true);
         SetText(txtKeyValue, std::to_string(GameManager::CurrentPointBattlePass));
@@ -245,7 +250,9 @@ void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
             .button();
     popup->reviveTicketButton->gameObject()->SetActive(false);
 
-    ui::Node(panels[1], "GiftLabel").Rect({0.5f, 0.5f}, {800.0f, 120.0f}).Text("You will lose the gift!", kFont);
+    ui::Node(panels[1], "GiftLabel").Rect({0.5f, 0.8f}, {800.0f, 120.0f}).Text("You will lose the gift!", kFont);
+    popup->giftLevelChallenge = VisualGiftLevelChallenge::Build(panels[1].go()->transform(), {kReviveGiftChestSize, kReviveGiftChestSize},
+                                                                {0.0f, -60.0f});
     ui::Node(panels[2], "KeyLabel").Rect({0.5f, 0.6f}, {800.0f, 120.0f}).Text("You will lose your keys", kFont);
     popup->txtKeyValue = ui::Node(panels[2], "KeyValue").Rect({0.5f, 0.4f}, {300.0f, 100.0f}).Text("0", 56).text();
 

@@ -26,6 +26,7 @@
 
 enum class ELoseBy;
 class PacksInRevice;
+class VisualGiftLevelChallenge;
 
 class UIRevivePopup : public PopupUI {
     COMPONENT(, UIRevivePopup)
@@ -56,6 +57,8 @@ public:
     // The strip and its panels: 0 the offers, 1 the level-challenge gift, 2 the keys.
     engine::Ref<engine::RectTransform> holderAll;
     std::vector<engine::Ref<engine::RectTransform>> holders;
+    // The gift at stake, in its failed pose.
+    engine::Ref<VisualGiftLevelChallenge> giftLevelChallenge;
     engine::Ref<engine::GameObject> _holdToSeeWholeGame;
     // The offer slot with the safety bundle.
     engine::Ref<PacksInRevice> packsInRevice;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
+#include "flow/level_challenge/VisualGiftLevelChallenge.h"
 #include "flow/level_screens/StakeStrip.h"
 #include "ui/UIExtention.h"
 
@@ -49,7 +50,10 @@ void UIWarningOnExitsLevel::Setup(int state) {
         if (auto* image = confirm->gameObject()->GetComponent<engine::Image>()) image->set_sprite(spBtnConfirm[home ? 1 : 0]);
 }
 
-void UIWarningOnExitsLevel::SetupLevelChallenge() { ShowPanel(holders, 0); }
+void UIWarningOnExitsLevel::SetupLevelChallenge() {
+    ShowPanel(holders, 0);
+    if (VisualGiftLevelChallenge* chest = giftLevelChallenge.get()) chest->IdleFail();
+}
 
 void UIWarningOnExitsLevel::SetupBattlePass() {
     ShowPanel(holders, 1);
@@ -99,7 +103,8 @@ engine::Prefab UIWarningOnExitsLevel::Template() {
             popup->holders.emplace_back(panel.rect());
         }
         ui::Node gift = ui::Node::Of(popup->holders[0]->gameObject());
-        ui::Node(gift, "GiftChest").Rect({0.5f, 0.6f}, {260.0f, 260.0f}).Image("icon_chest_fail");
+        popup->giftLevelChallenge =
+            VisualGiftLevelChallenge::Build(gift.go()->transform(), {260.0f, 260.0f}, {0.0f, 50.0f});
         ui::Node(gift, "GiftLabel").Rect({0.5f, 0.15f}, {800.0f, 100.0f}).Text("The challenge's gift is lost", 40);
         ui::Node keys = ui::Node::Of(popup->holders[1]->gameObject());
         ui::Node(keys, "KeyIcon").Rect({0.5f, 0.6f}, {200.0f, 200.0f}).Image("icon_key");

@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "ui/PopupUI.h"
 
+class VisualGiftLevelChallenge;
+
 class UIWarningOnExitsLevel : public PopupUI {
     COMPONENT(, UIWarningOnExitsLevel)
 public:
@@ -33,6 +35,8 @@ public:
     // 0 the level challenge's gift, 1 the battle-pass keys.
     std::vector<engine::Ref<engine::RectTransform>> holders;
     engine::Ref<engine::Text> txtKeyValue;
+    // The challenge's gift at stake, in its failed pose.
+    engine::Ref<VisualGiftLevelChallenge> giftLevelChallenge;
 
     // 1 confirmed, 0 closed.
     std::function<void(int)> callBackExits;

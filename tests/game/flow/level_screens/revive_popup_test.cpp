@@ -5,6 +5,10 @@
 #include "tests/game/flow/level_screens/level_screens_world.h"
 
 #include "board/building/PinPoint.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
+#include "flow/level_challenge/VisualGiftLevelChallenge.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "level_data/DB_LevelChallenge.h"
@@ -264,6 +268,10 @@ TEST_F(RevivePopupTest, TheStakePanelsSlideInOneTapAtATimeBeforeGivingUp) {
     ASSERT_NE(popup, nullptr);
     engine::GameObject* go = popup->gameObject();
     EXPECT_TRUE(Shown(go, "HolderGiftLevelChallenge"));
+    // The gift at stake sits in its failed pose.
+    ASSERT_TRUE(Shown(go, "HolderGiftLevelChallenge/VisualGiftLevelChallenge"));
+    Frames(1);
+    EXPECT_EQ(popup->giftLevelChallenge->skeleton->AnimationState().GetCurrent(0)->animation().name, "Idle_fail");
     EXPECT_TRUE(Shown(go, "HolderKeys"));
     EXPECT_EQ(TextOf(go, "KeyValue"), "3");
     ASSERT_EQ(popup->listPosition.size(), 2u);

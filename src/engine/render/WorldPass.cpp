@@ -17,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawParts.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelOutline.h"
 #include "engine/render/ShownColor.h"
@@ -152,6 +153,13 @@ void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, in
     actor.WorldSegments(segments_);
     const auto& colors = solver->colors();
     const glm::vec4 ropeColor = renderer ? ShownColor(*renderer) : glm::vec4(1.0f);
+    // A rope material with an outline draws a band of its outline colour
+    // along the rope, under the ropes of its order.
+    const Material* material = renderer ? renderer->material() : nullptr;
+    const float outline = material && material->HasColor(kRopeOutlineColorProperty)
+                              ? material->GetFloat(kRopeOutlineWidthProperty)
+                              : 0.0f;
+    const glm::vec4 outlineColor = outline > 0.0f ? material->GetColor(kRopeOutlineColorProperty) : glm::vec4(0.0f);
     for (const RopeWorldSegment& segment : segments_) {
         const glm::vec3 s1 = view_.Project(segment.a);
         const glm::vec3 s2 = view_.Project(segment.b);
@@ -171,6 +179,13 @@ void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, in
         item.halfWidth = std::max(kMinRopeHalfWidth, glm::length(glm::vec2(se) - glm::vec2(sm)));
         item.color = renderer ? ropeColor : colors[static_cast<std::size_t>(segment.particle1)];
         items_.push_back(item);
+        if (outline > 0.0f) {
+            item.underlay = true;
+            item.sequence = sequence_++;
+            item.halfWidth *= 1.0f + outline * kRopeOutlineShare;
+            item.color = outlineColor;
+            items_.push_back(item);
+        }
     }
 }
 

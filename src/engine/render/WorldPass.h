@@ -3,7 +3,7 @@
 // renderers as quads (or discs, by sprite name) in their colour, mesh
 // renderers as their triangles in the colour they show, and ropes as thick
 // polylines through their particles in the colour of their renderer, as wide
-// as the particles.
+// as the particles, over the outline band of their material when it has one.
 //
 // A ModelOutline draws a band around the silhouette of the meshes below it,
 // under them.
@@ -42,6 +42,12 @@ class WorldPass {
 public:
     // Ropes are never thinner than this on screen (pixels, half width).
     static constexpr float kMinRopeHalfWidth = 1.0f;
+    // A rope whose material has an outline colour and a positive outline
+    // width is drawn over a band of that colour; each unit of width widens
+    // the band by this share of the rope's width on either side.
+    static constexpr const char* kRopeOutlineColorProperty = "_OutlineColor";
+    static constexpr const char* kRopeOutlineWidthProperty = "_OutlineWidth";
+    static constexpr float kRopeOutlineShare = 0.1f;
     // Segments of a round sprite's outline.
     static constexpr int kDiscSegments = 24;
     // Directions a mesh is shifted in to draw its outline band.

@@ -91,6 +91,12 @@ Node& Node::Button(std::function<void()> onClick) {
     return *this;
 }
 
+Node& Node::Clickless() {
+    if (engine::Image* i = image()) i->set_raycastTarget(false);
+    if (engine::Text* t = text()) t->set_raycastTarget(false);
+    return *this;
+}
+
 Node& Node::Group(float alpha) {
     engine::CanvasGroup* g = go_->GetComponent<engine::CanvasGroup>();
     if (!g) g = go_->AddComponent<engine::CanvasGroup>();

@@ -57,6 +57,8 @@ public:
     Node& Text(std::string content, int fontSize = 14, TextAnchor alignment = TextAnchor::MiddleCenter,
                glm::vec4 color = kWhite);
     Node& Button(std::function<void()> onClick = {});
+    // Taps pass through the node's image and text to what lies below.
+    Node& Clickless();
     Node& Group(float alpha = 1.0f);
 
     // Adds any component and lets `setup` configure it.

@@ -460,11 +460,14 @@ engine::Sprite DataManager::LoadedSprite(const std::map<int, engine::Addressable
 }
 
 engine::Sprite DataManager::GetIcon(const Vornic::ItemObjectSO& item) const {
+    engine::Sprite loaded;
     switch (item.itemType) {
-    case ItemType::Rope: return LoadedSprite(handlesSpriteRope, item.ID);
-    case ItemType::BackGround: return LoadedSprite(handlesSpriteBackground, item.ID);
-    default: return LoadedSprite(handlesSpritePin, item.ID);
+    case ItemType::Rope: loaded = LoadedSprite(handlesSpriteRope, item.ID); break;
+    case ItemType::BackGround: loaded = LoadedSprite(handlesSpriteBackground, item.ID); break;
+    default: loaded = LoadedSprite(handlesSpritePin, item.ID); break;
     }
+    // Without a loaded picture the item shows its own icon.
+    return loaded.IsEmpty() ? item.icon : loaded;
 }
 
 engine::Sprite DataManager::GetAvatarBG(int id) const {

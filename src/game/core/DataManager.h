@@ -180,7 +180,8 @@ public:
     }
     static int GET_ID_ITEM_USING(ItemType type, int defaultID);
     void SET_ID_ITEM_USING(ItemType type, int id);
-    int CurrentBackGroundID() const { return 0; }
+    // The equipped board background (0 unless the player equipped another).
+    int CurrentBackGroundID() const { return GET_ID_ITEM_USING(ItemType::BackGround, 0); }
     void CurrentBackGroundID(int value) { SET_ID_ITEM_USING(ItemType::BackGround, value); }
     // The loaded sprite of a rope, background or pin item (any other kind
     // reads the pin table); an empty sprite when none is loaded.

@@ -1,36 +1,152 @@
 #include "economy/CollectionPanel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
+#include "ads/AD_State.h"
+#include "ads/AdsHelperWrapper.h"
 #include "core/DataManager.h"
+#include "engine/core/Find.h"
 #include "core/UserData.h"
+#include "core/audio/AudioManager.h"
 #include "economy/ItemButton.h"
+#include "economy/PopUpNewItem.h"
+#include "economy/SwipePanel.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/UiShortcuts.h"
 #include "sdk/StateCapText.h"
 #include "shop/InappHelper.h"
+#include "ui/AUDIO_CLIP_NAME.h"
 #include "ui/UIExtention.h"
+#include "ui/UIManager.h"
 
 using zentrik::sdk::StateCapText;
 
 namespace {
 
-void SetActive(engine::Component* c, bool active) {
+void SetShown(engine::Component* c, bool active) {
     if (c) c->gameObject()->SetActive(active);
 }
 
-void SetActive(engine::GameObject* o, bool active) {
+void SetShown(engine::GameObject* o, bool active) {
     if (o) o->SetActive(active);
 }
 
 } // namespace
 
+void CollectionPanel::GiveSkin(const Vornic::ItemObjectSO& item) {
+    DataManager* data = engine::FindObjectOfType<DataManager>();
+    if (!data) {
+        engine::Log::Error("CollectionPanel: no data manager to grant skin " + std::to_string(item.ID));
+        return;
+    }
+    ItemData owned = data->GetItemData(item.itemType, item.ID);
+    if (owned.quantity > 0) return;
+    owned.quantity = 1;
+    data->ModifyItemData(owned);
+}
+
 bool CollectionPanel::IsOwned(const Vornic::ItemObjectSO& item) {
     if (item.ID == 0) return true;
-    DataManager* data = DataManager::Instance();
+    DataManager* data = engine::FindObjectOfType<DataManager>();
     return data && data->GetItemData(item.itemType, item.ID).quantity > 0;
+}
+
+std::string CollectionPanel::SkuSkin() {
+    DataManager* data = engine::FindObjectOfType<DataManager>();
+    return data && !data->skuSkin.empty() ? data->skuSkin : std::string(kDefaultSkuSkin);
+}
+
+std::string CollectionPanel::PurchaseTag(const Vornic::ItemObjectSO& item) {
+    return std::string(engine::EnumToString(item.itemType)) + ":" + std::to_string(item.ID);
+}
+
+std::optional<std::pair<ItemType, int>> CollectionPanel::ParsePurchaseTag(const std::string& tag) {
+    const std::size_t colon = tag.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::optional<ItemType> kind = engine::EnumFromName<ItemType>(tag.substr(0, colon));
+    int id = 0;
+    const char* first = tag.data() + colon + 1;
+    const char* last = tag.data() + tag.size();
+    const auto [end, error] = std::from_chars(first, last, id);
+    if (!kind || first == last || error != std::errc() || end != last || id < 0) return std::nullopt;
+    return std::make_pair(*kind, id);
+}
+
+void CollectionPanel::Initialize(MainScreenUI* screen) {
+    MenuTabPanel::Initialize(screen);
+    if (Vornic::SwipePanel* pager = swipePanel.get()) pager->Initialize(this);
+    engine::Ref<CollectionPanel> self(this);
+    for (std::vector<engine::Ref<ItemButton>>* list : {&listSkinRope, &listSkinPin, &listBackground})
+        for (const engine::Ref<ItemButton>& ref : *list)
+            if (ItemButton* cell = ref.get())
+                cell->OnSelectItem.Subscribe([self, list](ItemButton* chosen) {
+                    if (!self) return;
+                    for (const engine::Ref<ItemButton>& other : *list)
+                        if (ItemButton* c = other.get(); c && c != chosen) c->OnDeSelect();
+                });
+    if (engine::Button* buy = purchaseBuyBtn.get()) {
+        buy->onClick.RemoveAllListeners();
+        buy->onClick.AddListener([self] {
+            CollectionPanel* tab = self.get();
+            if (!tab) return;
+            AudioManager::PlayOnce(AUDIO_CLIP_NAME::SFX_UI_Button_Click);
+            tab->PurchaseItem(tab->selectedItemObject);
+        });
+    }
+    if (engine::Button* use = btnUsing.get()) {
+        use->onClick.RemoveAllListeners();
+        use->onClick.AddListener([self] {
+            if (CollectionPanel* tab = self.get()) tab->Use();
+        });
+    }
+    // The equipped skins are selected; the detail area shows the rope.
+    Refresh(true);
+    if (ItemButton* rope = ItemButton::btnSelected[ItemType::Rope].get(); rope && rope->collectionPanel.get() == this)
+        SetPurchase(rope->itemObject);
+    if (zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance()) {
+        store->RegisterOwner(kPurchaseOwner, this);
+        ownerRegistered_ = true;
+    }
+}
+
+void CollectionPanel::OnDestroy() {
+    if (!ownerRegistered_) return;
+    if (zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance()) store->UnregisterOwner(kPurchaseOwner);
+    ownerRegistered_ = false;
+}
+
+void CollectionPanel::BuildCells(const engine::Prefab& itemPrefab, engine::Transform* ropes, engine::Transform* pins,
+                                 engine::Transform* backgrounds) {
+    DataManager* data = engine::FindObjectOfType<DataManager>();
+    if (!data || !itemPrefab.build) {
+        engine::Log::Error("CollectionPanel: no skins or no cell template; the skin lists stay empty");
+        return;
+    }
+    struct ListOf {
+        std::shared_ptr<Vornic::ItemObjectContainerSO> items;
+        engine::Transform* holder;
+        std::vector<engine::Ref<ItemButton>>* cells;
+    };
+    const ListOf lists[] = {{data->ropeMaterialContainer, ropes, &listSkinRope},
+                            {data->pinObjectContainer, pins, &listSkinPin},
+                            {data->backGroundContainer, backgrounds, &listBackground}};
+    for (const ListOf& list : lists) {
+        if (!list.items || !list.holder || !list.cells->empty()) continue;
+        for (const auto& item : list.items->container) {
+            if (!item) continue;
+            auto* cell = engine::Instantiate<ItemButton>(itemPrefab, list.holder);
+            if (!cell) {
+                engine::Log::Error("CollectionPanel: the cell template carries no item button");
+                return;
+            }
+            cell->SetUp(this, item);
+            list.cells->emplace_back(cell);
+        }
+    }
 }
 
 void CollectionPanel::SetPurchase(const std::shared_ptr<Vornic::ItemObjectSO>& item) {
@@ -39,17 +155,18 @@ void CollectionPanel::SetPurchase(const std::shared_ptr<Vornic::ItemObjectSO>& i
         engine::Log::Warning("CollectionPanel: no skin to show");
         return;
     }
-    SetActive(purchaseBuyBtn.get(), true);
-    SetActive(rareTxt.get(), true);
-    SetActive(purchaseTxt.get(), true);
+    SetShown(purchaseBuyBtn.get(), true);
+    SetShown(rareTxt.get(), true);
+    SetShown(purchaseTxt.get(), true);
+    UIExtention::SetValue(rareTxt.get(), std::string(engine::EnumToString(item->rareType)));
     UIExtention::SetText(purchaseTxt.get(), "_purchase", StateCapText::FirstCap);
 
     if (!IsOwned(*item)) {
-        SetActive(btnUsing.get(), false);
+        SetShown(btnUsing.get(), false);
         const PaymentType payment = item->payment.type;
-        SetActive(coinTxt.get(), payment == PaymentType::GOLD);
-        SetActive(adsIcon.get(), payment == PaymentType::ADS);
-        SetActive(IAPTxt.get(), payment == PaymentType::IAP || payment == PaymentType::Limited);
+        SetShown(coinTxt.get(), payment == PaymentType::GOLD);
+        SetShown(adsIcon.get(), payment == PaymentType::ADS);
+        SetShown(IAPTxt.get(), payment == PaymentType::IAP || payment == PaymentType::Limited);
         switch (payment) {
         case PaymentType::GOLD:
             if (engine::Text* txt = coinTxt.get()) {
@@ -57,12 +174,10 @@ void CollectionPanel::SetPurchase(const std::shared_ptr<Vornic::ItemObjectSO>& i
                 txt->set_color(DataManager::Gold() < item->payment.price ? kShortOfGold : kAffordable);
             }
             break;
-        case PaymentType::ADS:
-            break;
+        case PaymentType::ADS: break;
         case PaymentType::IAP: {
             zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance();
-            const std::string sku = DataManager::Instance() ? DataManager::Instance()->skuSkin : "premium_item";
-            UIExtention::SetValue(IAPTxt.get(), store ? store->getPrice(sku) : std::string());
+            UIExtention::SetValue(IAPTxt.get(), store ? store->getPrice(SkuSkin()) : std::string());
             break;
         }
         case PaymentType::Limited:
@@ -72,8 +187,8 @@ void CollectionPanel::SetPurchase(const std::shared_ptr<Vornic::ItemObjectSO>& i
         }
     } else {
         UIExtention::SetText(purchaseTxt.get(), "_owned");
-        SetActive(purchaseBuyBtn.get(), false);
-        SetActive(btnUsing.get(), true);
+        SetShown(purchaseBuyBtn.get(), false);
+        SetShown(btnUsing.get(), true);
         const bool equipped = Vornic::UserData::GET_ID_ITEM_USING(item->itemType) == item->ID;
         UIExtention::SetText(usingTxt.get(), equipped ? "_used" : "_use");
     }
@@ -101,6 +216,104 @@ void CollectionPanel::RefreshList(const std::vector<engine::Ref<ItemButton>>& li
         }
         cell->Refresh();
     }
+}
+
+void CollectionPanel::Use() {
+    const std::shared_ptr<Vornic::ItemObjectSO> item = selectedItemObject;
+    if (!item || !IsOwned(*item)) return;
+    if (DataManager* data = engine::FindObjectOfType<DataManager>()) data->SET_ID_ITEM_USING(item->itemType, item->ID);
+    SetPurchase(item);
+}
+
+void CollectionPanel::PurchaseItem(const std::shared_ptr<Vornic::ItemObjectSO>& item) {
+    if (!item) return;
+    engine::Ref<CollectionPanel> self(this);
+    switch (item->payment.type) {
+    case PaymentType::IAP: {
+        zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance();
+        if (!store) {
+            engine::Log::Error("CollectionPanel: no store to buy skin " + PurchaseTag(*item));
+            return;
+        }
+        // The skin is granted even when the tab has gone meanwhile.
+        store->BuyPackage(
+            SkuSkin(), kWhereShop,
+            [self, item](const PurchaseCallback& result) {
+                if (result.status != 1) return;
+                GiveSkin(*item);
+                if (CollectionPanel* tab = self.get()) tab->GrantAndAnnounce(item);
+            },
+            kPurchaseOwner, PurchaseTag(*item));
+        break;
+    }
+    case PaymentType::ADS:
+        AdsHelperWrapper::ShowGift(
+            kBuySkin,
+            [self, item](zentrik::sdk::AD_State state) {
+                if (state != zentrik::sdk::AD_State::AD_REWARD_OK) return;
+                GiveSkin(*item);
+                if (CollectionPanel* tab = self.get()) tab->GrantAndAnnounce(item);
+            },
+            false);
+        break;
+    case PaymentType::GOLD: {
+        DataManager* data = engine::FindObjectOfType<DataManager>();
+        if (!data || DataManager::Gold() < item->payment.price) return;
+        data->AddGold(-item->payment.price, kBuyItem);
+        GrantAndAnnounce(item);
+        break;
+    }
+    case PaymentType::Limited: break;
+    }
+}
+
+void CollectionPanel::GrantAndAnnounce(const std::shared_ptr<Vornic::ItemObjectSO>& item) {
+    GiveSkin(*item);
+    engine::Ref<CollectionPanel> self(this);
+    UIManager* manager = UIManager::Instance();
+    PopUpNewItem* popup = manager ? manager->ShowPopup<PopUpNewItem>([self] {
+        if (CollectionPanel* tab = self.get()) tab->SetPurchase(tab->selectedItemObject);
+    })
+                                  : nullptr;
+    if (!popup) {
+        engine::Log::Warning("CollectionPanel: the new-item popup is not loaded; skin " + PurchaseTag(*item) +
+                             " is granted without it");
+        SetPurchase(selectedItemObject);
+        return;
+    }
+    popup->collectionPanel = this;
+    popup->SetInformation(item);
+}
+
+std::shared_ptr<Vornic::ItemObjectSO> CollectionPanel::FindItem(ItemType kind, int id) const {
+    DataManager* data = engine::FindObjectOfType<DataManager>();
+    if (!data) return nullptr;
+    std::shared_ptr<Vornic::ItemObjectContainerSO> container;
+    switch (kind) {
+    case ItemType::Rope: container = data->ropeMaterialContainer; break;
+    case ItemType::Pin: container = data->pinObjectContainer; break;
+    case ItemType::BackGround: container = data->backGroundContainer; break;
+    default: break;
+    }
+    return container ? container->GetItemObject(id, kind) : nullptr;
+}
+
+void CollectionPanel::OnPurchaseHandedBack(const std::string& catalogueId, const std::string& where,
+                                           const PurchaseCallback& result) {
+    OnItemPurchaseHandedBack(catalogueId, where, {}, result);
+}
+
+void CollectionPanel::OnItemPurchaseHandedBack(const std::string& catalogueId, const std::string&,
+                                               const std::string& item, const PurchaseCallback& result) {
+    const auto named = ParsePurchaseTag(item);
+    const std::shared_ptr<Vornic::ItemObjectSO> skin = named ? FindItem(named->first, named->second) : nullptr;
+    if (!skin || result.status != 1) {
+        engine::Log::Error("CollectionPanel: a handed-back purchase of " + catalogueId + " names no skin (\"" + item +
+                           "\"); nothing is granted");
+        return;
+    }
+    engine::Log::Info("CollectionPanel: skin " + item + " paid before the game stopped is granted");
+    GrantAndAnnounce(skin);
 }
 
 void CollectionPanel::RollToGold() { RollTo(goldRectTF.get(), "gold"); }

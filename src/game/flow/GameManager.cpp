@@ -315,6 +315,11 @@ void GameManager::setStartLevel() {
 
 void GameManager::TrailSkin() { StateTrailSkin = 0; }
 
+void GameManager::WearEquippedSkins() {
+    CurrentPinId = DataManager::GET_ID_ITEM_USING(ItemType::Pin, 0);
+    CurrentRopeId = DataManager::GET_ID_ITEM_USING(ItemType::Rope, 0);
+}
+
 void GameManager::refreshCountAction() {
     DataManager::CountBuyBooster.clear();
     for (EBoosterType type :
@@ -372,6 +377,7 @@ void GameManager::Play(const std::string& statePlay) {
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, CurrentMode);
     setStartLevel();
     TrailSkin();
+    WearEquippedSkins();
     refreshCountAction();
     BattlePassManager* battlePass = GetManagerComponent<BattlePassManager>();
     IsActiveBattlePass = battlePass && battlePass->IsActiveBattlePass();
@@ -412,6 +418,7 @@ void GameManager::PlayFirst() {
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, CurrentMode);
     setStartLevel();
     TrailSkin();
+    WearEquippedSkins();
     refreshCountAction();
     UITutorial::CheckTutorial();
     CurrentDifficultLevel = ConfigDifficulty(DataManager::Level());
@@ -439,8 +446,7 @@ void GameManager::PlayPvP(const std::string& statePlay) {
     StatePlay = statePlay;
     setDefault();
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, EGameMode::PvP);
-    CurrentPinId = DataManager::GET_ID_ITEM_USING(ItemType::Pin, 0);
-    CurrentRopeId = DataManager::GET_ID_ITEM_USING(ItemType::Rope, 0);
+    WearEquippedSkins();
     engine::Ref<GameManager> self(this);
     GameFlowLinks::pvpMatching(
         [self] {
@@ -473,8 +479,7 @@ void GameManager::PlayPvPChallenge(const std::string& statePlay, Vornic::AbsLeve
     CurrentLevel = level;
     CurrentDifficultLevel = ConfigDifficulty(level);
     SwitchGameState(EGameState::RUNNING);
-    CurrentPinId = DataManager::GET_ID_ITEM_USING(ItemType::Pin, 0);
-    CurrentRopeId = DataManager::GET_ID_ITEM_USING(ItemType::Rope, 0);
+    WearEquippedSkins();
     controller->LoadLevel(level, {});
 }
 

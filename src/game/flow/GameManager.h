@@ -204,6 +204,8 @@ private:
     // runs; CacheAddHeart records whether one was taken.
     void setStartLevel();
     void TrailSkin();
+    // The board wears the equipped rope and pin skins.
+    static void WearEquippedSkins();
     void refreshCountAction();
     void setLevelController(Vornic::AbsLevelController* controller);
     // With hearts on, no unlimited time and no heart left a level cannot start.

@@ -31,6 +31,7 @@
 #include "economy/HeartManager.h"
 #include "economy/StreakTimeManager.h"
 #include "economy/PopUpNewItem.h"
+#include "economy/UIKeepItemPopup.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
 #include "events/JourneyManager.h"
@@ -155,8 +156,9 @@ engine::Prefab HoleTemplate() {
 }
 
 // A knot model: a pin skin or the lock, its pick collider on the knot layer.
-engine::Prefab KnotModel(const std::string& name, Vornic::KnotModels::Look look = Vornic::KnotModels::Look::Pin) {
-    return Vornic::KnotModels::Model(name, look, GameScene::KnotLayer(), GameScene::kKnotRadius);
+engine::Prefab PinKnotModel(const std::string& name, Vornic::KnotModels::Look look = Vornic::KnotModels::Look::Pin,
+                         glm::vec4 rim = Vornic::KnotModels::kRimColor) {
+    return Vornic::KnotModels::Model(name, look, GameScene::KnotLayer(), GameScene::kKnotRadius, rim);
 }
 
 // The picture behind the board: a camera canvas drawn behind the world with
@@ -269,7 +271,11 @@ DataShowEvent GameShowEvent() {
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::AbsLevelController& controller) {
-    controller.colorRopeContainer.listColors = {
+    controller.colorRopeContainer.listColors = RopePalette();
+}
+
+std::vector<glm::vec4> GameScene::RopePalette() {
+    return {
         {0.93f, 0.30f, 0.30f, 1.0f}, {0.25f, 0.55f, 0.95f, 1.0f}, {0.30f, 0.78f, 0.40f, 1.0f},
         {0.98f, 0.80f, 0.20f, 1.0f}, {0.65f, 0.40f, 0.85f, 1.0f}, {0.98f, 0.55f, 0.20f, 1.0f},
         {0.20f, 0.80f, 0.80f, 1.0f}, {0.95f, 0.45f, 0.70f, 1.0f}, {0.55f, 0.35f, 0.20f, 1.0f},
@@ -305,16 +311,18 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
                              Vornic::ItemObjectContainerSO::Load("Items/CardPackContainer")})
         if (part) board.data->itemObjectContainer->container.insert(board.data->itemObjectContainer->container.end(),
                                                                     part->container.begin(), part->container.end());
-    board.data->PinLock = KnotModel("PinLock", Vornic::KnotModels::Look::Lock);
+    board.data->PinLock = PinKnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     board.data->PinBomb = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinBomb));
     board.data->PinFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinFreeze));
     board.data->RopeFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kRopeFreeze));
     if (board.data->pinObjectContainer) {
         for (const auto& item : board.data->pinObjectContainer->container)
-            if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item))
-                pin->model = pin->ID == GameScene::kSpecialPinId
-                                 ? SpecialPinAnimator::WithIdle(KnotModel("Pin_" + std::to_string(pin->ID)))
-                                 : KnotModel("Pin_" + std::to_string(pin->ID));
+            if (auto pin = std::dynamic_pointer_cast<Vornic::ItemPinObjectSO>(item)) {
+                engine::Prefab model = PinKnotModel("Pin_" + std::to_string(pin->ID), Vornic::KnotModels::Look::Pin,
+                                                 Vornic::KnotModels::PinRimColor(pin->ID));
+                pin->model = pin->ID == GameScene::kSpecialPinId ? SpecialPinAnimator::WithIdle(std::move(model))
+                                                                 : std::move(model);
+            }
     } else {
         engine::Log::Error("GameScene: no pin catalogue; knots have no model");
     }
@@ -449,8 +457,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIGiftBoosterPopup::RegisterTemplate();
     UITutorialBoosterPopup::RegisterTemplate();
     RegisterRewardPopups();
-    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template(), PopupUnlockNewItem::Template(),
-                                  CriFXTemplate()})
+    for (engine::Prefab prefab : {UIProfilePopup::Template(), PopUpNewItem::Template(), UIKeepItemPopup::Template(),
+                                  PopupUnlockNewItem::Template(), CriFXTemplate()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     RegisterPackPopups();
     RegisterShopPopups();
@@ -495,7 +503,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true},
                            {"UILoseScreen", engine::AssetReference("UILoseScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
-                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
+                             "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIKeepItemPopup", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
                              "UIUnlockBoosterPopup", "UIGiftBoosterPopup", "PopUpSetting", "UIQuitGamePopup",
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",

@@ -6,6 +6,7 @@
 // start from it.
 
 #include <string>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -155,4 +156,6 @@ public:
 
     // The rope colour palette by colour id.
     static void FillRopePalette(Vornic::AbsLevelController& controller);
+    // The rope colours of the boards and of the skins shop's preview.
+    static std::vector<glm::vec4> RopePalette();
 };

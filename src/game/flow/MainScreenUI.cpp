@@ -397,17 +397,8 @@ StartPanel* BuildHome(ui::Node& page) {
 
 MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     switch (index) {
-    case 0: {
-        // The shop list beside the skins.
-        auto* skins = page.go()->AddComponent<CollectionPanel>();
-        ShopScrollRect* list = GameScene::BuildShopList(page);
-        skins->contentIAP = list->content;
-        skins->viewportIAP = list->viewport;
-        if (list->content)
-            if (engine::Transform* gold = list->content->Find("ShopTab/GoldHolder"))
-                skins->goldRectTF = dynamic_cast<engine::RectTransform*>(gold);
-        return skins;
-    }
+    // The shop list beside the skins.
+    case 0: return CollectionPanel::BuildTab(page);
     case 1: return page.go()->AddComponent<PvPPanel>();
     case 2: return BuildHome(page);
     case 3: return EventJourney::JourneyPanel::Build(page);

@@ -16,4 +16,12 @@ public:
     // placement.
     virtual void OnPurchaseHandedBack(const std::string& catalogueId, const std::string& where,
                                       const PurchaseCallback& result) = 0;
+    // The same, with what the purchase was for in the owner's own words (the
+    // text it gave when it bought; empty when it gave none). Owners that sell
+    // several goods under one catalogue id read it; the others need not.
+    virtual void OnItemPurchaseHandedBack(const std::string& catalogueId, const std::string& where,
+                                          const std::string& item, const PurchaseCallback& result) {
+        (void)item;
+        OnPurchaseHandedBack(catalogueId, where, result);
+    }
 };

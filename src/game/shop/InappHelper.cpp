@@ -182,7 +182,7 @@ void InappHelper::OnProductsFetched(const std::vector<Product>& products) {
 }
 
 bool InappHelper::BuyPackage(const std::string& skuid, const std::string& where, Callback cb,
-                             const std::string& ownerKey) {
+                             const std::string& ownerKey, const std::string& ownerItem) {
     buyWhere = where;
     const PkgObject* entry = listCurr_.findById(skuid);
     if (!entry) {
@@ -210,7 +210,7 @@ bool InappHelper::BuyPackage(const std::string& skuid, const std::string& where,
     CurrStatePurchase = 1;
     // Written down before the store is asked, so a purchase paid while the
     // game stops is not lost.
-    pending_.push_back({skuid, sku, where, ownerKey});
+    pending_.push_back({skuid, sku, where, ownerKey, ownerItem});
     SavePurchases();
     if (SDKManager* sdk = SDKManager::Instance.get()) sdk->showWaitCommon();
     IStore::Current().Purchase(sku);
@@ -259,8 +259,8 @@ void InappHelper::GrantToOwner(const PendingPurchase& pending, const Order& orde
         return;
     }
     engine::Log::Info(kLog + "order " + order.transactionID + " handed back to " + pending.owner);
-    it->second->OnPurchaseHandedBack(pending.id, pending.where,
-                                     PurchaseCallback{1, product.definition.id, order.isTestPurchase});
+    it->second->OnItemPurchaseHandedBack(pending.id, pending.where, pending.item,
+                                         PurchaseCallback{1, product.definition.id, order.isTestPurchase});
     MarkGrantedAndConfirm(order);
 }
 
@@ -412,7 +412,7 @@ void InappHelper::LoadPurchases() {
                 const auto v = p.find(key);
                 return v != p.end() && v->is_string() ? v->get<std::string>() : std::string();
             };
-            pending_.push_back({member("id"), member("sku"), member("where"), member("owner")});
+            pending_.push_back({member("id"), member("sku"), member("where"), member("owner"), member("item")});
         }
     if (const auto it = json.find("granted"); it != json.end() && it->is_array())
         for (const auto& tx : *it)
@@ -422,7 +422,7 @@ void InappHelper::LoadPurchases() {
 void InappHelper::SavePurchases() const {
     nlohmann::json pending = nlohmann::json::array();
     for (const PendingPurchase& p : pending_)
-        pending.push_back({{"id", p.id}, {"sku", p.sku}, {"where", p.where}, {"owner", p.owner}});
+        pending.push_back({{"id", p.id}, {"sku", p.sku}, {"where", p.where}, {"owner", p.owner}, {"item", p.item}});
     const nlohmann::json json = {{"pending", pending}, {"granted", granted_}};
     WriteText(DataFile(kPurchasesFile), json.dump());
 }

@@ -7,8 +7,8 @@
 // revenue events of this run's purchases and applies the catalogue's
 // remove-ads grant. The caller grants its own contents.
 //
-// A purchase is written down (catalogue id, product, placement, owner)
-// before the store is asked. An order the store hands back without a
+// A purchase is written down (catalogue id, product, placement, owner and
+// what the owner bought) before the store is asked. An order the store hands back without a
 // caller waiting for it (paid while the game was stopped) goes once to the
 // owner that registered under that key; the transaction ids of granted
 // orders are kept, so an order handed back again is only confirmed. Orders
@@ -77,9 +77,10 @@ public:
     // Starts a purchase of the catalogue id; true when the store was asked.
     // The callback comes once with the outcome of this product's order; a
     // refused request never calls it. ownerKey names the owner that takes
-    // the purchase back if the game stops before it is granted.
+    // the purchase back if the game stops before it is granted; ownerItem is
+    // what the owner bought, written down with it and handed back to it.
     bool BuyPackage(const std::string& skuid, const std::string& where, Callback cb,
-                    const std::string& ownerKey = {});
+                    const std::string& ownerKey = {}, const std::string& ownerItem = {});
 
     std::string getPrice(const std::string& skuid) const;
     double getDecimalPrice(const std::string& skuid) const;
@@ -127,6 +128,7 @@ private:
         std::string sku;
         std::string where;
         std::string owner;
+        std::string item;
     };
 
     void LoadCatalogueAndFetch();

@@ -15,6 +15,7 @@
 #include "engine/render/ModelOutline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ShownColor.h"
+#include "engine/render/WorldPass.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopePathBlueprint.h"
 #include "engine/rope/RopeSolver.h"
@@ -117,6 +118,31 @@ TEST_F(WorldDrawTest, ShapesAndARopeShowTheirColoursWhereTheyLie) {
     ropeRenderer->set_enabled(false);
     Draw();
     EXPECT_PIXEL(100, 200, 0, 0, 0);
+}
+
+TEST_F(WorldDrawTest, ARopeMaterialWithAnOutlineDrawsABandAlongTheRopeUnderIt) {
+    // 4 pixels of half width; an outline width of 5 widens the band by half
+    // the rope's width on either side: 6 pixels.
+    RopeActor* rope = AddRope("Rope", {-2.0f, 0.5f, 0.0f}, {2.0f, 0.5f, 0.0f}, glm::vec4(1.0f));
+    auto* ropeRenderer = rope->gameObject()->AddComponent<MeshRenderer>();
+    MaterialPropertyBlock block;
+    block.SetColor(kBaseColorProperty, kRed);
+    ropeRenderer->SetPropertyBlock(block);
+    auto material = std::make_shared<Material>("skin");
+    ropeRenderer->materials.push_back(material);
+    // Without an outline colour, then without a width: no band.
+    Draw();
+    EXPECT_PIXEL(100, 205, 0, 0, 0);
+    material->SetColor(WorldPass::kRopeOutlineColorProperty, kGreen);
+    Draw();
+    EXPECT_PIXEL(100, 205, 0, 0, 0);
+
+    material->SetFloat(WorldPass::kRopeOutlineWidthProperty, 5.0f);
+    Draw();
+    EXPECT_PIXEL(100, 200, 255, 0, 0);  // the rope over its band
+    EXPECT_PIXEL(100, 205, 0, 255, 0);  // the band beside it
+    EXPECT_PIXEL(100, 195, 0, 255, 0);
+    EXPECT_PIXEL(100, 209, 0, 0, 0);    // past the band
 }
 
 TEST_F(WorldDrawTest, TheRopeLyingHigherCoversTheOtherWhereTheyCross) {

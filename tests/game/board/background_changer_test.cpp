@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "board/building/BackgroundChanger.h"
+#include "engine/core/Log.h"
 #include "core/BackGroundObjectSO.h"
 #include "core/DataManager.h"
 #include "core/ItemObjectContainerSO.h"
@@ -81,6 +82,24 @@ TEST_F(BackgroundChangerTest, AnOrdinaryBoardShowsItsSpriteTiledAsTheCurrentItem
     changer_->img->type = engine::Image::Type::Tiled;
     changer_->ChangeBackGround();
     EXPECT_EQ(changer_->img->type, engine::Image::Type::Simple);
+}
+
+TEST_F(BackgroundChangerTest, TheEquippedBackgroundShowsItsOwnPictureAndAnUnknownOneTheFirst) {
+    auto second = std::static_pointer_cast<Vornic::BackGroundObjectSO>(data_->backGroundContainer->container[1]);
+    second->icon = engine::Sprite("bg_skin_green");
+    data_->SET_ID_ITEM_USING(ItemType::BackGround, 1);
+    EXPECT_EQ(data_->CurrentBackGroundID(), 1);
+    changer_->ChangeBackGround();
+    ExpectShown("bg_skin_green");
+    EXPECT_EQ(changer_->img->type, engine::Image::Type::Simple);
+
+    // An id the table does not hold: the first background, with its plain picture.
+    data_->SET_ID_ITEM_USING(ItemType::BackGround, 9);
+    engine::LogCapture log;
+    changer_->ChangeBackGround();
+    ExpectShown("bg_plain");
+    EXPECT_EQ(changer_->img->type, engine::Image::Type::Tiled);
+    EXPECT_TRUE(log.Contains("no background 9"));
 }
 
 TEST_F(BackgroundChangerTest, MapStageAndMiniGameBoardsShowTheirOwnBackgrounds) {

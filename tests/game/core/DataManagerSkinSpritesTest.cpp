@@ -73,6 +73,12 @@ TEST_F(DataManagerSkinSpritesTest, ItemIconsComeFromTheTableOfTheirKind) {
     // The kind decides the table: rope 2 and pin 7 are not loaded.
     EXPECT_TRUE(data.GetIcon(Item(ItemType::Rope, 2)).IsEmpty());
     EXPECT_TRUE(data.GetIcon(Item(ItemType::Pin, 7)).IsEmpty());
+    // An item with an icon of its own shows it until its picture is loaded.
+    Vornic::ItemObjectSO withIcon = Item(ItemType::Pin, 7);
+    withIcon.icon = engine::Sprite("icon_pin_7");
+    EXPECT_EQ(data.GetIcon(withIcon).name, "icon_pin_7");
+    withIcon.ID = 2;
+    EXPECT_EQ(data.GetIcon(withIcon).name, "pin_2");
 }
 
 TEST_F(DataManagerSkinSpritesTest, SkinKindsOfTheSpriteTableShowTheLoadedSprite) {

@@ -41,8 +41,15 @@ struct CountingOwner final : IPurchaseOwner {
         places.push_back(where);
         EXPECT_EQ(result.status, 1);
     }
+    void OnItemPurchaseHandedBack(const std::string& catalogueId, const std::string& where, const std::string& item,
+                                  const PurchaseCallback& result) override {
+        items.push_back(item);
+        OnPurchaseHandedBack(catalogueId, where, result);
+    }
     std::vector<std::string> ids;
     std::vector<std::string> places;
+    // What each purchase was for, as its buyer named it.
+    std::vector<std::string> items;
 };
 
 class InappPurchaseTest : public SandboxTest {
@@ -258,7 +265,7 @@ TEST_F(InappPurchaseTest, ARefusedRequestKeepsNoCallbackForALaterOrder) {
 
 TEST_F(InappPurchaseTest, AnOrderPaidBeforeTheGameStoppedGoesToItsOwnerOnce) {
     InappHelper* service = StartService();
-    ASSERT_TRUE(service->BuyPackage("gold_pack_1", "main", nullptr, kOwner));
+    ASSERT_TRUE(service->BuyPackage("gold_pack_1", "main", nullptr, kOwner, "Rope:6"));
     Run(0.5f);
     ASSERT_EQ(store.UnconfirmedOrders().size(), 1u) << "paid, not yet reported";
     sandbox.Relaunch();
@@ -269,6 +276,7 @@ TEST_F(InappPurchaseTest, AnOrderPaidBeforeTheGameStoppedGoesToItsOwnerOnce) {
     Run(1.0f);
     EXPECT_EQ(owner.ids, std::vector<std::string>{"gold_pack_1"});
     EXPECT_EQ(owner.places, std::vector<std::string>{"main"});
+    EXPECT_EQ(owner.items, std::vector<std::string>{"Rope:6"}) << "the pending record keeps what was bought";
     EXPECT_TRUE(store.UnconfirmedOrders().empty());
     service->UnregisterOwner(kOwner);
     sandbox.Relaunch();

@@ -1,5 +1,7 @@
 #include "board/building/BackgroundChanger.h"
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "core/BackGroundObjectSO.h"
@@ -7,6 +9,7 @@
 #include "core/ItemObjectContainerSO.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "flow/GameManager.h"
@@ -15,14 +18,17 @@ namespace Vornic {
 
 namespace {
 
-// The current background item of the data manager's background table, or none.
+// The equipped background item of the data manager's background table, or none.
 std::shared_ptr<BackGroundObjectSO> CurrentBackground() {
     DataManager* data = engine::FindObjectOfType<DataManager>();
     if (!data || !data->backGroundContainer) return nullptr;
-    const auto& items = data->backGroundContainer->container;
-    const int index = data->CurrentBackGroundID();
-    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return nullptr;
-    return std::dynamic_pointer_cast<BackGroundObjectSO>(items[static_cast<std::size_t>(index)]);
+    const int id = data->CurrentBackGroundID();
+    auto item = data->backGroundContainer->GetItemObject<BackGroundObjectSO>(id, ItemType::BackGround);
+    if (!item && id != 0) {
+        engine::Log::Warning("BackgroundChanger: no background " + std::to_string(id) + "; the first is shown");
+        item = data->backGroundContainer->GetItemObject<BackGroundObjectSO>(0, ItemType::BackGround);
+    }
+    return item;
 }
 
 } // namespace
@@ -55,8 +61,11 @@ void BackgroundChanger::ChangeBackGround() {
             glm::vec2(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
 
     if (!GameManager::isModeVarnet) {
+        // The equipped background's own picture; the board's plain one without it.
         const auto item = CurrentBackground();
-        Show(spr);
+        engine::Sprite shown = spr;
+        if (item && !item->icon.IsEmpty()) shown.name = item->icon.name;
+        Show(shown);
         if (img) img->type = item && item->isTiled ? engine::Image::Type::Tiled : engine::Image::Type::Simple;
         return;
     }

@@ -2,6 +2,7 @@
 #include "mechanics/boosters/CutRope.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@
 #include "board/ropes/RopeFreeze.h"
 #include "board/ropes/RopeLengthController.h"
 #include "core/ItemObjectContainerSO.h"
+#include "core/DataAssetJson.h"
 #include "core/ItemRopeObjectSO.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
@@ -257,13 +261,55 @@ void BoardTemplates::Register() {
     RegisterOnce(RopeFreezeTemplate());
 }
 
+namespace {
+
+// The look of a rope skin's material from its entry of the material table:
+// colours as [r, g, b(, a)], numbers as numbers. A malformed property is
+// logged and left out.
+engine::Material RopeMaterialOf(const std::string& key, const nlohmann::json* look) {
+    engine::Material material(key);
+    if (!look) return material;
+    if (!look->is_object()) {
+        engine::Log::Error("BoardTemplates: the look of rope material " + key + " is not an object; drawn plain");
+        return material;
+    }
+    for (const auto& [property, value] : look->items()) {
+        try {
+            if (value.is_number())
+                material.SetFloat(property, value.get<float>());
+            else
+                material.SetColor(property, DataAssetJson::ColorFrom(value, property.c_str()));
+        } catch (const std::exception& e) {
+            engine::Log::Error("BoardTemplates: rope material " + key + ": " + e.what() + "; property left out");
+        }
+    }
+    return material;
+}
+
+} // namespace
+
 void BoardTemplates::RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes) {
     if (!ropes) return;
+    std::optional<nlohmann::json> looks;
+    bool looksRead = false;
     for (const auto& item : ropes->container) {
         auto rope = std::dynamic_pointer_cast<ItemRopeObjectSO>(item);
         if (!rope || !rope->materialReference.RuntimeKeyIsValid()) continue;
-        if (!engine::Materials::Find(rope->materialReference.key))
-            engine::Materials::Register(engine::Material(rope->materialReference.key));
+        const std::string& key = rope->materialReference.key;
+        if (engine::Materials::Find(key)) continue;
+        if (!looksRead) {
+            looksRead = true;
+            looks = engine::Resources::LoadJson(kRopeMaterialLooks);
+            if (looks && !looks->is_object()) {
+                engine::Log::Error(std::string("BoardTemplates: ") + kRopeMaterialLooks +
+                                   " is not an object; rope skins are drawn plain");
+                looks.reset();
+            }
+        }
+        const nlohmann::json* look = nullptr;
+        if (looks)
+            if (auto found = looks->find(key); found != looks->end()) look = &*found;
+        engine::Materials::Register(RopeMaterialOf(key, look));
     }
 }
 

@@ -70,8 +70,11 @@ public:
 
     // Registers the board templates.
     static void Register();
+    // The looks of the rope skins' materials: material key -> properties.
+    static constexpr const char* kRopeMaterialLooks = "Items/RopeMaterials";
     // Registers a material for every rope item of the container under its
-    // material key (items without a key are passed over).
+    // material key (items without a key are passed over), with the look the
+    // table gives that key (none: a plain material).
     static void RegisterRopeMaterials(const std::shared_ptr<ItemObjectContainerSO>& ropes);
 
     static engine::Prefab RopeTemplate();

@@ -2,6 +2,7 @@
 #include "board/knots/ModelParts.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -84,7 +85,14 @@ constexpr float kTwoPi = 6.28318530718f;
 // Segments of a round part's outline.
 constexpr int kRoundSegments = 28;
 
-constexpr glm::vec4 kRimColor{0.1f, 0.1f, 0.12f, 1.0f};
+constexpr glm::vec4 kRimColor = KnotModels::kRimColor;
+// The pin skins' rims, by skin id.
+constexpr glm::vec4 kPinSkinRims[] = {
+    KnotModels::kRimColor,        {0.95f, 0.95f, 0.95f, 1.0f}, {0.98f, 0.82f, 0.2f, 1.0f},
+    {0.9f, 0.25f, 0.45f, 1.0f},   {0.2f, 0.75f, 0.85f, 1.0f},  {0.95f, 0.55f, 0.75f, 1.0f},
+    {0.45f, 0.45f, 0.5f, 1.0f},   {0.85f, 0.65f, 0.1f, 1.0f},  {0.45f, 0.3f, 0.8f, 1.0f},
+    {0.6f, 0.9f, 0.95f, 1.0f},
+};
 constexpr glm::vec4 kShineColor{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr glm::vec4 kPadlockColor{0.18f, 0.18f, 0.2f, 1.0f};
 // Where the shine sits on the head (towards the upper left, as lit from there).
@@ -247,8 +255,14 @@ void AddIceCounter(engine::Transform* parent, ::IceKnot& ice) {
 
 } // namespace
 
-engine::Prefab KnotModels::Visual(const std::string& name, Look look) {
-    return engine::Prefab{VisualKey(name), [name, look](engine::Transform* parent) {
+glm::vec4 KnotModels::PinRimColor(int pinSkinId) {
+    constexpr int count = static_cast<int>(std::size(kPinSkinRims));
+    const int at = ((pinSkinId % count) + count) % count;
+    return kPinSkinRims[at];
+}
+
+engine::Prefab KnotModels::Visual(const std::string& name, Look look, glm::vec4 rimColor) {
+    return engine::Prefab{VisualKey(name), [name, look, rimColor](engine::Transform* parent) {
                               // The meshes are the same for every knot; colours live in materials of their own.
                               static const std::shared_ptr<engine::Mesh> rim = Disc(kRimRadius);
                               static const std::shared_ptr<engine::Mesh> head = Disc(kHeadRadius);
@@ -257,7 +271,7 @@ engine::Prefab KnotModels::Visual(const std::string& name, Look look) {
                               engine::GameObject* go = engine::GameObject::Create(VisualKey(name), parent);
                               go->transform()->set_localPosition(glm::vec3(0.0f, kLift, 0.0f));
                               auto* container = go->AddComponent<ModelKnotContainer>();
-                              Part(go->transform(), "Rim", rim, glm::vec3(0.0f), kRimColor, kRimOrder);
+                              Part(go->transform(), "Rim", rim, glm::vec3(0.0f), rimColor, kRimOrder);
                               container->renderers.emplace_back(
                                   Part(go->transform(), "Head", head, glm::vec3(0.0f), glm::vec4(1.0f), kHeadOrder));
                               container->indexMaterials.push_back(0);
@@ -269,9 +283,10 @@ engine::Prefab KnotModels::Visual(const std::string& name, Look look) {
                           }};
 }
 
-engine::Prefab KnotModels::Model(const std::string& name, Look look, int colliderLayer, float colliderRadius) {
+engine::Prefab KnotModels::Model(const std::string& name, Look look, int colliderLayer, float colliderRadius,
+                                 glm::vec4 rim) {
     return engine::Prefab{name, [=](engine::Transform* parent) {
-                              if (!engine::Prefabs::Find(VisualKey(name))) engine::Prefabs::Register(Visual(name, look));
+                              if (!engine::Prefabs::Find(VisualKey(name))) engine::Prefabs::Register(Visual(name, look, rim));
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
                               auto* spawner = go->AddComponent<AddressableSpawnGameObject>();
                               spawner->_prefab = engine::AssetReference(VisualKey(name));

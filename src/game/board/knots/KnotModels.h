@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/assets/Prefab.h"
 #include "mechanics/board_mechanics/DataGeometryKnotSO.h"
@@ -33,13 +34,21 @@ public:
 
     enum class Look { Pin, Lock };
 
+    // The rim of the plain pin, and of every knot that wears no pin skin.
+    static constexpr glm::vec4 kRimColor{0.1f, 0.1f, 0.12f, 1.0f};
+    // The rim of a pin skin: each skin rings its heads in a colour of its
+    // own, so the board shows which pins the player wears (skin 0 is the
+    // plain dark rim; ids past the table wrap).
+    static glm::vec4 PinRimColor(int pinSkinId);
+
     // A knot model template named `name` with a pick sphere of
-    // colliderRadius on colliderLayer.
-    static engine::Prefab Model(const std::string& name, Look look, int colliderLayer, float colliderRadius);
+    // colliderRadius on colliderLayer, its head ringed in rim.
+    static engine::Prefab Model(const std::string& name, Look look, int colliderLayer, float colliderRadius,
+                                glm::vec4 rim = kRimColor);
     // The key the model's visual part is registered under.
     static std::string VisualKey(const std::string& name) { return name + "_Visual"; }
     // The visual part's template: a ModelKnotContainer tinting the head.
-    static engine::Prefab Visual(const std::string& name, Look look);
+    static engine::Prefab Visual(const std::string& name, Look look, glm::vec4 rim = kRimColor);
 
     // Width of the dark bar that joins the heads of a multi-hole knot (board units).
     static constexpr float kBarWidth = 0.4f;

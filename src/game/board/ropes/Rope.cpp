@@ -1,4 +1,8 @@
 #include "board/ropes/Rope.h"
+
+#include <memory>
+
+#include "engine/render/Material.h"
 #include "level_data/LevelVectors.h"
 
 #include <algorithm>
@@ -54,8 +58,10 @@ void DropAttachment(engine::ParticleAttachment* attachment) {
 } // namespace
 
 void Rope::Initialize(int newIndex, AbsLevelController* controller, const DB_Rope& data,
-                      const engine::Material* /*material*/, const glm::vec4& color) {
+                      const engine::Material* material, const glm::vec4& color) {
     IDSkinRope = data.skinid();
+    // The rope skin's material: its outline band is drawn along the rope.
+    if (meshRenderer && material) meshRenderer->materials = {std::make_shared<engine::Material>(*material)};
     // In the daily challenge every rope shows grey while on the board and
     // keeps its own colour for the pull-out.
     SetColor(meshRenderer.get(), IsDailyChallenge() ? whiteColor : color);

@@ -375,8 +375,8 @@ TEST_F(SettingsExitRoadTest, LeavingWithAWinStreakStageShowsTheStagesItLosesAndI
     PopUpSetting* settings = Pause();
     ASSERT_NE(settings, nullptr);
     Tap(settings->btnReplay);
-    UIQuitGamePopup* quit = Showing<UIQuitGamePopup>();
-    ASSERT_NE(quit, nullptr);
+    engine::Ref<UIQuitGamePopup> quit = Showing<UIQuitGamePopup>();
+    ASSERT_TRUE(quit);
     EXPECT_FALSE(quit->visualLoseStreak->gameObject()->activeSelf()) << "no event streak at stake";
     VisualLoseStreakTime* stages = quit->_visualLoseStreakTime.get();
     ASSERT_TRUE(stages && stages->gameObject()->activeSelf());
@@ -412,12 +412,12 @@ TEST_F(SettingsExitRoadTest, TheQuitPopupOfAGivenUpRevivePaysForTheSameReviveAnd
     board.controller = controller;
     board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
     ASSERT_TRUE(autoplay::AutoPlayer::OnBoard(engine_, board).LiftAndPutBack());
-    UIRevivePopup* revive = Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
-    ASSERT_NE(revive, nullptr);
+    engine::Ref<UIRevivePopup> revive = Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
+    ASSERT_TRUE(revive);
     engine_.RunFrames(60, kDt);
     Tap(revive->closeButton);
-    UIQuitGamePopup* quit = Showing<UIQuitGamePopup>();
-    ASSERT_NE(quit, nullptr) << "the win-streak stage is at stake";
+    engine::Ref<UIQuitGamePopup> quit = Showing<UIQuitGamePopup>();
+    ASSERT_TRUE(quit) << "the win-streak stage is at stake";
     EXPECT_EQ(quit->_goldText->text(), "x300");
     EXPECT_EQ(quit->_txtGold->text(), "+30s");
     const int gold = DataManager::Gold();
@@ -425,7 +425,7 @@ TEST_F(SettingsExitRoadTest, TheQuitPopupOfAGivenUpRevivePaysForTheSameReviveAnd
     engine_.RunFrames(90, kDt);
     EXPECT_EQ(DataManager::Gold(), gold - 300);
     EXPECT_EQ(DataManager::NumberOutTimeLevel, 1);
-    EXPECT_FALSE(quit->isShowing());
+    EXPECT_TRUE(!quit || !quit->isShowing()) << "the popup is closed (and gone on hiding)";
     EXPECT_EQ(engine::FindObjectOfType<Vornic::LevelController>(), controller);
     EXPECT_GT(controller->LevelTimer, 25.0f) << "the bought seconds are on the clock";
     EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
@@ -464,14 +464,14 @@ TEST_F(SettingsExitRoadTest, GivingUpWithAGoldenStreakShowsTheGoldenWarningInThe
     board.controller = controller;
     board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
     ASSERT_TRUE(autoplay::AutoPlayer::OnBoard(engine_, board).LiftAndPutBack());
-    UIRevivePopup* revive = Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
-    ASSERT_NE(revive, nullptr);
+    engine::Ref<UIRevivePopup> revive = Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
+    ASSERT_TRUE(revive);
     engine_.RunFrames(60, kDt);
     Tap(revive->closeButton);
-    UIQuitGamePopup* quit = Showing<UIQuitGamePopup>();
-    ASSERT_NE(quit, nullptr);
+    engine::Ref<UIQuitGamePopup> quit = Showing<UIQuitGamePopup>();
+    ASSERT_TRUE(quit);
     engine_.RunFrames(60, kDt);
-    EXPECT_FALSE(revive->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(!revive || !revive->gameObject()->activeInHierarchy());
     ASSERT_TRUE(quit->visualLoseStreak->gameObject()->activeSelf());
     // The entry of the running variant shows, alone.
     int shown = 0;
@@ -499,7 +499,7 @@ TEST_F(SettingsExitRoadTest, GivingUpWithAGoldenStreakShowsTheGoldenWarningInThe
     golden->goldenData->multiPointState = 1;
     Tap(settings->btnBackToMenu);
     quit = Showing<UIQuitGamePopup>();
-    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(quit);
     EXPECT_FALSE(BodyShown(settings));
     EXPECT_TRUE(quit->quitButton->gameObject()->activeSelf());
     EXPECT_FALSE(quit->_objButtonRevive->activeSelf());

@@ -148,8 +148,8 @@ TEST_F(HomeTabChallengeTest, ALevelChallengeIsOfferedBeforeTheLevelStarts) {
     ASSERT_NE(OpenMenu(), nullptr);
     ASSERT_TRUE(engine::ui::Click(play()->gameObject()));
     Frames(2);
-    auto* offer = engine::FindObjectOfType<UIStartLevelChallenge>();
-    ASSERT_NE(offer, nullptr);
+    engine::Ref<UIStartLevelChallenge> offer = engine::FindObjectOfType<UIStartLevelChallenge>();
+    ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->isShowing());
     EXPECT_EQ(GameManager::StateLevelChallenge, 1);
     EXPECT_EQ(offer->txtXValue->text(), "X3");
@@ -160,14 +160,16 @@ TEST_F(HomeTabChallengeTest, ALevelChallengeIsOfferedBeforeTheLevelStarts) {
     // Close only closes; the next press offers again and play starts the level.
     ASSERT_TRUE(engine::ui::Click(offer->btnClose->gameObject()));
     Frames(30);
-    EXPECT_FALSE(offer->isShowing());
+    EXPECT_TRUE(!offer || !offer->isShowing());
     EXPECT_TRUE(plays.empty());
     ASSERT_TRUE(engine::ui::Click(play()->gameObject()));
     Frames(2);
+    offer = engine::FindObjectOfType<UIStartLevelChallenge>();
+    ASSERT_TRUE(offer);
     ASSERT_TRUE(offer->isShowing());
     ASSERT_TRUE(engine::ui::Click(offer->btnPlay->gameObject()));
     EXPECT_EQ(plays, (std::vector<std::string>{"play"}));
-    EXPECT_FALSE(offer->onPlay);
+    EXPECT_TRUE(!offer || !offer->onPlay);
 }
 
 TEST_F(HomeTabChallengeTest, WithoutAChallengePopupTheLevelStartsWithAWarning) {

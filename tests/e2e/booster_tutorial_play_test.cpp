@@ -165,10 +165,12 @@ protected:
         EXPECT_EQ(popup.objectOtherBooster->activeSelf(), !shuffle);
     }
 
-    // The first tap on claim counts; a second one in the same showing does not.
+    // The first tap on claim counts; a second one in the same showing (while
+    // the popup is still there) does not.
     void ClaimTwice(UITutorialBoosterPopup& popup) {
+        engine::Ref<UITutorialBoosterPopup> ref(&popup);
         ASSERT_TRUE(engine::ui::Click(popup.btnClaim->gameObject(), kDt));
-        popup.OnClickClaim();
+        if (ref) ref->OnClickClaim();
     }
 
     GameScene::Game game_;

@@ -99,8 +99,8 @@ TEST_F(LevelStartOfferRoadTest, TheOfferBoughtWithTheRewardedAdPutsItsSecondsOnT
         Vornic::AbsLevelController::OnLoadLevelComplete, [&loadCompletes](Vornic::AbsLevelController*) { ++loadCompletes; }};
     Vornic::LevelController* controller = TapPlay(menu);
     ASSERT_NE(controller, nullptr);
-    UIBonusTimePopup* popup = WaitForOffer();
-    ASSERT_NE(popup, nullptr) << "the offer opens at the level's start";
+    engine::Ref<UIBonusTimePopup> popup = WaitForOffer();
+    ASSERT_TRUE(popup) << "the offer opens at the level's start";
     engine_.RunFrames(40, kDt);
     EXPECT_EQ(loadCompletes, 0) << "the level waits for the offer";
     EXPECT_EQ(popup->levelText->text(), "Level 5");
@@ -116,8 +116,8 @@ TEST_F(LevelStartOfferRoadTest, TheOfferBoughtWithTheRewardedAdPutsItsSecondsOnT
     const float before = controller->LevelTimer;
     const int gold = DataManager::Gold();
     ASSERT_TRUE(engine::ui::Click(popup->adsButton->gameObject(), kDt));
-    for (int i = 0; i < 20 && popup->isShowing(); ++i) ads.Run(0.5f);
-    EXPECT_FALSE(popup->isShowing());
+    for (int i = 0; i < 20 && popup && popup->isShowing(); ++i) ads.Run(0.5f);
+    EXPECT_TRUE(!popup || !popup->isShowing()) << "closed (and gone on hiding)";
     ASSERT_FALSE(ads.Shown("gift").empty());
     EXPECT_NE(ads.Shown("gift").back().find("buy_time"), std::string::npos);
     EXPECT_EQ(DataManager::CountAdsBonusTime(), 1);
@@ -170,13 +170,13 @@ TEST_F(LevelStartOfferRoadTest, TheAdBreakCardComesWithTheInterstitialAfterAWin)
         900, kDt));
     engine_.RunFrames(60, kDt);
     ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
-    PopupBreakAds* card = nullptr;
+    engine::Ref<PopupBreakAds> card;
     for (int i = 0; i < 20 && !card; ++i) {
         ads.Run(0.1f);
         card = engine::FindObjectOfType<PopupBreakAds>();
         if (card && !card->isShowing()) card = nullptr;
     }
-    ASSERT_NE(card, nullptr) << "the card over the interstitial";
+    ASSERT_TRUE(card) << "the card over the interstitial";
     EXPECT_NE(std::find(shown.begin(), shown.end(), "PopupBreakAds"), shown.end());
     EXPECT_FALSE(ads.Shown("full").empty());
     EXPECT_GT(std::filesystem::file_size(Shot("ad_break_card")), 2000u);
@@ -234,8 +234,8 @@ TEST_F(LevelStartOfferRoadTest, TheFreeOfferTheAdBreakCardAndTheStartTransitionA
     EXPECT_GT(std::filesystem::file_size(Shot("ad_break_card_alone")), 2000u);
     engine_.RunFrames(60, kDt);
 
-    auto* transition = ui->ShowPopup<PopupTransitionOnStartGame>();
-    ASSERT_NE(transition, nullptr);
+    engine::Ref<PopupTransitionOnStartGame> transition = ui->ShowPopup<PopupTransitionOnStartGame>();
+    ASSERT_TRUE(transition);
     int loads = 0, completions = 0;
     transition->Transition([&loads] { ++loads; }, [&completions] { ++completions; });
     // Half a second into the cover: its animation shows, the load is next.
@@ -246,7 +246,7 @@ TEST_F(LevelStartOfferRoadTest, TheFreeOfferTheAdBreakCardAndTheStartTransitionA
     engine_.RunFrames(180, kDt);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(transition->isShowing());
+    EXPECT_TRUE(!transition || !transition->isShowing());
 }
 
 } // namespace

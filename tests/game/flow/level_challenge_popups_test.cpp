@@ -152,8 +152,9 @@ TEST_F(LevelChallengePopupsTest, TheGiftPopupGrantsTheRunningChallengesGroupOnCl
 }
 
 TEST_F(LevelChallengePopupsTest, TheMenuNoticePlaysItsEntranceThenIdlesAndItsPlayStartsTheLevel) {
-    auto* notice = ShowLoaded<UINotificationLevelChallenge>(UINotificationLevelChallenge::Template());
-    ASSERT_NE(notice, nullptr);
+    engine::Ref<UINotificationLevelChallenge> notice =
+        ShowLoaded<UINotificationLevelChallenge>(UINotificationLevelChallenge::Template());
+    ASSERT_TRUE(notice);
     Frames(1);
     EXPECT_EQ(notice->txtTitle->text(), "Level Challenge");
     EXPECT_EQ(Playing(notice->skeleton.get()), "Anim");
@@ -161,7 +162,7 @@ TEST_F(LevelChallengePopupsTest, TheMenuNoticePlaysItsEntranceThenIdlesAndItsPla
     EXPECT_EQ(Playing(notice->skeleton.get()), "Idle");
     ASSERT_TRUE(engine::ui::Click(notice->btnPlay->gameObject()));
     EXPECT_EQ(plays, (std::vector<std::string>{"play"}));
-    EXPECT_FALSE(notice->isShowing());
+    EXPECT_TRUE(!notice || !notice->isShowing());
 }
 
 TEST_F(LevelChallengePopupsTest, TheExitWarningShowsTheChestAtStakeInItsFailedPose) {

@@ -222,14 +222,14 @@ TEST_F(BonusTimeOfferTest, TheAdBreakCardComesWithAnInterstitialThatStartsAndHid
         int breaks = 0;
         AdsHelperWrapper::ShowFull("replay", {}, -1, [&breaks] { ++breaks; });
         EXPECT_EQ(breaks, 1) << "the break action runs after every attempt";
-        PopupBreakAds* card = manager_->GetPopupActive<PopupBreakAds>();
-        EXPECT_EQ(card != nullptr && card->isShowing(), c.card);
+        engine::Ref<PopupBreakAds> card = manager_->GetPopupActive<PopupBreakAds>();
+        EXPECT_EQ(card && card->isShowing(), c.card);
         if (!c.card) continue;
         // Its clip lasts 1 s; it hides 0.05 s before the end.
         engine_.RunFrames(9, 0.1f);
         EXPECT_TRUE(card->isShowing());
         engine_.RunFrames(1, 0.1f);
-        EXPECT_FALSE(card->isShowing());
+        EXPECT_TRUE(!card || !card->isShowing()) << "hidden (and gone on hiding)";
         for (auto& close : ads_->heldFulls) close();
         ads_->heldFulls.clear();
         Frames(2);
@@ -237,8 +237,8 @@ TEST_F(BonusTimeOfferTest, TheAdBreakCardComesWithAnInterstitialThatStartsAndHid
 }
 
 TEST_F(BonusTimeOfferTest, TheStartTransitionLoadsUnderItsCoverAndCompletesOnce) {
-    auto* popup = manager_->ShowPopup<PopupTransitionOnStartGame>();
-    ASSERT_NE(popup, nullptr);
+    engine::Ref<PopupTransitionOnStartGame> popup = manager_->ShowPopup<PopupTransitionOnStartGame>();
+    ASSERT_TRUE(popup);
     EXPECT_FALSE(popup->objAnim->activeSelf());
     EXPECT_FLOAT_EQ(popup->objMask->transform()->localScale().x, 0.0f);
     std::vector<std::string> steps;
@@ -261,7 +261,7 @@ TEST_F(BonusTimeOfferTest, TheStartTransitionLoadsUnderItsCoverAndCompletesOnce)
     EXPECT_TRUE(popup->isShowing());
     engine_.RunFrames(4, dt); // 2.7 s
     EXPECT_EQ(steps, (std::vector<std::string>{"load", "done"}));
-    EXPECT_FALSE(popup->isShowing());
+    EXPECT_TRUE(!popup || !popup->isShowing());
 }
 
 } // namespace

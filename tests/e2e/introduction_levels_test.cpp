@@ -55,22 +55,7 @@ bool Carries(const DB_Level& level, Shows shows) {
     return false;
 }
 
-class IntroductionLevelsTest : public WindowBoardWorld {
-protected:
-    void TearDown() override {
-        GameManager::CurrentTutorial = -1;
-        GameManager::IsLoadLevelTutorial = false;
-        GameManager::IsUseNewTut = false;
-        WindowBoardWorld::TearDown();
-    }
-
-    // The tutorial choice the driver makes at an unlock level.
-    static void ChooseIntroduction(int tutorial, bool useNew) {
-        GameManager::CurrentTutorial = static_cast<decltype(GameManager::CurrentTutorial)>(tutorial);
-        GameManager::IsLoadLevelTutorial = true;
-        GameManager::IsUseNewTut = useNew;
-    }
-};
+class IntroductionLevelsTest : public TutorialFileWorld {};
 
 } // namespace
 
@@ -92,7 +77,7 @@ TEST_F(IntroductionLevelsTest, EachIntroductionFileLoadsAtItsUnlockLevelCarriesI
             SCOPED_TRACE(std::string(useNew ? "New" : "Old") + " Level " + std::to_string(intro.tutorial) +
                          " at level " + std::to_string(level));
             ASSERT_GT(level, 0) << "the mechanic ships";
-            ChooseIntroduction(intro.tutorial, useNew);
+            ChooseTutorialFile(intro.tutorial, useNew);
             std::string bundle;
             const std::shared_ptr<DB_Level> file = DataLevelExtractor::LoadLevel(level, bundle);
             ASSERT_TRUE(file);
@@ -115,7 +100,7 @@ TEST_F(IntroductionLevelsTest, EachIntroductionFileLoadsAtItsUnlockLevelCarriesI
 TEST_F(IntroductionLevelsTest, TheBombIntroductionLetsKnotZeroOfRopeThreeGoToHoleFourteen) {
     for (const bool useNew : {true, false}) {
         SCOPED_TRACE(useNew ? "New" : "Old");
-        ChooseIntroduction(kBombIntroduction, useNew);
+        ChooseTutorialFile(kBombIntroduction, useNew);
         ASSERT_TRUE(run_->Start(ConfigManager::CF_LevelUnlockPinBomb()));
         ASSERT_GT(board_.controller->listRope.size(), kBombTutorialRope);
         ASSERT_GT(board_.controller->listPoint.size(), kBombTutorialHole);

@@ -71,15 +71,7 @@ protected:
 
     template <typename Popup>
     Popup* WaitShown() {
-        Popup* popup = nullptr;
-        engine_.RunUntil(
-            [&popup] {
-                popup = engine::FindObjectOfType<Popup>();
-                return popup && popup->isShowing();
-            },
-            300, kDt);
-        engine_.RunFrames(30, kDt);
-        return popup && popup->isShowing() ? popup : nullptr;
+        return WaitForPopup<Popup>(300, 30);
     }
 
     template <typename Card>

@@ -113,19 +113,8 @@ protected:
         ASSERT_TRUE(engine_.RunUntil(
             [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, 1200, kDt));
         engine_.RunFrames(90, kDt);
-        GameScene::Board board;
-        board.controller = controller;
-        board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
-        ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome, autoplay::Outcome::Won);
-        UIWinScreen* win = nullptr;
-        ASSERT_TRUE(engine_.RunUntil(
-            [&win] {
-                win = engine::FindObjectOfType<UIWinScreen>();
-                return win && win->gameObject()->activeInHierarchy();
-            },
-            900, kDt));
-        engine_.RunFrames(60, kDt);
-        ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
+        WinAndContinue(controller);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(engine_.RunUntil(
             [] {
                 auto* shown = engine::FindObjectOfType<MainScreenUI>();

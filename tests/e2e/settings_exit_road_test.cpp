@@ -135,6 +135,19 @@ protected:
     static bool BodyShown(PopupUI* popup) { return popup->mainPopUp && popup->mainPopUp->gameObject()->activeSelf(); }
 
     // The settings popup has faded out and the level goes on.
+    // The player touches the board once (the clock starts) and lets the time
+    // run out: the time revive popup, or null with a failure.
+    engine::Ref<UIRevivePopup> RunOutOfTime(Vornic::LevelController* controller) {
+        GameScene::Board board;
+        board.controller = controller;
+        board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
+        if (!autoplay::AutoPlayer::OnBoard(engine_, board).LiftAndPutBack()) {
+            ADD_FAILURE() << "no knot could be lifted";
+            return {};
+        }
+        return Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
+    }
+
     void ExpectBackInLevel(Vornic::LevelController* controller) {
         engine_.RunFrames(60, kDt);
         EXPECT_EQ(engine::FindObjectOfType<PopUpSetting>(), nullptr) << "the settings popup is gone";
@@ -408,11 +421,7 @@ TEST_F(SettingsExitRoadTest, TheQuitPopupOfAGivenUpRevivePaysForTheSameReviveAnd
     Vornic::LevelController* controller = ReadyBoard();
     ASSERT_NE(controller, nullptr);
 
-    GameScene::Board board;
-    board.controller = controller;
-    board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
-    ASSERT_TRUE(autoplay::AutoPlayer::OnBoard(engine_, board).LiftAndPutBack());
-    engine::Ref<UIRevivePopup> revive = Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
+    engine::Ref<UIRevivePopup> revive = RunOutOfTime(controller);
     ASSERT_TRUE(revive);
     engine_.RunFrames(60, kDt);
     Tap(revive->closeButton);
@@ -460,11 +469,7 @@ TEST_F(SettingsExitRoadTest, GivingUpWithAGoldenStreakShowsTheGoldenWarningInThe
     // with the golden warning and the revive offers.
     Vornic::LevelController* controller = Play();
     ASSERT_NE(controller, nullptr);
-    GameScene::Board board;
-    board.controller = controller;
-    board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
-    ASSERT_TRUE(autoplay::AutoPlayer::OnBoard(engine_, board).LiftAndPutBack());
-    engine::Ref<UIRevivePopup> revive = Showing<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt));
+    engine::Ref<UIRevivePopup> revive = RunOutOfTime(controller);
     ASSERT_TRUE(revive);
     engine_.RunFrames(60, kDt);
     Tap(revive->closeButton);

@@ -19,20 +19,8 @@
 
 namespace {
 
-class TutorialLevelsTest : public WindowBoardWorld {
+class TutorialLevelsTest : public TutorialFileWorld {
 protected:
-    void TearDown() override {
-        GameManager::CurrentTutorial = -1;
-        GameManager::IsLoadLevelTutorial = false;
-        GameManager::IsUseNewTut = false;
-        WindowBoardWorld::TearDown();
-    }
-
-    static void ChooseTutorialFile(int tutorial, bool useNew) {
-        GameManager::CurrentTutorial = static_cast<decltype(GameManager::CurrentTutorial)>(tutorial);
-        GameManager::IsLoadLevelTutorial = true;
-        GameManager::IsUseNewTut = useNew;
-    }
 
     int ActiveRopes() const {
         int active = 0;

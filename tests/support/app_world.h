@@ -157,9 +157,10 @@ protected:
         ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
     }
 
-    // The popup of type Popup once it shows; null when it does not come in time.
+    // The popup of type Popup once it shows, after settleFrames more frames;
+    // null when it does not come in time.
     template <typename Popup>
-    Popup* WaitForPopup(int frames = 900) {
+    Popup* WaitForPopup(int frames = 900, int settleFrames = 0) {
         Popup* popup = nullptr;
         engine_.RunUntil(
             [&popup] {
@@ -167,6 +168,7 @@ protected:
                 return popup && popup->isShowing();
             },
             frames, kDt);
+        if (settleFrames > 0) engine_.RunFrames(settleFrames, kDt);
         return popup && popup->isShowing() ? popup : nullptr;
     }
 

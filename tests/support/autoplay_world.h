@@ -53,3 +53,22 @@ protected:
 private:
     engine::EventToken moved_ = engine::kNoEventToken;
 };
+
+// The window board with a tutorial's level file chosen for the next level,
+// as the tutorial driver chooses it at an unlock level; the choice is cleared
+// after each test.
+class TutorialFileWorld : public WindowBoardWorld {
+protected:
+    void TearDown() override {
+        GameManager::CurrentTutorial = -1;
+        GameManager::IsLoadLevelTutorial = false;
+        GameManager::IsUseNewTut = false;
+        WindowBoardWorld::TearDown();
+    }
+
+    static void ChooseTutorialFile(int tutorial, bool useNew) {
+        GameManager::CurrentTutorial = static_cast<decltype(GameManager::CurrentTutorial)>(tutorial);
+        GameManager::IsLoadLevelTutorial = true;
+        GameManager::IsUseNewTut = useNew;
+    }
+};

@@ -34,6 +34,7 @@
 #include "economy/UIKeepItemPopup.h"
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
+#include "events/EventManager.h"
 #include "events/JourneyManager.h"
 #include "events/PopUpNewBackgroundJourney.h"
 #include "events/EventGoldenPopup.h"
@@ -417,6 +418,10 @@ GameScene::Game GameScene::BuildGame(Options options) {
     journey->_dataBGJourneySO = EventJourney::DataBGJourneySO::Load(EventJourney::JourneyManager::kBackgroundResource);
     // The seasonal switches the seasonal packs, races and battle pass ask.
     engine::GameObject::Create("SpecialEventManager")->AddComponent<Vornic::SpecialEventManager>();
+    // The local event schedule: generated at game start from the built-in
+    // groups of templates, closed with their records when they expire.
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->allDbEventLocal =
+        EventManager::LoadGroups(EventManager::kLocalEventsResource);
     // The online services: the server hub and the hub of the server
     // requests, which sends the start-up ranking update once the player's
     // record is loaded.

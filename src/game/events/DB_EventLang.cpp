@@ -1,0 +1,22 @@
+#include "events/DB_EventLang.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+void DB_EventLang::Init() {
+    dicLanguage.clear();
+    if (eventlanguage.empty()) return;
+    const nlohmann::json parsed = nlohmann::json::parse(eventlanguage, nullptr, false);
+    if (!parsed.is_object()) {
+        engine::Log::Debug("CheckErr: Parse Event Lang Err!");
+        return;
+    }
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+        if (!it.value().is_string()) {
+            engine::Log::Debug("CheckErr: Parse Event Lang Err!");
+            return;
+        }
+        dicLanguage[it.key()] = it.value().get<std::string>();
+    }
+}

@@ -101,7 +101,10 @@ TEST_F(ServerRequestsTest, TheRankingUpdateAndTopHundredAreSentExactly) {
         ranking = std::move(r);
         answered = true;
     });
-    ASSERT_TRUE(Wait([&] { return updated.has_value() && answered; }));
+    // The hub's own start-up request may reach the server after ours are answered.
+    ASSERT_TRUE(Wait([&] {
+        return updated.has_value() && answered && server.RequestsTo("/api/ranking/top100").size() >= 2;
+    }));
     EXPECT_TRUE(*updated);
 
     const auto update = server.RequestsTo("/api/ranking/update");

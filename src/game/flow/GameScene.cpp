@@ -66,6 +66,7 @@
 #include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "flow/level_screens/UILoseScreen.h"
 #include "flow/level_screens/UIQuitGamePopup.h"
+#include "meta/UIBuildingKeepPlaying.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWarningHeartExitsLevel.h"
 #include "flow/level_screens/UIWarningOnExitsLevel.h"
@@ -474,6 +475,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     if (!engine::Prefabs::Find(EventJourney::PopUpNewBackgroundJourney::Template().name))
         engine::Prefabs::Register(EventJourney::PopUpNewBackgroundJourney::Template());
+    UIBuildingKeepPlaying::RegisterTemplate();
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -514,7 +516,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
-                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney"})
+                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney",
+                             "UIBuildingKeepPlaying"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/MainScreenUI.h"
+#include "meta/UIBuildingKeepPlaying.h"
 #include "shop/GoldMiniShop.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIManager.h"
@@ -128,6 +129,10 @@ void UIResourcesDisplay::GoToShopTicket() {
 
 void UIResourcesDisplay::OnClickHeartBar() {
     if (DataManager::Heart() >= HeartManager::MAX_HEART()) HeartManager::Instance();
+}
+
+void UIResourcesDisplay::OnClickBuildingHammer() {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<UIBuildingKeepPlaying>({});
 }
 
 // --- the strip's template ----------------------------------------------------------------

@@ -49,6 +49,8 @@ public:
     void GoToShopTicket();
     // For a heart button of a template: it changes nothing on screen.
     void OnClickHeartBar();
+    // For a building-hammer counter of a template: the keep-playing popup.
+    void OnClickBuildingHammer();
 
     // The strip's widget tree under the parent: gold with its button, and
     // tickets with or without one.

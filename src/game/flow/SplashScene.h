@@ -41,6 +41,8 @@ public:
     // The loading canvas draws above the game scene's interface, so the
     // splash covers the game scene while it starts behind it.
     static constexpr int kLoadingCanvasOrder = 100;
+    // The update popup draws above the game and the splash.
+    static constexpr int kUpdateCanvasOrder = 150;
     // The ad backdrop and the ad wait overlay draw above everything else.
     static constexpr int kAdsCanvasOrder = 200;
     // The engine log's console keeps every line (a development build).

@@ -1,0 +1,22 @@
+#pragma once
+// The SDK popups' templates, made in code as the scene editor would: the
+// update popup ("Popup/PopupUpdate"), the five-star rate popup
+// ("Popup/PopupRate"), the no-connection message ("Popup/PopupNotConnection")
+// and the house app-open ad ("Popup/PopupMyOpenAds"). Each is built
+// inactive with its fields wired; the SDK manager shows it.
+
+#include "engine/assets/Prefab.h"
+
+class SdkPopupTemplates {
+public:
+    SdkPopupTemplates() = delete;
+
+    static constexpr const char* kMyOpenAdsTemplate = "Popup/PopupMyOpenAds";
+
+    static engine::Prefab UpdateTemplate();
+    static engine::Prefab RateTemplate();
+    static engine::Prefab NoConnectionTemplate();
+    static engine::Prefab MyOpenAdsTemplate();
+    // Registers the four templates that are not registered yet.
+    static void RegisterAll();
+};

@@ -60,6 +60,8 @@ protected:
     }
 
     platform::services::SimulatedUrlOpener opener;
+    // Installed by a test; the game reads it until the app stops.
+    platform::services::SimulatedRemoteConfig remote;
     std::optional<ads_world::AdsWorld> ads;
 };
 
@@ -98,7 +100,6 @@ TEST_F(SdkServicesRoadTest, ARemoteForcedUpdateOpensTheStorePageAndStays) {
     const std::filesystem::path document = sandbox.root() / "remote.json";
     std::ofstream(document) << R"({"cf_game_update_android":"{\"status\":2,\"version\":9,\"gameid\":\"com.zentrik.ropes\",)"
                                R"(\"title\":\"A new version\",\"des\":\"This version is too old to play on. Please update.\"}"})";
-    platform::services::SimulatedRemoteConfig remote;
     remote.SetSource(document.string());
     platform::services::RemoteConfig::Install(&remote);
     StartApp();

@@ -84,11 +84,7 @@ engine::ui::Node FirstRunPanel(engine::ui::Node& root, const char* title) {
 
 engine::ui::Node FirstRunButton(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
                                 glm::vec4 color, glm::vec2 size = kFirstRunButtonSize) {
-    engine::ui::Node button(parent, name);
-    button.Rect({0.5f, 0.5f}, size, at).Image("btn_" + std::string(name), color).Button();
-    engine::ui::Node(button, "Label").Stretch().Text(label, SplashScene::kPopupButtonSize,
-                                                     engine::TextAnchor::MiddleCenter, glm::vec4(1.0f));
-    return button;
+    return SdkPopupTemplates::Button(parent, name, label, at, color, size, SplashScene::kPopupButtonSize);
 }
 
 } // namespace

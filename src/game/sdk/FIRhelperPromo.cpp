@@ -51,18 +51,7 @@ std::optional<std::vector<json>> PromoGames() {
 }
 
 PromoGameOb PromoOf(const json& game, bool withCreatives) {
-    PromoGameOb promo;
-    promo.pkg = PromoText(game, "pkg");
-    promo.name = PromoText(game, "name");
-    promo.appid = PromoText(game, "appid");
-    promo.setImg(PromoText(game, "icon"));
-    promo.link = PromoText(game, "link");
-    promo.des = PromoText(game, "des");
-    if (withCreatives) {
-        promo.imgH = PromoText(game, "ad_h");
-        promo.imgV = PromoText(game, "ad_v");
-    }
-    return promo;
+    return PromoGameOb::FromMembers([&game](const char* member) { return PromoText(game, member); }, withCreatives);
 }
 
 bool PromoClicked(const std::string& clicks, const json& game) {

@@ -178,16 +178,7 @@ void FIRhelper::parserPromo(const Reader& read) {
         if (!list->is_array()) throw std::runtime_error("games is no list");
         for (const ordered_json& entry : *list) {
             if (!entry.is_object()) throw std::runtime_error("a game is no object");
-            PromoGameOb game;
-            game.pkg = SdkText(entry, "pkg");
-            game.name = SdkText(entry, "name");
-            game.appid = SdkText(entry, "appid");
-            game.setImg(SdkText(entry, "icon"));
-            game.link = SdkText(entry, "link");
-            game.des = SdkText(entry, "des");
-            game.imgH = SdkText(entry, "ad_h");
-            game.imgV = SdkText(entry, "ad_v");
-            games.push_back(std::move(game));
+            games.push_back(PromoGameOb::FromMembers([&entry](const char* member) { return SdkText(entry, member); }));
         }
     }
     // Known packages keep the stored list as it is, edits included; a new

@@ -398,15 +398,8 @@ void SDKManager::ShowFirstRunPopups() {
 }
 
 engine::GameObject* SDKManager::ShowSdkPopup(const char* templateName) {
-    engine::Transform* parent = PopupShowFirstAds ? PopupShowFirstAds->transform()->parent() : loadingCanvas.get();
-    const engine::Prefab* popup = engine::Prefabs::Find(templateName);
-    if (!popup || !parent) {
-        engine::Log::Error(std::string("travok: sdkmanager no popup \"") + templateName + "\"");
-        return nullptr;
-    }
-    engine::GameObject* shown = engine::Instantiate(*popup, parent);
-    if (!shown) return nullptr;
-    StretchOverParent(shown, true);
+    engine::GameObject* shown = MakeSdkPopup(templateName);
+    if (shown) StretchOverParent(shown, true);
     return shown;
 }
 

@@ -65,13 +65,21 @@ engine::GameObject* SDKManager::MakeSdkPopup(const char* templateName) {
         engine::Log::Error(std::string("travok: sdkmanager no popup \"") + templateName + "\"");
         return nullptr;
     }
-    engine::GameObject* made = engine::Instantiate(*popup, parent);
-    // Squarish screens take the panel a little smaller.
+    return engine::Instantiate(*popup, parent);
+}
+
+namespace {
+
+// Squarish screens take the rate and no-connection panels a little smaller.
+engine::GameObject* ServiceFitPanel(engine::GameObject* made) {
     if (made && SdkUtil::isiPad() && made->transform()->childCount() > 0)
-        made->transform()->GetChild(0)->set_localScale(
-            {kSquareScreenPanelScale, kSquareScreenPanelScale, kSquareScreenPanelScale});
+        made->transform()->GetChild(0)->set_localScale({SDKManager::kSquareScreenPanelScale,
+                                                        SDKManager::kSquareScreenPanelScale,
+                                                        SDKManager::kSquareScreenPanelScale});
     return made;
 }
+
+} // namespace
 
 // --- the update popup ---
 
@@ -96,7 +104,7 @@ void SDKManager::showUpdate(int verup, int status, const std::string& gameid, co
 bool SDKManager::showRate() {
     if (PlayerPrefs::GetInt(kKeyIsShowRate, 0) == 1) return false;
     if (!ratePopControl)
-        if (engine::GameObject* made = MakeSdkPopup(kRateTemplate)) ratePopControl = made->GetComponent<PopupRateCtl>();
+        if (engine::GameObject* made = ServiceFitPanel(MakeSdkPopup(kRateTemplate))) ratePopControl = made->GetComponent<PopupRateCtl>();
     PopupRateCtl* popup = ratePopControl.get();
     if (!popup) return false;
     popup->gameObject()->SetActive(true);
@@ -125,7 +133,7 @@ bool SDKManager::checkConnection(const std::string& title, const std::string& ms
 
 void SDKManager::showPopupNotConnection(const std::string& title, const std::string& msg) {
     if (!PopupLoseConnection)
-        if (engine::GameObject* made = MakeSdkPopup(kNoConnectionTemplate))
+        if (engine::GameObject* made = ServiceFitPanel(MakeSdkPopup(kNoConnectionTemplate)))
             PopupLoseConnection = made->GetComponent<PopupNoConnectionCtr>();
     PopupNoConnectionCtr* popup = PopupLoseConnection.get();
     if (!popup) return;

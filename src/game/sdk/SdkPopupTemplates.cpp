@@ -52,11 +52,7 @@ engine::ui::Node SdkText(engine::ui::Node& parent, const char* name, const char*
 
 engine::ui::Node SdkButton(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
                            glm::vec4 color) {
-    engine::ui::Node button(parent, name);
-    button.Rect({0.5f, 0.5f}, kSdkButtonSize, at).Image("btn_" + std::string(name), color).Button();
-    engine::ui::Node(button, "Label").Stretch().Text(label, kSdkButtonTextSize, engine::TextAnchor::MiddleCenter,
-                                                     glm::vec4(1.0f));
-    return button;
+    return SdkPopupTemplates::Button(parent, name, label, at, color, kSdkButtonSize, kSdkButtonTextSize);
 }
 
 } // namespace
@@ -149,6 +145,14 @@ engine::Prefab SdkPopupTemplates::MyOpenAdsTemplate() {
                               popup->btClose = close.button();
                               return root.go();
                           }};
+}
+
+engine::ui::Node SdkPopupTemplates::Button(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
+                                           glm::vec4 color, glm::vec2 size, int textSize) {
+    engine::ui::Node button(parent, name);
+    button.Rect({0.5f, 0.5f}, size, at).Image("btn_" + std::string(name), color).Button();
+    engine::ui::Node(button, "Label").Stretch().Text(label, textSize, engine::TextAnchor::MiddleCenter, glm::vec4(1.0f));
+    return button;
 }
 
 void SdkPopupTemplates::RegisterAll() {

@@ -5,7 +5,11 @@
 // and the house app-open ad ("Popup/PopupMyOpenAds"). Each is built
 // inactive with its fields wired; the SDK manager shows it.
 
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/assets/Prefab.h"
+#include "engine/ui/UiBuilder.h"
 
 class SdkPopupTemplates {
 public:
@@ -19,4 +23,8 @@ public:
     static engine::Prefab MyOpenAdsTemplate();
     // Registers the four templates that are not registered yet.
     static void RegisterAll();
+    // A coloured button named name, centred at `at` in parent, with its
+    // label in white (the SDK's popups and the first-run popups share it).
+    static engine::ui::Node Button(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
+                                   glm::vec4 color, glm::vec2 size, int textSize);
 };

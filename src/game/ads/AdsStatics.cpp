@@ -17,6 +17,7 @@ void ResetAdsStatics() {
     AdsHelper::CB4BnCl.Clear();
     AdsHelper::countTotalShowAds = 0;
     GameAdsHelperBridge::CBRequestGDPR.Clear();
+    GameAdsHelperBridge::tShowAppOpenAd = 0;
     AdPlacementBase::maxid = 0;
     AdsAFbMy::FbPerPost = 5.0f;
     platform::ads::SimulatedAdNetwork::Default().Reset();

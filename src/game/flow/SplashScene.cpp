@@ -21,7 +21,10 @@
 #include "ad_networks/AdsMyYandex.h"
 #include "ad_networks/SimulatedAdScreen.h"
 #include "ads/AdsHelper.h"
+#include "ads/GameAdsHelperBridge.h"
 #include "level_data/cache/DownLoadUtil.h"
+#include "level_data/cache/ImageLoader.h"
+#include "sdk/SdkPopupTemplates.h"
 #include "online/ApiManager.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/AdjustHelper.h"
@@ -81,11 +84,7 @@ engine::ui::Node FirstRunPanel(engine::ui::Node& root, const char* title) {
 
 engine::ui::Node FirstRunButton(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
                                 glm::vec4 color, glm::vec2 size = kFirstRunButtonSize) {
-    engine::ui::Node button(parent, name);
-    button.Rect({0.5f, 0.5f}, size, at).Image("btn_" + std::string(name), color).Button();
-    engine::ui::Node(button, "Label").Stretch().Text(label, SplashScene::kPopupButtonSize,
-                                                     engine::TextAnchor::MiddleCenter, glm::vec4(1.0f));
-    return button;
+    return SdkPopupTemplates::Button(parent, name, label, at, color, size, SplashScene::kPopupButtonSize);
 }
 
 } // namespace
@@ -170,6 +169,7 @@ SplashScene::Splash SplashScene::Build() {
     if (!engine::Prefabs::Find(zentrik::sdk::SDKManager::kLanguageTemplate))
         engine::Prefabs::Register(LanguageTemplate());
     if (!engine::Prefabs::Find(zentrik::sdk::SDKManager::kAgeTemplate)) engine::Prefabs::Register(AgeTemplate());
+    SdkPopupTemplates::RegisterAll();
     Splash splash;
     // The SDK manager is a root object: it keeps itself across the change of
     // scene, and its loading canvas (with the bar) goes with it.
@@ -193,6 +193,11 @@ SplashScene::Splash SplashScene::Build() {
         .Image("ad_mark", kAdMarkColor);
     firstAds.go()->SetActive(false);
     splash.sdk->PopupShowFirstAds = firstAds.go();
+    // The update popup's own container, shown with the popup.
+    engine::ui::Node updateCanvas = engine::ui::Canvas("CanvasUpdate", {kCanvasWidth, kCanvasHeight}, 0.0f,
+                                                       kUpdateCanvasOrder, sdkObject->transform());
+    updateCanvas.go()->SetActive(false);
+    splash.sdk->canvasUpdate = updateCanvas.go()->transform();
     // The device component (device facts and the player's language table)
     // and the queue that brings the plugin's answers to the main thread.
     engine::GameObject::Create("GameHelper", sdkObject->transform())->AddComponent<zentrik::sdk::GameHelper>();
@@ -200,10 +205,14 @@ SplashScene::Splash SplashScene::Build() {
         ->AddComponent<zentrik::sdk::MainThreadDispatcher>();
     // The SDK's file downloads (the store catalogue among them).
     engine::GameObject::Create("DownLoadUtil", sdkObject->transform())->AddComponent<zentrik::sdk::DownLoadUtil>();
+    // The SDK's picture downloads (the more-games icons among them).
+    engine::GameObject::Create("ImageLoader", sdkObject->transform())->AddComponent<zentrik::sdk::ImageLoader>();
     // The one runner of the game's server requests, kept across scenes.
     engine::GameObject::Create("ApiManager", sdkObject->transform())->AddComponent<Myapi::ApiManager>();
     // The one callback queue of the ad networks' answers and the SDK's delays.
     engine::GameObject::Create("AdsProcessCB", sdkObject->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
+    // The object the plugin sends its app-open, consent and focus messages to.
+    engine::GameObject::Create("GameAdsHelperBridge", sdkObject->transform())->AddComponent<GameAdsHelperBridge>();
     // The attribution client, which the ad rules and the store's purchases
     // report to, and the store service, which connects at start-up.
     auto* attribution = engine::GameObject::Create("AppsFlyerHelperScript", sdkObject->transform())

@@ -1,10 +1,13 @@
 #pragma once
 // The start scene (build index 0), put together in code the way the scene
 // editor would: the SDK manager, kept across the change of scene, with its
-// loading canvas, the device component (which loads the player's language
-// table), the main-thread queue of the plugin's answers, the callback queue
-// of the ad networks, the attribution component and the ad facade with its
-// network adapters beneath it, and
+// loading canvas and the update popup's container, the device component
+// (which loads the player's language table), the main-thread queue of the
+// plugin's answers, the callback queue of the ad networks, the object the
+// plugin sends its app-open, consent and focus messages to
+// ("GameAdsHelperBridge"), the image loader, the attribution component and
+// the ad facade with its network adapters beneath it, the SDK popups'
+// templates (update, rate, no-connection, house app-open ad), and
 // the splash bar's template ("Popup/PopupSplashLoading":
 // a full-screen cover with the bar and its percentage), the first-run
 // language and age popups ("Popup/UIChooseLanguage", "Popup/UIChooseAge")
@@ -41,6 +44,8 @@ public:
     // The loading canvas draws above the game scene's interface, so the
     // splash covers the game scene while it starts behind it.
     static constexpr int kLoadingCanvasOrder = 100;
+    // The update popup draws above the game and the splash.
+    static constexpr int kUpdateCanvasOrder = 150;
     // The ad backdrop and the ad wait overlay draw above everything else.
     static constexpr int kAdsCanvasOrder = 200;
     // The engine log's console keeps every line (a development build).

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "platform/services/AnalyticsParams.h"
 #include "platform/services/RemoteConfig.h"
 #include "sdk/FIRParserOtherConfig.h"
+#include "sdk/PromoGameOb.h"
 #include "sdk/QueueLogFir.h"
 
 namespace zentrik::sdk {
@@ -185,6 +187,44 @@ public:
     static void requestNotificationPermission();
     // Forgets the cross-promotion clicks older than a day.
     static void checkExpirePromoClick();
+
+    // --- Cross-promotion selection over the stored list "cf_game_promo"
+    // (FIRhelperPromo.cpp): the game of the promotion button (rotating
+    // through the list, unclicked games first), the games of the list of
+    // other games, the game of a native slot, and the clicks on them.
+    static constexpr const char* kKeyGamePromo = "cf_game_promo";
+    static constexpr const char* kKeyGameNtPromoClick = "mem_game_ntpromo_click";
+    static constexpr const char* kKeyGameWillPromo = "mem_game_will_promo";
+    static constexpr const char* kKeyGameWillNtPromo = "mem_game_will_ntpromo";
+    static constexpr const char* kKeyIdxPromo = "mem_idx_promo_ed";
+    // A stored list this short is no list; a plan this short is no plan.
+    static constexpr std::size_t kShortestPromoList = 10;
+    static constexpr std::size_t kShortestPromoPlan = 4;
+    // A link this short opens the store page instead.
+    static constexpr std::size_t kShortestPromoLink = 10;
+    // Games whose icons are fetched ahead from the shown one.
+    static constexpr int kPromoIconsAhead = 5;
+    static constexpr int kPromoIconSize = 100;
+    // A native slot keeps its first game this long after the first ask (ms).
+    static constexpr std::int64_t kNativePromoHoldMs = 10'000;
+    static constexpr const char* kPromoCampaign = "cross_promo_campaign";
+
+    enum class MyAdNativeOrient { Vertical = 0, Horizontal = 1 };
+
+    // The current game of the button and of the native slots.
+    std::optional<PromoGameOb> gamePromoCurr;
+    std::optional<PromoGameOb> gameNtPromoCurr;
+    // Device UTC ms of the first native selection; -1 before it.
+    std::int64_t tMemPromo4Native = -1;
+
+    std::optional<PromoGameOb> getGamePromo();
+    std::optional<PromoGameOb> nextGamePromo();
+    std::optional<PromoGameOb> getGameHasIcon();
+    std::vector<PromoGameOb> getListGamePromo(int num);
+    void onClickPromoGame(const std::optional<PromoGameOb>& game);
+    std::optional<PromoGameOb> getGame4Native(MyAdNativeOrient orient);
+    std::optional<PromoGameOb> nextPromo4Native();
+    void onclickNativePromo(const std::optional<PromoGameOb>& game);
 
     // Sends the event to the analytics client, or queues it while the client
     // is not ready, and always also as the engine's custom analytics event.

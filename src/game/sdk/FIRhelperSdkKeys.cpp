@@ -165,6 +165,7 @@ void FIRhelper::parserPromo(const Reader& read) {
     const std::int64_t version = SdkInt(remote, "ver", 0);
     if (PlayerPrefs::GetInt(kSdkKeyPromoVersion, 0) < version) {
         // A newer list replaces the stored one in full, with the games planned from it.
+        if (FIRhelper* fir = Instance.get()) fir->gamePromoCurr.reset();
         PlayerPrefs::SetInt(kSdkKeyPromoVersion, static_cast<std::int32_t>(version));
         PlayerPrefs::SetString(kSdkKeyPromoStored, "");
         PlayerPrefs::SetString(kSdkKeyPromoWill, "");
@@ -177,16 +178,7 @@ void FIRhelper::parserPromo(const Reader& read) {
         if (!list->is_array()) throw std::runtime_error("games is no list");
         for (const ordered_json& entry : *list) {
             if (!entry.is_object()) throw std::runtime_error("a game is no object");
-            PromoGameOb game;
-            game.pkg = SdkText(entry, "pkg");
-            game.name = SdkText(entry, "name");
-            game.appid = SdkText(entry, "appid");
-            game.setImg(SdkText(entry, "icon"));
-            game.link = SdkText(entry, "link");
-            game.des = SdkText(entry, "des");
-            game.imgH = SdkText(entry, "ad_h");
-            game.imgV = SdkText(entry, "ad_v");
-            games.push_back(std::move(game));
+            games.push_back(PromoGameOb::FromMembers([&entry](const char* member) { return SdkText(entry, member); }));
         }
     }
     // Known packages keep the stored list as it is, edits included; a new
@@ -196,6 +188,7 @@ void FIRhelper::parserPromo(const Reader& read) {
                          });
     if (!changed) return;
     PlayerPrefs::SetString(kSdkKeyPromoStored, SdkPromoText(games));
+    if (FIRhelper* fir = Instance.get()) fir->nextGamePromo();
 }
 
 void FIRhelper::parserUpdateGame(const Reader& read) {
@@ -239,6 +232,12 @@ void FIRhelper::parserMoregame(const Reader& read) {
             game.playAbleAds = SdkText(entry, "playAbleAds");
             game.linkStore = SdkText(entry, "linkStore");
             game.isStatic = static_cast<int>(SdkInt(entry, "isStatic", 0));
+            // The cached text form cannot carry "," or ";" in a value.
+            if (!game.fitsTextForm()) {
+                engine::Log::Warning("travok: fir parserMoregame drops \"" + game.gameName +
+                                     "\": a text holds \",\" or \";\"");
+                continue;
+            }
             games.push_back(std::move(game));
         }
     }
@@ -246,7 +245,11 @@ void FIRhelper::parserMoregame(const Reader& read) {
     if (sdk) sdk->listMoreGame.clear();
     if (const auto button = remote.find("btMore"); button != remote.end())
         PlayerPrefs::SetString(kSdkKeyMoreGameButton, SdkText(remote, "btMore"));
-    if (sdk) sdk->listMoreGame = std::move(games);
+    if (sdk && remote.contains("games")) {
+        sdk->listMoreGame = std::move(games);
+        sdk->saveMoreGame();
+        sdk->downMoreGame();
+    }
     PlayerPrefs::SetInt(kSdkKeyMoreGameId, static_cast<std::int32_t>(id));
 }
 

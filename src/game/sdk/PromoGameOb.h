@@ -22,6 +22,24 @@ struct PromoGameOb {
     std::string imgH;
     std::string imgV;
 
+    // A game from the members of a game object, each read by text(member);
+    // the native creatives only withCreatives.
+    template <class Text>
+    static PromoGameOb FromMembers(Text&& text, bool withCreatives = true) {
+        PromoGameOb game;
+        game.pkg = text("pkg");
+        game.name = text("name");
+        game.appid = text("appid");
+        game.setImg(text("icon"));
+        game.link = text("link");
+        game.des = text("des");
+        if (withCreatives) {
+            game.imgH = text("ad_h");
+            game.imgV = text("ad_v");
+        }
+        return game;
+    }
+
     // Keeps the icon text and splits it at "," (empty pieces dropped).
     void setImg(std::string_view text) {
         icons = std::string(text);

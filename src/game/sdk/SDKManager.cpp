@@ -115,6 +115,8 @@ bool SDKManager::checkNewDay() {
 void SDKManager::Update() {
     if (Instance.get() != this) return;
     const float scaled = engine::Time::unscaledDeltaTime() * engine::Time::timeScale();
+    if (statusCheckFollowPlay == 1 && engine::Time::timeScale() >= 0.00001f)
+        duarationPlayLv += engine::Time::unscaledDeltaTime();
     UpdateFirstShow(engine::Time::timeScale() <= 0.00001f ? engine::Time::unscaledDeltaTime() : scaled);
     if (resaveCountIn_ >= 0.0f) {
         resaveCountIn_ -= engine::Time::unscaledDeltaTime();
@@ -136,8 +138,14 @@ void SDKManager::Update() {
 
 void SDKManager::OnApplicationPause(bool paused) {
     if (Instance.get() != this) return;
-    if (paused) checkSession("pause", 0.0f);
+    engine::Log::Info(std::string("travok: sdkmanager OnApplicationPause paused=") + (paused ? "true" : "false"));
     closeWaitShowFull();
+    if (paused) {
+        checkSession("pause", 0.0f);
+        onPauseClickAd();
+    } else {
+        onResumeClickAd();
+    }
 }
 
 void SDKManager::setWaitObject(bool shown) {
@@ -161,13 +169,6 @@ void SDKManager::showWaitCommon() {
     PopupShowFirstAds->SetActive(true);
     engine::Transform* overlay = PopupShowFirstAds->transform();
     if (overlay->childCount() > 1) overlay->GetChild(1)->gameObject()->SetActive(false);
-}
-
-void SDKManager::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
-                            const std::string& title, const std::string& des) {
-    engine::Log::Info(engine::Format("travok: sdkmanager showUpdate ver={0} status={1} gameid={2} link={3} "
-                                     "title={4} des={5}",
-                                     verup, status, gameid, link, title, des));
 }
 
 void SDKManager::onChangePlacement(const std::string& placement) {
@@ -215,11 +216,17 @@ void SDKManager::Start() {
         Myapi::LogEventApi::Instance().logLogin();
         engine::Engine::Current().DelayedCall(kLoginRetryWait, [] { Myapi::LogEventApi::Instance().pushMemLog(); });
     });
+    // The cached more-games list, its icons fetched again.
+    loadMoreGame();
+    downMoreGame();
     if (flagNewDay && !isLogRetenrion) {
         isLogRetenrion = true;
         engine::Log::Info("travok: sdkmanager Adjust Helper log retention");
         AdjustHelper::LogEvent(AdjustEventName::Retention, {});
     }
+    StartCoroutine(setupLocalNotify());
+    // A level the last run left open ends as terminated.
+    if (statusCheckFollowPlay == 1) onEndGame(static_cast<int>(Myapi::LevelPassStatus::EndOther), "terminate");
     engine::Log::Info("travok: sdkmanager ShowCMP");
     if (GameHelper* device = GameHelper::Instance.get()) device->showCMP();
     if (PlayerPrefs::GetInt(kKeyShowLanguage, 0) >= 1)
@@ -391,22 +398,19 @@ void SDKManager::ShowFirstRunPopups() {
 }
 
 engine::GameObject* SDKManager::ShowSdkPopup(const char* templateName) {
-    engine::Transform* parent = PopupShowFirstAds ? PopupShowFirstAds->transform()->parent() : loadingCanvas.get();
-    const engine::Prefab* popup = engine::Prefabs::Find(templateName);
-    if (!popup || !parent) {
-        engine::Log::Error(std::string("travok: sdkmanager no popup \"") + templateName + "\"");
-        return nullptr;
-    }
-    engine::GameObject* shown = engine::Instantiate(*popup, parent);
-    if (!shown) return nullptr;
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(shown->transform())) {
-        rect->set_anchorMin({0.0f, 0.0f});
-        rect->set_anchorMax({1.0f, 1.0f});
-        rect->set_sizeDelta({0.0f, 0.0f});
-        rect->set_anchoredPosition3D({0.0f, 0.0f, 0.0f});
-        rect->set_localScale({1.0f, 1.0f, 1.0f});
-    }
+    engine::GameObject* shown = MakeSdkPopup(templateName);
+    if (shown) StretchOverParent(shown, true);
     return shown;
+}
+
+void SDKManager::StretchOverParent(engine::GameObject* object, bool resetScale) {
+    auto* rect = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    if (!rect) return;
+    rect->set_anchorMin({0.0f, 0.0f});
+    rect->set_anchorMax({1.0f, 1.0f});
+    rect->set_sizeDelta({0.0f, 0.0f});
+    rect->set_anchoredPosition3D({0.0f, 0.0f, 0.0f});
+    if (resetScale) rect->set_localScale({1.0f, 1.0f, 1.0f});
 }
 
 void SDKManager::onCloseLangAge(int /*flag*/) { CBFinishShowLanAge.Raise(0); }
@@ -419,7 +423,9 @@ constexpr std::string_view kTestDevices = "";
 } // namespace
 
 bool SDKManager::isDeviceTest() {
-    return kTestDevices.find(engine::PlayerPrefs::GetString(GameHelper::kKeyAdsIdentify, "")) != std::string_view::npos;
+    // An empty id is found in any list: a device without one is no test device.
+    const std::string id = engine::PlayerPrefs::GetString(GameHelper::kKeyAdsIdentify, "");
+    return !id.empty() && kTestDevices.find(id) != std::string_view::npos;
 }
 
 } // namespace zentrik::sdk

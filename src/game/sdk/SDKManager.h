@@ -20,11 +20,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
+#include "engine/loop/Routine.h"
 #include "sdk/MoreGameOb.h"
 
 class SplashLoadingCtr;
+class PopupRateCtl;
+class PopupNoConnectionCtr;
 
 namespace zentrik::sdk {
+
+class UpdateGameController;
 
 class SDKManager : public engine::Component {
     COMPONENT(zentrik::sdk, SDKManager)
@@ -108,6 +113,9 @@ public:
     // Puts a first-run popup over the screen, stretched over the SDK
     // popups' parent; null when its template is missing.
     engine::GameObject* ShowSdkPopup(const char* templateName);
+    // Stretches a canvas object over its parent (anchors 0,0 to 1,1, no
+    // size delta, at the origin), with scale 1 when resetScale.
+    static void StretchOverParent(engine::GameObject* object, bool resetScale);
 
     // The more-games list of the last applied remote list, in order.
     std::vector<MoreGameOb> listMoreGame;
@@ -178,7 +186,7 @@ public:
     float timeEnterSession = 0.0f;
     // Countdown of the ad facade's wait object.
     float tShowWaitShowfull = 0.0f;
-    // Level-hook state loaded from "mem_status_play".
+    // Level-hook state loaded from "mem_status_play": 1 while a level is open.
     int statusCheckFollowPlay = 0;
 
     // Shows the ad facade's wait object for 1.05 s.
@@ -186,16 +194,80 @@ public:
     void closeWaitShowFull();
     // Shows the wait overlay with its ad part hidden (while a purchase runs).
     void showWaitCommon();
-    // The update notice of a newer build (verup), optional (status 1) or
-    // forced, with the store id or link to update from. This build has no
-    // update popup: the notice is written to the log.
+    // The update popup of a newer build (verup), optional (status 1) or
+    // forced (2: it cannot be closed), with the store id or link to update
+    // from; made under canvasUpdate on first use and kept.
     void showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
                     const std::string& title, const std::string& des);
+
+    // --- The SDK popups, the more-games cache, notifications, level hooks
+    // and the ad-click rule (SDKManagerServices.cpp).
+    static constexpr const char* kUpdateTemplate = "Popup/PopupUpdate";
+    static constexpr const char* kRateTemplate = "Popup/PopupRate";
+    static constexpr const char* kNoConnectionTemplate = "Popup/PopupNotConnection";
+    static constexpr const char* kKeyIsShowRate = "is_show_rate";
+    static constexpr const char* kKeyLevelsShowRate = "mem_lv_showrate";
+    static constexpr const char* kDefaultLevelsShowRate = ",4,22,41,";
+    static constexpr const char* kKeyCountOpenCheckCon = "cf_count_open_checkcon";
+    static constexpr int kDefaultCountOpenCheckCon = 10;
+    static constexpr const char* kKeyLevelCheckCon = "cf_lv_checkcon";
+    static constexpr int kDefaultLevelCheckCon = 50;
+    static constexpr const char* kKeyMoreGameData = "my_more_game_data_mem";
+    static constexpr const char* kKeyMoreGameButton = "my_more_game_btmore_mem";
+    static constexpr std::size_t kShortestMoreGameButton = 10;
+    static constexpr int kMoreGameIconSize = 100;
+    static constexpr const char* kNotifyData = "LocalNotify/Android/dataNotify";
+    static constexpr const char* kKeyVerDataNoti = "mem_ver_data_noti";
+    static constexpr const char* kNotifyIcon = "app_icon";
+    static constexpr float kNotifySetupDelay = 10.0f;
+    static constexpr const char* kKeyLevelPlay = "mem_lv_play_4_log";
+    static constexpr const char* kKeyModePlay = "mem_mode_play_4_log";
+    static constexpr const char* kKeyDifPlay = "mem_dif_play_4_log";
+    // A level longer than this (s) lets the ad rules look at it again.
+    static constexpr float kLevelCountsForAdsSeconds = 10.0f;
+    // How long an ad click keeps the resume ad away when the app is not left,
+    // and how long after a return from the click's link (s).
+    static constexpr float kClickAdWaitSeconds = 2.5f;
+    static constexpr float kClickAdReturnSeconds = 0.35f;
+    // Screens this square scale the rate and no-connection panels.
+    static constexpr float kSquareScreenPanelScale = 0.9f;
+
+    // The update popup's container (scene setting).
+    engine::Ref<engine::Transform> canvasUpdate;
+    engine::Ref<UpdateGameController> updateGameController;
+    engine::Ref<PopupRateCtl> ratePopControl;
+    engine::Ref<PopupNoConnectionCtr> PopupLoseConnection;
+
+    // Shows the rate popup unless the player already rated; true when shown.
+    bool showRate();
+    // Whether this level asks for a rating ("mem_lv_showrate").
+    static bool isShowRate(int level);
+    // True online, or offline while the player is new enough; otherwise
+    // shows the no-connection popup and answers false.
+    bool checkConnection(const std::string& title, const std::string& msg);
+    void showPopupNotConnection(const std::string& title, const std::string& msg);
+
+    // The more-games cache: restore from the preference, fetch the icons
+    // and playable ads into the download cache, store the list.
+    void loadMoreGame();
+    void downMoreGame();
+    void saveMoreGame();
+
+    // Level hooks: a level opens and closes (LevelPassStatus values).
+    void onPlayGame(int lv, int statusplay, const std::string& where, const std::string& mode, int type);
+    void onEndGame(int stateEnd, const std::string& where);
+    // An ad was clicked: the resume ad keeps away while its link is open.
+    void onClickAd();
+    // Ad-click state.
+    bool isClickAd = false;
+    int statusClickAd = 0;
+    // Seconds of the open level.
+    float duarationPlayLv = 0.0f;
     // The device's advertising identifier ("" when unknown).
     std::string getDeviceId() const;
 
-    // The device is a test device: the built-in list of test devices (empty)
-    // holds the stored advertising id, which is so only while that id is empty.
+    // The device is a test device: the built-in list of test devices holds
+    // the stored advertising id. A device without an id is never one.
     static bool isDeviceTest();
 
 protected:
@@ -219,6 +291,13 @@ private:
     void HideFirstAdsOverlay();
     // The first-run popups the splash end puts up, else the signal.
     void ShowFirstRunPopups();
+    // The SDK popups' instance under the parent of PopupShowFirstAds.
+    engine::GameObject* MakeSdkPopup(const char* templateName);
+    // The one-time notification setup, 10 s after start-up.
+    engine::Routine setupLocalNotify();
+    // The ad-click rule on pause and resume.
+    void onPauseClickAd();
+    void onResumeClickAd();
 
     float resaveCountIn_ = -1.0f;
     engine::Ref<SplashLoadingCtr> splashBar_;

@@ -33,11 +33,44 @@ SimulatedGameUtil::SimulatedGameUtil()
     });
     c.AddStaticMethod("vibrate", {O, I, I}, V, {});
     c.AddStaticMethod("configAppOpenAd", {I}, V, {});
-    c.AddStaticMethod("loadAppOpenAd", {S}, V, {});
-    c.AddStaticMethod("isAppOpenAdLoaded", {}, Z, Answer(JValue(false)));
-    c.AddStaticMethod("showAppOpenAd", {}, Z, Answer(JValue(false)));
+    c.AddStaticMethod("loadAppOpenAd", {S}, V, [this](JavaInstance*, const Args& args) {
+        const std::string unit = args.empty() ? std::string() : args[0].AsString().value_or("");
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            appOpenUnit_ = unit;
+        }
+        PostToBridge("onAppOpenAdLoad", unit);
+        const bool fills = appOpenFills_.load() && !appOpenShowing_.load();
+        if (fills) appOpenLoaded_ = true;
+        PostToBridge("onAppOpenAdLoadResult", std::string(fills ? "1" : "0") + ";" + unit + ";" + kAppOpenSource);
+        return JValue();
+    });
+    c.AddStaticMethod("isAppOpenAdLoaded", {}, Z,
+                      [this](JavaInstance*, const Args&) { return JValue(appOpenLoaded_.load()); });
+    c.AddStaticMethod("showAppOpenAd", {}, Z, [this](JavaInstance*, const Args&) {
+        if (!appOpenLoaded_.exchange(false)) return JValue(false);
+        appOpenShowing_ = true;
+        std::string unit;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            unit = appOpenUnit_;
+        }
+        PostToBridge("onAppOpenAdImpression", unit);
+        PostToBridge("onAppOpenAdPaidEvent", unit + ";" + kAppOpenSource + ";1;" + kAppOpenCurrency + ";" +
+                                                 std::to_string(appOpenRevenue_.load()));
+        return JValue(true);
+    });
     c.AddStaticMethod("appReview", {O}, V, {});
-    c.AddStaticMethod("ShowconsentCMP", {O, Z}, V, {});
+    c.AddStaticMethod("ShowconsentCMP", {O, Z}, V, [this](JavaInstance*, const Args&) {
+        std::string answer;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            answer = consentAnswer_;
+        }
+        PostToBridge("AndroidCBOnShowCMP", "1");
+        PostToBridge("AndroidCBCMP", answer);
+        return JValue();
+    });
     c.AddStaticMethod("setupEnviromentNotify", {O, S, S}, V, {});
     c.AddStaticMethod("setupPushNotify", {O, S}, V, {});
     c.AddStaticMethod("pushNoti", {O, S, S, I}, I,
@@ -83,6 +116,38 @@ void SimulatedGameUtil::AnswerAdsIdentify() {
     thread_.Post([adsId = std::move(adsId), receiver = std::move(receiver)] {
         NativeMessageRouter::Send(receiver, kAdsIdReceiverMethod, adsId);
     });
+}
+
+} // namespace platform::android
+
+namespace platform::android {
+
+void SimulatedGameUtil::PostToBridge(std::string method, std::string message) {
+    thread_.Post([method = std::move(method), message = std::move(message)] {
+        NativeMessageRouter::Send(kBridgeObject, method, message);
+    });
+}
+
+void SimulatedGameUtil::ScriptAppOpenAd(bool fills, std::int64_t revenueMicros) {
+    appOpenFills_ = fills;
+    appOpenRevenue_ = revenueMicros;
+}
+
+void SimulatedGameUtil::CloseAppOpenAd() {
+    if (!appOpenShowing_.exchange(false)) return;
+    std::string unit;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        unit = appOpenUnit_;
+    }
+    PostToBridge("onAppOpenAdDismiss", unit + ";" + kAppOpenSource);
+}
+
+void SimulatedGameUtil::AppCameToForeground() { PostToBridge("showOpenAd", "resume"); }
+
+void SimulatedGameUtil::SetConsentAnswer(std::string answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    consentAnswer_ = std::move(answer);
 }
 
 } // namespace platform::android

@@ -177,7 +177,8 @@ TEST_F(InappPurchaseTest, RevenueIsReportedForThisRunsPurchaseOnARealDeviceOnly)
     const Case cases[] = {
         {true, false, 49, true, false},
         {true, false, 50, true, true},
-        {false, false, 70, false, false},
+        // A device without an advertising id is no test device: it reports too.
+        {false, false, 50, true, true},
         {true, true, 70, false, false},
     };
     for (const Case& c : cases) {

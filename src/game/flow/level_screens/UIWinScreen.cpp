@@ -17,6 +17,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
+#include "sdk/GameHelper.h"
+#include "sdk/SDKManager.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/UIManager.h"
 
@@ -59,6 +61,9 @@ void UIWinScreen::Active() {
     isShowAds = false;
     AudioManager::PlayOnce("SFX_FireWord");
     SetButtonState(true, false);
+    // Some levels ask the player for a store review.
+    if (zentrik::sdk::SDKManager::isShowRate(GameManager::CurrentLevel))
+        if (zentrik::sdk::GameHelper* device = zentrik::sdk::GameHelper::Instance.get()) device->rate();
 
     reward = GetRewardLevel();
     if (engine::Text* t = rewardGoldText.get()) t->set_text(std::to_string(reward));

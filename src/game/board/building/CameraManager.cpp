@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Observer.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "sdk/SdkUtil.h"
+#include "flow/level_screens/UIIngameScreen.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/UIManager.h"
 
@@ -87,6 +89,11 @@ engine::Rect CameraManager::ViewRectOnScreen() const {
                                   static_cast<float>(engine::Screen::height()));
     UIManager* ui = UIManager::Instance();
     const engine::RectTransform* view = ui->canvas ? ui->canvas->rectTransform() : nullptr;
+    // While a level's screen shows, the board keeps to its part between the
+    // header and the booster bar, whatever the window's shape.
+    if (const UIIngameScreen* ingame = engine::FindObjectOfType<UIIngameScreen>();
+        ingame && ingame->gameObject()->activeInHierarchy() && ingame->RectView)
+        view = ingame->RectView.get();
     if (!view) {
         engine::Log::Warning("CameraManager: no interface canvas, the board is framed on the whole screen");
         return fullScreen;
@@ -123,12 +130,19 @@ void CameraManager::SetView(const engine::Bounds& box) {
                                 glm::vec2(rect.width, rect.height));
     engine::Transform* camera = mainCamera->transform();
     const glm::vec3 position = camera->position();
-    camera->set_position(glm::vec3(position.x, d + box.center.y, position.z));
+    // The board's middle at the view rect's middle: the camera moves along
+    // the board's depth (screen up is +z) by the rect's offset from the
+    // screen's middle, in board units at that height.
+    const float unitsPerPixel = 2.0f * d * HalfFovTangent(mainCamera->fieldOfView) / screenSize.y;
+    const float shift = -(rect.y + rect.height * 0.5f - screenSize.y * 0.5f) * unitsPerPixel;
+    camera->set_position(glm::vec3(position.x, d + box.center.y, position.z - viewShift + shift));
+    viewShift = shift;
     distance = d;
 }
 
 void CameraManager::SetPositionDefault() {
     if (mainCamera) mainCamera->transform()->set_position(positionCameraCache);
+    viewShift = 0.0f;
 }
 
 void CameraManager::ShakeCamera(float duration, float strength, int vibrato, float randomness) {

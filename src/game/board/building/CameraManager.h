@@ -44,6 +44,9 @@ public:
     float defaultAspect = 0.0f;
     // The camera's height above the board centre chosen by the last fit.
     float distance = 0.0f;
+    // How far along the board's depth the last fit moved the camera to put
+    // the board in the middle of its view rect.
+    float viewShift = 0.0f;
     bool hasRegisterEvent = false;
     engine::EventToken sub = engine::kNoEventToken;
     engine::Tweener TW_Shaking;

@@ -488,6 +488,13 @@ def door(name, colour):
 def recipe(name):
     if name == "btn_":
         return button(name, P["ButtonBlue"])
+    if name == "ad_mark":
+        # Drawn white, to take the tint of the screen it marks: a screen with
+        # the outline of a play sign.
+        body = (rrect(8, 18, 112, 84, 16, "#ffffff") + rrect(44, 106, 40, 10, 5, "#ffffff") +
+                poly([(50, 38), (86, 60), (50, 82)], "none", ' stroke="#000000" stroke-opacity="0.35" '
+                     'stroke-width="6" stroke-linejoin="round"'))
+        return svg(128, 128, body), (128, 128), None, "#ffffff"
     if name.startswith("switch_"):
         return switch(name, name.endswith("on"))
     if name.startswith("avatar"):
@@ -497,6 +504,15 @@ def recipe(name):
         # The in-level button that pauses the game (and opens the settings).
         colour = colour_of(name, P["ButtonBlue"])
         return svg(128, 128, on_disc(colour, pause())), (128, 128), None, colour
+    if name.startswith(("btn_pack_", "btn_remove_ads")):
+        # A shop offer's round button: what the offer gives, on a plate.
+        rest = name[len("btn_"):].replace("pack_", "")
+        _, inner = find_icon(rest)
+        inner = inner or (lambda c: gift(P["ButtonRed"]) if "level" not in rest else chest(P["ButtonOrange"]))
+        mark = '<g transform="translate(22 22) scale(0.66)">%s</g>' % inner(P["Panel"])
+        if "remove_ads" in name:
+            mark += stroke("M30 98 L98 30", P["ButtonRed"], 12)
+        return svg(128, 128, on_disc(P["PanelLight"], mark)), (128, 128), None, P["PanelLight"]
     if name.startswith("btn_"):
         # A button named after what it does carries that mark.
         for mark in ("close", "cancel", "confirm", "setting", "info", "eye", "pause", "plus"):

@@ -84,7 +84,8 @@ void CameraManager::onScreenResize() {
     SetView(bounds);
 }
 
-engine::Rect CameraManager::ViewRectOnScreen() const {
+engine::Rect CameraManager::ViewRectOnScreen(bool* levelArea) const {
+    if (levelArea) *levelArea = false;
     const engine::Rect fullScreen(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
                                   static_cast<float>(engine::Screen::height()));
     UIManager* ui = UIManager::Instance();
@@ -92,8 +93,10 @@ engine::Rect CameraManager::ViewRectOnScreen() const {
     // While a level's screen shows, the board keeps to its part between the
     // header and the booster bar, whatever the window's shape.
     if (const UIIngameScreen* ingame = engine::FindObjectOfType<UIIngameScreen>();
-        ingame && ingame->gameObject()->activeInHierarchy() && ingame->RectView)
+        ingame && ingame->gameObject()->activeInHierarchy() && ingame->RectView) {
         view = ingame->RectView.get();
+        if (levelArea) *levelArea = true;
+    }
     if (!view) {
         engine::Log::Warning("CameraManager: no interface canvas, the board is framed on the whole screen");
         return fullScreen;
@@ -120,7 +123,8 @@ float CameraManager::FitDistance(const engine::Bounds& box, float fovDegrees, fl
 }
 
 void CameraManager::SetView(const engine::Bounds& box) {
-    const engine::Rect rect = ViewRectOnScreen();
+    bool levelArea = false;
+    const engine::Rect rect = ViewRectOnScreen(&levelArea);
     bounds = box;
     if (!mainCamera) return;
     const glm::vec2 screenSize(static_cast<float>(engine::Screen::width()),
@@ -134,7 +138,7 @@ void CameraManager::SetView(const engine::Bounds& box) {
     // the board's depth (screen up is +z) by the rect's offset from the
     // screen's middle, in board units at that height.
     const float unitsPerPixel = 2.0f * d * HalfFovTangent(mainCamera->fieldOfView) / screenSize.y;
-    const float shift = -(rect.y + rect.height * 0.5f - screenSize.y * 0.5f) * unitsPerPixel;
+    const float shift = levelArea ? -(rect.y + rect.height * 0.5f - screenSize.y * 0.5f) * unitsPerPixel : 0.0f;
     camera->set_position(glm::vec3(position.x, d + box.center.y, position.z - viewShift + shift));
     viewShift = shift;
     distance = d;

@@ -90,8 +90,10 @@ protected:
 
 private:
     void onScreenResize();
-    // The free part of the screen for the board, in screen pixels.
-    engine::Rect ViewRectOnScreen() const;
+    // The free part of the screen for the board, in screen pixels; levelArea
+    // tells whether it is the level screen's part between its header and its
+    // booster bar (the board is then centred in it).
+    engine::Rect ViewRectOnScreen(bool* levelArea = nullptr) const;
 };
 
 } // namespace Vornic

@@ -102,13 +102,6 @@ protected:
 
     static float ScreenX(const engine::GameObject* object) { return engine::ui::ScreenCenterOf(object).x; }
 
-    autoplay::AutoPlayer Hands(Vornic::LevelController* controller) {
-        GameScene::Board board;
-        board.controller = controller;
-        board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
-        return autoplay::AutoPlayer::OnBoard(engine_, board);
-    }
-
     // The next level's board: from the home tab's play button, or at once
     // when the game goes on to it without the menu.
     Vornic::LevelController* PlayFromHome() {
@@ -166,15 +159,9 @@ TEST_F(LookScreensTest, EveryScreenShowsItsDrawingsIconsAndLabels) {
 
     // Won: the win screen's gold beside its coin, Continue in the middle of
     // the screen when the ad reward is not offered.
-    ASSERT_EQ(Hands(controller).Play(300.0f).outcome, autoplay::Outcome::Won);
-    UIWinScreen* win = nullptr;
-    ASSERT_TRUE(engine_.RunUntil(
-        [&win] {
-            win = engine::FindObjectOfType<UIWinScreen>();
-            return win && win->gameObject()->activeInHierarchy();
-        },
-        900, kDt));
-    engine_.RunFrames(60, kDt);
+    ASSERT_EQ(HandsOn(controller).Play(300.0f).outcome, autoplay::Outcome::Won);
+    UIWinScreen* win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
     ExpectPicture("look_win");
     ExpectDrawnIcon(FindChild(win->gameObject(), "RewardGold"), "IconGold");
     if (!win->rewardButton->gameObject()->activeInHierarchy())
@@ -189,7 +176,7 @@ TEST_F(LookScreensTest, EveryScreenShowsItsDrawingsIconsAndLabels) {
     controller = PlayFromHome();
     ASSERT_NE(controller, nullptr);
     tutorial_panels::CloseTimePanel(kDt);
-    ASSERT_TRUE(Hands(controller).LiftAndPutBack());
+    ASSERT_TRUE(HandsOn(controller).LiftAndPutBack());
     UIRevivePopup* revive = WaitForPopup<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt), 90);
     ASSERT_NE(revive, nullptr);
     ExpectPicture("look_revive");

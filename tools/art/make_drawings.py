@@ -531,6 +531,10 @@ def recipe(name):
         return button(name, colour_of(name.replace("btn_ads", "").replace("btn_ticket", ""), default))
     if name.startswith(("icon_", "ad_", "art_", "ice_ball", "feature_")) and glyph:
         return icon_picture(name, glyph)
+    if name in ("bg_dim", "popup_dim", "bg_mask", "bg_transition", "bg_preview_black", "splash_cover",
+                "bg_wait_ad", "bg_wait_first_ad", "bg_full_gift", "journey_lock_cover", "bg_board_grey",
+                "banner_white"):
+        return plain(name, colour_of(name, "#ffffff") if name != "bg_board_grey" else "#3a4350")
     if name.startswith(("fx_", "glow_")):
         return glow_picture(name, colour_of(name, "#ffffff"))
     if "ring" in name:
@@ -545,9 +549,6 @@ def recipe(name):
         return door(name, P["PanelEdge"])
     if name.startswith(("bar_", "fill_")) or "_bar" in name or "progress" in name:
         return bar(name, colour_of(name, P["PanelEdge"]))
-    if name in ("bg_dim", "popup_dim", "bg_mask", "bg_transition", "bg_preview_black", "splash_cover",
-                "bg_wait_ad", "bg_wait_first_ad", "bg_full_gift", "journey_lock_cover", "bg_board_grey"):
-        return plain(name, colour_of(name, "#ffffff") if name != "bg_board_grey" else "#3a4350")
     if name.startswith(("bg_", "popup_", "journey_", "tutorial_", "frost_")):
         colour = colour_of(name, P["Panel"])
         if "inner" in name or "cell" in name or "row" in name or "item" in name or "amount" in name:

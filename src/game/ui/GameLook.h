@@ -1,20 +1,12 @@
 #pragma once
 // The game's one palette and type scale. The drawings under data/Sprites are
 // made from these colours by tools/art/make_drawings.py (which reads this
-// file), and the screens take their text colours and sizes from here, so a
-// panel, a button and a label look alike on every screen.
+// file), and the screens take their text sizes from here, so a panel, a
+// button and a label look alike on every screen.
 
 #include <cstdint>
 
-#include <glm/vec4.hpp>
-
 namespace GameLook {
-
-// 0xRRGGBB as 0..1 RGBA.
-constexpr glm::vec4 Rgb(std::uint32_t rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-            static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
-}
 
 // Palette (the drawing generator reads these lines: name = 0xRRGGBB).
 constexpr std::uint32_t kPanel = 0x2E4A6B;        // popup bodies and plates
@@ -37,10 +29,10 @@ constexpr std::uint32_t kTextDark = 0x24303D;     // labels on light plates
 constexpr std::uint32_t kShade = 0x000000;        // dims and shadows (tinted)
 
 // Type scale, in canvas units of the 1080 x 1920 reference screen.
-constexpr int kTitleSize = 72;
-constexpr int kHeadingSize = 56;
-constexpr int kLabelSize = 48;
-constexpr int kBodySize = 40;
-constexpr int kCaptionSize = 32;
+constexpr int kTitleSize = 96;    // a screen's one big word ("Completed!")
+constexpr int kHeadingSize = 64;  // popup titles
+constexpr int kLabelSize = 56;    // main buttons
+constexpr int kBodySize = 48;     // lines of a panel, offer prices
+constexpr int kCaptionSize = 40;  // small buttons and notes
 
 } // namespace GameLook

@@ -27,6 +27,7 @@
 #include "sdk/SdkUtil.h"
 #include "sdk/TrackingController.h"
 #include "shop/InappHelper.h"
+#include "ui/GameLook.h"
 #include "ui/SettingView.h"
 #include "ui/ToggleButton.h"
 #include "ui/UIManager.h"
@@ -340,7 +341,7 @@ constexpr float kSettingIconSize = 80.0f;
 engine::Ref<engine::Button> SettingButton(ui::Node& parent, const char* name, glm::vec2 at, const char* sprite,
                                           const char* label, const char* icon = nullptr) {
     ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.5f}, {360.0f, 130.0f}, at).Image(sprite).Button();
-    ui::Node text = ui::Node(button, "Label").Stretch().Text(label, 40);
+    ui::Node text = ui::Node(button, "Label").Stretch().Text(label, GameLook::kCaptionSize);
     if (icon) {
         ui::Node(button, "Icon").Rect({0.0f, 0.5f}, {kSettingIconSize, kSettingIconSize}, {kSettingIconSize * 0.5f + 20.0f, 0.0f})
             .Image(icon)
@@ -352,7 +353,7 @@ engine::Ref<engine::Button> SettingButton(ui::Node& parent, const char* name, gl
 
 ToggleButton* SettingSwitch(ui::Node& parent, const char* name, float y, const char* label) {
     ui::Node row = ui::Node(parent, name).Rect({0.5f, 1.0f}, {700.0f, 120.0f}, {0.0f, y});
-    ui::Node(row, "Label").Rect({0.0f, 0.5f}, {360.0f, 100.0f}, {200.0f, 0.0f}).Text(label, 44, engine::TextAnchor::MiddleLeft);
+    ui::Node(row, "Label").Rect({0.0f, 0.5f}, {360.0f, 100.0f}, {200.0f, 0.0f}).Text(label, GameLook::kBodySize, engine::TextAnchor::MiddleLeft);
     ui::Node knob = ui::Node(row, "Switch").Rect({1.0f, 0.5f}, {200.0f, 96.0f}, {-110.0f, 0.0f}).Image("switch_on").Button();
     ui::Node off = ui::Node(knob, "Off").Stretch().Image("switch_off");
     auto* toggle = knob.go()->AddComponent<ToggleButton>();

@@ -11,6 +11,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "ui/GameLook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/EventTrigger.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr float kButtonWidth = 260.0f;
 constexpr float kButtonHeight = 200.0f;
-constexpr int kFont = 44;
+constexpr int kFont = GameLook::kBodySize;
 constexpr float kOfferIconSize = 72.0f;
 constexpr float kOfferSpacing = 40.0f;
 // The offer slot hangs under the body.
@@ -233,7 +234,7 @@ void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
     ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kPanelWidth, 1100.0f}).Image("bg_popup");
     popup->popupRect = body.rect();
     popup->mainPopUp = body.rect();
-    ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kPanelWidth, 140.0f}, {0.0f, -90.0f}).Text(title, 64);
+    ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kPanelWidth, 140.0f}, {0.0f, -90.0f}).Text(title, GameLook::kHeadingSize);
     popup->closeButton = ui::Node(body, "BtnClose")
                              .Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-70.0f, -70.0f})
                              .Image("btn_close")

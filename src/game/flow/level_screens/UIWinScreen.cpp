@@ -21,6 +21,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
+#include "ui/GameLook.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/UIManager.h"
 
@@ -36,7 +37,7 @@ constexpr float kWinButtonSpacing = 40.0f;
 // The coin beside the level's gold and the ad mark on the reward button.
 constexpr float kWinIconSize = 96.0f;
 constexpr float kWinGoldIconX = 160.0f;
-constexpr int kWinFont = 56;
+constexpr int kWinFont = GameLook::kLabelSize;
 // The multiplier bar's sweep width in canvas units, and its pace.
 constexpr float kBarWidth = 680.0f;
 constexpr float kBarSweepsPerSecond = 0.6f;
@@ -217,7 +218,7 @@ engine::Prefab UIWinScreen::Template() {
                                   .Image("banner_win")
                                   .Clickless();
                               ui::Node title =
-                                  ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", 96);
+                                  ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", GameLook::kTitleSize);
                               LocalisedLabel(title.text(), "level_completed", "Completed!");
                               ui::Node gold = ui::Node(root, "RewardGold")
                                                   .Rect({0.5f, 0.6f}, {600.0f, 120.0f})

@@ -139,21 +139,36 @@ protected:
         return autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome;
     }
 
-    // Wins the level on its board by drags and taps continue on the win
-    // screen (a failure when the level is not won or no win screen comes).
-    void WinAndContinue(Vornic::LevelController* controller) {
+    // The automatic player's hands on the level's board, seen through the
+    // board camera.
+    autoplay::AutoPlayer HandsOn(Vornic::LevelController* controller) {
         GameScene::Board board;
         board.controller = controller;
         board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
-        ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome, autoplay::Outcome::Won);
+        return autoplay::AutoPlayer::OnBoard(engine_, board);
+    }
+
+    // The win screen once it shows and has settled; null when it does not
+    // come within 15 s.
+    UIWinScreen* WaitForWinScreen() {
         UIWinScreen* win = nullptr;
-        ASSERT_TRUE(engine_.RunUntil(
-            [&win] {
-                win = engine::FindObjectOfType<UIWinScreen>();
-                return win && win->gameObject()->activeInHierarchy();
-            },
-            900, kDt));
+        if (!engine_.RunUntil(
+                [&win] {
+                    win = engine::FindObjectOfType<UIWinScreen>();
+                    return win && win->gameObject()->activeInHierarchy();
+                },
+                900, kDt))
+            return nullptr;
         engine_.RunFrames(60, kDt);
+        return win;
+    }
+
+    // Wins the level on its board by drags and taps continue on the win
+    // screen (a failure when the level is not won or no win screen comes).
+    void WinAndContinue(Vornic::LevelController* controller) {
+        ASSERT_EQ(HandsOn(controller).Play(300.0f).outcome, autoplay::Outcome::Won);
+        UIWinScreen* win = WaitForWinScreen();
+        ASSERT_NE(win, nullptr);
         ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
     }
 

@@ -26,6 +26,12 @@ const Prefab* Prefabs::Find(std::string_view name) {
     return it == prefabs.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> Prefabs::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, prefab] : Storage()) names.push_back(name);
+    return names;
+}
+
 void Prefabs::Clear() { Storage().clear(); }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -34,6 +35,8 @@ public:
     // The template of that name, or nullptr.
     static const Prefab* Find(std::string_view name);
     static void Clear();
+    // The names of every template registered, in order.
+    static std::vector<std::string> Names();
 
 private:
     static std::map<std::string, Prefab, std::less<>>& Storage();

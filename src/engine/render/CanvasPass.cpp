@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteDrawings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CodePoints.h"
@@ -219,34 +220,62 @@ void CanvasPass::DrawImage(const Image& image, const glm::vec4& tint, const Root
     }
     const SpriteLook look = sprite.IsEmpty() ? SpriteLook{} : LookOfSprite(sprite.name);
     const glm::vec4 color = tint * look.color;
+    const SpriteDrawing* drawing = sprite.IsEmpty() ? nullptr : FindSpriteDrawing(sprite.name);
+    const bool radial = image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
+                        image.fillMethod != Image::FillMethod::Vertical;
+    if (drawing && !radial && image.type != Image::Type::Tiled) {
+        // The drawing over its box (a whole picture kept in its proportions),
+        // a filled image showing the part of it its fill covers.
+        if (!drawing->sliced()) FitInside(drawing->size, lo, hi);
+        glm::vec2 shownLo = lo;
+        glm::vec2 shownHi = hi;
+        if (image.type == Image::Type::Filled && !FillPart(image, shownLo, shownHi)) return;
+        const bool cropped = image.type == Image::Type::Filled;
+        out_->AddPicture(sprite.name, root.scale, lo, hi, tint, cropped ? &shownLo : nullptr,
+                         cropped ? &shownHi : nullptr);
+        return;
+    }
 
     if (image.type == Image::Type::Filled) {
-        const float fill = image.fillAmount();
-        if (fill <= 0.0f) return;
-        switch (image.fillMethod) {
-        case Image::FillMethod::Horizontal:
-            if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
-                lo.x = hi.x - (hi.x - lo.x) * fill;
-            else
-                hi.x = lo.x + (hi.x - lo.x) * fill;
-            break;
-        case Image::FillMethod::Vertical:
-            // Surface y grows downwards: the bottom edge is hi.y.
-            if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
-                hi.y = lo.y + (hi.y - lo.y) * fill;
-            else
-                lo.y = hi.y - (hi.y - lo.y) * fill;
-            break;
-        default:
-            out_->AddPie(lo, hi, fill, image.fillClockwise, color);
+        if (radial) {
+            const float fill = image.fillAmount();
+            if (fill > 0.0f) out_->AddPie(lo, hi, fill, image.fillClockwise, color);
             return;
         }
+        if (!FillPart(image, lo, hi)) return;
     }
     if (image.type == Image::Type::Tiled) {
         DrawTiles(image, lo, hi, color, root);
         return;
     }
     DrawShape(look.shape, root.scale, lo, hi, color);
+}
+
+bool CanvasPass::FillPart(const Image& image, glm::vec2& lo, glm::vec2& hi) {
+    const float fill = image.fillAmount();
+    if (fill <= 0.0f) return false;
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+        if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
+            lo.x = hi.x - (hi.x - lo.x) * fill;
+        else
+            hi.x = lo.x + (hi.x - lo.x) * fill;
+    } else if (image.fillMethod == Image::FillMethod::Vertical) {
+        // Surface y grows downwards: the bottom edge is hi.y.
+        if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
+            hi.y = lo.y + (hi.y - lo.y) * fill;
+        else
+            lo.y = hi.y - (hi.y - lo.y) * fill;
+    }
+    return true;
+}
+
+void CanvasPass::FitInside(glm::vec2 size, glm::vec2& lo, glm::vec2& hi) {
+    const glm::vec2 box = hi - lo;
+    if (size.x <= 0.0f || size.y <= 0.0f || box.x <= 0.0f || box.y <= 0.0f) return;
+    const float scale = std::min(box.x / size.x, box.y / size.y);
+    const glm::vec2 shown = size * scale;
+    lo += (box - shown) * 0.5f;
+    hi = lo + shown;
 }
 
 void CanvasPass::DrawTiles(const Image& image, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color, const Root& root) {
@@ -268,6 +297,11 @@ void CanvasPass::DrawNamedBox(const std::string& name, const glm::vec4& tint, co
     glm::vec2 lo;
     glm::vec2 hi;
     BoxOf(corners_, lo, hi);
+    if (const SpriteDrawing* drawing = FindSpriteDrawing(name)) {
+        if (!drawing->sliced()) FitInside(drawing->size, lo, hi);
+        out_->AddPicture(name, root.scale, lo, hi, tint);
+        return;
+    }
     const SpriteLook look = LookOfSprite(name);
     DrawShape(look.shape, root.scale, lo, hi, tint * look.color);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Collects the canvases over the world into the draw list, canvas by canvas
 // in sorting order and inside each in hierarchy order (a parent under its
-// children): every active graphic's triangles in their colours, images as
+// children): every active graphic's triangles in their colours, images of
+// sprites without a drawing as
 // rounded rectangles or discs in the colour their sprite name stands for
 // (tinted by the image colour; filled images show their fill), and texts as
-// pieces of one style and colour. Skeleton graphics (animated pictures) are
+// pieces of one style and colour. A sprite with a drawing (SpriteDrawings)
+// is drawn as that picture, tinted by the image colour; the others as
+// plain shapes. Skeleton graphics (animated pictures) are
 // drawn as a picture named after their skeleton. The graphic that shows a
 // pressable widget's state takes the widget's tint (faded while it cannot be
 // pressed, darker while held). Canvas group alphas multiply into the
@@ -79,6 +82,11 @@ private:
     void DrawGraphic(const DrawParts& parts, const DrawParts::GraphicPart& part, const Clip& clip,
                      const Groups& groups, const Root& root);
     void DrawImage(const Image& image, const glm::vec4& color, const Root& root);
+    // Narrows the box to the part a horizontal or vertical fill covers;
+    // false when nothing is filled.
+    static bool FillPart(const Image& image, glm::vec2& lo, glm::vec2& hi);
+    // Narrows the box to the largest of `size`'s proportions centred in it.
+    static void FitInside(glm::vec2 size, glm::vec2& lo, glm::vec2& hi);
     void DrawNamedBox(const std::string& name, const glm::vec4& tint, const Root& root);
     void DrawShape(SpriteShape shape, float scale, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color);
     void DrawText(Text& text, float alpha);

@@ -31,6 +31,7 @@ void DrawList::Clear() {
     commands_.clear();
     points_.clear();
     textCount_ = 0;
+    pictureCount_ = 0;
     clipped_ = false;
     clip_ = PixelRect{};
 }
@@ -140,6 +141,24 @@ void DrawList::AddText(std::string_view utf8, int pixelSize, int style, const gl
     text.centerY = centerY;
     text.continuesLine = continuesLine;
     command.first = static_cast<std::uint32_t>(textCount_++);
+    commands_.push_back(command);
+}
+
+void DrawList::AddPicture(std::string_view name, float scale, glm::vec2 min, glm::vec2 max, const glm::vec4& tint,
+                          const glm::vec2* showMin, const glm::vec2* showMax) {
+    if (name.empty() || !(max.x > min.x) || !(max.y > min.y)) return;
+    DrawCommand command;
+    if (!Push(DrawShape::Picture, tint, command)) return;
+    if (pictureCount_ == pictures_.size()) pictures_.emplace_back();
+    DrawPicture& picture = pictures_[pictureCount_];
+    picture.name.assign(name);
+    picture.scale = scale;
+    picture.cropped = showMin && showMax;
+    picture.showMin = picture.cropped ? *showMin : glm::vec2(0.0f);
+    picture.showMax = picture.cropped ? *showMax : glm::vec2(0.0f);
+    command.a = min;
+    command.b = max;
+    command.first = static_cast<std::uint32_t>(pictureCount_++);
     commands_.push_back(command);
 }
 

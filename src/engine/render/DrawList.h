@@ -55,6 +55,9 @@ enum class DrawShape : std::uint8_t {
     // The commands after it show only inside `clip` (all of the surface
     // when clipped is false).
     Clip,
+    // pictures()[first]: a sprite's drawing over the box from `a` (min) to
+    // `b` (max), tinted by the command's colour.
+    Picture,
 };
 
 // Text styles, as bits.
@@ -71,6 +74,17 @@ struct DrawText {
     float x = 0.0f;
     float centerY = 0.0f;
     bool continuesLine = false;
+};
+
+struct DrawPicture {
+    // The sprite whose drawing is shown (see SpriteDrawings).
+    std::string name;
+    // Pixels per canvas unit where it is drawn.
+    float scale = 1.0f;
+    // Only this part of the box shows (a filled bar's fill), when cropped.
+    bool cropped = false;
+    glm::vec2 showMin{0.0f};
+    glm::vec2 showMax{0.0f};
 };
 
 struct DrawCommand {
@@ -109,6 +123,10 @@ public:
     // A piece of text in the colour (its alpha included).
     void AddText(std::string_view utf8, int pixelSize, int style, const glm::vec4& color, float x, float centerY,
                  bool continuesLine);
+    // A sprite's drawing stretched over the box, tinted; with a crop box
+    // (showMin, showMax) only that part of it shows.
+    void AddPicture(std::string_view name, float scale, glm::vec2 min, glm::vec2 max, const glm::vec4& tint,
+                    const glm::vec2* showMin = nullptr, const glm::vec2* showMax = nullptr);
     // Limits what follows to the box (null: the whole surface); only a
     // change adds a command.
     void SetClip(const PixelRect* clip);
@@ -117,6 +135,8 @@ public:
     const std::vector<glm::vec2>& points() const { return points_; }
     const DrawText& text(std::uint32_t index) const { return texts_[index]; }
     std::size_t textCount() const { return textCount_; }
+    const DrawPicture& picture(std::uint32_t index) const { return pictures_[index]; }
+    std::size_t pictureCount() const { return pictureCount_; }
 
 private:
     bool Push(DrawShape shape, const glm::vec4& color, DrawCommand& out);
@@ -126,6 +146,9 @@ private:
     // Kept with their strings' capacity; the first textCount_ are this frame's.
     std::vector<DrawText> texts_;
     std::size_t textCount_ = 0;
+    // Kept like the texts; the first pictureCount_ are this frame's.
+    std::vector<DrawPicture> pictures_;
+    std::size_t pictureCount_ = 0;
     bool clipped_ = false;
     PixelRect clip_;
 };

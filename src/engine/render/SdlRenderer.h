@@ -2,7 +2,9 @@
 // The software renderer: each frame the scene collector fills a draw list
 // (the world from the camera, then the canvases) and this back-end draws it
 // into an SDL surface the size of engine::Screen (no display needed): shapes
-// by the ShapeBatch painter, texts through the TTF font. The window shows
+// by the ShapeBatch painter, sprite drawings from its atlas (DrawingAtlas;
+// nine-sliced ones stretched between their borders), texts through the TTF
+// font. The window shows
 // that surface; screenshots save it. While it lives, texts are measured with
 // its font (TtfTextMetric); its end puts the fixed-width rule back, so keep
 // one at a time.
@@ -17,6 +19,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawingAtlas.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneCollector.h"
@@ -53,6 +56,7 @@ public:
     bool fontAvailable() const { return fonts_.available(); }
     // What the last frame was drawn from.
     const DrawList& drawList() const { return list_; }
+    const DrawingAtlas& atlas() const { return atlas_; }
 
 private:
     bool EnsureSurface(int width, int height);
@@ -60,6 +64,8 @@ private:
     void Draw(const DrawList& list);
     // Blits a text piece; `pen` is where the line's next piece starts.
     void DrawTextPiece(const DrawText& text, DrawColor color, float& pen);
+    void DrawPictureCommand(const DrawCommand& command, const DrawPicture& picture);
+    void DrawSliced(const AtlasPicture& made, glm::vec2 lo, glm::vec2 hi, DrawColor tint);
 
     FontCache fonts_;
     TextSurfaces texts_{fonts_};
@@ -67,6 +73,9 @@ private:
     SceneCollector collector_;
     DrawList list_;
     ShapeBatch shapes_;
+    DrawingAtlas atlas_;
+    // The clip of the commands being drawn (null: none).
+    const PixelRect* clip_ = nullptr;
     int frames_ = 0;
     bool metricInstalled_ = false;
 };

@@ -153,6 +153,56 @@ void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
     }
 }
 
+void ShapeBatch::FillPicture(const SDL_Surface* picture, const SDL_Rect& source, glm::vec2 min, glm::vec2 max,
+                             DrawColor tint) {
+    if (!picture || source.w <= 0 || source.h <= 0 || tint.a == 0 || !(max.x > min.x) || !(max.y > min.y)) return;
+    int first = 0;
+    int end = 0;
+    Rows(min.y, max.y, first, end);
+    const int x0 = std::max(clipX0_, FirstCentre(min.x));
+    const int x1 = std::min(clipX1_, FirstCentre(max.x));
+    if (first >= end || x1 <= x0) return;
+    const float stepX = static_cast<float>(source.w) / (max.x - min.x);
+    const float stepY = static_cast<float>(source.h) / (max.y - min.y);
+    columns_.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        const int u = static_cast<int>((static_cast<float>(x) + 0.5f - min.x) * stepX);
+        columns_[static_cast<std::size_t>(x - x0)] = source.x + std::clamp(u, 0, source.w - 1);
+    }
+    const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const auto* base = static_cast<const std::uint8_t*>(picture->pixels);
+    for (int y = first; y < end; ++y) {
+        const int v = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - min.y) * stepY), 0, source.h - 1);
+        const auto* from = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(source.y + v) *
+                                                                             picture->pitch);
+        std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+        for (int x = x0; x < x1; ++x) {
+            std::uint32_t p = from[columns_[static_cast<std::size_t>(x - x0)]];
+            std::uint32_t a = p >> 24;
+            if (!plainTint) {
+                // Each channel times the tint's, rounded.
+                const auto times = [](std::uint32_t channel, std::uint32_t by) { return (channel * by + 127u) / 255u; };
+                a = times(a, tint.a);
+                p = times((p >> 16) & 0xffu, tint.r) << 16 | times((p >> 8) & 0xffu, tint.g) << 8 |
+                    times(p & 0xffu, tint.b);
+            }
+            if (a == 0) continue;
+            if (a == 255) {
+                row[x] = kOpaque | (p & 0x00ffffffu);
+                continue;
+            }
+            // As Span blends: two channels in each 32-bit word.
+            const std::uint32_t inverse = 255u - a;
+            const std::uint32_t d = row[x];
+            std::uint32_t rb = (p & kRedBlue) * a + 0x00800080u + (d & kRedBlue) * inverse;
+            rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
+            std::uint32_t g = (p & kGreen) * a + 0x00008000u + (d & kGreen) * inverse;
+            g = ((g + ((g >> 8) & kGreen)) >> 8) & kGreen;
+            row[x] = kOpaque | rb | g;
+        }
+    }
+}
+
 int ShapeBatch::MakeEdges(const glm::vec2* points, int count, Edge* out) {
     int n = 0;
     for (int i = 0; i < count; ++i) {
@@ -315,7 +365,8 @@ void ShapeBatch::Fill(const DrawCommand& command, const DrawList& list) {
     case DrawShape::Capsule: FillCapsule(command.a, command.b, command.radius, command.color); break;
     case DrawShape::RoundedRect: FillRoundedRect(command.a, command.b, command.radius, command.color); break;
     case DrawShape::Text:
-    case DrawShape::Clip: break;
+    case DrawShape::Clip:
+    case DrawShape::Picture: break;
     }
 }
 

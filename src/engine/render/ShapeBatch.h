@@ -31,13 +31,18 @@ public:
     bool LeadingBoxesCover(const DrawList& list);
     // Limits the shapes after it to the box (null: the whole surface).
     void SetClip(const PixelRect* clip);
-    // Fills one shape command of the list (not a text or a clip).
+    // Fills one shape command of the list (not a text, a clip or a picture).
     void Fill(const DrawCommand& command, const DrawList& list);
 
     void FillConvexPolygon(const glm::vec2* points, int count, DrawColor color);
     void FillEllipse(glm::vec2 min, glm::vec2 max, DrawColor color);
     void FillCapsule(glm::vec2 a, glm::vec2 b, float radius, DrawColor color);
     void FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, DrawColor color);
+    // Stretches the part `source` of a picture (ARGB8888, straight alpha)
+    // over the box from min to max: each pixel whose centre lies inside
+    // takes the nearest picture pixel, times the tint, blended by its alpha.
+    void FillPicture(const SDL_Surface* picture, const SDL_Rect& source, glm::vec2 min, glm::vec2 max,
+                     DrawColor tint);
 
 private:
     // An edge of a capsule's band from its upper end down: x at the upper
@@ -85,6 +90,8 @@ private:
     // By row, how far from the left edge the leading boxes have painted it
     // without a gap (LeadingBoxesCover's working data).
     std::vector<int> paintedTo_;
+    // FillPicture's picture column for each frame column it covers.
+    std::vector<int> columns_;
     // The clip box as pixel bounds: [x0, x1) x [y0, y1).
     int clipX0_ = 0;
     int clipY0_ = 0;

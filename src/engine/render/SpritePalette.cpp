@@ -1,5 +1,7 @@
 #include "engine/render/SpritePalette.h"
 
+#include "engine/render/SpriteDrawings.h"
+
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -90,6 +92,11 @@ std::uint32_t HashName(std::string_view name) {
 
 SpriteLook LookOfSprite(std::string_view name) {
     auto& looks = Looks();
+    static int drawingsVersion = SpriteDrawingsVersion();
+    if (drawingsVersion != SpriteDrawingsVersion()) {
+        looks.clear();
+        drawingsVersion = SpriteDrawingsVersion();
+    }
     if (auto found = looks.find(name); found != looks.end()) return found->second;
     const std::string lower = Lower(name);
     SpriteLook look;
@@ -103,6 +110,11 @@ SpriteLook LookOfSprite(std::string_view name) {
     }
     for (const std::string& word : RoundWords())
         if (lower.find(word) != std::string::npos) look.shape = SpriteShape::Disc;
+    if (const SpriteDrawing* drawing = FindSpriteDrawing(name)) {
+        look.color = drawing->color;
+        look.namedColor = true;
+        look.drawn = true;
+    }
     if (looks.size() >= kMaxRememberedLooks) looks.clear();
     looks.emplace(std::string(name), look);
     return look;

@@ -1,11 +1,13 @@
 #include "flow/GameSetup.h"
 
+#include <string>
 #include <string_view>
 
 #include "board/controllers/LevelHandleFreeRope.h"
 #include "engine/core/LayerMask.h"
 #include "engine/device/Application.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteDrawings.h"
 #include "engine/render/SpritePalette.h"
 #include "flow/GameScene.h"
 #include "board/building/MapModel.h"
@@ -24,6 +26,9 @@ constexpr NamedLayer kLayers[] = {{8, Vornic::LevelHandleFreeRope::kBlockLayerNa
 // and the plain round shapes.
 constexpr std::string_view kRoundWords[] = {"circle", "dot", "hole", "ring", "avatar", "round", "clock"};
 
+// The sprite table, whose "drawing" rows name the drawing of each sprite.
+constexpr std::string_view kSpriteTableFile = "DB_SpriteResourceSO.json";
+
 // Sorting layer values (the board's own layer is 0).
 constexpr int kBackgroundLayerValue = -200;
 constexpr int kFirstPieceLayerValue = -150;
@@ -39,6 +44,8 @@ void GameSetup::Register() {
     engine::Application::SetDataPath(GAME_DATA_DIR);
     for (const NamedLayer& named : kLayers) engine::LayerMask::SetLayerName(named.layer, named.name);
     for (std::string_view word : kRoundWords) engine::AddRoundSpriteWord(word);
+    // The drawings of the game's sprites, named by the sprite table.
+    engine::LoadSpriteDrawings(std::string(GAME_DATA_DIR) + "/" + std::string(kSpriteTableFile), GAME_DATA_DIR);
     // Under the board's own "Default" layer: the background, then the pieces
     // of a map-stage board in their order, then the glass over them.
     engine::SortingLayer::Register(GameScene::kBackgroundLayer, kBackgroundLayerValue);

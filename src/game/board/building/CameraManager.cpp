@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Observer.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "sdk/SdkUtil.h"
+#include "flow/level_screens/UIIngameScreen.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/UIManager.h"
 
@@ -82,11 +84,19 @@ void CameraManager::onScreenResize() {
     SetView(bounds);
 }
 
-engine::Rect CameraManager::ViewRectOnScreen() const {
+engine::Rect CameraManager::ViewRectOnScreen(bool* levelArea) const {
+    if (levelArea) *levelArea = false;
     const engine::Rect fullScreen(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
                                   static_cast<float>(engine::Screen::height()));
     UIManager* ui = UIManager::Instance();
     const engine::RectTransform* view = ui->canvas ? ui->canvas->rectTransform() : nullptr;
+    // While a level's screen shows, the board keeps to its part between the
+    // header and the booster bar, whatever the window's shape.
+    if (const UIIngameScreen* ingame = engine::FindObjectOfType<UIIngameScreen>();
+        ingame && ingame->gameObject()->activeInHierarchy() && ingame->RectView) {
+        view = ingame->RectView.get();
+        if (levelArea) *levelArea = true;
+    }
     if (!view) {
         engine::Log::Warning("CameraManager: no interface canvas, the board is framed on the whole screen");
         return fullScreen;
@@ -113,7 +123,8 @@ float CameraManager::FitDistance(const engine::Bounds& box, float fovDegrees, fl
 }
 
 void CameraManager::SetView(const engine::Bounds& box) {
-    const engine::Rect rect = ViewRectOnScreen();
+    bool levelArea = false;
+    const engine::Rect rect = ViewRectOnScreen(&levelArea);
     bounds = box;
     if (!mainCamera) return;
     const glm::vec2 screenSize(static_cast<float>(engine::Screen::width()),
@@ -123,12 +134,19 @@ void CameraManager::SetView(const engine::Bounds& box) {
                                 glm::vec2(rect.width, rect.height));
     engine::Transform* camera = mainCamera->transform();
     const glm::vec3 position = camera->position();
-    camera->set_position(glm::vec3(position.x, d + box.center.y, position.z));
+    // The board's middle at the view rect's middle: the camera moves along
+    // the board's depth (screen up is +z) by the rect's offset from the
+    // screen's middle, in board units at that height.
+    const float unitsPerPixel = 2.0f * d * HalfFovTangent(mainCamera->fieldOfView) / screenSize.y;
+    const float shift = levelArea ? -(rect.y + rect.height * 0.5f - screenSize.y * 0.5f) * unitsPerPixel : 0.0f;
+    camera->set_position(glm::vec3(position.x, d + box.center.y, position.z - viewShift + shift));
+    viewShift = shift;
     distance = d;
 }
 
 void CameraManager::SetPositionDefault() {
     if (mainCamera) mainCamera->transform()->set_position(positionCameraCache);
+    viewShift = 0.0f;
 }
 
 void CameraManager::ShakeCamera(float duration, float strength, int vibrato, float randomness) {

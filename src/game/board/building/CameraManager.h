@@ -44,6 +44,9 @@ public:
     float defaultAspect = 0.0f;
     // The camera's height above the board centre chosen by the last fit.
     float distance = 0.0f;
+    // How far along the board's depth the last fit moved the camera to put
+    // the board in the middle of its view rect.
+    float viewShift = 0.0f;
     bool hasRegisterEvent = false;
     engine::EventToken sub = engine::kNoEventToken;
     engine::Tweener TW_Shaking;
@@ -87,8 +90,10 @@ protected:
 
 private:
     void onScreenResize();
-    // The free part of the screen for the board, in screen pixels.
-    engine::Rect ViewRectOnScreen() const;
+    // The free part of the screen for the board, in screen pixels; levelArea
+    // tells whether it is the level screen's part between its header and its
+    // booster bar (the board is then centred in it).
+    engine::Rect ViewRectOnScreen(bool* levelArea = nullptr) const;
 };
 
 } // namespace Vornic

@@ -27,6 +27,7 @@
 #include "sdk/SdkUtil.h"
 #include "sdk/TrackingController.h"
 #include "shop/InappHelper.h"
+#include "ui/GameLook.h"
 #include "ui/SettingView.h"
 #include "ui/ToggleButton.h"
 #include "ui/UIManager.h"
@@ -333,18 +334,28 @@ void PopUpSetting::RetryHome() {
 
 namespace {
 
+constexpr float kSettingIconSize = 80.0f;
+
+// A button with its label, and the mark of what it does on its left when
+// it has one.
 engine::Ref<engine::Button> SettingButton(ui::Node& parent, const char* name, glm::vec2 at, const char* sprite,
-                                          const char* label) {
+                                          const char* label, const char* icon = nullptr) {
     ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.5f}, {360.0f, 130.0f}, at).Image(sprite).Button();
-    ui::Node(button, "Label").Stretch().Text(label, 40);
+    ui::Node text = ui::Node(button, "Label").Stretch().Text(label, GameLook::kCaptionSize);
+    if (icon) {
+        ui::Node(button, "Icon").Rect({0.0f, 0.5f}, {kSettingIconSize, kSettingIconSize}, {kSettingIconSize * 0.5f + 20.0f, 0.0f})
+            .Image(icon)
+            .Clickless();
+        text.rect()->set_offsetMin({kSettingIconSize + 20.0f, 0.0f});
+    }
     return button.button();
 }
 
 ToggleButton* SettingSwitch(ui::Node& parent, const char* name, float y, const char* label) {
     ui::Node row = ui::Node(parent, name).Rect({0.5f, 1.0f}, {700.0f, 120.0f}, {0.0f, y});
-    ui::Node(row, "Label").Rect({0.0f, 0.5f}, {360.0f, 100.0f}, {200.0f, 0.0f}).Text(label, 44, engine::TextAnchor::MiddleLeft);
-    ui::Node knob = ui::Node(row, "Switch").Rect({1.0f, 0.5f}, {200.0f, 96.0f}, {-110.0f, 0.0f}).Image("switch_on", {0.3f, 0.8f, 0.4f, 1.0f}).Button();
-    ui::Node off = ui::Node(knob, "Off").Stretch().Image("switch_off", {0.6f, 0.6f, 0.6f, 1.0f});
+    ui::Node(row, "Label").Rect({0.0f, 0.5f}, {360.0f, 100.0f}, {200.0f, 0.0f}).Text(label, GameLook::kBodySize, engine::TextAnchor::MiddleLeft);
+    ui::Node knob = ui::Node(row, "Switch").Rect({1.0f, 0.5f}, {200.0f, 96.0f}, {-110.0f, 0.0f}).Image("switch_on").Button();
+    ui::Node off = ui::Node(knob, "Off").Stretch().Image("switch_off");
     auto* toggle = knob.go()->AddComponent<ToggleButton>();
     toggle->_imgOff = off.image();
     return toggle;
@@ -373,8 +384,8 @@ engine::Prefab PopUpSetting::Template() {
 
         ui::Node inLevel = ui::Node(body, "StorageBtns").Rect({0.5f, 0.0f}, {800.0f, 160.0f}, {0.0f, 420.0f});
         popup->storageBtns = inLevel.go();
-        popup->btnBackToMenu = SettingButton(inLevel, "BtnBackToMenu", {-200.0f, 0.0f}, "btn_red", "Home");
-        popup->btnReplay = SettingButton(inLevel, "BtnReplay", {200.0f, 0.0f}, "btn_green", "Replay");
+        popup->btnBackToMenu = SettingButton(inLevel, "BtnBackToMenu", {-200.0f, 0.0f}, "btn_red", "Home", "icon_home");
+        popup->btnReplay = SettingButton(inLevel, "BtnReplay", {200.0f, 0.0f}, "btn_green", "Replay", "icon_replay");
 
         ui::Node links = ui::Node(body, "Links").Rect({0.5f, 0.0f}, {800.0f, 160.0f}, {0.0f, 240.0f});
         popup->btnPolicy = SettingButton(links, "BtnPolicy", {-200.0f, 0.0f}, "btn_blue", "Policy");

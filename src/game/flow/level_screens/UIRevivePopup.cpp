@@ -10,6 +10,10 @@
 #include "engine/device/Screen.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/UiShortcuts.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "ui/GameLook.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -32,7 +36,9 @@ namespace {
 
 constexpr float kButtonWidth = 260.0f;
 constexpr float kButtonHeight = 200.0f;
-constexpr int kFont = 44;
+constexpr int kFont = GameLook::kBodySize;
+constexpr float kOfferIconSize = 72.0f;
+constexpr float kOfferSpacing = 40.0f;
 // The offer slot hangs under the body.
 constexpr float kPackSlotY = -170.0f;
 // The gift chest on the stake panel.
@@ -48,14 +54,22 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 std::string Seconds(int seconds) { return "+" + std::to_string(seconds) + "s"; }
 
-// An offer button: its image, the price line and the seconds line.
-ui::Node OfferButton(ui::Node& parent, const char* name, float x, const char* sprite, engine::Ref<engine::Text>* price,
-                     engine::Ref<engine::Text>* seconds) {
-    ui::Node button = ui::Node(parent, name)
-                          .Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {x, 0.0f})
-                          .Image(sprite)
-                          .Button();
-    if (price) *price = ui::Node(button, "Price").Rect({0.5f, 0.3f}, {kButtonWidth, 70.0f}).Text("", kFont).text();
+// An offer button: its image, the price line (the icon of what it costs
+// beside the price) and the seconds line.
+ui::Node OfferButton(ui::Node& parent, const char* name, const char* sprite, const char* icon,
+                     engine::Ref<engine::Text>* price, engine::Ref<engine::Text>* seconds) {
+    ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}).Image(sprite).Button();
+    // Alone, the icon stands in the middle of the price line.
+    const float iconX = price ? -kButtonWidth / 2.0f + kOfferIconSize * 0.5f + 24.0f : 0.0f;
+    ui::Node(button, "Icon")
+        .Rect({0.5f, 0.3f}, {kOfferIconSize, kOfferIconSize}, {iconX, 0.0f})
+        .Image(icon)
+        .Clickless();
+    if (price) {
+        ui::Node line = ui::Node(button, "Price").Rect({0.5f, 0.3f}, {kButtonWidth - kOfferIconSize, 70.0f},
+                                                       {kOfferIconSize * 0.5f, 0.0f});
+        *price = line.Text("", kFont).text();
+    }
     if (seconds)
         *seconds = ui::Node(button, "Seconds").Rect({0.5f, 0.75f}, {kButtonWidth, 70.0f}).Text("", kFont).text();
     return button;
@@ -220,7 +234,7 @@ void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
     ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kPanelWidth, 1100.0f}).Image("bg_popup");
     popup->popupRect = body.rect();
     popup->mainPopUp = body.rect();
-    ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kPanelWidth, 140.0f}, {0.0f, -90.0f}).Text(title, 64);
+    ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kPanelWidth, 140.0f}, {0.0f, -90.0f}).Text(title, GameLook::kHeadingSize);
     popup->closeButton = ui::Node(body, "BtnClose")
                              .Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-70.0f, -70.0f})
                              .Image("btn_close")
@@ -240,13 +254,22 @@ void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
         panels.push_back(panel);
     }
 
-    ui::Node& offers = panels[0];
+    // The offers shown are spread over the panel's middle, whichever of
+    // them the settings leave out.
+    ui::Node offers = ui::Node(panels[0], "Offers").Stretch();
+    auto* row = offers.go()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->set_spacing(kOfferSpacing);
+    row->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    row->set_childControlWidth(false);
+    row->set_childControlHeight(false);
+    row->set_childForceExpandWidth(false);
+    row->set_childForceExpandHeight(false);
     popup->reviveAdsButton =
-        OfferButton(offers, "BtnReviveAds", -300.0f, "btn_ads", nullptr, &popup->txtTimeAds).button();
+        OfferButton(offers, "BtnReviveAds", "btn_ads", "icon_ads", nullptr, &popup->txtTimeAds).button();
     popup->reviveGoldButton =
-        OfferButton(offers, "BtnReviveGold", 0.0f, "btn_gold", &popup->goldText, &popup->txtTimeGold).button();
+        OfferButton(offers, "BtnReviveGold", "btn_gold", "icon_gold", &popup->goldText, &popup->txtTimeGold).button();
     popup->reviveTicketButton =
-        OfferButton(offers, "BtnReviveTicket", 300.0f, "btn_ticket", &popup->txtTicket, &popup->txtTimeTicket)
+        OfferButton(offers, "BtnReviveTicket", "btn_ticket", "icon_ticket", &popup->txtTicket, &popup->txtTimeTicket)
             .button();
     popup->reviveTicketButton->gameObject()->SetActive(false);
 

@@ -14,11 +14,16 @@
 #include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/tween/DOTween.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "level_data/DataLevelExtractor.h"
 #include "sdk/GameHelper.h"
 #include "sdk/SDKManager.h"
+#include "ui/GameLook.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/UIManager.h"
 
@@ -30,7 +35,11 @@ namespace {
 
 constexpr float kWinButtonWidth = 420.0f;
 constexpr float kWinButtonHeight = 150.0f;
-constexpr int kWinFont = 56;
+constexpr float kWinButtonSpacing = 40.0f;
+// The coin beside the level's gold and the ad mark on the reward button.
+constexpr float kWinIconSize = 96.0f;
+constexpr float kWinGoldIconX = 160.0f;
+constexpr int kWinFont = GameLook::kLabelSize;
 // The multiplier bar's sweep width in canvas units, and its pace.
 constexpr float kBarWidth = 680.0f;
 constexpr float kBarSweepsPerSecond = 0.6f;
@@ -208,13 +217,23 @@ engine::Prefab UIWinScreen::Template() {
                               auto* screen = root.go()->AddComponent<UIWinScreen>();
                               screen->isCache = false;
 
+                              // The title stands on a ribbon of its own, not on the faded board.
+                              ui::Node(root, "TitlePlate")
+                                  .Rect({0.5f, 0.75f}, {960.0f, 220.0f})
+                                  .Image("banner_win")
+                                  .Clickless();
                               ui::Node title =
-                                  ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", 96);
+                                  ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", GameLook::kTitleSize);
                               LocalisedLabel(title.text(), "level_completed", "Completed!");
                               ui::Node gold = ui::Node(root, "RewardGold")
                                                   .Rect({0.5f, 0.6f}, {600.0f, 120.0f})
                                                   .Text("0", 80);
                               screen->rewardGoldText = gold.text();
+                              // The gold the level gives, beside its coin.
+                              ui::Node(gold, "IconGold")
+                                  .Rect({0.5f, 0.5f}, {kWinIconSize, kWinIconSize}, {-kWinGoldIconX, 0.0f})
+                                  .Image("icon_gold")
+                                  .Clickless();
 
                               // The multiplier bar: five segments, the arrow sweeping above them.
                               ui::Node bar = ui::Node(root, "Bar").Rect({0.5f, 0.45f}, {kBarWidth + 120.0f, 300.0f});
@@ -244,20 +263,37 @@ engine::Prefab UIWinScreen::Template() {
                               ui::Node group =
                                   ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kWinButtonHeight});
                               screen->_rectGroupButton = group.rect();
+                              // The buttons shown stand side by side in the middle: Continue
+                              // alone when the ad reward is not offered.
+                              auto* row = group.go()->AddComponent<engine::HorizontalLayoutGroup>();
+                              row->set_spacing(kWinButtonSpacing);
+                              row->set_childAlignment(engine::TextAnchor::MiddleCenter);
+                              row->set_childControlWidth(false);
+                              row->set_childControlHeight(false);
+                              row->set_childForceExpandWidth(false);
+                              row->set_childForceExpandHeight(false);
                               ui::Node reward = ui::Node(group, "BtnReward")
                                                     .Rect({0.5f, 0.5f}, {kWinButtonWidth, kWinButtonHeight}, {-230.0f, 0.0f})
                                                     .Image("btn_green")
                                                     .Button();
                               screen->rewardButton = reward.button();
                               screen->rectBtnReward = reward.rect();
-                              screen->rewardGoldAdsText = ui::Node(reward, "RewardGoldAds")
-                                                              .Anchors({0.0f, 0.5f}, {1.0f, 1.0f})
-                                                              .Text("0", kWinFont)
-                                                              .text();
-                              screen->rewardPersenAdsText = ui::Node(reward, "RewardPersenAds")
-                                                                .Anchors({0.0f, 0.0f}, {1.0f, 0.5f})
-                                                                .Text("Claim x2", kWinFont * 3 / 4)
-                                                                .text();
+                              // An ad buys the bigger reward: the ad mark on the left, the
+                              // gold beside its coin and the multiplier on the right.
+                              ui::Node(reward, "IconAds")
+                                  .Rect({0.0f, 0.5f}, {kWinIconSize, kWinIconSize}, {kWinIconSize * 0.5f + 20.0f, 0.0f})
+                                  .Image("icon_ads")
+                                  .Clickless();
+                              ui::Node ads = ui::Node(reward, "RewardGoldAds")
+                                                 .Anchors({0.0f, 0.5f}, {1.0f, 1.0f})
+                                                 .Text("0", kWinFont);
+                              ads.rect()->set_offsetMin({kWinIconSize + 40.0f, 0.0f});
+                              screen->rewardGoldAdsText = ads.text();
+                              ui::Node persen = ui::Node(reward, "RewardPersenAds")
+                                                    .Anchors({0.0f, 0.0f}, {1.0f, 0.5f})
+                                                    .Text("Claim x2", kWinFont * 3 / 4);
+                              persen.rect()->set_offsetMin({kWinIconSize + 40.0f, 0.0f});
+                              screen->rewardPersenAdsText = persen.text();
                               ui::Node cont = ui::Node(group, "BtnContinue")
                                                   .Rect({0.5f, 0.5f}, {kWinButtonWidth, kWinButtonHeight}, {230.0f, 0.0f})
                                                   .Image("btn_blue")

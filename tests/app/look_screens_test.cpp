@@ -1,0 +1,223 @@
+// The game's screens as a player sees them in a 540 x 960 window, each
+// saved as a picture: the splash, the home tab, a level, the settings popup
+// the pause button opens, the win screen and the revive popup. Each shows
+// its drawings, its icons beside its labels and prices, and keeps its
+// layout: the win screen's Continue in the middle when the ad reward is
+// not offered, the revive offers spread over their panel, the board clear of
+// the level's header in a wide window.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <SDL_image.h>
+#include <glm/common.hpp>
+
+#include "board/controllers/LevelController.h"
+#include "board/building/CameraManager.h"
+#include "board/building/PinPoint.h"
+#include "core/Observer.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteDrawings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/MainScreenUI.h"
+#include "flow/StartPanel.h"
+#include "flow/PlayButton.h"
+#include "flow/level_screens/PopUpSetting.h"
+#include "flow/level_screens/UIIngameScreen.h"
+#include "flow/level_screens/UIRevivePopup.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "tests/support/app_world.h"
+#include "tests/support/pack_offers.h"
+#include "tests/support/tutorial_panels.h"
+#include "tools/autoplay/AutoPlayer.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+// A real screen has many colours.
+constexpr int kMinColours = 40;
+
+// The first object of that name under root (itself included).
+engine::GameObject* FindChild(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name() == name) return root;
+    for (const auto& child : root->children())
+        if (engine::GameObject* found = FindChild(child.get(), name)) return found;
+    return nullptr;
+}
+
+class LookScreensTest : public AppWorld {
+protected:
+    void SetUp() override {
+        AppWorld::SetUp();
+        Resize(kWidth, kHeight);
+    }
+
+    static void Resize(int width, int height) {
+        engine::Screen::SetResolution(width, height, false);
+        master::Observer::Notify(master::ObserverName::screen_resize, master::ObserverValue(width * 10000 + height),
+                                 true);
+    }
+
+    // Distinct colours of a saved picture.
+    static int ColoursIn(const std::filesystem::path& file) {
+        SDL_Surface* picture = IMG_Load(file.string().c_str());
+        if (!picture) return 0;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(picture);
+        std::set<Uint32> colours;
+        for (int y = 0; y < argb->h; y += 2) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; x += 2) colours.insert(row[x]);
+        }
+        SDL_FreeSurface(argb);
+        return static_cast<int>(colours.size());
+    }
+
+    void ExpectPicture(const std::string& name) {
+        const std::filesystem::path file = Shot(name);
+        EXPECT_GT(ColoursIn(file), kMinColours) << name << " holds a drawn screen";
+    }
+
+    // The image of the child of that name under root shows a drawing, and
+    // is active.
+    static void ExpectDrawnIcon(engine::GameObject* root, const std::string& child) {
+        engine::GameObject* found = root ? FindChild(root, child) : nullptr;
+        ASSERT_NE(found, nullptr) << child;
+        EXPECT_TRUE(found->activeInHierarchy()) << child;
+        const auto* image = found->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr) << child;
+        EXPECT_NE(engine::FindSpriteDrawing(image->activeSprite().name), nullptr) << image->activeSprite().name;
+    }
+
+    static float ScreenX(const engine::GameObject* object) { return engine::ui::ScreenCenterOf(object).x; }
+
+    // The next level's board: from the home tab's play button, or at once
+    // when the game goes on to it without the menu.
+    Vornic::LevelController* PlayFromHome() {
+        MainScreenUI* menu = WaitForMenu();
+        if (!menu) return ReadyBoard();
+        pack_offers::CloseAll(engine_, kDt);
+        engine_.RunFrames(30, kDt);
+        StartPanel* home = menu->GetMenuTabPanel<StartPanel>();
+        PlayButton* play = home ? home->btnPlay.get() : nullptr;
+        if (!play || !engine::ui::Click(play->Button()->gameObject(), kDt)) {
+            ADD_FAILURE() << "the play button was not tapped";
+            Shot("look_play_not_tapped");
+            return nullptr;
+        }
+        return ReadyBoard();
+    }
+};
+
+TEST_F(LookScreensTest, EveryScreenShowsItsDrawingsIconsAndLabels) {
+    ReturningPlayer(3);
+    StartApp();
+    engine_.RunFrames(20, kDt);
+    ASSERT_NE(Splash(), nullptr);
+    ExpectPicture("look_splash");
+
+    // The home tab: the balances with their icons, the tabs with theirs.
+    ASSERT_TRUE(RunThroughSplash());
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    pack_offers::CloseAll(engine_, kDt);
+    engine_.RunFrames(30, kDt);
+    ExpectPicture("look_home");
+    for (const char* tab : {"Tab_Shop", "Tab_PvP", "Tab_Home", "Tab_Journey", "Tab_Settings"})
+        ExpectDrawnIcon(FindChild(menu->gameObject(), tab), "Icon");
+
+    // A level, and its pause button's settings popup: home and replay each
+    // with its mark beside its label.
+    Vornic::LevelController* controller = PlayFromHome();
+    ASSERT_NE(controller, nullptr);
+    ExpectPicture("look_level");
+    UIIngameScreen* ingame = engine::FindObjectOfType<UIIngameScreen>();
+    ASSERT_NE(ingame, nullptr);
+    ASSERT_TRUE(engine::ui::Click(ingame->pauseButton->gameObject(), kDt));
+    PopUpSetting* settings = WaitForPopup<PopUpSetting>(300, 40);
+    ASSERT_NE(settings, nullptr);
+    ExpectPicture("look_settings");
+    for (const char* button : {"BtnBackToMenu", "BtnReplay"}) {
+        engine::GameObject* found = FindChild(settings->gameObject(), button);
+        ExpectDrawnIcon(found, "Icon");
+        const auto* label = FindChild(found, "Label")->GetComponent<engine::Text>();
+        EXPECT_FALSE(label->text().empty()) << button;
+    }
+    ASSERT_TRUE(engine::ui::Click(settings->btnClose->gameObject(), kDt));
+    engine_.RunFrames(60, kDt);
+
+    // Won: the win screen's gold beside its coin, Continue in the middle of
+    // the screen when the ad reward is not offered.
+    ASSERT_EQ(HandsOn(controller).Play(300.0f).outcome, autoplay::Outcome::Won);
+    UIWinScreen* win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
+    ExpectPicture("look_win");
+    ExpectDrawnIcon(FindChild(win->gameObject(), "RewardGold"), "IconGold");
+    if (!win->rewardButton->gameObject()->activeInHierarchy())
+        EXPECT_NEAR(ScreenX(win->continueButton->gameObject()), kWidth / 2.0f, 2.0f);
+    else
+        EXPECT_NEAR((ScreenX(win->continueButton->gameObject()) + ScreenX(win->rewardButton->gameObject())) / 2.0f,
+                    kWidth / 2.0f, 2.0f);
+    ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
+
+    // Out of time: the revive popup's offers, each with the icon of what it
+    // costs, spread evenly about the panel's middle.
+    controller = PlayFromHome();
+    ASSERT_NE(controller, nullptr);
+    tutorial_panels::CloseTimePanel(kDt);
+    ASSERT_TRUE(HandsOn(controller).LiftAndPutBack());
+    UIRevivePopup* revive = WaitForPopup<UIRevivePopup>(static_cast<int>((controller->LevelTimer + 10.0f) / kDt), 90);
+    ASSERT_NE(revive, nullptr);
+    ExpectPicture("look_revive");
+    float sum = 0.0f;
+    int shown = 0;
+    for (engine::Button* offer : {revive->reviveAdsButton.get(), revive->reviveGoldButton.get(),
+                                  revive->reviveTicketButton.get()}) {
+        if (!offer || !offer->gameObject()->activeInHierarchy()) continue;
+        ExpectDrawnIcon(offer->gameObject(), "Icon");
+        sum += ScreenX(offer->gameObject());
+        ++shown;
+    }
+    ASSERT_GE(shown, 2);
+    EXPECT_NEAR(sum / static_cast<float>(shown), ScreenX(revive->popupRect->gameObject()), 2.0f);
+    EXPECT_EQ(revive->goldText->text().empty(), false) << "the gold offer's price shows";
+}
+
+TEST_F(LookScreensTest, InAWideWindowTheBoardStaysClearOfTheLevelHeader) {
+    ReturningPlayer(3);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    Vornic::LevelController* controller = PlayFromHome();
+    ASSERT_NE(controller, nullptr);
+    // The window is made wide while the level is shown: the board is framed
+    // again.
+    Resize(1600, 900);
+    engine_.RunFrames(30, kDt);
+    ExpectPicture("look_wide_level");
+    UIIngameScreen* ingame = engine::FindObjectOfType<UIIngameScreen>();
+    ASSERT_NE(ingame, nullptr);
+    const auto* header = dynamic_cast<const engine::RectTransform*>(ingame->topDisplay->transform());
+    // Screen y grows upwards: the header's lower edge.
+    const float headerBottom = engine::RectTransformUtility::WorldToScreenPoint(header->GetWorldCorners()[0]).y;
+    const engine::Camera* camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
+    int holes = 0;
+    for (const Vornic::PinPoint* hole : engine::FindObjectsOfType<Vornic::PinPoint>()) {
+        const glm::vec3 at = camera->WorldToScreenPoint(hole->transform()->position());
+        EXPECT_LT(at.y, headerBottom) << "a hole under the header";
+        ++holes;
+    }
+    EXPECT_GT(holes, 0);
+}
+
+} // namespace

@@ -48,28 +48,33 @@ float Track::Envelope(float t, float length, float attack, float decay) const {
     return level;
 }
 
-void Track::Add(const Tone& tone) {
-    const auto first = static_cast<std::size_t>(std::max(0.0f, tone.start) * kSampleRate);
-    const auto count = static_cast<std::size_t>(tone.length * kSampleRate);
-    float phase = 0.0f;
-    for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
+// Adds sample(t, u) onto the track for each sample from `start` over
+// `length` seconds, t in seconds from the start and u its share of the length.
+template <typename Sample>
+void Lay(std::vector<float>& samples, float start, float length, Sample sample) {
+    const auto first = static_cast<std::size_t>(std::max(0.0f, start) * kSampleRate);
+    const auto count = static_cast<std::size_t>(length * kSampleRate);
+    for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
-        const float u = t / tone.length;
-        // An exponential glide sounds even across octaves.
-        const float hz = tone.from * std::pow(tone.to / tone.from, u);
-        samples_[first + i] += tone.gain * Envelope(t, tone.length, tone.attack, tone.decay) * Shape(tone.wave, phase);
-        phase += hz / kSampleRate;
-        phase -= std::floor(phase);
+        samples[first + i] += sample(t, t / length);
     }
 }
 
+void Track::Add(const Tone& tone) {
+    float phase = 0.0f;
+    Lay(samples_, tone.start, tone.length, [&](float t, float u) {
+        // An exponential glide sounds even across octaves.
+        const float hz = tone.from * std::pow(tone.to / tone.from, u);
+        const float value = tone.gain * Envelope(t, tone.length, tone.attack, tone.decay) * Shape(tone.wave, phase);
+        phase += hz / kSampleRate;
+        phase -= std::floor(phase);
+        return value;
+    });
+}
+
 void Track::Add(const Noise& noise) {
-    const auto first = static_cast<std::size_t>(std::max(0.0f, noise.start) * kSampleRate);
-    const auto count = static_cast<std::size_t>(noise.length * kSampleRate);
     float low = 0.0f;
-    for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
-        const float u = t / noise.length;
+    Lay(samples_, noise.start, noise.length, [&](float t, float u) {
         noiseState_ ^= noiseState_ << 13;
         noiseState_ ^= noiseState_ >> 17;
         noiseState_ ^= noiseState_ << 5;
@@ -78,8 +83,8 @@ void Track::Add(const Noise& noise) {
         // One-pole low-pass: the share of the new sample follows the corner.
         const float k = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * corner / kSampleRate);
         low += k * (white - low);
-        samples_[first + i] += noise.gain * Envelope(t, noise.length, noise.attack, noise.decay) * low;
-    }
+        return noise.gain * Envelope(t, noise.length, noise.attack, noise.decay) * low;
+    });
 }
 
 void Track::Bell(float start, float length, float hz, float gain) {

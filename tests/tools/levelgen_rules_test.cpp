@@ -624,7 +624,7 @@ TEST(LevelgenRules, CrossingRopesAreGivenDifferentColours) {
          {1, 2, 2}},
         {"counting on past the last colour of the table", Level({ColouredRope(8, 11, 7), ColouredRope(1, 13, 7)}), {7, 0}},
         {"a compound rope keeps its colour and the single rope crossing it moves",
-         WithCompound({ColouredRope(1, 13, 3)}, Compound({ColouredRope(8, 9, 3), ColouredRope(9, 11, 3)})),
+         WithCompound({ColouredRope(1, 13, 3)}, Compound({ColouredRope(8, 10, 3), ColouredRope(10, 11, 3)})),
          {3, 4}},
     };
     for (const Case& c : cases) {

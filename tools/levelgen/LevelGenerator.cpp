@@ -134,7 +134,7 @@ std::vector<Crossing> Crossings(const std::vector<glm::vec2>& a, const std::vect
 }
 
 // Crossing ropes of one level are told apart by colour: every single rope
-// that shares its colour with a rope it crosses takes the first colour of
+// that shares its colour with an earlier rope it crosses takes the first colour of
 // the table (counting on from its own) that no rope it crosses shows. The
 // compound and geometry ropes keep theirs; a rope whose crossings already
 // show every colour keeps its own. `routes` holds the compound and geometry
@@ -169,11 +169,16 @@ void SeparateCrossingColours(const std::vector<CompoundSpec>& compounds, const s
         return false;
     };
     for (std::size_t i = firstSingle; i < board.size(); ++i) {
+        // The colours of the ropes it crosses; it moves only for one before it.
         std::set<int> crossed;
-        for (std::size_t j = 0; j < board.size(); ++j)
-            if (j != i && cross(board[i], board[j])) crossed.insert(*board[j].color);
+        bool clash = false;
+        for (std::size_t j = 0; j < board.size(); ++j) {
+            if (j == i || !cross(board[i], board[j])) continue;
+            crossed.insert(*board[j].color);
+            clash = clash || (j < i && *board[j].color == *board[i].color);
+        }
         const int own = *board[i].color;
-        if (!crossed.count(own)) continue;
+        if (!clash) continue;
         for (int step = 1; step < kColourCount; ++step) {
             const int candidate = (own + step) % kColourCount;
             if (!crossed.count(candidate)) {

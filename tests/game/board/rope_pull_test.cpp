@@ -186,6 +186,8 @@ struct PullFrame {
 
 TEST_F(RopePullTest, ThePullOutReelsTheRopeInAsTheKnotJumpsThenHidesItAndCompletesOnTime) {
     Strung s = String("R", {-2, 0, 0}, {2, 0, 0});
+    // The renderer the rope is drawn by, as the rope template gives it.
+    s.rope->meshRenderer = s.rope->gameObject()->AddComponent<engine::MeshRenderer>();
     const glm::vec3 anchorAt = s.first->position();
     const float startRest = s.rope->PhysicsRope()->restLength();
     ASSERT_GT(startRest, 3.5f);

@@ -51,11 +51,13 @@ constexpr int kXHeight = engine::Window::kDefaultHeight;
 // How long the X server and the window may take to appear, and the game to quit.
 constexpr auto kXAppearLimit = std::chrono::seconds(20);
 constexpr auto kXQuitLimit = std::chrono::seconds(20);
-// The drag is tried this many times, this far apart: the board may still be
-// loading at the first try on a busy machine; a try after the win lands on
-// the win screen and changes nothing that is checked.
-constexpr int kXDragTries = 4;
+// The drag is tried up to this many times, this far apart, until the level
+// has ended (the board may still be loading at the first try on a busy
+// machine, or under a sanitizer).
+constexpr int kXDragTries = 10;
 constexpr auto kXBetweenTries = std::chrono::seconds(4);
+// The line the game logs when a level ends.
+constexpr const char* kXLevelEnded = "LevelController: play time";
 
 std::optional<std::string> XOnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -223,10 +225,14 @@ TEST_F(XWindowTest, AKnotDraggedWithTheXServersMouseWinsLevelOneInARealWindow) {
         drag << " mousemove --window " << window << ' ' << at.x << ' ' << at.y << " sleep 0.08";
     }
     drag << " sleep 0.5 mouseup 1";
-    for (int t = 0; t < kXDragTries && game.running(); ++t) {
-        std::this_thread::sleep_for(kXBetweenTries);
+    auto ended = [&] { return XSlurp(logs / "game.log").find(kXLevelEnded) != std::string::npos; };
+    std::this_thread::sleep_for(kXBetweenTries);
+    for (int t = 0; t < kXDragTries && game.running() && !ended(); ++t) {
         ASSERT_EQ(std::system(drag.str().c_str()), 0);
+        XWaitFor([&] { return ended() || !game.running(); }, kXBetweenTries);
     }
+    EXPECT_TRUE(ended()) << "the level did not end";
+    // The win screen comes in.
     std::this_thread::sleep_for(kXBetweenTries);
     ASSERT_TRUE(game.running()) << XSlurp(logs / "game.log");
     ASSERT_TRUE(game.Stop());  // as the window's close button: the game saves and quits

@@ -207,7 +207,10 @@ TEST_F(XWindowTest, AKnotDraggedWithTheXServersMouseWinsLevelOneInARealWindow) {
     const std::filesystem::path shot = logs / "x_window.png";
     const std::string persistent = (sandbox.root() / "persistent").string();
     XProcess game({ROPEGAME_EXE, "--data-dir", persistent, "--screenshot", shot.string()},
-               {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"}, (logs / "game.log").string());
+               // No sound card in CI; and in a sanitizer build the X
+               // libraries' own leaks are not the game's (the headless app
+               // tests check the game's).
+               {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, (logs / "game.log").string());
     ASSERT_TRUE(game.started());
     const std::string x = "DISPLAY=" + name + " '" + *xdotool + "' ";
     std::string window;

@@ -10,7 +10,8 @@
 //
 // With a display (and without --headless) the frames are shown in a window
 // whose mouse is the touch; closing it pauses the game, lets it save and
-// quits. Without one the game runs headless and says so. --screenshot saves
+// quits; its sounds play on the audio device. Without one the game runs
+// headless (and silent) and says so. --screenshot saves
 // the last frame drawn as a PNG file, in a window or headless.
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/device/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -239,6 +242,8 @@ int main(int argc, char** argv) {
         if (!window) std::printf("ropegame: no display; running headless\n");
     }
     const bool headless = !window;
+    // In a window the game is heard: its sounds go to the audio device.
+    if (window) engine::AudioSettings::SetBackend(std::make_unique<engine::SdlAudioBackend>());
     const int frameLimit = options->frames.value_or(headless ? kDefaultFrames : -1);
 
     // Frames are drawn in software for the window and for a screenshot;
@@ -310,6 +315,7 @@ int main(int argc, char** argv) {
     }
     platform::services::RemoteConfig::Install(nullptr);
     engine::PlayerPrefs::Close();
+    engine::AudioSettings::SetBackend(nullptr);
 
     bool screenshotWritten = true;
     if (!options->screenshot.empty()) {

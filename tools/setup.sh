@@ -13,6 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libcurl4-openssl-dev libcpp-httplib-dev
   libzip-dev
+  xvfb xdotool
 )
 
 missing=()

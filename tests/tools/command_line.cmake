@@ -77,3 +77,18 @@ command_line_test(ropegame_data_dir_is_a_file EXIT 3 STDERR "cannot keep the pla
 command_line_test(ropegame_data_dir_takes_no_files EXIT 3
   STDERR "cannot keep the player's data: no file can be created in it"
   COMMAND $<TARGET_FILE:ropegame> --headless --frames 1 --data-dir /proc)
+
+# soundgen refuses a clip table with a clip it has no recipe for, or whose
+# file would leave the sound folder, and says which clip.
+set(sound_out "${CMAKE_CURRENT_BINARY_DIR}/soundgen-out")
+set(unknown_clip "${CMAKE_CURRENT_BINARY_DIR}/unknown_clip.json")
+file(WRITE "${unknown_clip}" "{\"clips\": [{\"name\": \"SFX_No_Such_Sound\", \"length\": 0.2, \"file\": \"x.wav\"}]}")
+set(escaping_clip "${CMAKE_CURRENT_BINARY_DIR}/escaping_clip.json")
+file(WRITE "${escaping_clip}" "{\"clips\": [{\"name\": \"SFX_Pop\", \"length\": 0.2, \"file\": \"../x.wav\"}]}")
+command_line_test(soundgen_help EXIT 0 STDOUT "usage: soundgen --clips TABLE --out DIR" COMMAND $<TARGET_FILE:soundgen> --help)
+command_line_test(soundgen_no_arguments EXIT 2 STDERR "--clips and --out are both needed" COMMAND $<TARGET_FILE:soundgen>)
+command_line_test(soundgen_unknown_option EXIT 2 STDERR "unknown option \"-x\"" COMMAND $<TARGET_FILE:soundgen> -x)
+command_line_test(soundgen_clip_without_recipe EXIT 1 STDERR "no recipe for clip SFX_No_Such_Sound"
+  COMMAND $<TARGET_FILE:soundgen> --clips ${unknown_clip} --out ${sound_out})
+command_line_test(soundgen_file_outside_folder EXIT 1 STDERR "clip SFX_Pop names no file inside the sound folder"
+  COMMAND $<TARGET_FILE:soundgen> --clips ${escaping_clip} --out ${sound_out})

@@ -601,3 +601,40 @@ TEST(LevelgenRules, AChallengeRowPlaysAClassicLevelOnAFileOfTheChallengeFolder) 
 }
 
 } // namespace
+
+namespace {
+
+json ColouredRope(int from, int to, int color) { return {{"from", from}, {"to", to}, {"color", color}}; }
+
+} // namespace
+
+TEST(LevelgenRules, CrossingRopesAreGivenDifferentColours) {
+    // Hole 8 to 11 is a row; 1 to 13 and 2 to 14 are columns across it; 20
+    // to 23 is a row that crosses nothing.
+    struct Case {
+        const char* what;
+        json level;
+        std::vector<int> colours;  // of the ropes in file order
+    } cases[] = {
+        {"two crossing ropes of one colour: the later one takes the next", Level({ColouredRope(8, 11, 1), ColouredRope(1, 13, 1)}),
+         {1, 2}},
+        {"ropes of one colour that do not cross keep it", Level({ColouredRope(8, 11, 1), ColouredRope(20, 23, 1)}), {1, 1}},
+        {"a colour is free again for ropes that do not cross each other",
+         Level({ColouredRope(8, 11, 1), ColouredRope(1, 13, 1), ColouredRope(2, 14, 2)}),
+         {1, 2, 2}},
+        {"counting on past the last colour of the table", Level({ColouredRope(8, 11, 7), ColouredRope(1, 13, 7)}), {7, 0}},
+        {"a compound rope keeps its colour and the single rope crossing it moves",
+         WithCompound({ColouredRope(1, 13, 3)}, Compound({ColouredRope(8, 10, 3), ColouredRope(10, 11, 3)})),
+         {3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DB_Level level;
+        std::string error;
+        ASSERT_TRUE(LevelGenerator::BuildLevel(c.level, false, level, error)) << error;
+        std::vector<int> colours;
+        for (const DB_Rope& rope : level.ropesdata()) colours.push_back(rope.colorid());
+        EXPECT_EQ(colours, c.colours);
+        EXPECT_TRUE(LevelRules::Check(level, false).empty());
+    }
+}

@@ -133,6 +133,63 @@ std::vector<Crossing> Crossings(const std::vector<glm::vec2>& a, const std::vect
     return found;
 }
 
+// Crossing ropes of one level are told apart by colour: every single rope
+// that shares its colour with an earlier rope it crosses takes the first colour of
+// the table (counting on from its own) that no rope it crosses shows. The
+// compound and geometry ropes keep theirs; a rope whose crossings already
+// show every colour keeps its own. `routes` holds the compound and geometry
+// strands' routes in order, then the single ropes'.
+void SeparateCrossingColours(const std::vector<CompoundSpec>& compounds, const std::vector<GeometrySpec>& geometry,
+                             std::vector<RopeSpec>& ropes, const std::vector<std::vector<glm::vec2>>& routes) {
+    // Each rope on the board: the colour it shows and its routes.
+    struct Coloured {
+        int* color;
+        std::size_t firstRoute, routeCount;
+    };
+    std::vector<Coloured> board;
+    std::vector<int> fixedColours;
+    fixedColours.reserve(compounds.size() + geometry.size());
+    std::size_t route = 0;
+    for (const CompoundSpec& c : compounds) {
+        fixedColours.push_back(c.color);
+        board.push_back({&fixedColours.back(), route, c.strands.size()});
+        route += c.strands.size();
+    }
+    for (const GeometrySpec& g : geometry) {
+        fixedColours.push_back(g.color);
+        board.push_back({&fixedColours.back(), route, g.strands.size()});
+        route += g.strands.size();
+    }
+    const std::size_t firstSingle = board.size();
+    for (RopeSpec& rope : ropes) board.push_back({&rope.color, route++, 1});
+    auto cross = [&](const Coloured& a, const Coloured& b) {
+        for (std::size_t i = 0; i < a.routeCount; ++i)
+            for (std::size_t j = 0; j < b.routeCount; ++j)
+                if (!Crossings(routes[a.firstRoute + i], routes[b.firstRoute + j]).empty()) return true;
+        return false;
+    };
+    for (std::size_t i = firstSingle; i < board.size(); ++i) {
+        // The colours of the ropes it crosses; it moves only for one before it.
+        std::set<int> crossed;
+        bool clash = false;
+        for (std::size_t j = 0; j < board.size(); ++j) {
+            if (j == i || !cross(board[i], board[j])) continue;
+            crossed.insert(*board[j].color);
+            clash = clash || (j < i && *board[j].color == *board[i].color);
+        }
+        const int own = *board[i].color;
+        if (!clash) continue;
+        for (int step = 1; step < kColourCount; ++step) {
+            const int candidate = (own + step) % kColourCount;
+            if (!crossed.count(candidate)) {
+                *board[i].color = candidate;
+                break;
+            }
+        }
+    }
+}
+
+
 float RouteLength(const std::vector<glm::vec2>& route) {
     float length = 0.0f;
     for (std::size_t i = 1; i < route.size(); ++i) length += glm::distance(route[i - 1], route[i]);
@@ -743,6 +800,7 @@ bool BuildCheckedLevel(const json& entry, bool daily, DB_Level& out, std::string
     for (const RopeSpec& strand : strands) routes.push_back(Route(strand, *layout));
     for (const RopeSpec& rope : ropes) routes.push_back(Route(rope, *layout));
     const std::vector<int> layers = Layers(routes);
+    SeparateCrossingColours(compounds, geometry, ropes, routes);
     auto pathOf = [&](std::size_t route) { return PathOf(routes[route], TopOf(layers[route])); };
 
     out.Clear();

@@ -1,12 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
 
 namespace engine {
 
@@ -16,6 +18,11 @@ struct Library {
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
     bool tableRead = false;
 };
+
+std::string& SoundFolder() {
+    static std::string folder;
+    return folder;
+}
 
 Library& Clips() {
     static Library library;
@@ -42,6 +49,17 @@ void ReadTable(Library& library) {
 
 AudioClip::AudioClip(std::string name, float length, std::string filePath)
     : name_(std::move(name)), length_(std::max(0.0f, length)), filePath_(std::move(filePath)) {}
+
+std::string AudioClip::FileOnDisk() const {
+    if (filePath_.empty()) return {};
+    std::filesystem::path file(filePath_);
+    if (file.is_absolute()) return file.string();
+    const std::string& folder = SoundFolder().empty() ? Application::dataPath() : SoundFolder();
+    return (std::filesystem::path(folder) / file).string();
+}
+
+void AudioClip::SetSoundFolder(const std::string& folder) { SoundFolder() = folder; }
+const std::string& AudioClip::soundFolder() { return SoundFolder(); }
 
 std::shared_ptr<const AudioClip> AudioClip::Find(std::string_view clipName) {
     Library& library = Clips();

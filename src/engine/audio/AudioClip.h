@@ -1,8 +1,8 @@
 #pragma once
-// A sound the game plays, by name. No sound files ship with the game, so a
-// clip is above all its length (which decides when playback ends); a clip
-// may name a WAV file (relative to the data folder, or absolute) that the
-// SDL backend plays when it exists.
+// A sound the game plays, by name. A clip is above all its length (which
+// decides when playback ends); it may name a WAV file that the SDL backend
+// plays when it exists: absolute, or relative to the sound folder (where the
+// build puts the sounds it makes; the data folder until one is set).
 //
 // Clips are found by name: one registered in code, else the built-in table
 // "audio/clips" (data/audio/clips.json, read once):
@@ -23,6 +23,12 @@ public:
     const std::string& name() const { return name_; }
     float length() const { return length_; }      // seconds
     const std::string& filePath() const { return filePath_; }
+    // Where the clip's file lies on disk (the sound folder applied); empty
+    // when the clip names no file.
+    std::string FileOnDisk() const;
+
+    static void SetSoundFolder(const std::string& folder);
+    static const std::string& soundFolder();
 
     // The clip of that name (registered, else from the table); nullptr when
     // neither has it (no log line: callers report a missing clip their way).

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/device/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -40,12 +39,6 @@ public:
 private:
     SDL_AudioDeviceID device_;
 };
-
-std::string ResolvePath(const std::string& file) {
-    std::filesystem::path p(file);
-    if (p.is_absolute()) return p.string();
-    return (std::filesystem::path(Application::dataPath()) / p).string();
-}
 
 } // namespace
 
@@ -124,7 +117,7 @@ std::shared_ptr<const SdlAudioBackend::Sound> SdlAudioBackend::Load(const std::s
 AudioVoice SdlAudioBackend::Play(const AudioPlayRequest& request) {
     AudioVoice voice = NullAudioBackend::Play(request);
     if (!request.clip || request.clip->filePath().empty()) return voice;
-    const std::string path = ResolvePath(request.clip->filePath());
+    const std::string path = request.clip->FileOnDisk();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return voice;
     if (!EnsureDevice()) return voice;

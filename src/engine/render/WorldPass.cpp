@@ -178,8 +178,22 @@ void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, in
         item.b = glm::vec2(s2);
         item.halfWidth = std::max(kMinRopeHalfWidth, glm::length(glm::vec2(se) - glm::vec2(sm)));
         item.color = renderer ? ropeColor : colors[static_cast<std::size_t>(segment.particle1)];
+        // The edge first, at the segment's full width, then the fill inside
+        // it; both at the segment's distance, so they go over or under
+        // another rope together.
+        const float fullHalfWidth = item.halfWidth;
+        const float edge = std::max(kMinRopeEdgePixels, fullHalfWidth * kRopeEdgeShare);
+        if (item.halfWidth > edge) {
+            Item rim = item;
+            rim.kind = Kind::RopeEdge;
+            rim.color = glm::vec4(glm::vec3(item.color) * kRopeEdgeShade, item.color.a);
+            items_.push_back(rim);
+            item.sequence = sequence_++;
+            item.halfWidth -= edge;
+        }
         items_.push_back(item);
         if (outline > 0.0f) {
+            item.halfWidth = fullHalfWidth;
             item.underlay = true;
             item.sequence = sequence_++;
             item.halfWidth *= 1.0f + outline * kRopeOutlineShare;
@@ -253,6 +267,9 @@ void WorldPass::Emit(const Item& item) {
     switch (item.kind) {
     case Kind::RopeSegment:
         out_->AddThickSegment(item.a, item.b, item.halfWidth, item.color, true);
+        break;
+    case Kind::RopeEdge:
+        out_->AddThickSegment(item.a, item.b, item.halfWidth, item.color, false);
         break;
     case Kind::Sprite: {
         const glm::mat4 m = item.source->transform()->localToWorldMatrix();

@@ -10,7 +10,9 @@
 //
 // What lies nearer the camera is drawn later, so a rope lying over another
 // covers it where they cross: every rope segment is placed by its own
-// distance. Sorting layers come first (a renderer's own layer; a sorting
+// distance. A rope's outer rim is a thin dark edge (square-ended along each
+// segment, so a rope's own joints show none), which sets the rope on top
+// apart from the one it crosses. Sorting layers come first (a renderer's own layer; a sorting
 // group draws on "Default"), then sorting orders: a renderer's sorting order, or that
 // of the nearest sorting group above it (then the renderer's own inside the
 // group); distance to the camera next; hierarchy order last. Objects on
@@ -48,6 +50,11 @@ public:
     static constexpr const char* kRopeOutlineColorProperty = "_OutlineColor";
     static constexpr const char* kRopeOutlineWidthProperty = "_OutlineWidth";
     static constexpr float kRopeOutlineShare = 0.1f;
+    // The dark edge along a rope's rim: this share of its half width (at
+    // least kMinRopeEdgePixels), in the rope's colour darkened to this share.
+    static constexpr float kRopeEdgeShare = 0.25f;
+    static constexpr float kMinRopeEdgePixels = 1.0f;
+    static constexpr float kRopeEdgeShade = 0.35f;
     // Segments of a round sprite's outline.
     static constexpr int kDiscSegments = 24;
     // Directions a mesh is shifted in to draw its outline band.
@@ -58,7 +65,7 @@ public:
                  DrawList& out);
 
 private:
-    enum class Kind { Sprite, Mesh, RopeSegment, MeshOutline };
+    enum class Kind { Sprite, Mesh, RopeSegment, RopeEdge, MeshOutline };
     struct Item {
         // The sorting layer's value, then the order within it.
         int layer = 0;

@@ -40,6 +40,7 @@
 #include "events/EventGoldenPopup.h"
 #include "events/EventGoldenTutPopup.h"
 #include "events/SpecialEventManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -237,6 +238,7 @@ ControllerParts AddParts(engine::GameObject* level) {
     engine::GameObject* shuffleObject = engine::GameObject::Create("HandleShuffle", level->transform());
     auto* shuffle = shuffleObject->AddComponent<Vornic::LevelHandleShuffle>();
     shuffle->shuffle = shuffleObject->AddComponent<Shuffle>();
+    shuffle->shuffle->soundShuffle = engine::AudioClip::Find(GameScene::kShuffleSound);
     // The board surface the ropes lie on: a ground for the rope solver that
     // stays level in the world while the flip board turns the solver, and
     // that the flip board switches off while the ropes are turned over.

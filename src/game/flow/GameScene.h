@@ -65,6 +65,8 @@ public:
     // Hole and knot pick radii (board units; holes are one unit apart).
     static constexpr float kHoleRadius = 0.3f;
     static constexpr float kKnotRadius = 0.35f;
+    // The sound of the board's ropes being shuffled.
+    static constexpr const char* kShuffleSound = "SFX_Shuffle";
     // The pin skin whose knots play their idle animation now and then.
     static constexpr int kSpecialPinId = 5;
     // Height of the board camera above the board.

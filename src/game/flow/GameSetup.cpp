@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/controllers/LevelHandleFreeRope.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/LayerMask.h"
 #include "engine/device/Application.h"
 #include "engine/render/SortingLayer.h"
@@ -42,6 +43,7 @@ void GameSetup::Register() {
     engine::Application::SetIdentifier(kIdentifier);
     engine::Application::SetVersion(kVersion);
     engine::Application::SetDataPath(GAME_DATA_DIR);
+    engine::AudioClip::SetSoundFolder(GAME_SOUND_DIR);
     for (const NamedLayer& named : kLayers) engine::LayerMask::SetLayerName(named.layer, named.name);
     for (std::string_view word : kRoundWords) engine::AddRoundSpriteWord(word);
     // The drawings of the game's sprites, named by the sprite table.

@@ -146,13 +146,22 @@ TEST_F(WorldDrawTest, ARopeMaterialWithAnOutlineDrawsABandAlongTheRopeUnderIt) {
 }
 
 TEST_F(WorldDrawTest, TheRopeLyingHigherCoversTheOtherWhereTheyCross) {
+    // Ropes 4 pixels in half width: a 1-pixel dark rim (the colour at 35 %)
+    // around a 3-pixel fill. The flat rope runs along y = 200, the crossing
+    // one along x = 100.
+    constexpr int kDark = 89;
     struct Case {
         const char* what;
         float crossingHeight;
         int r, g, b;
+        // Just inside the crossing rope's rim over the flat rope, and just
+        // inside the flat rope's rim over the crossing one.
+        int rimOfCrossing[3], rimOfFlat[3];
     } cases[] = {
-        {"the crossing rope lies over the flat one", 1.0f, 255, 255, 0},
-        {"the crossing rope lies under the flat one", 0.1f, 255, 0, 0},
+        {"the crossing rope lies over the flat one, its dark rim over it too", 1.0f, 255, 255, 0, {kDark, kDark, 0},
+         {255, 255, 0}},
+        {"the crossing rope lies under the flat one, under its fill and rim", 0.1f, 255, 0, 0, {255, 0, 0},
+         {kDark, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,6 +173,12 @@ TEST_F(WorldDrawTest, TheRopeLyingHigherCoversTheOtherWhereTheyCross) {
         EXPECT_PIXEL(100, 200, c.r, c.g, c.b);
         EXPECT_PIXEL(60, 200, 255, 0, 0);    // only the flat rope here
         EXPECT_PIXEL(100, 250, 255, 255, 0); // only the crossing one here
+        EXPECT_PIXEL(103, 200, c.rimOfCrossing[0], c.rimOfCrossing[1], c.rimOfCrossing[2]);
+        EXPECT_PIXEL(100, 203, c.rimOfFlat[0], c.rimOfFlat[1], c.rimOfFlat[2]);
+        // Away from the crossing each rope shows its own rim around its fill.
+        EXPECT_PIXEL(103, 250, kDark, kDark, 0);
+        EXPECT_PIXEL(60, 203, kDark, 0, 0);
+        EXPECT_PIXEL(60, 201, 255, 0, 0);
         Object::DestroyImmediate(flat->gameObject());
         Object::DestroyImmediate(crossing->gameObject());
     }

@@ -1,9 +1,13 @@
 #include "tests/support/rope_world.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/Observer.h"
 #include "engine/physics/CollisionFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/rope/RopeActor.h"
 #include "meta/BattlePassManager.h"
 #include "meta/WrapKeyBattlePass.h"
 
@@ -167,3 +171,52 @@ TEST_F(RopePullTest, NoPointsWithoutTheBattlePass) {
 }
 
 } // namespace
+
+namespace {
+
+// What the pull-out shows at one moment of its run.
+struct PullFrame {
+    float at;           // seconds since PullBack
+    float restLength;   // of the physics rope
+    float knotGap;      // between the acting knot and its jump target, flat on the board
+    bool drawn;         // the rope's renderer is on
+};
+
+} // namespace
+
+TEST_F(RopePullTest, ThePullOutReelsTheRopeInAsTheKnotJumpsThenHidesItAndCompletesOnTime) {
+    Strung s = String("R", {-2, 0, 0}, {2, 0, 0});
+    // The renderer the rope is drawn by, as the rope template gives it.
+    s.rope->meshRenderer = s.rope->gameObject()->AddComponent<engine::MeshRenderer>();
+    const glm::vec3 anchorAt = s.first->position();
+    const float startRest = s.rope->PhysicsRope()->restLength();
+    ASSERT_GT(startRest, 3.5f);
+    s.rope->PullBack();
+    std::vector<PullFrame> frames;
+    for (int f = 1; f <= 50; ++f) {
+        engine_.Step(kDt);
+        const glm::vec3 gap = s.second->position() - anchorAt;
+        frames.push_back({static_cast<float>(f) * kDt, s.rope->PhysicsRope()->restLength(), std::hypot(gap.x, gap.z),
+                          s.rope->meshRenderer->enabled()});
+        if (!completes.empty()) break;
+    }
+    auto frameAt = [&frames](float t) {
+        for (const PullFrame& f : frames)
+            if (f.at >= t - 1e-4f) return f;
+        return frames.back();
+    };
+    // The knot waits 0.1 s, then jumps onto the other knot by 0.4 s.
+    EXPECT_NEAR(frameAt(0.08f).knotGap, 4.0f, 0.05f);
+    EXPECT_LT(frameAt(0.25f).knotGap, frameAt(0.15f).knotGap);
+    EXPECT_LT(frameAt(0.42f).knotGap, 0.05f);
+    // The rope is reeled in after the knot while it is seen: never longer
+    // from frame to frame, and far shorter when it is hidden.
+    for (std::size_t i = 1; i < frames.size() && frames[i].at < 0.24f; ++i)
+        EXPECT_LE(frames[i].restLength, frames[i - 1].restLength + 1e-4f) << frames[i].at;
+    EXPECT_LT(frameAt(0.26f).restLength, startRest * 0.9f);
+    // Seen until 0.27 s, hidden after; complete at 0.7 s and not before.
+    EXPECT_TRUE(frameAt(0.25f).drawn);
+    EXPECT_FALSE(frameAt(0.29f).drawn);
+    ASSERT_EQ(completes.size(), 1u);
+    EXPECT_NEAR(frames.back().at, 0.7f, 1.5f * kDt);
+}

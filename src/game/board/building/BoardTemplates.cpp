@@ -23,6 +23,7 @@
 #include "core/DataAssetJson.h"
 #include "core/ItemRopeObjectSO.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
@@ -48,10 +49,16 @@ void RegisterOnce(engine::Prefab prefab) {
     if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 }
 
+void GiveKnotSounds(KnotBase* knot) {
+    knot->sfx_pinDrag = engine::AudioClip::Find(BoardTemplates::kKnotPickSound);
+    knot->sfx_pinDrop = engine::AudioClip::Find(BoardTemplates::kKnotDropSound);
+}
+
 // A knot at a rope end: the knot and the holder its pin model is shown in.
 Knot* MakeKnot(const std::string& name, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     auto* knot = go->AddComponent<Knot>();
+    GiveKnotSounds(knot);
     knot->modelHolder = engine::GameObject::Create("ModelHolder", go->transform())->transform();
     return knot;
 }
@@ -68,6 +75,7 @@ RopeKind* MakeRope(const std::string& name, engine::Transform* parent) {
     auto* rope = go->AddComponent<RopeKind>();
     go->AddComponent<CutRope>();
     rope->meshRenderer = renderer;
+    rope->sfx_pinMerge = BoardTemplates::kRopePullSound;
     rope->bp.thickness = BoardTemplates::kRopeThickness;
     rope->bp.resolution = BoardTemplates::kRopeResolution;
     rope->bp.pooledParticles = BoardTemplates::kRopePooledParticles;
@@ -131,6 +139,7 @@ engine::Prefab BoardTemplates::MultiKnotTemplate() {
     return engine::Prefab{std::string(kMultiKnot), [](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(std::string(kMultiKnot), parent);
                               auto* knot = go->AddComponent<MultiKnot>();
+                              GiveKnotSounds(knot);
                               knot->modelHolder = engine::GameObject::Create("ModelHolder", go->transform())->transform();
                               engine::GameObject* pick = engine::GameObject::Create("Pick", go->transform());
                               pick->set_layer(GameScene::KnotLayer());
@@ -194,6 +203,7 @@ engine::Prefab BoardTemplates::KnotGeometryTemplate() {
     return engine::Prefab{std::string(kKnotGeometry), [](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(std::string(kKnotGeometry), parent);
                               auto* knot = go->AddComponent<KnotGeometry>();
+                              GiveKnotSounds(knot);
                               knot->_transSpawnVisual = engine::GameObject::Create("Visual", go->transform())->transform();
                               knot->modelHolder = knot->_transSpawnVisual;
                               return go;

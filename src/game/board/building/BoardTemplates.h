@@ -59,6 +59,10 @@ public:
     // settings have coarser spacing and fewer spares.
     // Ropes are drawn over the holes and board pieces (sorting orders up to
     // 3) and under the knots (5 and up).
+    // The board's sounds: a knot picked up and put down, a rope pulled out.
+    static constexpr const char* kKnotPickSound = "SFX_Pin_Pick";
+    static constexpr const char* kKnotDropSound = "SFX_Pin_Drop";
+    static constexpr const char* kRopePullSound = "SFX_Pin_Merge";
     static constexpr int kRopeSortingOrder = 4;
     static constexpr float kRopeThickness = 0.1f;
     static constexpr float kRopeResolution = 1.0f;

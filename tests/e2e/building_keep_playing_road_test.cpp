@@ -41,7 +41,7 @@ TEST_F(BuildingKeepPlayingRoadTest, CloseOnlyClosesAndPlayStartsTheNextLevel) {
     ASSERT_TRUE(popup && popup->isShowing());
     Shot("building_keep_playing");
     ASSERT_TRUE(engine::ui::Click(popup->btnClose->gameObject(), kDt));
-    engine_.RunFrames(2, kDt);
+    engine_.RunFrames(15, kDt);
     ASSERT_TRUE(popup) << "the popup shrinks before it goes";
     EXPECT_LT(popup->mainPopUp->localScale().x, 1.0f);
     engine_.RunFrames(30, kDt);

@@ -100,7 +100,6 @@ void PopupEventRace::FindUsers(std::function<void()> onDone) {
     float at = 0.0f;
     for (std::size_t i = 0; i < raceObjList.size(); ++i) {
         RaceObj* marker = raceObjList[i];
-        if (!marker->gameObject()->activeSelf() && !race) continue;
         auto* rect = dynamic_cast<engine::RectTransform*>(marker->transform());
         const float x = LaneX(static_cast<int>(i));
         if (static_cast<int>(i) == player) {

@@ -88,13 +88,13 @@ void PopupEventRace2::FindUsers() {
     engine::Ref<PopupEventRace2> self(this);
     engine::Sequence sequence = engine::DOTween::Sequence();
     sequence.SetId(this);
-    if (engine::GameObject* loading = loadingObj.get()) {
-        loading->SetActive(true);
-        engine::Ref<engine::GameObject> shown = loadingObj;
-        sequence.InsertCallback(kFindSeconds, [shown] {
-            if (engine::GameObject* later = shown.get()) later->SetActive(false);
-        });
-    }
+    // The loading text shows while the racers are found.
+    if (engine::GameObject* loading = loadingObj.get()) loading->SetActive(true);
+    engine::Ref<engine::GameObject> shown = loadingObj;
+    sequence.AppendInterval(kFindSeconds);
+    sequence.AppendCallback([shown] {
+        if (engine::GameObject* later = shown.get()) later->SetActive(false);
+    });
     std::array<float, 5> speeds{1.2f, 1.5f, 2.0f, 2.5f, 3.0f};
     master::MasterExtention::Shuffle(speeds);
     EventRaceManager2* race = raceManager.get();
@@ -112,7 +112,6 @@ void PopupEventRace2::FindUsers() {
         const float delay = isPlayer ? 0.0f : kFindSeconds / speeds[i % speeds.size()];
         lane->Initialize(entry, isPlayer, 0, levels, race->GetRankingComplete(entry.dataUser->player_uuid), true, delay);
     }
-    sequence.AppendInterval(kFindSeconds);
     sequence.OnComplete([self] {
         if (PopupEventRace2* panel = self.get()) panel->FirstView();
     });

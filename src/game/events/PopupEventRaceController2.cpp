@@ -94,21 +94,21 @@ namespace {
 
 namespace ui = engine::ui;
 
-constexpr float kPanelWidth = 1000.0f;
-constexpr float kPanelHeight = 1700.0f;
-constexpr float kLaneWidth = 900.0f;
-constexpr float kLaneHeight = 170.0f;
-constexpr float kLaneTop = -420.0f;
-constexpr float kLaneAvatar = 110.0f;
-constexpr float kBoatSize = 120.0f;
-constexpr float kBarWidth = 250.0f;
-constexpr float kBarHeight = 30.0f;
-constexpr int kTitleFont = 64;
-constexpr int kTextFont = 34;
-constexpr int kSmallFont = 26;
+constexpr float kRoundPanelWidth = 1000.0f;
+constexpr float kRoundPanelHeight = 1700.0f;
+constexpr float kRoundLaneWidth = 900.0f;
+constexpr float kRoundLaneHeight = 170.0f;
+constexpr float kRoundLaneTop = -420.0f;
+constexpr float kRoundLaneAvatar = 110.0f;
+constexpr float kRoundBoatSize = 120.0f;
+constexpr float kRoundBarWidth = 250.0f;
+constexpr float kRoundBarHeight = 30.0f;
+constexpr int kRoundTitleFont = 64;
+constexpr int kRoundTextFont = 34;
+constexpr int kRoundSmallFont = 26;
 
 // How a season's visual looks.
-struct SeasonLook {
+struct RoundSeasonLook {
     const char* name;
     glm::vec4 card;
     glm::vec4 water;
@@ -118,43 +118,43 @@ struct SeasonLook {
     bool timedJoin;
 };
 
-constexpr SeasonLook kLooks[] = {
+constexpr RoundSeasonLook kRoundLooks[] = {
     {"VisualEventRace2Default", {0.20f, 0.35f, 0.60f, 1.0f}, {0.25f, 0.55f, 0.85f, 1.0f}, "boat", 0, false},
     {"VisualEventRace2Halloween", {0.30f, 0.15f, 0.35f, 1.0f}, {0.85f, 0.45f, 0.10f, 1.0f}, "boat_pumpkin", 0, false},
     {"VisualEventRace2Noel", {0.55f, 0.12f, 0.15f, 1.0f}, {0.90f, 0.92f, 0.95f, 1.0f}, "train", 1, true},
 };
 
-ui::Node Card(ui::Node& parent, const char* name, const SeasonLook& look) {
+ui::Node RoundCard(ui::Node& parent, const char* name, const RoundSeasonLook& look) {
     return ui::Node(parent, name).Stretch().Image("bg_popup", look.card).Active(false);
 }
 
 // One lane: the racer at its left, the boat (or the trains) between the
 // start and finish marks, the rank badge at its right.
-RaceLine* Lane(ui::Node& panel, int index, const SeasonLook& look) {
-    const float y = kLaneTop - static_cast<float>(index) * (kLaneHeight + 14.0f);
-    ui::Node lane = ui::Node(panel, "RaceLine" + std::to_string(index)).Rect({0.5f, 1.0f}, {kLaneWidth, kLaneHeight}, {0.0f, y})
+RaceLine* RoundLane(ui::Node& panel, int index, const RoundSeasonLook& look) {
+    const float y = kRoundLaneTop - static_cast<float>(index) * (kRoundLaneHeight + 14.0f);
+    ui::Node lane = ui::Node(panel, "RaceLine" + std::to_string(index)).Rect({0.5f, 1.0f}, {kRoundLaneWidth, kRoundLaneHeight}, {0.0f, y})
                         .Image("bg_lane", look.water).Active(false);
     auto* line = lane.go()->AddComponent<RaceLine>();
-    ui::Node racer = ui::Node(lane, "RacePlayer").Rect({0.0f, 0.5f}, {kLaneAvatar + 40.0f, kLaneHeight}, {(kLaneAvatar + 40.0f) / 2.0f, 0.0f});
+    ui::Node racer = ui::Node(lane, "RacePlayer").Rect({0.0f, 0.5f}, {kRoundLaneAvatar + 40.0f, kRoundLaneHeight}, {(kRoundLaneAvatar + 40.0f) / 2.0f, 0.0f});
     auto* player = racer.go()->AddComponent<RacePlayer>();
-    player->avatar = ui::Node(racer, "Avatar").Rect({0.5f, 1.0f}, {kLaneAvatar, kLaneAvatar}, {0.0f, -kLaneAvatar / 2.0f - 5.0f})
+    player->avatar = ui::Node(racer, "Avatar").Rect({0.5f, 1.0f}, {kRoundLaneAvatar, kRoundLaneAvatar}, {0.0f, -kRoundLaneAvatar / 2.0f - 5.0f})
                          .Image("avatar_1").image();
-    player->txtName = ui::Node(racer, "TxtName").Rect({0.5f, 0.0f}, {kLaneAvatar + 80.0f, 40.0f}, {0.0f, 22.0f})
-                          .Text("", kSmallFont).text();
-    ui::Node golden = ui::Node(racer, "TxtGoldenName").Rect({0.5f, 0.0f}, {kLaneAvatar + 80.0f, 40.0f}, {0.0f, 22.0f})
-                          .Text("", kSmallFont).Active(false);
+    player->txtName = ui::Node(racer, "TxtName").Rect({0.5f, 0.0f}, {kRoundLaneAvatar + 80.0f, 40.0f}, {0.0f, 22.0f})
+                          .Text("", kRoundSmallFont).text();
+    ui::Node golden = ui::Node(racer, "TxtGoldenName").Rect({0.5f, 0.0f}, {kRoundLaneAvatar + 80.0f, 40.0f}, {0.0f, 22.0f})
+                          .Text("", kRoundSmallFont).Active(false);
     auto* goldenText = golden.go()->AddComponent<GoldenText>();
     goldenText->txtVisual = golden.text();
     player->txtGoldenName = goldenText;
     line->racePlayer = player;
 
-    const float startX = -kLaneWidth / 2.0f + kLaneAvatar + 40.0f + kBoatSize / 2.0f;
-    const float endX = kLaneWidth / 2.0f - 120.0f - kBoatSize / 2.0f;
-    line->startPos = ui::Node(lane, "StartPos").Rect({0.5f, 0.5f}, {6.0f, kLaneHeight - 20.0f}, {startX, 0.0f})
+    const float startX = -kRoundLaneWidth / 2.0f + kRoundLaneAvatar + 40.0f + kRoundBoatSize / 2.0f;
+    const float endX = kRoundLaneWidth / 2.0f - 120.0f - kRoundBoatSize / 2.0f;
+    line->startPos = ui::Node(lane, "StartPos").Rect({0.5f, 0.5f}, {6.0f, kRoundLaneHeight - 20.0f}, {startX, 0.0f})
                          .Image("line_start", {1.0f, 1.0f, 1.0f, 0.5f}).rect();
-    line->endPos = ui::Node(lane, "EndPos").Rect({0.5f, 0.5f}, {6.0f, kLaneHeight - 20.0f}, {endX, 0.0f})
+    line->endPos = ui::Node(lane, "EndPos").Rect({0.5f, 0.5f}, {6.0f, kRoundLaneHeight - 20.0f}, {endX, 0.0f})
                        .Image("line_finish", {1.0f, 1.0f, 1.0f, 0.9f}).rect();
-    ui::Node boatNode = ui::Node(lane, "RaceBoat").Rect({0.5f, 0.5f}, {kBoatSize, kBoatSize}, {startX, 0.0f});
+    ui::Node boatNode = ui::Node(lane, "RaceBoat").Rect({0.5f, 0.5f}, {kRoundBoatSize, kRoundBoatSize}, {startX, 0.0f});
     auto* boat = boatNode.go()->AddComponent<RaceBoat>();
     boat->type = look.type;
     boat->imgBoat = ui::Node(boatNode, "ImgBoat").Stretch().Image(std::string(look.boat) + "_player").image();
@@ -165,7 +165,7 @@ RaceLine* Lane(ui::Node& panel, int index, const SeasonLook& look) {
     ui::Node notice = ui::Node(boatNode, "Notice").Rect({0.5f, 1.0f}, {80.0f, 56.0f}, {0.0f, 10.0f}).Image("bubble_player");
     boat->imgNotice = notice.image();
     boat->spriteNotice = {engine::Sprite("bubble_player"), engine::Sprite("bubble_other")};
-    boat->txtPoint = ui::Node(notice, "TxtPoint").Stretch().Text("0", kSmallFont).text();
+    boat->txtPoint = ui::Node(notice, "TxtPoint").Stretch().Text("0", kRoundSmallFont).text();
     boat->colorText = {{1.0f, 0.9f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
     line->raceBoat = boat;
 
@@ -176,20 +176,20 @@ RaceLine* Lane(ui::Node& panel, int index, const SeasonLook& look) {
     return line;
 }
 
-ProgressRace2* Progress(ui::Node& panel) {
-    ui::Node bar = ui::Node(panel, "ProgressRace2").Rect({0.5f, 0.0f}, {3.0f * kBarWidth + 200.0f, 120.0f}, {0.0f, 380.0f});
+ProgressRace2* RoundProgress(ui::Node& panel) {
+    ui::Node bar = ui::Node(panel, "ProgressRace2").Rect({0.5f, 0.0f}, {3.0f * kRoundBarWidth + 200.0f, 120.0f}, {0.0f, 380.0f});
     auto* progress = bar.go()->AddComponent<ProgressRace2>();
     for (int i = 0; i < 3; ++i) {
-        const float x = (static_cast<float>(i) - 1.0f) * (kBarWidth + 60.0f);
-        ui::Node frame = ui::Node(bar, "FillLine" + std::to_string(i)).Rect({0.5f, 0.5f}, {kBarWidth, kBarHeight}, {x - 30.0f, 0.0f})
+        const float x = (static_cast<float>(i) - 1.0f) * (kRoundBarWidth + 60.0f);
+        ui::Node frame = ui::Node(bar, "FillLine" + std::to_string(i)).Rect({0.5f, 0.5f}, {kRoundBarWidth, kRoundBarHeight}, {x - 30.0f, 0.0f})
                              .Image("bar_frame", {0.1f, 0.1f, 0.1f, 0.6f});
         auto* line = frame.go()->AddComponent<FillLine>();
         line->maskFill = frame.rect();
-        line->imgFill = ui::Node(frame, "Fill").Rect({0.0f, 0.5f}, {0.0f, kBarHeight}).Pivot({0.0f, 0.5f})
+        line->imgFill = ui::Node(frame, "Fill").Rect({0.0f, 0.5f}, {0.0f, kRoundBarHeight}).Pivot({0.0f, 0.5f})
                             .Image("bar_fill", {0.35f, 0.85f, 0.35f, 1.0f}).image();
         progress->fillLines.emplace_back(line);
         ui::Node nodeObj = ui::Node(bar, "ProgressNode" + std::to_string(i))
-                               .Rect({0.5f, 0.5f}, {90.0f, 90.0f}, {x + kBarWidth / 2.0f, 0.0f})
+                               .Rect({0.5f, 0.5f}, {90.0f, 90.0f}, {x + kRoundBarWidth / 2.0f, 0.0f})
                                .Image("icon_chest_" + std::to_string(i + 1))
                                .Button();
         auto* node = nodeObj.go()->AddComponent<ProgressNode>();
@@ -203,13 +203,13 @@ ProgressRace2* Progress(ui::Node& panel) {
     return progress;
 }
 
-PopupJoinEventRace2* JoinPanel(ui::Node& root, const SeasonLook& look) {
-    ui::Node node = Card(root, "PopupJoinEventRace2", look);
+PopupJoinEventRace2* RoundJoinPanel(ui::Node& root, const RoundSeasonLook& look) {
+    ui::Node node = RoundCard(root, "PopupJoinEventRace2", look);
     PopupJoinEventRace2* join = nullptr;
     if (look.timedJoin) {
         auto* timed = node.go()->AddComponent<PopupJoinEventRace2Update>();
         timed->txtTime = ui::Node(node, "TxtTime").Rect({0.5f, 1.0f}, {420.0f, 60.0f}, {0.0f, -200.0f})
-                             .Image("bg_time", {0.1f, 0.1f, 0.1f, 0.6f}).Text("", kTextFont).text();
+                             .Image("bg_time", {0.1f, 0.1f, 0.1f, 0.6f}).Text("", kRoundTextFont).text();
         for (int i = 0; i < 3; ++i)
             timed->btnRankInfor.push_back(ui::Node(node, "BtnRank" + std::to_string(i + 1))
                                               .Rect({0.5f, 0.0f}, {130.0f, 130.0f}, {(static_cast<float>(i) - 1.0f) * 190.0f, 420.0f})
@@ -219,10 +219,10 @@ PopupJoinEventRace2* JoinPanel(ui::Node& root, const SeasonLook& look) {
     } else {
         join = node.go()->AddComponent<PopupJoinEventRace2>();
     }
-    join->titleText = ui::Node(node, "TxtTitle").Rect({0.5f, 1.0f}, {kPanelWidth, 120.0f}, {0.0f, -100.0f}).Text("RACE", kTitleFont).text();
+    join->titleText = ui::Node(node, "TxtTitle").Rect({0.5f, 1.0f}, {kRoundPanelWidth, 120.0f}, {0.0f, -100.0f}).Text("RACE", kRoundTitleFont).text();
     ui::Node(node, "Icon").Rect({0.5f, 0.5f}, {420.0f, 420.0f}, {0.0f, 220.0f}).Image(std::string("icon_") + look.boat);
-    join->decsText = ui::Node(node, "TxtDecs").Rect({0.5f, 0.5f}, {kPanelWidth - 120.0f, 220.0f}, {0.0f, -140.0f})
-                         .Text("", kTextFont).text();
+    join->decsText = ui::Node(node, "TxtDecs").Rect({0.5f, 0.5f}, {kRoundPanelWidth - 120.0f, 220.0f}, {0.0f, -140.0f})
+                         .Text("", kRoundTextFont).text();
     ui::Node button = ui::Node(node, "BtnJoin").Rect({0.5f, 0.0f}, {420.0f, 140.0f}, {0.0f, 200.0f}).Image("btn_green").Button();
     join->btnJoin = button.button();
     join->joinText = ui::Node(button, "Label").Stretch().Text("Join", 56).text();
@@ -230,17 +230,17 @@ PopupJoinEventRace2* JoinPanel(ui::Node& root, const SeasonLook& look) {
     return join;
 }
 
-PopupEventRace2* RacePanel(ui::Node& root, const SeasonLook& look) {
-    ui::Node node = Card(root, "PopupEventRace2", look);
+PopupEventRace2* RoundRacePanel(ui::Node& root, const RoundSeasonLook& look) {
+    ui::Node node = RoundCard(root, "PopupEventRace2", look);
     auto* race = node.go()->AddComponent<PopupEventRace2>();
-    race->txtHeader = ui::Node(node, "TxtHeader").Rect({0.5f, 1.0f}, {kPanelWidth, 110.0f}, {0.0f, -80.0f}).Text("RACE", kTitleFont).text();
+    race->txtHeader = ui::Node(node, "TxtHeader").Rect({0.5f, 1.0f}, {kRoundPanelWidth, 110.0f}, {0.0f, -80.0f}).Text("RACE", kRoundTitleFont).text();
     race->txtTime = ui::Node(node, "TxtTime").Rect({0.5f, 1.0f}, {420.0f, 60.0f}, {0.0f, -160.0f})
-                        .Image("bg_time", {0.1f, 0.1f, 0.1f, 0.6f}).Text("", kTextFont).text();
-    race->txtDescription = ui::Node(node, "TxtDescription").Rect({0.5f, 1.0f}, {kPanelWidth - 100.0f, 80.0f}, {0.0f, -240.0f})
-                               .Text("", kSmallFont).text();
-    race->txtFinish = ui::Node(node, "TxtFinish").Rect({1.0f, 1.0f}, {220.0f, 50.0f}, {-160.0f, -310.0f}).Text("", kSmallFont).text();
-    for (int i = 0; i < 5; ++i) race->raceObjList.emplace_back(Lane(node, i, look));
-    race->progressRace2 = Progress(node);
+                        .Image("bg_time", {0.1f, 0.1f, 0.1f, 0.6f}).Text("", kRoundTextFont).text();
+    race->txtDescription = ui::Node(node, "TxtDescription").Rect({0.5f, 1.0f}, {kRoundPanelWidth - 100.0f, 80.0f}, {0.0f, -240.0f})
+                               .Text("", kRoundSmallFont).text();
+    race->txtFinish = ui::Node(node, "TxtFinish").Rect({1.0f, 1.0f}, {220.0f, 50.0f}, {-160.0f, -310.0f}).Text("", kRoundSmallFont).text();
+    for (int i = 0; i < 5; ++i) race->raceObjList.emplace_back(RoundLane(node, i, look));
+    race->progressRace2 = RoundProgress(node);
     for (int i = 0; i < 3; ++i)
         race->btnRankInfor.push_back(ui::Node(node, "BtnRank" + std::to_string(i + 1))
                                          .Rect({0.5f, 0.0f}, {130.0f, 130.0f}, {(static_cast<float>(i) - 1.0f) * 190.0f, 200.0f})
@@ -248,21 +248,21 @@ PopupEventRace2* RacePanel(ui::Node& root, const SeasonLook& look) {
     race->groupResUI2 = race_widgets::PrizeBubble2(node);
     race->btnInfo = ui::Node(node, "BtnInfo").Rect({0.0f, 1.0f}, {100.0f, 100.0f}, {70.0f, -70.0f}).Image("btn_info").Button().button();
     race->tutObj = ui::Node(node, "TutObj").Rect({0.0f, 1.0f}, {360.0f, 120.0f}, {250.0f, -160.0f})
-                       .Image("bg_bubble", {0.1f, 0.1f, 0.2f, 0.9f}).Text("Tap for the rules", kSmallFont).Active(false).go();
+                       .Image("bg_bubble", {0.1f, 0.1f, 0.2f, 0.9f}).Text("Tap for the rules", kRoundSmallFont).Active(false).go();
     ui::Node loading = ui::Node(node, "LoadingObj").Rect({0.5f, 0.5f}, {700.0f, 120.0f}, {0.0f, 0.0f})
                            .Image("bg_notice", {0.1f, 0.1f, 0.1f, 0.85f}).Active(false);
     auto* dots = loading.go()->AddComponent<TextLoading>();
-    dots->txtLoading = ui::Node(loading, "TxtLoading").Stretch().Text("", kTextFont).text();
+    dots->txtLoading = ui::Node(loading, "TxtLoading").Stretch().Text("", kRoundTextFont).text();
     race->loadingObj = loading.go();
     race->notiFinishEvent = ui::Node(node, "NotiFinishEvent").Rect({0.5f, 0.5f}, {700.0f, 160.0f}, {0.0f, 100.0f})
-                                .Image("bg_notice", {0.15f, 0.15f, 0.15f, 0.9f}).Text("FINISH", kTitleFont).Active(false).go();
+                                .Image("bg_notice", {0.15f, 0.15f, 0.15f, 0.9f}).Text("FINISH", kRoundTitleFont).Active(false).go();
     ui::Node joinTop = ui::Node(node, "NotiJoinTop").Rect({0.5f, 0.5f}, {760.0f, 360.0f}, {0.0f, -150.0f})
                            .Image("bg_notice", {0.15f, 0.15f, 0.15f, 0.95f}).Active(false);
     race->notiJoinTop = joinTop.go();
     race->btnCloseNotiJoinTop = race_widgets::LabelButton(joinTop, "BtnJoinAgain", "btn_green", {0.0f, 90.0f}, "_join", "Join");
     ui::Node info = ui::Node(node, "EventInfoPanel").Stretch().Image("bg_popup", {0.05f, 0.05f, 0.1f, 0.95f}).Active(false);
     auto* infoPanel = info.go()->AddComponent<EventInfoPanel>();
-    LocalisedLabel(ui::Node(info, "TxtRules").Rect({0.5f, 0.5f}, {kPanelWidth - 120.0f, 600.0f}, {0.0f, 200.0f}).Text("", kTextFont).text(),
+    LocalisedLabel(ui::Node(info, "TxtRules").Rect({0.5f, 0.5f}, {kRoundPanelWidth - 120.0f, 600.0f}, {0.0f, 200.0f}).Text("", kRoundTextFont).text(),
                    "_morvel_race2_decs", "Beat the levels before the others to win the big prize!");
     infoPanel->btnContinue = race_widgets::LabelButton(info, "BtnContinue", "btn_blue", {0.0f, 200.0f}, "_continue", "Continue");
     race->eventInfoPanel = infoPanel;
@@ -270,25 +270,25 @@ PopupEventRace2* RacePanel(ui::Node& root, const SeasonLook& look) {
     return race;
 }
 
-PopupReceiveGiftEventRace2* PrizePanel(ui::Node& root, const SeasonLook& look) {
-    ui::Node node = Card(root, "PopupReceiveGiftEventRace2", look);
+PopupReceiveGiftEventRace2* RoundPrizePanel(ui::Node& root, const RoundSeasonLook& look) {
+    ui::Node node = RoundCard(root, "PopupReceiveGiftEventRace2", look);
     auto* prize = node.go()->AddComponent<PopupReceiveGiftEventRace2>();
     prize->winFx = ui::Node(node, "WinFx").Stretch().Image("fx_win", {1.0f, 0.9f, 0.4f, 0.25f}).Clickless().go();
-    prize->txtDes = ui::Node(node, "TxtDes").Rect({0.5f, 1.0f}, {kPanelWidth - 100.0f, 200.0f}, {0.0f, -200.0f}).Text("", kTitleFont).text();
+    prize->txtDes = ui::Node(node, "TxtDes").Rect({0.5f, 1.0f}, {kRoundPanelWidth - 100.0f, 200.0f}, {0.0f, -200.0f}).Text("", kRoundTitleFont).text();
     prize->listResUI = race_widgets::RewardRow(node, "ListResUI", {0.0f, 0.0f});
     prize->btnClaim = race_widgets::LabelButton(node, "BtnClaim", "btn_green", {0.0f, 200.0f}, "_claim", "Claim");
     return prize;
 }
 
 template <typename Visual>
-engine::Prefab VisualTemplate(const SeasonLook& look) {
+engine::Prefab RoundVisualTemplate(const RoundSeasonLook& look) {
     return engine::Prefab{look.name, [look](engine::Transform* parent) {
                               ui::Node root(parent, look.name);
                               root.Stretch();
                               auto* visual = root.go()->AddComponent<Visual>();
-                              visual->popupJoinEvent = JoinPanel(root, look);
-                              visual->popupEventRace = RacePanel(root, look);
-                              visual->popupReceiveGift = PrizePanel(root, look);
+                              visual->popupJoinEvent = RoundJoinPanel(root, look);
+                              visual->popupEventRace = RoundRacePanel(root, look);
+                              visual->popupReceiveGift = RoundPrizePanel(root, look);
                               return root.go();
                           }};
 }
@@ -296,8 +296,8 @@ engine::Prefab VisualTemplate(const SeasonLook& look) {
 } // namespace
 
 std::vector<engine::Prefab> PopupEventRaceController2::VisualTemplates() {
-    return {VisualTemplate<VisualEventRace2Default>(kLooks[0]), VisualTemplate<VisualEventRace2Halloween>(kLooks[1]),
-            VisualTemplate<VisualEventRace2Noel>(kLooks[2])};
+    return {RoundVisualTemplate<VisualEventRace2Default>(kRoundLooks[0]), RoundVisualTemplate<VisualEventRace2Halloween>(kRoundLooks[1]),
+            RoundVisualTemplate<VisualEventRace2Noel>(kRoundLooks[2])};
 }
 
 engine::Prefab PopupEventRaceController2::Template() {
@@ -305,8 +305,8 @@ engine::Prefab PopupEventRaceController2::Template() {
         ui::Node root(parent, std::string(StaticTypeName()));
         root.Stretch().Image("", {0.0f, 0.0f, 0.0f, 0.7f});
         auto* popup = root.go()->AddComponent<PopupEventRaceController2>();
-        popup->mainPopUp = ui::Node(root, "Main").Rect({0.5f, 0.5f}, {kPanelWidth, kPanelHeight}).rect();
-        for (const SeasonLook& look : kLooks) popup->visualEventRace2s.emplace_back(look.name);
+        popup->mainPopUp = ui::Node(root, "Main").Rect({0.5f, 0.5f}, {kRoundPanelWidth, kRoundPanelHeight}).rect();
+        for (const RoundSeasonLook& look : kRoundLooks) popup->visualEventRace2s.emplace_back(look.name);
         return root.go();
     }};
 }

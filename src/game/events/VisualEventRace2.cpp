@@ -14,7 +14,7 @@ namespace Vornic {
 
 namespace {
 
-const SpecialEventManager* Season() { return engine::FindObjectOfType<SpecialEventManager>(); }
+const SpecialEventManager* RaceSeason() { return engine::FindObjectOfType<SpecialEventManager>(); }
 
 } // namespace
 
@@ -78,7 +78,7 @@ void VisualEventRace2::ClaimInSeason(const std::vector<DataResource>& lines, con
 }
 
 void VisualEventRace2Halloween::ShowPopupJoinEvent() {
-    const SpecialEventManager* season = Season();
+    const SpecialEventManager* season = RaceSeason();
     if (season && season->IsHalloweenTime() && season->IsHalloweenActive()) {
         VisualEventRace2::ShowPopupJoinEvent();
         return;
@@ -89,7 +89,7 @@ void VisualEventRace2Halloween::ShowPopupJoinEvent() {
 void VisualEventRace2Halloween::OnClaimGift(const std::vector<DataResource>& lines) { ClaimInSeason(lines, kPlacementClaim); }
 
 void VisualEventRace2Noel::ShowPopupJoinEvent() {
-    const SpecialEventManager* season = Season();
+    const SpecialEventManager* season = RaceSeason();
     if (season && season->IsNoelTime() && season->IsNoelActive()) {
         VisualEventRace2::ShowPopupJoinEvent();
         return;

@@ -20,9 +20,9 @@ namespace Vornic {
 
 namespace {
 
-const SpecialEventManager* Season() { return engine::FindObjectOfType<SpecialEventManager>(); }
+const SpecialEventManager* RoundButtonSeason() { return engine::FindObjectOfType<SpecialEventManager>(); }
 
-const char* Word(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 } // namespace
 
@@ -33,12 +33,12 @@ void BtnEventRace2Base::OnClick() {
 }
 
 bool BtnEventRace2Base::SeasonTime() const {
-    const SpecialEventManager* season = Season();
+    const SpecialEventManager* season = RoundButtonSeason();
     return season && season->IsHalloweenTime();
 }
 
 bool BtnEventRace2Base::SeasonActive() const {
-    const SpecialEventManager* season = Season();
+    const SpecialEventManager* season = RoundButtonSeason();
     return season && season->IsHalloweenActive();
 }
 
@@ -66,7 +66,7 @@ void BtnEventRace2::OnEnable() {
     const bool below = BelowUnlockLevel();
     const bool outside = !SeasonTime();
     const bool running = FirstRaceRunning();
-    engine::Log::Info(std::string("halloween check 1 ") + Word(below) + " " + Word(outside) + " " + Word(running));
+    engine::Log::Info(std::string("halloween check 1 ") + TrueFalse(below) + " " + TrueFalse(outside) + " " + TrueFalse(running));
     if (below || outside || running) {
         gameObject()->SetActive(false);
         return;
@@ -78,12 +78,12 @@ void BtnEventRace2::OnEnable() {
 }
 
 bool BtnEventRace2Noel::SeasonTime() const {
-    const SpecialEventManager* season = Season();
+    const SpecialEventManager* season = RoundButtonSeason();
     return season && season->IsNoelTime();
 }
 
 bool BtnEventRace2Noel::SeasonActive() const {
-    const SpecialEventManager* season = Season();
+    const SpecialEventManager* season = RoundButtonSeason();
     return season && season->IsNoelActive();
 }
 

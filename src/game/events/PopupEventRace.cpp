@@ -16,6 +16,7 @@
 #include "events/EventRaceManager.h"
 #include "events/PopupEventRaceController.h"
 #include "events/RaceObj.h"
+#include "events/RaceScreens.h"
 #include "ui/GroupResUI.h"
 #include "ui/UIExtention.h"
 
@@ -32,13 +33,7 @@ void PopupEventRace::Start() {
             button->onClick.AddListener([self, i] {
                 if (self) self->ShowPreview(static_cast<int>(i));
             });
-    if (engine::Button* close = btnClose.get())
-        close->onClick.AddListener([self] {
-            if (!self) return;
-            self->Hide();
-            std::function<void()> action = std::exchange(self->onClickClose, {});
-            if (action) action();
-        });
+    race_screens::WireCloseButton(btnClose.get(), this);
     if (engine::Button* again = btnCloseNotiJoinTop.get())
         again->onClick.AddListener([self] {
             if (!self) return;
@@ -188,15 +183,7 @@ void PopupEventRace::EndingStep() {
 }
 
 void PopupEventRace::ShowPreview(int place) {
-    GroupResUI* preview = groupRes.get();
-    EventRaceManager* race = raceManager.get();
-    if (!preview || !race) return;
-    const std::vector<DB_GroupDataResource> prizes = race->GetGiftRanking();
-    if (static_cast<std::size_t>(place) >= prizes.size()) return;
-    if (static_cast<std::size_t>(place) < btnRankInfor.size())
-        if (engine::Button* button = btnRankInfor[static_cast<std::size_t>(place)].get())
-            preview->SetAnchorPreview(dynamic_cast<engine::RectTransform*>(button->transform()));
-    preview->Initialized(prizes[static_cast<std::size_t>(place)].data);
+    if (EventRaceManager* race = raceManager.get()) race_screens::ShowPrizePreview(groupRes.get(), btnRankInfor, race->GetGiftRanking(), place);
 }
 
 void PopupEventRace::ShowCloseButton() {
@@ -204,12 +191,7 @@ void PopupEventRace::ShowCloseButton() {
 }
 
 void PopupEventRace::Update() {
-    EventRaceManager* race = raceManager.get();
-    if (!race) return;
-    engine::Text* text = txtTime.get();
-    UIExtention::CountTime(text, race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000, [text] {
-        if (text) text->set_text("FINISH");
-    });
+    if (EventRaceManager* race = raceManager.get()) race_screens::CountDown(txtTime.get(), race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000);
 }
 
 void PopupEventRace::Hide() { gameObject()->SetActive(false); }

@@ -17,6 +17,7 @@
 #include "events/EventRaceManager2.h"
 #include "events/ProgressRace2.h"
 #include "events/RaceLine.h"
+#include "events/RaceScreens.h"
 #include "events/VisualEventRace2.h"
 #include "events/PopupJoinEventRace2.h"
 #include "ui/GroupResUI2.h"
@@ -36,13 +37,7 @@ void PopupEventRace2::Start() {
             button->onClick.AddListener([self, i] {
                 if (self) self->ShowPreview(static_cast<int>(i));
             });
-    if (engine::Button* close = btnClose.get())
-        close->onClick.AddListener([self] {
-            if (!self) return;
-            self->Hide();
-            std::function<void()> action = std::exchange(self->onClickClose, {});
-            if (action) action();
-        });
+    race_screens::WireCloseButton(btnClose.get(), this);
     if (engine::Button* info = btnInfo.get())
         info->onClick.AddListener([self] {
             if (!self) return;
@@ -199,15 +194,7 @@ void PopupEventRace2::EndingStep() {
 }
 
 void PopupEventRace2::ShowPreview(int place) {
-    GroupResUI2* bubble = groupResUI2.get();
-    EventRaceManager2* race = raceManager.get();
-    if (!bubble || !race) return;
-    const std::vector<DB_GroupDataResource> prizes = race->GetGiftRanking();
-    if (static_cast<std::size_t>(place) >= prizes.size()) return;
-    if (static_cast<std::size_t>(place) < btnRankInfor.size())
-        if (engine::Button* button = btnRankInfor[static_cast<std::size_t>(place)].get())
-            bubble->SetAnchorPreview(dynamic_cast<engine::RectTransform*>(button->transform()));
-    bubble->Initialized(prizes[static_cast<std::size_t>(place)].data);
+    if (EventRaceManager2* race = raceManager.get()) race_screens::ShowPrizePreview(groupResUI2.get(), btnRankInfor, race->GetGiftRanking(), place);
 }
 
 void PopupEventRace2::ShowCloseButton() {
@@ -215,12 +202,7 @@ void PopupEventRace2::ShowCloseButton() {
 }
 
 void PopupEventRace2::Update() {
-    EventRaceManager2* race = raceManager.get();
-    if (!race) return;
-    engine::Text* text = txtTime.get();
-    UIExtention::CountTime(text, race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000, [text] {
-        if (text) text->set_text("FINISH");
-    });
+    if (EventRaceManager2* race = raceManager.get()) race_screens::CountDown(txtTime.get(), race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000);
 }
 
 void PopupEventRace2::Hide() { gameObject()->SetActive(false); }

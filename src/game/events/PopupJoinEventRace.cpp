@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventRaceManager.h"
 #include "events/PopupEventRaceController.h"
+#include "events/RaceScreens.h"
 #include "ui/UIExtention.h"
 
 void PopupJoinEventRace::Start() {
@@ -16,13 +17,7 @@ void PopupJoinEventRace::Start() {
             if (!self) return;
             if (PopupEventRaceController* popup = self->controller.get()) popup->JoinEvent();
         });
-    if (engine::Button* close = btnClose.get())
-        close->onClick.AddListener([self] {
-            if (!self) return;
-            self->Hide();
-            std::function<void()> action = std::exchange(self->onClickClose, {});
-            if (action) action();
-        });
+    race_screens::WireCloseButton(btnClose.get(), this);
 }
 
 void PopupJoinEventRace::Show(PopupEventRaceController* owner, std::function<void()> onClose) {

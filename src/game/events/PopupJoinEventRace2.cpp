@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/EventRaceManager2.h"
+#include "events/RaceScreens.h"
 #include "events/VisualEventRace2.h"
 #include "flow/GameManager.h"
 #include "ui/GroupResUI2.h"
@@ -32,13 +33,7 @@ void PopupJoinEventRace2::Start() {
             if (!self) return;
             if (VisualEventRace2* visual = self->controller.get()) visual->JoinEvent();
         });
-    if (engine::Button* close = btnClose.get())
-        close->onClick.AddListener([self] {
-            if (!self) return;
-            self->Hide();
-            std::function<void()> action = std::exchange(self->onClickClose, {});
-            if (action) action();
-        });
+    race_screens::WireCloseButton(btnClose.get(), this);
 }
 
 void PopupJoinEventRace2::Show(VisualEventRace2* visual, std::function<void()> onClose) {
@@ -67,12 +62,9 @@ void PopupJoinEventRace2Update::Start() {
         if (engine::Button* button = btnRankInfor[i].get())
             button->onClick.AddListener([self, i] {
                 PopupJoinEventRace2Update* panel = self.get();
-                if (!panel || !panel->groupResUI2 || !panel->raceManager) return;
-                const std::vector<DB_GroupDataResource> prizes = panel->raceManager->GetGiftRanking();
-                if (i >= prizes.size()) return;
-                if (engine::Button* anchor = panel->btnRankInfor[i].get())
-                    panel->groupResUI2->SetAnchorPreview(dynamic_cast<engine::RectTransform*>(anchor->transform()));
-                panel->groupResUI2->Initialized(prizes[i].data);
+                if (!panel || !panel->raceManager) return;
+                race_screens::ShowPrizePreview(panel->groupResUI2.get(), panel->btnRankInfor,
+                                               panel->raceManager->GetGiftRanking(), static_cast<int>(i));
             });
 }
 
@@ -82,10 +74,7 @@ void PopupJoinEventRace2Update::OnEnable() {
 
 void PopupJoinEventRace2Update::Update() {
     const EventNoelConfig noel = ConfigManager::Instance()->GetDataNoelEventConfig();
-    engine::Text* text = txtTime.get();
-    UIExtention::CountTime(text, noel.startTime, noel.endTime - noel.startTime, [text] {
-        if (text) text->set_text("FINISH");
-    });
+    race_screens::CountDown(txtTime.get(), noel.startTime, noel.endTime - noel.startTime);
 }
 
 } // namespace Vornic

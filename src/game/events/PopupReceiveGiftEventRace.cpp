@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventRaceManager.h"
 #include "events/PopupEventRaceController.h"
+#include "events/RaceScreens.h"
 #include "ui/ListResUI.h"
 #include "ui/UIExtention.h"
 
@@ -32,22 +33,12 @@ void PopupReceiveGiftEventRace::Show(PopupEventRaceController* owner) {
     if (owner) raceManager = owner->raceManager;
     transform()->set_localScale(glm::vec3(0.0f));
     engine::DOScale(transform(), 1.0f, kScaleInSeconds).SetEase(engine::Ease::OutBack).SetId(this);
-    if (engine::GameObject* fx = winFx.get()) {
-        fx->SetActive(false);
-        engine::Ref<engine::GameObject> shown = winFx;
-        engine::DOVirtual::DelayedCall(kFxDelay, [shown] {
-            if (engine::GameObject* later = shown.get()) later->SetActive(true);
-        }).SetId(this);
-    }
+    race_screens::ShowLater(winFx, kFxDelay, this);
     gameObject()->SetActive(true);
     EventRaceManager* race = raceManager.get();
     const int place = race ? race->GetRanking() : -1;
     UIExtention::SetText(txtDes.get(), PlaceKey(place));
-    gifts.clear();
-    if (race) {
-        const std::vector<DB_GroupDataResource> prizes = race->GetGiftRanking();
-        if (place >= 0 && static_cast<std::size_t>(place) < prizes.size()) gifts = prizes[static_cast<std::size_t>(place)].data;
-    }
+    gifts = race ? race_screens::PrizeOf(race->GetGiftRanking(), place) : std::vector<DataResource>{};
     if (ListResUI* list = listResUI.get()) list->Init(gifts, false, false);
 }
 

@@ -12,6 +12,7 @@
 #include "events/PopupReceiveGiftEventRace.h"
 #include "events/VisualEventRace2.h"
 #include "ui/ItemFlyUI.h"
+#include "events/RaceScreens.h"
 #include "ui/ListResUI.h"
 #include "ui/ResUI.h"
 #include "ui/UIExtention.h"
@@ -30,22 +31,12 @@ void PopupReceiveGiftEventRace2::Start() {
 void PopupReceiveGiftEventRace2::Show(VisualEventRace2* visual) {
     controller = visual;
     if (visual) raceManager = visual->raceManager;
-    if (engine::GameObject* fx = winFx.get()) {
-        fx->SetActive(false);
-        engine::Ref<engine::GameObject> shown = winFx;
-        engine::DOVirtual::DelayedCall(kFxDelay, [shown] {
-            if (engine::GameObject* later = shown.get()) later->SetActive(true);
-        }).SetId(this);
-    }
+    race_screens::ShowLater(winFx, kFxDelay, this);
     gameObject()->SetActive(true);
     EventRaceManager2* race = raceManager.get();
     const int place = race ? race->GetRanking() : -1;
     UIExtention::SetText(txtDes.get(), PopupReceiveGiftEventRace::PlaceKey(place));
-    gifts.clear();
-    if (race) {
-        const std::vector<DB_GroupDataResource> prizes = race->GetGiftRanking();
-        if (place >= 0 && static_cast<std::size_t>(place) < prizes.size()) gifts = prizes[static_cast<std::size_t>(place)].data;
-    }
+    gifts = race ? race_screens::PrizeOf(race->GetGiftRanking(), place) : std::vector<DataResource>{};
     if (ListResUI* list = listResUI.get()) list->Init(gifts, false, false);
 }
 

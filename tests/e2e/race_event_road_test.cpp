@@ -16,9 +16,9 @@
 #include "core/DataManager.h"
 #include "core/DataSpecialEventConfig.h"
 #include "core/DataUserManager.h"
+#include "core/GameEvent.h"
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
-#include "core/GameEvent.h"
 #include "engine/core/Find.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
@@ -29,18 +29,18 @@
 #include "engine/ui/UiTestDriver.h"
 #include "events/EventRaceManager.h"
 #include "events/EventRaceManager2.h"
-#include "events/PopupEventRace2.h"
-#include "events/PopupEventRaceController2.h"
-#include "events/PopupJoinEventRace2.h"
-#include "events/PopupReceiveGiftEventRace2.h"
-#include "events/RaceLine.h"
-#include "events/VisualEventRace2.h"
 #include "events/JourneyManager.h"
 #include "events/PopupEventRace.h"
+#include "events/PopupEventRace2.h"
 #include "events/PopupEventRaceController.h"
+#include "events/PopupEventRaceController2.h"
 #include "events/PopupJoinEventRace.h"
+#include "events/PopupJoinEventRace2.h"
 #include "events/PopupReceiveGiftEventRace.h"
+#include "events/PopupReceiveGiftEventRace2.h"
+#include "events/RaceLine.h"
 #include "events/RaceObj.h"
+#include "events/VisualEventRace2.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/PlayButton.h"
@@ -55,9 +55,8 @@
 namespace {
 
 // A journey with nothing to claim, so the way back to the menu stays quiet.
-constexpr const char* kQuietTrack =
-    R"({"DataReward":{"IsActiveAnimationText":false,"LevelUnlock":1,"DataRewards":[)"
-    R"({"Level":0,"isReward":false,"IDSprite":0,"LevelMin":1,"LevelMax":500}]}})";
+constexpr const char* kQuietTrack = R"({"DataReward":{"IsActiveAnimationText":false,"LevelUnlock":1,"DataRewards":[)"
+                                    R"({"Level":0,"isReward":false,"IDSprite":0,"LevelMin":1,"LevelMax":500}]}})";
 
 class RaceRoadTest : public AppWorld {
 protected:
@@ -79,7 +78,8 @@ protected:
         pack_offers::CloseAll(engine_, kDt);
         grants_ = {GameEvent::OnReceiveResource,
                    [this](LogEvent::ReasonItem, const std::string& placement, const std::vector<DataResource>& lines) {
-                       if (placement.find("race") != std::string::npos) grants.push_back(placement + ":" + std::to_string(lines.size()));
+                       if (placement.find("race") != std::string::npos)
+                           grants.push_back(placement + ":" + std::to_string(lines.size()));
                    }};
     }
 
@@ -122,7 +122,8 @@ protected:
 
     bool CloseRace(const engine::Ref<PopupEventRaceController>& popup) {
         PopupEventRace* panel = popup ? popup->popupEventRace.get() : nullptr;
-        if (!panel || !engine_.RunUntil([panel] { return panel->btnClose->gameObject()->activeInHierarchy(); }, 600, kDt))
+        if (!panel ||
+            !engine_.RunUntil([panel] { return panel->btnClose->gameObject()->activeInHierarchy(); }, 600, kDt))
             return false;
         if (!engine::ui::Click(panel->btnClose->gameObject(), kDt)) {
             ADD_FAILURE() << "the close button is covered by " << CoveredBy(panel->btnClose->gameObject());
@@ -173,8 +174,7 @@ TEST_F(RaceRoadTest, JoinedRacersMoveWithWinsAndATopThreeFinishPaysThePrize) {
     WinALevel();
     EXPECT_EQ(Counter(), start + 1);
     const std::vector<DataUserEventRace>& after = *race->DataEvent->userEvents;
-    for (std::size_t i : {3u, 4u})
-        EXPECT_EQ(after[i].Level(), before[i] + (after[i].winRate > 0.2f ? 1 : 0)) << i;
+    for (std::size_t i : {3u, 4u}) EXPECT_EQ(after[i].Level(), before[i] + (after[i].winRate > 0.2f ? 1 : 0)) << i;
 
     // Reopened, the racers slide in at their places and the clock has run.
     popup = OpenRace();
@@ -253,7 +253,8 @@ TEST_F(RaceRoadTest, InAHalloweenWindowTheRoundRaceRunsItsRoundsInTheSeasonsVisu
     Vornic::PopupEventRace2* panel = visual->popupEventRace.get();
     ASSERT_TRUE(engine_.RunUntil([panel] { return panel->btnClose->gameObject()->activeInHierarchy(); }, 400, kDt))
         << "the racers are found, then the panel may close";
-    for (const engine::Ref<Vornic::RaceLine>& lane : panel->raceObjList) EXPECT_TRUE(lane->gameObject()->activeInHierarchy());
+    for (const engine::Ref<Vornic::RaceLine>& lane : panel->raceObjList)
+        EXPECT_TRUE(lane->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->txtHeader->text(), "RACE I");
     EXPECT_GT(std::filesystem::file_size(Shot("round_race_panel")), 2000u);
     ASSERT_TRUE(engine::ui::Click(panel->btnClose->gameObject(), kDt));

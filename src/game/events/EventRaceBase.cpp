@@ -34,8 +34,8 @@ std::int32_t EventRaceBase::PlayerCounter() {
 }
 
 void EventRaceBase::Awake() {
-    std::shared_ptr<DataEventRace> loaded =
-        master::SaveLoadUtil::LoadData<DataEventRace>(FileName(), true, master::TypeSave::Encryption);
+    std::shared_ptr<DataEventRace> loaded = master::SaveLoadUtil::LoadData<DataEventRace>(FileName(), true,
+                                                                                          master::TypeSave::Encryption);
     if (loaded) {
         const std::string damage = loaded->Damage();
         if (!damage.empty()) {
@@ -69,9 +69,7 @@ void EventRaceBase::OnDestroy() {
     StopOnlineTimer();
 }
 
-bool EventRaceBase::IsTimeOutEvent() const {
-    return DataEvent->timeStartJoin + GetTimeRace() * 1000 < RaceNow();
-}
+bool EventRaceBase::IsTimeOutEvent() const { return DataEvent->timeStartJoin + GetTimeRace() * 1000 < RaceNow(); }
 
 void EventRaceBase::StartJoinEvent() {
     std::shared_ptr<DataUser> player = SummaryRecord();
@@ -80,7 +78,8 @@ void EventRaceBase::StartJoinEvent() {
         return;
     }
     std::vector<std::shared_ptr<DataUser>> racers;
-    if (UserManager* users = engine::FindObjectOfType<UserManager>()) racers = users->GenUserInEventRace(userRaceAmount - 1);
+    if (UserManager* users = engine::FindObjectOfType<UserManager>())
+        racers = users->GenUserInEventRace(userRaceAmount - 1);
     std::erase(racers, nullptr);
     racers.insert(racers.begin() + static_cast<std::ptrdiff_t>(racers.size() / 2), player);
 
@@ -185,11 +184,12 @@ void EventRaceBase::updateUser(EUpdateEventRaceTime kind) {
         } else {
             updateComponentInfor(entry, kind, target, now);
         }
-        if (entry.IsComplete() && std::find(finishers.begin(), finishers.end(), static_cast<std::int32_t>(i)) == finishers.end())
+        if (entry.IsComplete() &&
+            std::find(finishers.begin(), finishers.end(), static_cast<std::int32_t>(i)) == finishers.end())
             finishers.push_back(static_cast<std::int32_t>(i));
     }
-    const int finished = static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                                        [](const DataUserEventRace& e) { return e.IsComplete(); }));
+    const int finished = static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const DataUserEventRace& e) { return e.IsComplete(); }));
     if (finished < 1) return;
     Decide(finished);
 }

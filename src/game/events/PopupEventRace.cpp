@@ -26,7 +26,8 @@ void PopupEventRace::Start() {
     startPosition.clear();
     if (engine::RectTransform* lanes = startPositionHolder.get())
         for (int i = 0; i < lanes->childCount(); ++i)
-            if (auto* lane = dynamic_cast<engine::RectTransform*>(lanes->GetChild(i))) startPosition.push_back(lane->anchoredPosition());
+            if (auto* lane = dynamic_cast<engine::RectTransform*>(lanes->GetChild(i)))
+                startPosition.push_back(lane->anchoredPosition());
     engine::Ref<PopupEventRace> self(this);
     for (std::size_t i = 0; i < btnRankInfor.size(); ++i)
         if (engine::Button* button = btnRankInfor[i].get())
@@ -42,7 +43,8 @@ void PopupEventRace::Start() {
 }
 
 float PopupEventRace::LaneX(int lane) const {
-    return static_cast<std::size_t>(lane) < startPosition.size() ? startPosition[static_cast<std::size_t>(lane)].x : 0.0f;
+    return static_cast<std::size_t>(lane) < startPosition.size() ? startPosition[static_cast<std::size_t>(lane)].x
+                                                                 : 0.0f;
 }
 
 void PopupEventRace::Show(PopupEventRaceController* owner, std::function<void()> onClose) {
@@ -76,7 +78,8 @@ void PopupEventRace::Show(PopupEventRaceController* owner, std::function<void()>
 
 void PopupEventRace::LayOutMarkers() {
     EventRaceManager* race = raceManager.get();
-    const std::vector<DataUserEventRace>* entries = race && race->DataEvent->userEvents ? &*race->DataEvent->userEvents : nullptr;
+    const std::vector<DataUserEventRace>* entries = race && race->DataEvent->userEvents ? &*race->DataEvent->userEvents
+                                                                                        : nullptr;
     const int player = race ? race->PlayerIndex() : -1;
     master::MasterHelper::InitListObj<DataUserEventRace, RaceObj>(
         entries, raceObjPf, &raceObjList, holderUser ? holderUser->transform() : transform(),
@@ -134,9 +137,11 @@ void PopupEventRace::ShowUsers(std::function<void()> onDone) {
         if (!race || !race->DataEvent->userEvents) return;
         std::vector<DataUserEventRace>& entries = *race->DataEvent->userEvents;
         for (std::size_t i = 0; i < entries.size() && i < panel->raceObjList.size(); ++i) {
-            const int climbed = std::clamp(entries[i].Level() - race->DataEvent->startLevel, 0, EventRaceManager::kNumOfLevelRace);
+            const int climbed = std::clamp(entries[i].Level() - race->DataEvent->startLevel, 0,
+                                           EventRaceManager::kNumOfLevelRace);
             auto* rect = dynamic_cast<engine::RectTransform*>(panel->raceObjList[i]->transform());
-            rect->set_anchoredPosition({panel->LaneX(static_cast<int>(i)), panel->raceSpace * static_cast<float>(climbed)});
+            rect->set_anchoredPosition(
+                {panel->LaneX(static_cast<int>(i)), panel->raceSpace * static_cast<float>(climbed)});
             panel->raceObjList[i]->gameObject()->SetActive(true);
             if (entries[i].dataUser) entries[i].dataUser->Set(DataUserEventRace::kKeyLastViewLevel, entries[i].Level());
         }
@@ -171,7 +176,8 @@ void PopupEventRace::EndingStep() {
             float clip = 0.0f;
             if (engine::GameObject* notice = panel->notiFinishEvent.get()) {
                 notice->SetActive(true);
-                if (engine::Animator* animator = notice->GetComponent<engine::Animator>()) clip = animator->GetCurrentAnimatorStateInfo().length;
+                if (engine::Animator* animator = notice->GetComponent<engine::Animator>())
+                    clip = animator->GetCurrentAnimatorStateInfo().length;
             }
             next.AppendInterval(clip + kNoticeExtra + kJoinTopDelay);
             next.AppendCallback([self] {
@@ -183,7 +189,8 @@ void PopupEventRace::EndingStep() {
 }
 
 void PopupEventRace::ShowPreview(int place) {
-    if (EventRaceManager* race = raceManager.get()) race_screens::ShowPrizePreview(groupRes.get(), btnRankInfor, race->GetGiftRanking(), place);
+    if (EventRaceManager* race = raceManager.get())
+        race_screens::ShowPrizePreview(groupRes.get(), btnRankInfor, race->GetGiftRanking(), place);
 }
 
 void PopupEventRace::ShowCloseButton() {
@@ -191,7 +198,8 @@ void PopupEventRace::ShowCloseButton() {
 }
 
 void PopupEventRace::Update() {
-    if (EventRaceManager* race = raceManager.get()) race_screens::CountDown(txtTime.get(), race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000);
+    if (EventRaceManager* race = raceManager.get())
+        race_screens::CountDown(txtTime.get(), race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000);
 }
 
 void PopupEventRace::Hide() { gameObject()->SetActive(false); }

@@ -15,11 +15,11 @@
 #include "engine/ui/Text.h"
 #include "events/EventInfoPanel.h"
 #include "events/EventRaceManager2.h"
+#include "events/PopupJoinEventRace2.h"
 #include "events/ProgressRace2.h"
 #include "events/RaceLine.h"
 #include "events/RaceScreens.h"
 #include "events/VisualEventRace2.h"
-#include "events/PopupJoinEventRace2.h"
 #include "ui/GroupResUI2.h"
 #include "ui/UIExtention.h"
 
@@ -75,7 +75,8 @@ void PopupEventRace2::Show(VisualEventRace2* visual, std::function<void()> onClo
     UIExtention::SetText(txtDescription.get(), "_morvel_race2_decs", zentrik::sdk::StateCapText::FirstCap,
                          zentrik::sdk::FormatText::F_String, engine::FormatArg(std::to_string(levels)));
     const int round = EventRaceManager2::CURRENT_ROUND();
-    if (engine::Text* header = txtHeader.get()) header->set_text(prefixNameRace + (round == 0 ? " I" : round == 1 ? " II" : " III"));
+    if (engine::Text* header = txtHeader.get())
+        header->set_text(prefixNameRace + (round == 0 ? " I" : round == 1 ? " II" : " III"));
     if (engine::Text* finish = txtFinish.get()) finish->set_text(std::to_string(levels) + " Level");
 }
 
@@ -93,7 +94,8 @@ void PopupEventRace2::FindUsers() {
     std::array<float, 5> speeds{1.2f, 1.5f, 2.0f, 2.5f, 3.0f};
     master::MasterExtention::Shuffle(speeds);
     EventRaceManager2* race = raceManager.get();
-    const std::vector<DataUserEventRace>* entries = race && race->DataEvent->userEvents ? &*race->DataEvent->userEvents : nullptr;
+    const std::vector<DataUserEventRace>* entries = race && race->DataEvent->userEvents ? &*race->DataEvent->userEvents
+                                                                                        : nullptr;
     const int player = race ? race->PlayerIndex() : -1;
     const int levels = race ? race->GetNumOfLevelRace() : 5;
     for (std::size_t i = 0; i < raceObjList.size(); ++i) {
@@ -105,7 +107,8 @@ void PopupEventRace2::FindUsers() {
         const DataUserEventRace& entry = (*entries)[i];
         const bool isPlayer = static_cast<int>(i) == player;
         const float delay = isPlayer ? 0.0f : kFindSeconds / speeds[i % speeds.size()];
-        lane->Initialize(entry, isPlayer, 0, levels, race->GetRankingComplete(entry.dataUser->player_uuid), true, delay);
+        lane->Initialize(entry, isPlayer, 0, levels, race->GetRankingComplete(entry.dataUser->player_uuid), true,
+                         delay);
     }
     sequence.OnComplete([self] {
         if (PopupEventRace2* panel = self.get()) panel->FirstView();
@@ -114,7 +117,8 @@ void PopupEventRace2::FindUsers() {
 
 void PopupEventRace2::ShowLanes() {
     EventRaceManager2* race = raceManager.get();
-    std::vector<DataUserEventRace>* entries = race && race->DataEvent->userEvents ? &*race->DataEvent->userEvents : nullptr;
+    std::vector<DataUserEventRace>* entries = race && race->DataEvent->userEvents ? &*race->DataEvent->userEvents
+                                                                                  : nullptr;
     const int player = race ? race->PlayerIndex() : -1;
     const int levels = race ? race->GetNumOfLevelRace() : 5;
     for (std::size_t i = 0; i < raceObjList.size(); ++i) {
@@ -194,7 +198,8 @@ void PopupEventRace2::EndingStep() {
 }
 
 void PopupEventRace2::ShowPreview(int place) {
-    if (EventRaceManager2* race = raceManager.get()) race_screens::ShowPrizePreview(groupResUI2.get(), btnRankInfor, race->GetGiftRanking(), place);
+    if (EventRaceManager2* race = raceManager.get())
+        race_screens::ShowPrizePreview(groupResUI2.get(), btnRankInfor, race->GetGiftRanking(), place);
 }
 
 void PopupEventRace2::ShowCloseButton() {
@@ -202,7 +207,8 @@ void PopupEventRace2::ShowCloseButton() {
 }
 
 void PopupEventRace2::Update() {
-    if (EventRaceManager2* race = raceManager.get()) race_screens::CountDown(txtTime.get(), race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000);
+    if (EventRaceManager2* race = raceManager.get())
+        race_screens::CountDown(txtTime.get(), race->DataEvent->timeStartJoin, race->GetTimeRace() * 1000);
 }
 
 void PopupEventRace2::Hide() { gameObject()->SetActive(false); }

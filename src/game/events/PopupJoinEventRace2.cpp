@@ -44,7 +44,8 @@ void PopupJoinEventRace2::Show(VisualEventRace2* visual, std::function<void()> o
     const int levels = race ? race->GetNumOfLevelRace() : 5;
     UIExtention::SetText(decsText.get(), "_morvel_race_decs", 1.0f, zentrik::sdk::StateCapText::FirstCap,
                          zentrik::sdk::FormatText::F_String, engine::FormatArg(std::to_string(levels)));
-    UIExtention::SetText(joinText.get(), round != 0 ? "_continue" : "_join", 1.0f, zentrik::sdk::StateCapText::FirstCap);
+    UIExtention::SetText(joinText.get(), round != 0 ? "_continue" : "_join", 1.0f,
+                         zentrik::sdk::StateCapText::FirstCap);
     const std::string suffix = RoundSuffix(round);
     if (engine::Text* title = titleText.get())
         if (!suffix.empty()) title->set_text(prefixName + suffix);
@@ -56,7 +57,8 @@ void PopupJoinEventRace2::Hide() { gameObject()->SetActive(false); }
 void PopupJoinEventRace2Update::Start() {
     PopupJoinEventRace2::Start();
     if (!raceManager)
-        if (GameManager* game = engine::FindObjectOfType<GameManager>()) raceManager = game->GetManagerComponent<EventRaceManager2>();
+        if (GameManager* game = engine::FindObjectOfType<GameManager>())
+            raceManager = game->GetManagerComponent<EventRaceManager2>();
     engine::Ref<PopupJoinEventRace2Update> self(this);
     for (std::size_t i = 0; i < btnRankInfor.size(); ++i)
         if (engine::Button* button = btnRankInfor[i].get())

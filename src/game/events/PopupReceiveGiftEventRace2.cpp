@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "events/EventRaceManager2.h"
 #include "events/PopupReceiveGiftEventRace.h"
+#include "events/RaceScreens.h"
 #include "events/VisualEventRace2.h"
 #include "ui/ItemFlyUI.h"
-#include "events/RaceScreens.h"
 #include "ui/ListResUI.h"
 #include "ui/ResUI.h"
 #include "ui/UIExtention.h"
@@ -48,7 +48,8 @@ void PopupReceiveGiftEventRace2::Claim() {
     if (coinFly.build && goldRect && ui && ui->popupHolder && list) {
         for (const engine::Ref<ResUI>& entry : list->ListRes()) {
             const ResUI* shown = entry.get();
-            if (!shown || !shown->gameObject()->activeSelf() || shown->data.resType != zentrik::sdk::RES_type::GOLD) continue;
+            if (!shown || !shown->gameObject()->activeSelf() || shown->data.resType != zentrik::sdk::RES_type::GOLD)
+                continue;
             engine::GameObject* copy = engine::Instantiate(coinFly, ui->popupHolder->transform());
             ItemFlyUI* fly = copy ? copy->GetComponent<ItemFlyUI>() : nullptr;
             if (!fly) continue;

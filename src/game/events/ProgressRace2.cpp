@@ -16,7 +16,8 @@ void ProgressRace2::Start() {
     if (wired_) return;
     wired_ = true;
     if (!raceManager)
-        if (GameManager* game = engine::FindObjectOfType<GameManager>()) raceManager = game->GetManagerComponent<EventRaceManager2>();
+        if (GameManager* game = engine::FindObjectOfType<GameManager>())
+            raceManager = game->GetManagerComponent<EventRaceManager2>();
     engine::Ref<ProgressRace2> self(this);
     for (std::size_t i = 0; i < progressNodes.size(); ++i)
         if (ProgressNode* node = progressNodes[i].get())
@@ -42,7 +43,9 @@ void ProgressRace2::UpdateVisual() {
     const int done = std::clamp(EventRaceBase::PlayerCounter() - start, 0, levels);
     for (std::size_t i = 0; i < fillLines.size(); ++i) {
         const int index = static_cast<int>(i);
-        const float share = index < round ? 1.0f : index > round ? 0.0f : static_cast<float>(done) / static_cast<float>(levels);
+        const float share = index < round   ? 1.0f
+                            : index > round ? 0.0f
+                                            : static_cast<float>(done) / static_cast<float>(levels);
         if (FillLine* line = fillLines[i].get()) line->SetFillAmount(share);
         if (i < progressNodes.size())
             if (ProgressNode* node = progressNodes[i].get()) {

@@ -48,7 +48,8 @@ engine::Routine RaceLine::Animate(int point, int max, int rank, bool isFirst, fl
         if (engine::GameObject* badge = rankImgGO.get()) badge->SetActive(false);
         if (timeDelay > 0.0f) co_await engine::WaitForSeconds(timeDelay);
         ShowRank(rank);
-        if (RacePlayer* player = racePlayer.get()) engine::DOScale(player->transform(), 1.0f, kScaleInSeconds).SetId(this);
+        if (RacePlayer* player = racePlayer.get())
+            engine::DOScale(player->transform(), 1.0f, kScaleInSeconds).SetId(this);
         if (engine::GameObject* badge = rankImgGO.get()) {
             badge->transform()->set_localScale(glm::vec3(0.0f));
             engine::DOScale(badge->transform(), 1.0f, kScaleInSeconds).SetId(this);

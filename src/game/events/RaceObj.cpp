@@ -1,6 +1,7 @@
 #include "events/RaceObj.h"
 
 #include "core/DataManager.h"
+#include "core/ItemObjectSO.h"
 #include "core/ItemType.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/DataUserEventRace.h"
-#include "core/ItemObjectSO.h"
 #include "ui/GoldenText.h"
 
 std::string RaceObj::ShownName(const DataUserEventRace& entry, bool isPlayer) {

@@ -19,6 +19,10 @@ struct RaceRoundProperty {
     RaceRoundProperty() = default;
     RaceRoundProperty(std::int32_t race, std::int32_t offline, std::int32_t online, std::vector<float> winRates,
                       std::vector<float> offlineRates, std::vector<float> onlineRates)
-        : timeRace(race), timePlayOffline(offline), timePlayOnline(online), listWinRate(std::move(winRates)),
-          listSpeedRateOffline(std::move(offlineRates)), listSpeedRateOnline(std::move(onlineRates)) {}
+        : timeRace(race),
+          timePlayOffline(offline),
+          timePlayOnline(online),
+          listWinRate(std::move(winRates)),
+          listSpeedRateOffline(std::move(offlineRates)),
+          listSpeedRateOnline(std::move(onlineRates)) {}
 };

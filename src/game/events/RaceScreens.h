@@ -11,9 +11,9 @@
 #include "core/DataResource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/TweenId.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/tween/TweenId.h"
 #include "events/DB_GroupDataResource.h"
 
 namespace engine {

@@ -28,7 +28,8 @@ constexpr int kLabelFont = 56;
 
 engine::Button* LabelButton(ui::Node& parent, const std::string& name, const char* sprite, glm::vec2 pos,
                             const char* key, const char* text) {
-    ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, pos).Image(sprite).Button();
+    ui::Node button =
+        ui::Node(parent, name).Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, pos).Image(sprite).Button();
     LocalisedLabel(ui::Node(button, "Label").Stretch().Text(text, kLabelFont).text(), key, text);
     return button.button();
 }
@@ -54,7 +55,8 @@ ListResUI* RewardRow(ui::Node& parent, const std::string& name, glm::vec2 pos) {
 GroupResUI* PrizeBubble(ui::Node& parent) {
     ui::Node bubble = ui::Node(parent, "GroupRes").Stretch().Active(false);
     auto* group = bubble.go()->AddComponent<GroupResUI>();
-    ui::Node holder = ui::Node(bubble, "Holder").Rect({0.5f, 0.5f}, {kRowWidth, kRowHeight})
+    ui::Node holder = ui::Node(bubble, "Holder")
+                          .Rect({0.5f, 0.5f}, {kRowWidth, kRowHeight})
                           .Image("bg_bubble", {0.1f, 0.1f, 0.2f, 0.92f});
     group->holder = holder.rect();
     group->listResUI = RewardRow(holder, "ListResUI", {0.0f, 0.0f});

@@ -10,7 +10,8 @@ engine::Routine TextLoading::Loop() {
     while (true) {
         co_await engine::WaitForSeconds(kStepSeconds);
         UIExtention::SetText(txtLoading.get(), kKeyLoading, zentrik::sdk::StateCapText::None,
-                             zentrik::sdk::FormatText::F_String, engine::FormatArg(std::string(static_cast<std::size_t>(dotCount), '.')));
+                             zentrik::sdk::FormatText::F_String,
+                             engine::FormatArg(std::string(static_cast<std::size_t>(dotCount), '.')));
         dotCount = (dotCount + 1) % 4;
     }
 }

@@ -86,7 +86,9 @@ void VisualEventRace2Halloween::ShowPopupJoinEvent() {
     Hide();
 }
 
-void VisualEventRace2Halloween::OnClaimGift(const std::vector<DataResource>& lines) { ClaimInSeason(lines, kPlacementClaim); }
+void VisualEventRace2Halloween::OnClaimGift(const std::vector<DataResource>& lines) {
+    ClaimInSeason(lines, kPlacementClaim);
+}
 
 void VisualEventRace2Noel::ShowPopupJoinEvent() {
     const SpecialEventManager* season = RaceSeason();
@@ -97,6 +99,8 @@ void VisualEventRace2Noel::ShowPopupJoinEvent() {
     Hide();
 }
 
-void VisualEventRace2Noel::OnClaimGift(const std::vector<DataResource>& lines) { ClaimInSeason(lines, kPlacementClaim); }
+void VisualEventRace2Noel::OnClaimGift(const std::vector<DataResource>& lines) {
+    ClaimInSeason(lines, kPlacementClaim);
+}
 
 } // namespace Vornic

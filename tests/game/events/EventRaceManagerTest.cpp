@@ -132,7 +132,8 @@ TEST_F(EventRaceTest, TheFirstWinRollMovesEveryRacerAboveItsRate) {
     Season(true);
     for (const Case& c : {Case{false, 1.0f, 1}, Case{false, 0.2f, 0}, Case{true, 1.0f, 1}, Case{true, 0.3f, 0}}) {
         SetCounter(0);
-        EventRaceBase* race = c.rounds ? static_cast<EventRaceBase*>(Make<EventRaceManager2>()) : Make<EventRaceManager>();
+        EventRaceBase* race = c.rounds ? static_cast<EventRaceBase*>(Make<EventRaceManager2>())
+                                       : Make<EventRaceManager>();
         race->StartJoinEvent();
         Rates(*race, c.winRate);
         race->UpdateEventOnCompleteLevel();
@@ -246,7 +247,8 @@ TEST_F(EventRaceTest, ARaceUndecidedAfterFourHoursTimesOutAtTheNextUpdate) {
         finishes.clear();
         clock.Set(kNow);
         Season(true);
-        EventRaceBase* race = rounds ? static_cast<EventRaceBase*>(Make<EventRaceManager2>()) : Make<EventRaceManager>();
+        EventRaceBase* race = rounds ? static_cast<EventRaceBase*>(Make<EventRaceManager2>())
+                                     : Make<EventRaceManager>();
         race->StartJoinEvent();
         Rates(*race, 0.0f);
         clock.Set(kNow + 14400 * 1000);
@@ -315,9 +317,9 @@ TEST_F(EventRaceTest, ARoundEndsWhenThePlayerFinishesOrThreeOthersHave) {
         int place;
     };
     Season(true);
-    for (const Case& c : {Case{"player alone", 0, 1000, true, 2, 0}, Case{"three others first", 3, 1000, false, 1, -1},
-                          Case{"two others, same millisecond", 2, 0, true, 2, 0},
-                          Case{"three others earlier", 3, 1000, true, 1, 3}}) {
+    for (const Case& c :
+         {Case{"player alone", 0, 1000, true, 2, 0}, Case{"three others first", 3, 1000, false, 1, -1},
+          Case{"two others, same millisecond", 2, 0, true, 2, 0}, Case{"three others earlier", 3, 1000, true, 1, 3}}) {
         finishes.clear();
         EventRaceManager2::CURRENT_ROUND(0);
         SetCounter(0);
@@ -388,7 +390,8 @@ TEST_F(EventRaceTest, ARaceFileThatCannotBeRacedOnGivesAnEmptyRecord) {
         bool lists;
         std::int32_t finisher;
     };
-    for (const Case& c : {Case{"no lists", false, 0}, Case{"finisher outside", true, 5}, Case{"negative finisher", true, -1}}) {
+    for (const Case& c :
+         {Case{"no lists", false, 0}, Case{"finisher outside", true, 5}, Case{"negative finisher", true, -1}}) {
         DataEventRace record;
         record.timeStartJoin = kNow;
         if (c.lists) {

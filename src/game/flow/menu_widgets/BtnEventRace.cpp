@@ -23,7 +23,8 @@ void BtnEventRace::OnEnable() {
     if (!season || !season->isEventActive()) return;
     GameManager* game = engine::FindObjectOfType<GameManager>();
     EventRaceManager* race = game ? game->GetManagerComponent<EventRaceManager>() : nullptr;
-    if (!race || !race->IsJoinEvent() || race->DataEvent->stateFinish != EventRaceBase::kNotFinished || race->IsTimeOutEvent())
+    if (!race || !race->IsJoinEvent() || race->DataEvent->stateFinish != EventRaceBase::kNotFinished ||
+        race->IsTimeOutEvent())
         gameObject()->SetActive(false);
 }
 

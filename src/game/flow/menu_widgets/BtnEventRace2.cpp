@@ -66,7 +66,8 @@ void BtnEventRace2::OnEnable() {
     const bool below = BelowUnlockLevel();
     const bool outside = !SeasonTime();
     const bool running = FirstRaceRunning();
-    engine::Log::Info(std::string("halloween check 1 ") + TrueFalse(below) + " " + TrueFalse(outside) + " " + TrueFalse(running));
+    engine::Log::Info(std::string("halloween check 1 ") + TrueFalse(below) + " " + TrueFalse(outside) + " " +
+                      TrueFalse(running));
     if (below || outside || running) {
         gameObject()->SetActive(false);
         return;

@@ -34,8 +34,8 @@ std::int32_t EventRaceBase::PlayerCounter() {
 }
 
 void EventRaceBase::Awake() {
-    std::shared_ptr<DataEventRace> loaded = master::SaveLoadUtil::LoadData<DataEventRace>(FileName(), true,
-                                                                                          master::TypeSave::Encryption);
+    std::shared_ptr<DataEventRace> loaded = master::SaveLoadUtil::LoadExistingData<DataEventRace>(
+        FileName(), true, master::TypeSave::Encryption);
     if (loaded) {
         const std::string damage = loaded->Damage();
         if (!damage.empty()) {

@@ -96,6 +96,7 @@ TEST_F(EventRaceTest, AFreshInstallIsNotJoinedAndAnUpdateOnlyStartsTheOnlineTime
     EXPECT_EQ(Counter(), 4);
     EXPECT_TRUE(race->IsOnlineTimerRunning());
     EXPECT_FALSE(race->IsJoinEvent());
+    EXPECT_FALSE(master::SaveLoadUtil::Exists(EventRaceManager::FILE_DATA)) << "an empty race is not written";
     EXPECT_TRUE(finishes.empty());
 }
 

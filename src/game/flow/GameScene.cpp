@@ -35,6 +35,10 @@
 #include "events/EventController.h"
 #include "events/EventGoldenManager.h"
 #include "events/EventManager.h"
+#include "events/EventRaceManager.h"
+#include "events/EventRaceManager2.h"
+#include "events/PopupEventRaceController.h"
+#include "events/PopupEventRaceController2.h"
 #include "events/JourneyManager.h"
 #include "events/PopUpNewBackgroundJourney.h"
 #include "events/EventGoldenPopup.h"
@@ -272,6 +276,16 @@ DataShowEvent GameShowEvent() {
     return show;
 }
 
+// The races' prize groups, first place first: gold, with boosters for the
+// first two places.
+std::vector<DB_GroupDataResource> RacePrizes(int first, int second, int third) {
+    using zentrik::sdk::RES_type;
+    return {{{DataResource(RES_type::GOLD, first), DataResource(RES_type::BOOSTER_Scissor, 1),
+              DataResource(RES_type::BOOSTER_Hammer, 1)}},
+            {{DataResource(RES_type::GOLD, second), DataResource(RES_type::BOOSTER_FreezeTime, 1)}},
+            {{DataResource(RES_type::GOLD, third)}}};
+}
+
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::AbsLevelController& controller) {
@@ -478,6 +492,12 @@ GameScene::Game GameScene::BuildGame(Options options) {
     if (!engine::Prefabs::Find(EventJourney::PopUpNewBackgroundJourney::Template().name))
         engine::Prefabs::Register(EventJourney::PopUpNewBackgroundJourney::Template());
     UIBuildingKeepPlaying::RegisterTemplate();
+    // The race popups and the round race's season visuals.
+    std::vector<engine::Prefab> races = Vornic::PopupEventRaceController2::VisualTemplates();
+    races.push_back(PopupEventRaceController::Template());
+    races.push_back(Vornic::PopupEventRaceController2::Template());
+    for (engine::Prefab& prefab : races)
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -519,7 +539,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
                              "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney",
-                             "UIBuildingKeepPlaying"})
+                             "UIBuildingKeepPlaying",
+                             "PopupEventRaceController", "PopupEventRaceController2"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -550,6 +571,14 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              if (board.scissors) manager->scissos = board.scissors->gameObject();
                              // The feature managers under the game manager.
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
+                             auto* race = engine::GameObject::Create("EventRaceManager", root->transform())
+                                              ->AddComponent<EventRaceManager>();
+                             race->giftRank = RacePrizes(500, 300, 150);
+                             auto* rounds = engine::GameObject::Create("EventRaceManager2", root->transform())
+                                                ->AddComponent<EventRaceManager2>();
+                             rounds->giftRank1 = RacePrizes(200, 120, 80);
+                             rounds->giftRank2 = RacePrizes(300, 200, 120);
+                             rounds->giftRank3 = RacePrizes(500, 300, 200);
                              engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()
                                  ->holdPopupPack = ui->popupHolder;
                              return root;

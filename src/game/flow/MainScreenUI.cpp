@@ -26,6 +26,8 @@
 #include "shop/ShopScrollRect.h"
 #include "flow/TabBarController.h"
 #include "flow/level_screens/PopUpSetting.h"
+#include "flow/menu_widgets/BtnEventRace.h"
+#include "flow/menu_widgets/BtnEventRace2.h"
 #include "flow/menu_widgets/BtnPackBoosterMain.h"
 #include "flow/menu_widgets/BtnPackInMain.h"
 #include "flow/menu_widgets/BtnPackSeason.h"
@@ -320,6 +322,28 @@ void BuildPackButtons(ui::Node& page) {
     season(summer.go()->AddComponent<BtnPackSummer>(), summer);
 }
 
+// The race buttons under the golden event's: the race, and in its place
+// during a season the round race of that season (each hides itself when
+// its race is not the one to show).
+void BuildRaceButtons(ui::Node& side) {
+    constexpr float kRaceButtonSize = 150.0f;
+    constexpr float kRaceButtonTop = -280.0f - kRaceButtonSize / 2.0f;
+    auto place = [&side](const char* name, const char* sprite) {
+        ui::Node button = ui::Node(side, name)
+                              .Rect({0.5f, 1.0f}, {kRaceButtonSize, kRaceButtonSize}, {0.0f, kRaceButtonTop})
+                              .Image(sprite)
+                              .Button();
+        ui::Node(button, "TxtRace").Rect({0.5f, 0.0f}, {kRaceButtonSize + 40.0f, 44.0f}, {0.0f, 10.0f}).Text("RACE", kTabFont).Clickless();
+        return button;
+    };
+    ui::Node race = place("BtnEventRace", "btn_event_race");
+    race.go()->AddComponent<BtnEventRace>()->btn = race.button();
+    ui::Node halloween = place("BtnEventRace2", "btn_event_race_halloween");
+    halloween.go()->AddComponent<Vornic::BtnEventRace2>()->btn = halloween.button();
+    ui::Node noel = place("BtnEventRace2Noel", "btn_event_race_noel");
+    noel.go()->AddComponent<Vornic::BtnEventRace2Noel>()->btn = noel.button();
+}
+
 // The home page: the play button with its label and difficulty markers, the
 // avatar and the journey background behind them.
 StartPanel* BuildHome(ui::Node& page) {
@@ -340,6 +364,7 @@ StartPanel* BuildHome(ui::Node& page) {
                         .Rect({0.0f, 1.0f}, {kSideButtonsWidth, kSideButtonsHeight},
                               {kSideButtonsWidth / 2.0f + kSideButtonsMargin, kSideButtonsTop});
     EventGoldenButtonGift::Build(side);
+    BuildRaceButtons(side);
 
     ui::Node play = ui::Node(page, "BtnPlay")
                         .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight}, {0.0f, kPlayY})

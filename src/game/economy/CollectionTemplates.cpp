@@ -198,7 +198,7 @@ NewCollectionPanel* NewCollectionPanel::BuildTab(engine::ui::Node& page) {
     auto* tab = page.go()->AddComponent<NewCollectionPanel>();
     tab->itemCollectionPrefab = TopicRow();
     tab->dataResourcesGrandPrize = GrandPrize();
-    ui::Node title = Label(page, "Title", {0.5f, 1.0f}, {800.0f, 80.0f}, {0.0f, -kTopInset - 50.0f}, "COLLECTION", kTitleFont);
+    ui::Node title = Label(page, "Title", {0.5f, 1.0f}, {600.0f, 140.0f}, {0.0f, -kTopInset - 40.0f}, "COLLECTION", kTitleFont);
     LocalisedLabel(title.text(), "collection_title", "COLLECTION");
     tab->btnInfo = ui::Node(page, "BtnInfo").Rect({0.0f, 1.0f}, {100.0f, 100.0f}, {90.0f, -kTopInset - 50.0f}).Image("btn_info").Button().button();
     ui::Node star = ui::Node(page, "BtnStar").Rect({1.0f, 1.0f}, {200.0f, 90.0f}, {-130.0f, -kTopInset - 50.0f}).Image("btn_star").Button();
@@ -238,7 +238,7 @@ engine::Prefab PopupCollectionTopic::Template() {
             popup->collectionCardUIPrefab = CardCell();
             ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {960.0f, 1300.0f}).Image("bg_popup");
             popup->mainPopUp = body.rect();
-            popup->txtTopicName = Label(body, "TxtTopicName", {0.5f, 1.0f}, {800.0f, 100.0f}, {0.0f, -80.0f}, "", kTitleFont).text();
+            popup->txtTopicName = Label(body, "TxtTopicName", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -80.0f}, "", kTitleFont).text();
             popup->btnClose = CornerClose(body).button();
             engine::GameObject* bar = nullptr;
             popup->imgFillProcess = FillBar(body, "Process", {0.5f, 1.0f}, {kBarWidth, kBarHeight}, {0.0f, -170.0f}, &bar);
@@ -274,7 +274,7 @@ engine::Prefab PopupOpenCard::Template() {
             auto* popup = root.go()->AddComponent<PopupOpenCard>();
             ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {1000.0f, 900.0f}).Image("bg_popup");
             popup->mainPopUp = body.rect();
-            ui::Node title = Label(body, "Title", {0.5f, 1.0f}, {800.0f, 100.0f}, {0.0f, -80.0f}, "NEW CARDS", kTitleFont);
+            ui::Node title = Label(body, "Title", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -80.0f}, "NEW CARDS", kTitleFont);
             LocalisedLabel(title.text(), "collection_new_cards", "NEW CARDS");
             engine::Prefab cell = CardCell();
             for (int r = 0; r < 2; ++r) {
@@ -307,7 +307,7 @@ engine::Prefab PopupClaimTopic::Template() {
             auto* popup = root.go()->AddComponent<PopupClaimTopic>();
             ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {900.0f, 1000.0f}).Image("bg_popup");
             popup->mainPopUp = body.rect();
-            ui::Node title = Label(body, "Title", {0.5f, 1.0f}, {800.0f, 100.0f}, {0.0f, -80.0f}, "TOPIC COMPLETE", kTitleFont);
+            ui::Node title = Label(body, "Title", {0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -80.0f}, "TOPIC COMPLETE", kTitleFont);
             LocalisedLabel(title.text(), "collection_topic_complete", "TOPIC COMPLETE");
             engine::GameObject* row = TopicRow().build(body.go()->transform());
             auto* rowRect = row->GetComponent<engine::RectTransform>();
@@ -340,7 +340,7 @@ engine::Prefab PopupCardStar::Template() {
             auto* popup = root.go()->AddComponent<PopupCardStar>();
             ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {940.0f, 1200.0f}).Image("bg_popup");
             popup->mainPopUp = body.rect();
-            ui::Node title = Label(body, "Title", {0.5f, 1.0f}, {700.0f, 100.0f}, {0.0f, -80.0f}, "STAR CHESTS", kTitleFont);
+            ui::Node title = Label(body, "Title", {0.5f, 1.0f}, {700.0f, 140.0f}, {0.0f, -80.0f}, "STAR CHESTS", kTitleFont);
             LocalisedLabel(title.text(), "collection_star_chests", "STAR CHESTS");
             popup->btnClose = CornerClose(body).button();
             ui::Node stars = ui::Node(body, "Stars").Rect({0.5f, 1.0f}, {240.0f, 80.0f}, {0.0f, -170.0f}).Image("btn_star");

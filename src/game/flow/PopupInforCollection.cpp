@@ -57,7 +57,7 @@ engine::Prefab PopupInforCollection::Template() {
             auto* popup = root.go()->AddComponent<PopupInforCollection>();
             ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kInfoWidth, kInfoHeight}).Image("bg_popup");
             popup->mainPopUp = body.rect();
-            ui::Node title = ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kInfoWidth, 120.0f}, {0.0f, -80.0f}).Text("HOW IT WORKS", kInfoTitleFont);
+            ui::Node title = ui::Node(body, "Title").Rect({0.5f, 1.0f}, {kInfoWidth, 140.0f}, {0.0f, -80.0f}).Text("HOW IT WORKS", kInfoTitleFont);
             LocalisedLabel(title.text(), "collection_info_title", "HOW IT WORKS");
             float y = -220.0f;
             for (const HelpLine& line : kLines) {

@@ -14,12 +14,7 @@
 
 void ChestStarRow::Start() {
     UIExtention::SetValue(textPrice.get(), engine::Format("{0}", price));
-    for (std::size_t i = 0; i < resUis.size(); ++i)
-        if (ResUI* view = resUis[i].get()) {
-            const bool shown = i < dataResourcesPrize.size();
-            view->gameObject()->SetActive(shown);
-            if (shown) view->Init(&dataResourcesPrize[i]);
-        }
+    ResUI::InitAll(resUis, dataResourcesPrize);
     engine::Ref<ChestStarRow> self(this);
     if (engine::Button* button = btnBuy.get())
         button->onClick.AddListener([self] {
@@ -40,6 +35,5 @@ void ChestStarRow::OnGetPrize() {
     CollectionCardManager::NumStar(CollectionCardManager::NumStar() - price);
     if (ui)
         if (PopupCardStar* shop = ui->GetPopup<PopupCardStar>()) shop->SetNumStar();
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
 }

@@ -54,8 +54,7 @@ int ItemCollection::CountNewCard() {
 }
 
 void ItemCollection::ClickOpenCardCollection() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     UIManager* ui = UIManager::Instance();
     engine::Ref<ItemCollection> self(this);
     PopupCollectionTopic* popup = ui ? ui->ShowPopup<PopupCollectionTopic>([self] {

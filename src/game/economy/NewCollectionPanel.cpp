@@ -58,11 +58,6 @@ std::optional<engine::DateTime> ParseStartDay(std::string_view text) {
     }
 }
 
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
-}
-
 } // namespace
 
 engine::DateTime NewCollectionPanel::StartDay() {
@@ -116,12 +111,7 @@ void NewCollectionPanel::Initialize(MainScreenUI* screen) {
             itemCollections.emplace_back(item);
         }
     }
-    for (std::size_t i = 0; i < resUis.size(); ++i)
-        if (ResUI* view = resUis[i].get()) {
-            const bool shown = i < dataResourcesGrandPrize.size();
-            view->gameObject()->SetActive(shown);
-            if (shown) view->Init(&dataResourcesGrandPrize[i]);
-        }
+    ResUI::InitAll(resUis, dataResourcesGrandPrize);
     engine::Ref<NewCollectionPanel> self(this);
     if (engine::Button* button = btnInfo.get())
         button->onClick.AddListener([self] {
@@ -185,12 +175,12 @@ void NewCollectionPanel::OnGetGrandPrize() {
 }
 
 void NewCollectionPanel::InfoButton() {
-    ClickSound();
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<PopupInforCollection>();
 }
 
 void NewCollectionPanel::StarButton() {
-    ClickSound();
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     engine::Ref<NewCollectionPanel> self(this);
     if (UIManager* ui = UIManager::Instance())
         ui->ShowPopup<PopupCardStar>([self] {

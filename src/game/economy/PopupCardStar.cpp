@@ -23,8 +23,7 @@ void PopupCardStar::Show(std::function<void()> onClose) {
 }
 
 void PopupCardStar::OnClickClose() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     Hide();
 }
 

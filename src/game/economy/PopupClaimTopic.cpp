@@ -98,7 +98,6 @@ void PopupClaimTopic::SetUp(CollectionTopic topic) {
 }
 
 void PopupClaimTopic::OnClickClose() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     Hide();
 }

@@ -22,11 +22,6 @@
 
 namespace {
 
-void TopicClickSound() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
-}
-
 // Puts the card's visual back in its cell, at its place and size.
 void ReturnToCell(CollectionCardUI& cell) {
     engine::RectTransform* visual = cell.RectContentCard();
@@ -167,7 +162,7 @@ void PopupCollectionTopic::OnGetPrize() {
     }
     if (CollectionCardManager::CheckProcessTopic(topic) < 1.0f) return;
     CollectionTopicData::SetGetPrize(topic, true);
-    TopicClickSound();
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     const std::vector<DataResource> prize{dataResource};
     GameEvent::OnReceiveResource.Raise(LogEvent::ReasonItem::reward, "", prize);
     if (UIManager* ui = UIManager::Instance())
@@ -175,7 +170,7 @@ void PopupCollectionTopic::OnGetPrize() {
 }
 
 void PopupCollectionTopic::CloseButton() {
-    TopicClickSound();
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     // A card still enlarged goes back to its cell, as the popup is kept.
     engine::DOTween::Kill(this);
     if (CollectionCardUI* cell = currentCollectionCard.get()) ReturnToCell(*cell);

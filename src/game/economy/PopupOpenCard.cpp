@@ -49,8 +49,7 @@ void PopupOpenCard::OpenCard(int numCard, int numNewCard) {
 }
 
 void PopupOpenCard::OnClickClose() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     if (engine::Button* button = btnClose.get()) button->gameObject()->SetActive(false);
     Hide();
 }

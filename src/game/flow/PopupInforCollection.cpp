@@ -15,8 +15,7 @@ void PopupInforCollection::Initialize(UIManager* manager) {
 }
 
 void PopupInforCollection::OnClickClose() {
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->PlayOneShot(std::string_view(AUDIO_CLIP_NAME::CLICK_BUTTON));
+    AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     Hide();
 }
 

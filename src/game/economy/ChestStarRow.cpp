@@ -23,7 +23,7 @@ void ChestStarRow::Start() {
 }
 
 void ChestStarRow::OnGetPrize() {
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = CollectionCardManager::UI();
     if (CollectionCardManager::NumStar() < price) {
         if (ui) ui->NotifyContent(kToastNotEnough, "", 0);
         return;

@@ -9,6 +9,7 @@
 #include "economy/CollectionItemContainerSO.h"
 #include "economy/PopupClaimTopic.h"
 #include "economy/PopupOpenCard.h"
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "ui/UIManager.h"
@@ -21,8 +22,12 @@ int CollectionCardManager::numOpenedCard() { return engine::PlayerPrefs::GetInt(
 
 void CollectionCardManager::numOpenedCard(int value) { engine::PlayerPrefs::SetInt(kKeyNumCardOpened, value); }
 
+DataManager* CollectionCardManager::Data() { return engine::FindObjectOfType<DataManager>(); }
+
+UIManager* CollectionCardManager::UI() { return engine::FindObjectOfType<UIManager>(); }
+
 int CollectionCardManager::CardPackId(const DataResource& line) {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = CollectionCardManager::Data();
     const engine::Sprite icon = line.icon();
     if (data && data->itemObjectContainer && icon)
         for (const auto& item : data->itemObjectContainer->container)
@@ -31,13 +36,13 @@ int CollectionCardManager::CardPackId(const DataResource& line) {
 }
 
 const CollectionItemContainerSO* CollectionCardManager::Album() {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = CollectionCardManager::Data();
     return data ? data->collectionItemContainer.get() : nullptr;
 }
 
 std::vector<CollectionCardData> CollectionCardManager::ClaimCard(int numCard, int numNewCard) {
     const CollectionItemContainerSO* album = Album();
-    DataManager* data = DataManager::Instance();
+    DataManager* data = CollectionCardManager::Data();
     if (!album || !data || numCard <= 0) return {};
     int opened = numOpenedCard() + numCard;
     const int bonus = opened / numCardCount;
@@ -69,16 +74,21 @@ int CollectionCardManager::OwnedCards(CollectionTopic topic) {
     const CollectionItemContainerSO* album = Album();
     const CollectionTopicData* data = album ? album->GetCollectionTopicData(topic) : nullptr;
     if (!data) return 0;
-    return static_cast<int>(std::count_if(data->collectionCards.begin(), data->collectionCards.end(),
-                                          [](CollectionCard card) { return CollectionItemContainerSO::Quantity(card) > 0; }));
+    DataManager* player = Data();
+    if (!player) return 0;
+    return static_cast<int>(std::count_if(data->collectionCards.begin(), data->collectionCards.end(), [player](CollectionCard card) {
+        return player->GetItemData(ItemType::Card, static_cast<int>(card)).quantity > 0;
+    }));
 }
 
 int CollectionCardManager::OwnedCards() {
     const CollectionItemContainerSO* album = Album();
-    if (!album) return 0;
+    DataManager* player = Data();
+    if (!album || !player) return 0;
     return static_cast<int>(std::count_if(
-        album->collectionCardDatas.begin(), album->collectionCardDatas.end(),
-        [](const CollectionCardData& card) { return CollectionItemContainerSO::Quantity(card.collectionCard) > 0; }));
+        album->collectionCardDatas.begin(), album->collectionCardDatas.end(), [player](const CollectionCardData& card) {
+            return player->GetItemData(ItemType::Card, static_cast<int>(card.collectionCard)).quantity > 0;
+        }));
 }
 
 float CollectionCardManager::CheckProcessTopic(CollectionTopic topic) {
@@ -91,7 +101,7 @@ float CollectionCardManager::CheckProcessTopic(CollectionTopic topic) {
 bool CollectionCardManager::IsDoneTopic(CollectionTopic topic) { return CheckProcessTopic(topic) >= 1.0f; }
 
 void CollectionCardManager::CheckCardPackShowPopup() {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = CollectionCardManager::Data();
     if (!data) return;
     for (int id = kFirstPackId; id <= kLastPackId; ++id) {
         ItemData line = data->GetItemData(ItemType::CardPack, id);
@@ -104,7 +114,7 @@ void CollectionCardManager::CheckCardPackShowPopup() {
             engine::Log::Warning("CollectionCardManager: no openable definition of card pack " + std::to_string(id));
             continue;
         }
-        UIManager* ui = UIManager::Instance();
+        UIManager* ui = CollectionCardManager::UI();
         PopupOpenCard* popup = ui ? ui->ShowPopup<PopupOpenCard>(&CollectionCardManager::CheckCardPackShowPopup)
                                   : nullptr;
         if (!popup) {
@@ -124,7 +134,7 @@ void CollectionCardManager::CheckAllTopicShowPopup() {
     if (!album) return;
     for (const CollectionTopicData& topic : album->collectionTopicDatas) {
         if (!IsDoneTopic(topic.collectionTopic) || CollectionTopicData::IsGetPrize(topic.collectionTopic)) continue;
-        UIManager* ui = UIManager::Instance();
+        UIManager* ui = CollectionCardManager::UI();
         PopupClaimTopic* popup =
             ui ? ui->ShowPopup<PopupClaimTopic>(&CollectionCardManager::CheckAllTopicShowPopup) : nullptr;
         if (popup) popup->SetUp(topic.collectionTopic);

@@ -12,6 +12,8 @@
 #include "economy/CollectionTopic.h"
 
 class CollectionItemContainerSO;
+class DataManager;
+class UIManager;
 
 class CollectionCardManager {
 public:
@@ -39,6 +41,11 @@ public:
     // The pack kind a card-pack line grants: the kind whose definition has
     // the line's icon, else kind 0.
     static int CardPackId(const DataResource& line);
+
+    // The scene's data manager and interface manager, or null; looking
+    // never creates one.
+    static DataManager* Data();
+    static UIManager* UI();
 
     // The album's tables of the data manager, or null.
     static const CollectionItemContainerSO* Album();

@@ -10,6 +10,7 @@
 #include "core/DataAssetJson.h"
 #include "core/DataManager.h"
 #include "core/ItemCardPackSO.h"
+#include "economy/CollectionCardManager.h"
 #include "core/ItemObjectContainerSO.h"
 #include "economy/NewCollectionPanel.h"
 #include "engine/assets/Resources.h"
@@ -135,7 +136,7 @@ std::vector<CollectionCardData> CollectionItemContainerSO::GetRandomNewCardData(
 }
 
 void CollectionItemContainerSO::ClearCollection() const {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = CollectionCardManager::Data();
     for (const CollectionCardData& card : collectionCardDatas) {
         CollectionCardData::SetNewCard(card.collectionCard, false);
         if (!data) continue;
@@ -152,7 +153,7 @@ void CollectionItemContainerSO::ClearCollection() const {
 }
 
 int CollectionItemContainerSO::Quantity(CollectionCard card) {
-    DataManager* data = DataManager::Instance();
+    DataManager* data = CollectionCardManager::Data();
     return data ? data->GetItemData(ItemType::Card, static_cast<int>(card)).quantity : 0;
 }
 

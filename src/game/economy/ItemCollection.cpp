@@ -55,7 +55,7 @@ int ItemCollection::CountNewCard() {
 
 void ItemCollection::ClickOpenCardCollection() {
     AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
-    UIManager* ui = UIManager::Instance();
+    UIManager* ui = CollectionCardManager::UI();
     engine::Ref<ItemCollection> self(this);
     PopupCollectionTopic* popup = ui ? ui->ShowPopup<PopupCollectionTopic>([self] {
         if (self) self->CountNewCard();
@@ -67,7 +67,7 @@ void ItemCollection::ClickOpenCardCollection() {
 }
 
 void ItemCollection::OnGetPrize() {
-    if (UIManager* ui = UIManager::Instance())
+    if (UIManager* ui = CollectionCardManager::UI())
         if (auto* gift = ui->ShowPopup<PopupReceiveGift>())
             gift->VisualShowGift(ETypeReceiveGiftt::popup, {collectionTopicData.dataResource});
 }

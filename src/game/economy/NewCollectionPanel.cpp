@@ -161,14 +161,14 @@ void NewCollectionPanel::Update() {
 
 void NewCollectionPanel::OnGetGrandPrize() {
     if (IS_GET_PRIZE()) {
-        if (UIManager* ui = UIManager::Instance()) ui->NotifyContent(kToastPrizeTaken, "", 0);
+        if (UIManager* ui = CollectionCardManager::UI()) ui->NotifyContent(kToastPrizeTaken, "", 0);
         return;
     }
     const CollectionItemContainerSO* album = CollectionCardManager::Album();
     const int all = album ? static_cast<int>(album->collectionCardDatas.size()) : 0;
     if (all == 0 || CollectionCardManager::OwnedCards() < all) return;
     GameEvent::OnReceiveResource.Raise(LogEvent::ReasonItem::reward, "", dataResourcesGrandPrize);
-    if (UIManager* ui = UIManager::Instance())
+    if (UIManager* ui = CollectionCardManager::UI())
         if (auto* gift = ui->ShowPopup<PopupReceiveGift>())
             gift->VisualShowGift(ETypeReceiveGiftt::popup, dataResourcesGrandPrize);
     IS_GET_PRIZE(true);
@@ -176,13 +176,13 @@ void NewCollectionPanel::OnGetGrandPrize() {
 
 void NewCollectionPanel::InfoButton() {
     AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<PopupInforCollection>();
+    if (UIManager* ui = CollectionCardManager::UI()) ui->ShowPopup<PopupInforCollection>();
 }
 
 void NewCollectionPanel::StarButton() {
     AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     engine::Ref<NewCollectionPanel> self(this);
-    if (UIManager* ui = UIManager::Instance())
+    if (UIManager* ui = CollectionCardManager::UI())
         ui->ShowPopup<PopupCardStar>([self] {
             if (self) self->CheckProcess();
         });

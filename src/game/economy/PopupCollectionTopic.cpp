@@ -157,7 +157,7 @@ void PopupCollectionTopic::HidePanelItem() {
 void PopupCollectionTopic::OnGetPrize() {
     const CollectionTopic topic = collectionTopicData.collectionTopic;
     if (CollectionTopicData::IsGetPrize(topic)) {
-        if (UIManager* ui = UIManager::Instance()) ui->NotifyContent(kToastPrizeTaken, "", 0);
+        if (UIManager* ui = CollectionCardManager::UI()) ui->NotifyContent(kToastPrizeTaken, "", 0);
         return;
     }
     if (CollectionCardManager::CheckProcessTopic(topic) < 1.0f) return;
@@ -165,7 +165,7 @@ void PopupCollectionTopic::OnGetPrize() {
     AudioManager::PlayOnce(AUDIO_CLIP_NAME::CLICK_BUTTON);
     const std::vector<DataResource> prize{dataResource};
     GameEvent::OnReceiveResource.Raise(LogEvent::ReasonItem::reward, "", prize);
-    if (UIManager* ui = UIManager::Instance())
+    if (UIManager* ui = CollectionCardManager::UI())
         if (auto* gift = ui->ShowPopup<PopupReceiveGift>()) gift->VisualShowGift(ETypeReceiveGiftt::popup, prize);
 }
 

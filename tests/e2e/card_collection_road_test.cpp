@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/DataManager.h"
+#include "core/GameEvent.h"
+#include "sdk/LogEvent.h"
 #include "economy/ChestStarRow.h"
 #include "economy/CollectionCardManager.h"
 #include "economy/CollectionCardUI.h"
@@ -49,7 +52,7 @@ protected:
     void TearDown() override { StopApp(); }
 
     // The menu of a returning player, the start offers closed, on the collection tab.
-    NewCollectionPanel* OpenCollection() {
+    NewCollectionPanel* OpenCollection(const std::function<void()>& beforeTap = {}) {
         ReturningPlayer(15);
         StartApp();
         EXPECT_TRUE(RunThroughSplash());
@@ -57,6 +60,7 @@ protected:
         if (!menu) return nullptr;
         golden_join::Close(engine_, kDt);
         pack_offers::CloseAll(engine_, kDt);
+        if (beforeTap) beforeTap();
         engine::GameObject* tab = menu->gameObject()->transform()->Find("TabBar/Tab_Collection")->gameObject();
         EXPECT_TRUE(engine::ui::Click(tab, kDt));
         EXPECT_TRUE(engine_.RunUntil([menu] { return menu->swipePanel->CurrentIndex() == 4; }, 60, kDt));
@@ -252,4 +256,41 @@ TEST_F(CardCollectionRoadTest, CompletedTopicsAndTheAlbumPayTheirPrizesOnce) {
     Tap(tab->btnGetPrize.get());
     EXPECT_EQ(Toast(), NewCollectionPanel::kToastPrizeTaken);
     EXPECT_EQ(DataManager::Gold(), beforeGrand + 5000);
+}
+
+TEST_F(CardCollectionRoadTest, CardPacksOfAnOfferOpenWhenTheCollectionIsVisited) {
+    // The super pack's two gold card packs, granted as its purchase grants them.
+    DataResource packs(zentrik::sdk::RES_type::CARD_PACK, 2);
+    packs._idIcon = static_cast<std::int16_t>(CollectionCardManager::kFirstPackIconId + 3);
+    NewCollectionPanel* tab = OpenCollection([&packs] {
+        GameEvent::OnReceiveResource.Raise(LogEvent::ReasonItem::purchase, "super_pack", {packs});
+        EXPECT_EQ(DataManager::Instance()->GetItemData(ItemType::CardPack, 3).quantity, 2);
+    });
+    ASSERT_NE(tab, nullptr);
+    // One popup per pack: closing the first opens the second.
+    for (int left : {1, 0}) {
+        ASSERT_TRUE(engine_.RunUntil(
+            [left] {
+                auto* shown = engine::FindObjectOfType<PopupOpenCard>();
+                return shown && shown->isShowing() &&
+                       DataManager::Instance()->GetItemData(ItemType::CardPack, 3).quantity == left;
+            },
+            300, kDt));
+        engine_.RunFrames(10, kDt);
+        engine::Ref<PopupOpenCard> opening(engine::FindObjectOfType<PopupOpenCard>());
+        ASSERT_TRUE(opening && opening->isShowing());
+        EXPECT_EQ(opening->collectionCardsDataGet.size(), 6u);
+        Tap(opening->btnClose.get());
+    }
+    EXPECT_TRUE(engine_.RunUntil(
+        [] {
+            auto* shown = engine::FindObjectOfType<PopupOpenCard>();
+            return !shown || !shown->isShowing();
+        },
+        300, kDt));
+    engine_.RunFrames(10, kDt);
+    // The tab counts the cards as they arrive.
+    const int owned = CollectionCardManager::OwnedCards();
+    EXPECT_GE(owned, 6);
+    EXPECT_EQ(tab->txtProcess->text(), std::to_string(owned) + "/81");
 }

@@ -27,12 +27,8 @@ DataManager* CollectionCardManager::Data() { return engine::FindObjectOfType<Dat
 UIManager* CollectionCardManager::UI() { return engine::FindObjectOfType<UIManager>(); }
 
 int CollectionCardManager::CardPackId(const DataResource& line) {
-    DataManager* data = CollectionCardManager::Data();
-    const engine::Sprite icon = line.icon();
-    if (data && data->itemObjectContainer && icon)
-        for (const auto& item : data->itemObjectContainer->container)
-            if (item && item->itemType == ItemType::CardPack && item->icon.name == icon.name) return item->ID;
-    return kFirstPackId;
+    const int kind = line.GetIdIcon() - kFirstPackIconId;
+    return kind >= kFirstPackId && kind <= kLastPackId ? kind : kFirstPackId;
 }
 
 const CollectionItemContainerSO* CollectionCardManager::Album() {

@@ -38,8 +38,8 @@ public:
     static int numOpenedCard();
     static void numOpenedCard(int value);
 
-    // The pack kind a card-pack line grants: the kind whose definition has
-    // the line's icon, else kind 0.
+    // The pack kind a card-pack line grants: the kind whose icon the line's
+    // sprite-table icon id names, else kind 0.
     static int CardPackId(const DataResource& line);
 
     // The scene's data manager and interface manager, or null; looking

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DataManager.h"
 #include "core/GameEvent.h"
 #include "core/MutilLanguage.h"
 #include "core/ZkTime.h"
@@ -113,6 +114,9 @@ void NewCollectionPanel::Initialize(MainScreenUI* screen) {
     }
     ResUI::InitAll(resUis, dataResourcesGrandPrize);
     engine::Ref<NewCollectionPanel> self(this);
+    itemToken_ = DataManager::OnItemDataModified.Subscribe([self](const ItemData& item) {
+        if (self && (item.itemType == ItemType::Card || item.itemType == ItemType::CardPack)) self->dirty_ = true;
+    });
     if (engine::Button* button = btnInfo.get())
         button->onClick.AddListener([self] {
             if (self) self->InfoButton();
@@ -132,6 +136,18 @@ void NewCollectionPanel::Active() {
     seasonEnd_ = StartDay().AddDays(timeEventDay);
     MenuTabPanel::Active();
     CheckProcess();
+    DataManager* data = CollectionCardManager::Data();
+    if (!data) return;
+    for (int id = CollectionCardManager::kFirstPackId; id <= CollectionCardManager::kLastPackId; ++id)
+        if (data->GetItemData(ItemType::CardPack, id).quantity > 0) {
+            CollectionCardManager::CheckCardPackShowPopup();
+            return;
+        }
+}
+
+void NewCollectionPanel::OnDestroy() {
+    DataManager::OnItemDataModified.Unsubscribe(itemToken_);
+    MenuTabPanel::OnDestroy();
 }
 
 void NewCollectionPanel::CheckProcess() {
@@ -150,6 +166,10 @@ void NewCollectionPanel::CheckProcess() {
 }
 
 void NewCollectionPanel::Update() {
+    if (dirty_) {
+        dirty_ = false;
+        CheckProcess();
+    }
     engine::Text* text = txtDayRemaining.get();
     if (!text) return;
     const engine::DateTime now = LocalNow();

@@ -9,6 +9,7 @@
 #include "core/DataResource.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/event/Event.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -59,7 +60,8 @@ public:
     static void CheckStartDay();
 
     void Initialize(MainScreenUI* screen) override;
-    // Shows the tab (rolling the season over first), then refreshes it.
+    // Shows the tab (rolling the season over first), then refreshes it;
+    // card packs waiting in the inventory then open one popup at a time.
     void Active() override;
     void DisposePanel() override {}
     // The album total, every row's progress and new-card badge, the stars.
@@ -72,10 +74,14 @@ public:
     static NewCollectionPanel* BuildTab(engine::ui::Node& page);
 
 protected:
-    // The season countdown.
+    // The season countdown, and the refresh after the player's cards or
+    // packs changed.
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    engine::EventToken itemToken_ = engine::kNoEventToken;
+    bool dirty_ = false;
     // The end of the season shown, read when the tab initialises and activates.
     engine::DateTime seasonEnd_;
 };

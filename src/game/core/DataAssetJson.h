@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include "core/DataResource.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/EnumNames.h"
@@ -101,4 +102,14 @@ public:
         return colours;
     }
 
+    // One reward or price line: {"resType": "GOLD", "amount": 100}, with an
+    // optional "description" and sprite-table icon id "_idIcon".
+    static DataResource ReadDataResource(const nlohmann::json& entry) {
+        if (!entry.is_object()) throw std::runtime_error("a resource line is not an object");
+        DataResource line(ReadEnum(entry, "resType", zentrik::sdk::RES_type::GOLD),
+                          ReadValue<std::int32_t>(entry, "amount", 0));
+        line.description = ReadValue<std::string>(entry, "description", "");
+        line._idIcon = ReadValue<std::int16_t>(entry, "_idIcon", 0);
+        return line;
+    }
 };

@@ -17,6 +17,7 @@
 #include "core/GameEvent.h"
 #include "core/SaveLoadUtil.h"
 #include "core/ZkTime.h"
+#include "economy/CollectionCardManager.h"
 #include "economy/HeartManager.h"
 #include "economy/IResourceTarget.h"
 #include "events/JourneyManager.h"
@@ -395,6 +396,12 @@ void DataManager::receiveResource(LogEvent::ReasonItem reason, const std::string
             AddGold(line.amount, where, 0.f, false);
         } else {
             GameRes::AddRes(line.resType, line.amount, where, 0);
+            // Card packs also wait in the inventory, where the album opens them.
+            if (line.resType == RES_type::CARD_PACK) {
+                ItemData packs = GetItemData(ItemType::CardPack, CollectionCardManager::CardPackId(line));
+                packs.quantity = std::max(0, packs.quantity + line.amount);
+                ModifyItemData(packs);
+            }
         }
     }
     LogEvent::LogResource(reason, where, resources);

@@ -15,6 +15,7 @@
 #include "core/ZkTime.h"
 #include "core/audio/AudioManager.h"
 #include "ads/AdsHelperWrapper.h"
+#include "economy/NewCollectionPanel.h"
 #include "economy/HeartManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Find.h"
@@ -188,6 +189,8 @@ void GameManager::Initialize() {
         user->AddSectionLogin(1);
         user->SaveDataUser();
     }
+    // The card album moves to the season of today, clearing the seasons passed.
+    NewCollectionPanel::CheckStartDay();
     GameEvent::OnStartGame.Raise();
     LoadLevelRemote(true);
 }

@@ -28,7 +28,13 @@
 #include "core/ZkTime.h"
 #include "core/ItemObjectContainerSO.h"
 #include "core/ItemPinObjectSO.h"
+#include "economy/CollectionItemContainerSO.h"
 #include "economy/HeartManager.h"
+#include "economy/PopupCardStar.h"
+#include "economy/PopupClaimTopic.h"
+#include "economy/PopupCollectionTopic.h"
+#include "economy/PopupOpenCard.h"
+#include "flow/PopupInforCollection.h"
 #include "economy/StreakTimeManager.h"
 #include "economy/PopUpNewItem.h"
 #include "economy/UIKeepItemPopup.h"
@@ -329,6 +335,10 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
                              Vornic::ItemObjectContainerSO::Load("Items/CardPackContainer")})
         if (part) board.data->itemObjectContainer->container.insert(board.data->itemObjectContainer->container.end(),
                                                                     part->container.begin(), part->container.end());
+    // The card album; packs it cannot open are refused here, before any is drawn.
+    board.data->collectionItemContainer = CollectionItemContainerSO::Load(CollectionItemContainerSO::kResource);
+    if (board.data->collectionItemContainer)
+        board.data->collectionItemContainer->RefuseUnopenablePacks(*board.data->itemObjectContainer);
     board.data->PinLock = PinKnotModel("PinLock", Vornic::KnotModels::Look::Lock);
     board.data->PinBomb = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinBomb));
     board.data->PinFreeze = engine::AssetReference(std::string(Vornic::BoardTemplates::kPinFreeze));
@@ -489,6 +499,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     for (engine::Prefab prefab : {UIStartLevelChallenge::Template(), UINotificationLevelChallenge::Template(),
                                   UIReceiveGiftLevelChallenge::Template(), UIExitsLevelChallenge::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
+    // The card collection's popups and its help.
+    for (engine::Prefab prefab : {PopupCollectionTopic::Template(), PopupOpenCard::Template(),
+                                  PopupClaimTopic::Template(), PopupCardStar::Template(),
+                                  PopupInforCollection::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     if (!engine::Prefabs::Find(EventJourney::PopUpNewBackgroundJourney::Template().name))
         engine::Prefabs::Register(EventJourney::PopUpNewBackgroundJourney::Template());
     UIBuildingKeepPlaying::RegisterTemplate();
@@ -540,7 +555,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
                              "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney",
                              "UIBuildingKeepPlaying",
-                             "PopupEventRaceController", "PopupEventRaceController2"})
+                             "PopupEventRaceController", "PopupEventRaceController2",
+                             "PopupCollectionTopic", "PopupOpenCard", "PopupClaimTopic", "PopupCardStar",
+                             "PopupInforCollection"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

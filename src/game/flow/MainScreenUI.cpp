@@ -4,6 +4,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "economy/CollectionPanel.h"
+#include "economy/NewCollectionPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
@@ -252,6 +253,7 @@ constexpr PageRow kPages[] = {
     {"PvPPanel", "PvP", "bg_menu_pvp", "tab_pvp"},
     {"StartPanel", "Home", "bg_menu_home", "tab_home"},
     {"JourneyPanel", "Journey", "bg_menu_journey", "tab_journey"},
+    {"NewCollectionPanel", "Collection", "bg_menu_collection", "tab_collection"},
     {"SettingPanel", "Settings", "bg_menu_setting", "tab_settings"},
 };
 
@@ -427,6 +429,7 @@ MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     case 1: return page.go()->AddComponent<PvPPanel>();
     case 2: return BuildHome(page);
     case 3: return EventJourney::JourneyPanel::Build(page);
+    case 4: return NewCollectionPanel::BuildTab(page);
     default: return page.go()->AddComponent<SettingPanel>();
     }
 }

@@ -29,14 +29,6 @@ std::vector<T> ReadList(const nlohmann::json& data, const char* key) {
     return DataAssetJson::ReadValue<std::vector<T>>(data, key, {});
 }
 
-DataResource ReadGift(const nlohmann::json& entry) {
-    if (!entry.is_object()) throw std::runtime_error("a gift is not an object");
-    DataResource gift(DataAssetJson::ReadEnum(entry, "resType", zentrik::sdk::RES_type::GOLD),
-                      DataAssetJson::ReadValue<std::int32_t>(entry, "amount", 0));
-    gift.description = DataAssetJson::ReadValue<std::string>(entry, "description", "");
-    return gift;
-}
-
 GroupPackData ReadOption(const nlohmann::json& entry) {
     if (!entry.is_object()) throw std::runtime_error("an option is not an object");
     GroupPackData option;
@@ -46,7 +38,7 @@ GroupPackData ReadOption(const nlohmann::json& entry) {
     option.saleValue = DataAssetJson::ReadValue<std::string>(entry, "saleValue", "");
     if (auto gifts = entry.find("gifts"); gifts != entry.end() && !gifts->is_null()) {
         if (!gifts->is_array()) throw std::runtime_error("field \"gifts\" is not an array");
-        for (const nlohmann::json& gift : *gifts) option.gifts.push_back(ReadGift(gift));
+        for (const nlohmann::json& gift : *gifts) option.gifts.push_back(DataAssetJson::ReadDataResource(gift));
     }
     if (option.sku.empty()) throw std::runtime_error("an option has no catalogue id");
     return option;

@@ -34,7 +34,7 @@ using engine::GameObject;
 constexpr glm::vec4 kPreviewRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kPreviewBlue{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kPreviewGreen{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kPreviewFrame = 1.0f / 60.0f;
 
 class SkinPreviewTest : public DataManagerTest {
 protected:
@@ -102,7 +102,7 @@ protected:
         return rope;
     }
 
-    void Frames(int n) { engine_.RunFrames(n, kStep); }
+    void Frames(int n) { engine_.RunFrames(n, kPreviewFrame); }
 
     GameObject* canvas = nullptr;
     CubeShop* preview = nullptr;

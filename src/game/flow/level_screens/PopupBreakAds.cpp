@@ -5,6 +5,8 @@
 #include "engine/core/Find.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/DOVirtual.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/UIManager.h"
 

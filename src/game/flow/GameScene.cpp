@@ -68,6 +68,9 @@
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWarningHeartExitsLevel.h"
 #include "flow/level_screens/UIWarningOnExitsLevel.h"
+#include "meta/BattlePassManager.h"
+#include "meta/PopupJoinBattlePass.h"
+#include "meta/UIBattlePass.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
@@ -440,6 +443,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     static LevelScreens levelScreens;
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
+    UIBattlePass::RegisterTemplate();
+    PopupJoinBattlePass::RegisterTemplate();
     UILoseScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
     // The settings popup and the warnings of leaving or restarting a level.
@@ -509,7 +514,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
-                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney"})
+                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney",
+                             "UIBattlePass", "PopupJoinBattlePass"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -540,6 +546,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              if (board.scissors) manager->scissos = board.scissors->gameObject();
                              // The feature managers under the game manager.
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
+                             engine::GameObject::Create("BattlePassManager", root->transform())
+                                 ->AddComponent<BattlePassManager>();
                              engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()
                                  ->holdPopupPack = ui->popupHolder;
                              return root;

@@ -29,6 +29,7 @@
 #include "flow/menu_widgets/BtnPackBoosterMain.h"
 #include "flow/menu_widgets/BtnPackInMain.h"
 #include "flow/menu_widgets/BtnPackSeason.h"
+#include "flow/menu_widgets/BtnBattlePass.h"
 #include "flow/menu_widgets/BtnRemoveAds24h.h"
 #include "flow/menu_widgets/BtnRemoveAdsFull.h"
 #include "flow/menu_widgets/ButtonScreen.h"
@@ -318,6 +319,15 @@ void BuildPackButtons(ui::Node& page) {
     season(noel.go()->AddComponent<BtnPackNoel>(), noel);
     ui::Node summer = place("BtnPackSummer", "btn_pack_summer", 1, 2);
     season(summer.go()->AddComponent<BtnPackSummer>(), summer);
+    ui::Node pass = place("BtnBattlePass", "btn_battle_pass", 2, 2);
+    auto* passButton = pass.go()->AddComponent<BtnBattlePass>();
+    passButton->btn = pass.button();
+    passButton->textTime = timeText(pass);
+    passButton->noti = ui::Node(pass, "Noti")
+                           .Rect({1.0f, 1.0f}, {kTabFont * 1.5f, kTabFont * 1.5f})
+                           .Image("badge_red")
+                           .Active(false)
+                           .go();
 }
 
 // The home page: the play button with its label and difficulty markers, the

@@ -1,0 +1,181 @@
+// The battle pass in the running game, by taps: with its gate open the first
+// menu arrival starts a pass and the menu shows its button; a level won by
+// drags fills the win screen's bar, which opens the pass screen once a tier
+// is crossed; tapping the reached free gift grants its gold and clears the
+// button's dot; premium bought through the store unlocks the premium gifts;
+// everything is still there after a restart.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/DataManager.h"
+#include "engine/core/Find.h"
+#include "engine/device/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/GameManager.h"
+#include "flow/MainScreenUI.h"
+#include "flow/StartPanel.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "flow/menu_widgets/BtnBattlePass.h"
+#include "meta/BattlePassManager.h"
+#include "meta/GiftBattlePassContainer.h"
+#include "meta/UIBattlePass.h"
+#include "meta/VisualBattlePassNormal.h"
+#include "meta/VisualBattlePassWin.h"
+#include "meta/VisualGiftBattlePassNormal.h"
+#include "platform/store/IStore.h"
+#include "platform/store/SimulatedStore.h"
+#include "shop/BasePack.h"
+#include "shop/PackBattlePass.h"
+#include "tests/support/app_world.h"
+#include "tests/support/pack_offers.h"
+
+namespace {
+
+class BattlePassRoadTest : public AppWorld {
+protected:
+    void SetUp() override {
+        AppWorld::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::Screen::SetResolution(270, 480, false);
+        platform::store::IStore::Install(&store);
+    }
+    void TearDown() override {
+        StopApp();
+        platform::store::IStore::Install(nullptr);
+        GameManager::IsActiveBattlePass = false;
+        GameManager::CurrentPointBattlePass = 0;
+    }
+
+    void StartOnMenu() {
+        StartApp();
+        ASSERT_TRUE(RunThroughSplash());
+        ASSERT_NE(WaitForMenu(), nullptr);
+        engine_.RunFrames(60, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+    }
+
+    static BattlePassManager* Pass() { return TheBattlePassManager(); }
+
+    VisualGiftBattlePassNormal* FreeView(UIBattlePass* screen, std::size_t tier) {
+        auto* list = dynamic_cast<VisualBattlePassNormal*>(screen->currentVisual->visualBattlePass.get());
+        if (!list || tier >= list->listGift.size()) return nullptr;
+        return dynamic_cast<VisualGiftBattlePassNormal*>(list->listGift[tier]->visualFree.get());
+    }
+
+    platform::store::SimulatedStore store;
+};
+
+TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts) {
+    ReturningPlayer(5);
+    engine::PlayerPrefs::SetInt("cf_level_active_battlepass", 1);
+    StartOnMenu();
+    BattlePassManager* pass = Pass();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->IsActiveBattlePass()) << "the first menu arrival started a pass";
+    BtnBattlePass* button = engine::FindObjectOfType<BtnBattlePass>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(button->noti->activeSelf());
+    EXPECT_FALSE(button->textTime->text().empty()) << "the countdown";
+
+    // A level won by drags: 5 keys per rope pulled.
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
+    Vornic::LevelController* controller = ReadyBoard();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(GameManager::IsActiveBattlePass);
+    GameScene::Board board;
+    board.controller = controller;
+    board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
+    ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, board).Play(300.0f).outcome, autoplay::Outcome::Won);
+    const int points = GameManager::CurrentPointBattlePass;
+    ASSERT_GE(points, 5);
+    EXPECT_EQ(points % 5, 0);
+    EXPECT_EQ(pass->Progress(), points) << "the win added the level's keys";
+
+    UIWinScreen* win = nullptr;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&win] {
+            win = engine::FindObjectOfType<UIWinScreen>();
+            return win && win->gameObject()->activeInHierarchy();
+        },
+        900, kDt));
+    VisualBattlePassWin* bar = win->visualBattlePassWin.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+    const bool crossed = points >= pass->GetDBBattlePass().Db_Gift()[0].require;
+    EXPECT_EQ(bar->IsShowBattlePass, crossed);
+    engine_.RunFrames(static_cast<int>(2.0f / kDt), kDt);
+    EXPECT_GT(std::filesystem::file_size(Shot("battle_pass_win_bar")), 2000u);
+    ASSERT_TRUE(crossed) << "the first level crosses the first tier";
+    EXPECT_FALSE(win->continueButton->gameObject()->activeSelf()) << "held back while the bar runs";
+
+    // The fill ends and the pass screen opens by itself.
+    UIBattlePass* screen = WaitForPopup<UIBattlePass>(600, 30);
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<UIBattlePass> screenRef(screen);
+    ASSERT_TRUE(screen->currentVisual);
+    EXPECT_EQ(screen->currentVisual->txtLevelProgress->text(), "2");
+    EXPECT_GT(std::filesystem::file_size(Shot("battle_pass_screen")), 2000u);
+
+    VisualGiftBattlePassNormal* free0 = FreeView(screen, 0);
+    ASSERT_NE(free0, nullptr);
+    EXPECT_TRUE(free0->objCanClaim->activeSelf());
+    const int gold = DataManager::Gold();
+    const int grant = pass->GetDBBattlePass().Db_Gift()[0].freeGifts.data[0].amount;
+    ASSERT_TRUE(engine::ui::Click(free0->btnClaim->gameObject(), kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_EQ(DataManager::Gold(), gold + grant);
+    EXPECT_TRUE(pass->IsClaimGift(EGiftBattlePass::Free, 0));
+    EXPECT_TRUE(free0->objClaimed->activeSelf());
+    // A second tap grants nothing more.
+    ASSERT_TRUE(engine::ui::Click(free0->btnClaim->gameObject(), kDt));
+    EXPECT_EQ(DataManager::Gold(), gold + grant);
+
+    // Premium, locked so far, is bought through the store from the screen.
+    VisualGiftBattlePassNormal* premium0 =
+        dynamic_cast<VisualGiftBattlePassNormal*>(
+            dynamic_cast<VisualBattlePassNormal*>(screen->currentVisual->visualBattlePass.get())->listGift[0]->visualPremium.get());
+    ASSERT_NE(premium0, nullptr);
+    EXPECT_TRUE(premium0->objLock->activeSelf());
+    EXPECT_EQ(screen->currentVisual->txtActive->text(), "Active");
+    ASSERT_TRUE(engine::ui::Click(screen->currentVisual->btnActivePremium->gameObject(), kDt));
+    PackBattlePass* offer = WaitForPopup<PackBattlePass>(300, 10);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(engine::ui::Click(offer->packs[0].buyButton->gameObject(), kDt));
+    ASSERT_TRUE(engine_.RunUntil([pass] { return pass->IsUnLockGift(EGiftBattlePass::Premium); }, 900, kDt));
+    engine_.RunFrames(30, kDt);
+    ASSERT_TRUE(screenRef);
+    EXPECT_EQ(screen->currentVisual->txtActive->text(), "Actived");
+    EXPECT_FALSE(premium0->objLock->activeSelf()) << "the list was rebuilt with premium unlocked";
+    EXPECT_TRUE(premium0->objCanClaim->activeSelf());
+
+    // Closing the screen gives the win screen its buttons back.
+    ASSERT_TRUE(engine::ui::Click(screen->currentVisual->closeButton->gameObject(), kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_TRUE(!screenRef || !screenRef->isShowing());
+    EXPECT_TRUE(win->continueButton->gameObject()->activeSelf());
+    ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
+
+    // After a restart the pass, its claim and premium are all still there.
+    const std::int64_t started = pass->TimeActive();
+    const int progress = pass->Progress();
+    StopApp();
+    StartOnMenu();
+    BattlePassManager* again = Pass();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->TimeActive(), started);
+    EXPECT_EQ(again->Progress(), progress);
+    EXPECT_TRUE(again->IsClaimGift(EGiftBattlePass::Free, 0));
+    EXPECT_TRUE(again->IsUnLockGift(EGiftBattlePass::Premium));
+    BtnBattlePass* back = engine::FindObjectOfType<BtnBattlePass>(true);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(back->noti->activeSelf()) << "the premium gift of tier 1 waits";
+}
+
+} // namespace

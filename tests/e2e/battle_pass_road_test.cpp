@@ -14,6 +14,7 @@
 #include "engine/core/Find.h"
 #include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
@@ -21,6 +22,8 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "flow/menu_widgets/BtnBattlePass.h"
 #include "meta/BattlePassManager.h"
+#include "meta/BattlePassTiers.h"
+#include "meta/VisualUIBattlePass.h"
 #include "meta/GiftBattlePassContainer.h"
 #include "meta/UIBattlePass.h"
 #include "meta/VisualBattlePassNormal.h"
@@ -58,13 +61,14 @@ protected:
         pack_offers::CloseAll(engine_, kDt);
     }
 
-    static BattlePassManager* Pass() { return TheBattlePassManager(); }
-
-    VisualGiftBattlePassNormal* FreeView(UIBattlePass* screen, std::size_t tier) {
-        auto* list = dynamic_cast<VisualBattlePassNormal*>(screen->currentVisual->visualBattlePass.get());
-        if (!list || tier >= list->listGift.size()) return nullptr;
-        return dynamic_cast<VisualGiftBattlePassNormal*>(list->listGift[tier]->visualFree.get());
+    // What a tap at the centre of the object would reach.
+    static std::string TopmostName(const engine::GameObject* object) {
+        engine::ui::EnsureEventSystem();
+        const auto hits = engine::EventSystem::current()->RaycastAll(engine::ui::ScreenCenterOf(object));
+        return hits.empty() || !hits.front().gameObject ? std::string("nothing") : hits.front().gameObject->name();
     }
+
+    static BattlePassManager* Pass() { return TheBattlePassManager(); }
 
     platform::store::SimulatedStore store;
 };
@@ -95,7 +99,6 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     const int points = GameManager::CurrentPointBattlePass;
     ASSERT_GE(points, 5);
     EXPECT_EQ(points % 5, 0);
-    EXPECT_EQ(pass->Progress(), points) << "the win added the level's keys";
 
     UIWinScreen* win = nullptr;
     ASSERT_TRUE(engine_.RunUntil(
@@ -104,6 +107,7 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
             return win && win->gameObject()->activeInHierarchy();
         },
         900, kDt));
+    EXPECT_EQ(pass->Progress(), points) << "the win added the level's keys";
     VisualBattlePassWin* bar = win->visualBattlePassWin.get();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
@@ -119,12 +123,34 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     ASSERT_NE(screen, nullptr);
     engine::Ref<UIBattlePass> screenRef(screen);
     ASSERT_TRUE(screen->currentVisual);
-    EXPECT_EQ(screen->currentVisual->txtLevelProgress->text(), "2");
+    EXPECT_EQ(screen->currentVisual->txtLevelProgress->text(),
+              std::to_string(battle_pass_tiers::Current(pass->GetDBBattlePass().Db_Gift(), points).index + 1));
+
+    // The first opening explains the pass, then points at the premium button.
+    VisualUIBattlePass* skin = screen->currentVisual.get();
+    ASSERT_TRUE(skin->battlePassInforPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(BattlePassManager::IsVisualFirstInfo());
+    ASSERT_TRUE(engine::ui::Click(skin->battlePassInforPanel->btnContinue->gameObject(), kDt));
+    engine_.RunFrames(5, kDt);
+    EXPECT_FALSE(skin->battlePassInforPanel->gameObject()->activeSelf());
+
+    auto* list = dynamic_cast<VisualBattlePassNormal*>(skin->visualBattlePass.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->listGift.size(), pass->GetDBBattlePass().Db_Gift().size());
+    auto* free0 = dynamic_cast<VisualGiftBattlePassNormal*>(list->listGift[0]->visualFree.get());
+    auto* premium0 = dynamic_cast<VisualGiftBattlePassNormal*>(list->listGift[0]->visualPremium.get());
+    ASSERT_TRUE(free0 && premium0);
+    EXPECT_TRUE(free0->objCanClaim->activeSelf());
+    EXPECT_TRUE(premium0->objLock->activeSelf());
+    EXPECT_EQ(skin->txtActive->text(), "Active");
+
+    // The guide points at the premium button; its tap ends the guide (the
+    // offers are not loaded during a level, so none opens here).
+    ASSERT_TRUE(engine::ui::Click(skin->btnActivePremium->gameObject(), kDt));
+    engine_.RunFrames(5, kDt);
     EXPECT_GT(std::filesystem::file_size(Shot("battle_pass_screen")), 2000u);
 
-    VisualGiftBattlePassNormal* free0 = FreeView(screen, 0);
-    ASSERT_NE(free0, nullptr);
-    EXPECT_TRUE(free0->objCanClaim->activeSelf());
+    // Tapping the reached free gift grants its gold; a second tap nothing more.
     const int gold = DataManager::Gold();
     const int grant = pass->GetDBBattlePass().Db_Gift()[0].freeGifts.data[0].amount;
     ASSERT_TRUE(engine::ui::Click(free0->btnClaim->gameObject(), kDt));
@@ -132,30 +158,14 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     EXPECT_EQ(DataManager::Gold(), gold + grant);
     EXPECT_TRUE(pass->IsClaimGift(EGiftBattlePass::Free, 0));
     EXPECT_TRUE(free0->objClaimed->activeSelf());
-    // A second tap grants nothing more.
-    ASSERT_TRUE(engine::ui::Click(free0->btnClaim->gameObject(), kDt));
-    EXPECT_EQ(DataManager::Gold(), gold + grant);
-
-    // Premium, locked so far, is bought through the store from the screen.
-    VisualGiftBattlePassNormal* premium0 =
-        dynamic_cast<VisualGiftBattlePassNormal*>(
-            dynamic_cast<VisualBattlePassNormal*>(screen->currentVisual->visualBattlePass.get())->listGift[0]->visualPremium.get());
-    ASSERT_NE(premium0, nullptr);
-    EXPECT_TRUE(premium0->objLock->activeSelf());
-    EXPECT_EQ(screen->currentVisual->txtActive->text(), "Active");
-    ASSERT_TRUE(engine::ui::Click(screen->currentVisual->btnActivePremium->gameObject(), kDt));
-    PackBattlePass* offer = WaitForPopup<PackBattlePass>(300, 10);
-    ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(engine::ui::Click(offer->packs[0].buyButton->gameObject(), kDt));
-    ASSERT_TRUE(engine_.RunUntil([pass] { return pass->IsUnLockGift(EGiftBattlePass::Premium); }, 900, kDt));
+    engine_.RunFrames(120, kDt);
+    engine::ui::Click(free0->btnClaim->gameObject(), kDt);
     engine_.RunFrames(30, kDt);
-    ASSERT_TRUE(screenRef);
-    EXPECT_EQ(screen->currentVisual->txtActive->text(), "Actived");
-    EXPECT_FALSE(premium0->objLock->activeSelf()) << "the list was rebuilt with premium unlocked";
-    EXPECT_TRUE(premium0->objCanClaim->activeSelf());
+    EXPECT_EQ(DataManager::Gold(), gold + grant);
+    EXPECT_FALSE(pass->HasNoti()) << "premium is not bought";
 
     // Closing the screen gives the win screen its buttons back.
-    ASSERT_TRUE(engine::ui::Click(screen->currentVisual->closeButton->gameObject(), kDt));
+    ASSERT_TRUE(engine::ui::Click(skin->closeButton->gameObject(), kDt));
     engine_.RunFrames(30, kDt);
     EXPECT_TRUE(!screenRef || !screenRef->isShowing());
     EXPECT_TRUE(win->continueButton->gameObject()->activeSelf());
@@ -171,11 +181,58 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     EXPECT_EQ(again->TimeActive(), started);
     EXPECT_EQ(again->Progress(), progress);
     EXPECT_TRUE(again->IsClaimGift(EGiftBattlePass::Free, 0));
-    EXPECT_TRUE(again->IsUnLockGift(EGiftBattlePass::Premium));
     BtnBattlePass* back = engine::FindObjectOfType<BtnBattlePass>(true);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(back->noti->activeSelf()) << "the premium gift of tier 1 waits";
+    EXPECT_FALSE(back->noti->activeSelf()) << "the reached free gift was claimed";
+
+    // From the menu button: the screen again, without the guide; premium is
+    // bought through the store and its reached gift can be claimed.
+    ASSERT_TRUE(engine::ui::Click(back->btn->gameObject(), kDt));
+    screen = WaitForPopup<UIBattlePass>(300, 30);
+    ASSERT_NE(screen, nullptr);
+    screenRef = screen;
+    skin = screen->currentVisual.get();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_FALSE(skin->battlePassInforPanel->gameObject()->activeSelf());
+    list = dynamic_cast<VisualBattlePassNormal*>(skin->visualBattlePass.get());
+    ASSERT_NE(list, nullptr);
+    premium0 = dynamic_cast<VisualGiftBattlePassNormal*>(list->listGift[0]->visualPremium.get());
+    ASSERT_NE(premium0, nullptr);
+    EXPECT_TRUE(premium0->objLock->activeSelf());
+    EXPECT_EQ(skin->txtActive->text(), "Active");
+    // Premium, locked so far, is bought through the store from its button.
+    ASSERT_TRUE(engine::ui::Click(skin->btnActivePremium->gameObject(), kDt));
+    PackBattlePass* offer = nullptr;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&offer] {
+            offer = engine::FindObjectOfType<PackBattlePass>();
+            return offer && offer->gameObject()->activeInHierarchy();
+        },
+        300, kDt));
+    engine_.RunFrames(10, kDt);
+    ASSERT_FALSE(offer->packs.empty());
+    ASSERT_TRUE(engine::ui::Click(offer->packs[0].buyButton->gameObject(), kDt));
+    ASSERT_TRUE(engine_.RunUntil([again] { return again->IsUnLockGift(EGiftBattlePass::Premium); }, 900, kDt));
+    engine_.RunFrames(60, kDt);
+    ASSERT_TRUE(screenRef);
+    EXPECT_EQ(skin->txtActive->text(), "Actived");
+    EXPECT_FALSE(premium0->objLock->activeSelf()) << "the list was rebuilt with premium unlocked";
+    EXPECT_TRUE(premium0->objCanClaim->activeSelf());
+    EXPECT_GT(std::filesystem::file_size(Shot("battle_pass_screen_premium")), 2000u);
+
+    // The list stands at the current tier; back up to the first one.
+    list->ScrollTo(0, [] {}, true);
+    engine_.RunFrames(60, kDt);
+    ASSERT_TRUE(engine::ui::Click(premium0->btnClaim->gameObject(), kDt)) << TopmostName(premium0->btnClaim->gameObject());
+    engine_.RunFrames(30, kDt);
+    EXPECT_TRUE(again->IsClaimGift(EGiftBattlePass::Premium, 0));
+    EXPECT_FALSE(again->HasNoti());
+
+    StopApp();
+    StartOnMenu();
+    EXPECT_TRUE(Pass()->IsUnLockGift(EGiftBattlePass::Premium)) << "premium survives the restart";
+    EXPECT_TRUE(Pass()->IsClaimGift(EGiftBattlePass::Premium, 0));
 }
 
 } // namespace

@@ -113,12 +113,24 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
     const bool crossed = points >= pass->GetDBBattlePass().Db_Gift()[0].require;
     EXPECT_EQ(bar->IsShowBattlePass, crossed);
-    engine_.RunFrames(static_cast<int>(2.0f / kDt), kDt);
+    // The bar starts from where it stood before the level.
+    EXPECT_EQ(bar->txtProgress->text(), "0/" + std::to_string(bar->delRequire));
+    // With the default timings: the bar's part starts 1 s after the screen,
+    // the keys fly for 1.8 s, the fill waits 1.1 s and lasts 1.2 s, and then
+    // the pass screen opens: 3.3 s after the win screen.
+    auto seconds = [](float s) { return static_cast<int>(s / kDt + 0.5f); };
+    auto passShown = [] {
+        UIBattlePass* open = engine::FindObjectOfType<UIBattlePass>();
+        return open && open->isShowing();
+    };
+    engine_.RunFrames(seconds(2.0f), kDt);
     EXPECT_GT(std::filesystem::file_size(Shot("battle_pass_win_bar")), 2000u);
     ASSERT_TRUE(crossed) << "the first level crosses the first tier";
     EXPECT_FALSE(win->continueButton->gameObject()->activeSelf()) << "held back while the bar runs";
-
-    // The fill ends and the pass screen opens by itself.
+    engine_.RunFrames(seconds(1.15f), kDt);
+    EXPECT_FALSE(passShown()) << "still filling at 3.15 s";
+    engine_.RunFrames(seconds(0.3f), kDt);
+    EXPECT_TRUE(passShown()) << "open by 3.45 s";
     UIBattlePass* screen = WaitForPopup<UIBattlePass>(600, 30);
     ASSERT_NE(screen, nullptr);
     engine::Ref<UIBattlePass> screenRef(screen);

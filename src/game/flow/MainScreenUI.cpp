@@ -320,14 +320,7 @@ void BuildPackButtons(ui::Node& page) {
     ui::Node summer = place("BtnPackSummer", "btn_pack_summer", 1, 2);
     season(summer.go()->AddComponent<BtnPackSummer>(), summer);
     ui::Node pass = place("BtnBattlePass", "btn_battle_pass", 2, 2);
-    auto* passButton = pass.go()->AddComponent<BtnBattlePass>();
-    passButton->btn = pass.button();
-    passButton->textTime = timeText(pass);
-    passButton->noti = ui::Node(pass, "Noti")
-                           .Rect({1.0f, 1.0f}, {kTabFont * 1.5f, kTabFont * 1.5f})
-                           .Image("badge_red")
-                           .Active(false)
-                           .go();
+    season(pass.go()->AddComponent<BtnBattlePass>(), pass);
 }
 
 // The home page: the play button with its label and difficulty markers, the

@@ -185,8 +185,12 @@ void VisualUIBattlePass::ClaimGift(AbsVisualGiftBattlePass* view) {
     if (AbsVisualGiftBattlePass* alive = claimed.get()) alive->OnClaim();
 }
 
-void VisualUIBattlePass::Promote() {
+void VisualUIBattlePass::OpenPremiumOffer() {
     if (AbsIAPManager* packs = ThePackManager()) packs->ShowPopupPromo(master::PackType::BattlePassPack, "main", false);
+}
+
+void VisualUIBattlePass::Promote() {
+    OpenPremiumOffer();
     LogEvent::LogIAPShow("battle_pass", IAP_ShowType::pack, IAP_ShowAction::auto_show, "BattlePassPack");
 }
 
@@ -212,8 +216,7 @@ void VisualUIBattlePass::OnClickBonusBank() {
     BattlePassManager* pass = manager.get();
     if (!pass || Tiers().empty()) return;
     if (!pass->IsUnLockGift(EGiftBattlePass::Premium)) {
-        if (AbsIAPManager* packs = ThePackManager())
-            packs->ShowPopupPromo(master::PackType::BattlePassPack, "main", false);
+        OpenPremiumOffer();
         return;
     }
     if (pass->Progress() < Tiers().back().require || pass->IsClaimBonusBank()) return;
@@ -229,9 +232,7 @@ void VisualUIBattlePass::OnClickBonusBank() {
 
 void VisualUIBattlePass::OnClickPremium() {
     BattlePassManager* pass = manager.get();
-    if (pass && !pass->IsUnLockGift(EGiftBattlePass::Premium))
-        if (AbsIAPManager* packs = ThePackManager())
-            packs->ShowPopupPromo(master::PackType::BattlePassPack, "main", false);
+    if (pass && !pass->IsUnLockGift(EGiftBattlePass::Premium)) OpenPremiumOffer();
 }
 
 void VisualUIBattlePass::OnPremiumChannel() {

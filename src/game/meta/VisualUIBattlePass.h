@@ -75,7 +75,9 @@ public:
     void OnClickBonusBank();
     void OnClickPremium();
     void OnClickInfor();
-    // Opens the premium offer and logs it.
+    // Opens the premium offer.
+    static void OpenPremiumOffer();
+    // Opens the premium offer and logs it as shown by itself.
     static void Promote();
 
 protected:

@@ -247,4 +247,66 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     EXPECT_TRUE(Pass()->IsClaimGift(EGiftBattlePass::Premium, 0));
 }
 
+TEST_F(BattlePassRoadTest, GiftBoxesPromotePremiumOncePerPassAndTheLockedBankOpensTheOffer) {
+    ReturningPlayer(5);
+    engine::PlayerPrefs::SetInt("cf_level_active_battlepass", 1);
+    BattlePassManager::SetVisualFirstInfo();
+    StartOnMenu();
+    BattlePassManager* pass = Pass();
+    ASSERT_TRUE(pass && pass->IsActiveBattlePass());
+    const DB_BattlePass definition = pass->GetDBBattlePass();
+    const auto& tiers = definition.Db_Gift();
+    pass->AddProgress(static_cast<std::int16_t>(tiers.back().require));
+
+    BtnBattlePass* button = engine::FindObjectOfType<BtnBattlePass>(true);
+    ASSERT_NE(button, nullptr);
+    engine_.RunFrames(2, kDt);
+    ASSERT_TRUE(engine::ui::Click(button->btn->gameObject(), kDt));
+    UIBattlePass* screen = WaitForPopup<UIBattlePass>(300, 30);
+    ASSERT_NE(screen, nullptr);
+    VisualUIBattlePass* skin = screen->currentVisual.get();
+    auto* list = dynamic_cast<VisualBattlePassNormal*>(skin->visualBattlePass.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(skin->txtLevelProgress->text(), std::to_string(tiers.size())) << "every tier reached";
+
+    auto offerShown = [] { return !pack_offers::Open().empty(); };
+    // Claims the free gift of tier k as the player would; whether the
+    // premium offer came up.
+    auto claim = [&](std::size_t k) {
+        list->ScrollTo(static_cast<int>(k), [] {}, true);
+        engine_.RunFrames(40, kDt);
+        auto* view = dynamic_cast<VisualGiftBattlePassNormal*>(list->listGift[k]->visualFree.get());
+        EXPECT_TRUE(engine::ui::Click(view->btnClaim->gameObject(), kDt)) << TopmostName(view->btnClaim->gameObject());
+        engine_.RunFrames(30, kDt);
+        EXPECT_TRUE(pass->IsClaimGift(EGiftBattlePass::Free, static_cast<std::int16_t>(k))) << k;
+        const bool shown = offerShown();
+        pack_offers::CloseAll(engine_, kDt);
+        engine_.RunFrames(60, kDt);
+        return shown;
+    };
+    const std::size_t last = tiers.size() - 1;
+    struct Case {
+        std::size_t tier;
+        bool promoted;
+        bool first, second; // the promotions marked afterwards
+    };
+    const Case cases[] = {
+        {0, false, false, false},    // a single reward never promotes
+        {15, true, true, false},     // the first gift box in tiers 14 to 20
+        {16, false, true, false},    // once per pass
+        {last, true, true, true},    // the last tier's box: the second promotion
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(claim(c.tier), c.promoted) << "tier " << c.tier;
+        EXPECT_EQ(pass->IsShowPremium(0), c.first) << "tier " << c.tier;
+        EXPECT_EQ(pass->IsShowPremium(1), c.second) << "tier " << c.tier;
+    }
+
+    // The bonus bank, reached but with premium locked, opens the offer.
+    ASSERT_TRUE(engine::ui::Click(skin->battlePassBonusBank->btnClaim->gameObject(), kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_TRUE(offerShown());
+    EXPECT_FALSE(pass->IsClaimBonusBank());
+}
+
 } // namespace

@@ -39,7 +39,9 @@ constexpr float kPanelHeight = 1700.0f;
 constexpr float kRowHeight = 260.0f;
 constexpr float kRowSpace = 16.0f;
 constexpr int kListTopInset = 10;
-constexpr float kGiftSize = 200.0f;
+constexpr float kGiftSize = 190.0f;
+// The claim button's strip under a gift picture.
+constexpr float kClaimHeight = 56.0f;
 constexpr int kFont = 44;
 constexpr int kSmallFont = 32;
 // The bank's poses (seconds); its opening lasts kBankOpenSeconds.
@@ -79,10 +81,17 @@ engine::GameObject* Mark(ui::Node& parent, const std::string& name, const std::s
 }
 
 VisualGiftBattlePassNormal* GiftView(ui::Node& row, const std::string& name, float x) {
-    ui::Node view = ui::Node(row, name).Rect({0.5f, 0.5f}, {kGiftSize, kGiftSize}, {x, 0.0f}).Image("gift_frame").Button();
+    ui::Node view = ui::Node(row, name).Rect({0.5f, 0.5f}, {kGiftSize, kGiftSize + kClaimHeight}, {x, 0.0f}).Image("gift_frame");
     auto* gift = view.go()->AddComponent<VisualGiftBattlePassNormal>();
-    gift->btnClaim = view.button();
-    gift->visualGift = GiftPicture(view, "VisualGift", {0.5f, 0.5f}, {kGiftSize - 20.0f, kGiftSize - 20.0f}, {0.0f, 0.0f});
+    gift->visualGift = GiftPicture(view, "VisualGift", {0.5f, 1.0f}, {kGiftSize - 20.0f, kGiftSize - 20.0f},
+                                   {0.0f, -kGiftSize / 2.0f});
+    // The claim button under the picture (a gift box's picture opens its tooltip).
+    ui::Node claim = ui::Node(view, "BtnClaim")
+                         .Rect({0.5f, 0.0f}, {kGiftSize - 20.0f, kClaimHeight - 8.0f}, {0.0f, kClaimHeight / 2.0f})
+                         .Image("btn_green")
+                         .Button();
+    ui::Node(claim, "Txt").Stretch().Text("Claim", kSmallFont);
+    gift->btnClaim = claim.button();
     gift->objActive = Mark(view, "ObjActive", "gift_reached", {1.0f, 1.0f, 1.0f, 0.15f});
     gift->objCanClaim = Mark(view, "ObjCanClaim", "badge_red", {1.0f, 0.2f, 0.2f, 1.0f}, {1.0f, 1.0f}, {48.0f, 48.0f});
     gift->objClaimed = Mark(view, "ObjClaimed", "icon_tick", {0.2f, 0.9f, 0.3f, 0.8f}, {0.5f, 0.5f}, {90.0f, 90.0f});

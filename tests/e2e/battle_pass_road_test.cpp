@@ -26,6 +26,10 @@
 #include "meta/VisualUIBattlePass.h"
 #include "meta/GiftBattlePassContainer.h"
 #include "meta/UIBattlePass.h"
+#include "meta/UIUnlockBattlePass.h"
+#include "meta/VisualUnlockBattlePassHalloween.h"
+#include "core/ConfigManager.h"
+#include "ui/UIManager.h"
 #include "meta/VisualBattlePassNormal.h"
 #include "meta/VisualBattlePassWin.h"
 #include "meta/VisualGiftBattlePassNormal.h"
@@ -307,6 +311,36 @@ TEST_F(BattlePassRoadTest, GiftBoxesPromotePremiumOncePerPassAndTheLockedBankOpe
     engine_.RunFrames(30, kDt);
     EXPECT_TRUE(offerShown());
     EXPECT_FALSE(pass->IsClaimBonusBank());
+}
+
+TEST_F(BattlePassRoadTest, TheUnlockPopupTakesTheOpenSeasonsSkinAndHandsItsCloseToThePassScreen) {
+    ReturningPlayer(5);
+    engine::PlayerPrefs::SetInt("cf_level_active_battlepass", 1);
+    BattlePassManager::SetVisualFirstInfo();
+    StartOnMenu();
+    ASSERT_EQ(Pass()->currentEvent(), SpecialEventType::None) << "a normal pass runs";
+    // Halloween opens now, switched on.
+    auto& halloween = ConfigManager::Instance()->specialEventConfig.eventHalloweenConfig.emplace();
+    halloween.active = 1;
+    halloween.startTime = clock.NowUnixMs() - 1000;
+    halloween.endTime = clock.NowUnixMs() + 86'400'000;
+
+    int closed = 0;
+    UIUnlockBattlePass* unlock = UIManager::Instance()->ShowPopup<UIUnlockBattlePass>([&closed] { ++closed; });
+    ASSERT_NE(unlock, nullptr);
+    engine::Ref<UIUnlockBattlePass> unlockRef(unlock);
+    ASSERT_TRUE(unlock->visualUnlock);
+    EXPECT_NE(dynamic_cast<VisualUnlockBattlePassHalloween*>(unlock->visualUnlock.get()), nullptr);
+    engine_.RunFrames(30, kDt);
+    ASSERT_TRUE(engine::ui::Click(unlock->visualUnlock->btnOpen->gameObject(), kDt));
+    UIBattlePass* screen = WaitForPopup<UIBattlePass>(300, 30);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(!unlockRef || !unlockRef->isShowing());
+    EXPECT_EQ(closed, 0) << "the chain waits for the pass screen";
+    EXPECT_EQ(UIBattlePass::SkinIndex(), 0) << "the screen follows the pass's binding, not the window";
+    ASSERT_TRUE(engine::ui::Click(screen->currentVisual->closeButton->gameObject(), kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

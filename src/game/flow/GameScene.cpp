@@ -71,6 +71,7 @@
 #include "meta/BattlePassManager.h"
 #include "meta/PopupJoinBattlePass.h"
 #include "meta/UIBattlePass.h"
+#include "meta/UIUnlockBattlePass.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
@@ -445,6 +446,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIWinScreen::RegisterTemplate();
     UIBattlePass::RegisterTemplate();
     PopupJoinBattlePass::RegisterTemplate();
+    UIUnlockBattlePass::RegisterTemplate();
     UILoseScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
     // The settings popup and the warnings of leaving or restarting a level.
@@ -515,7 +517,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
                              "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney",
-                             "UIBattlePass", "PopupJoinBattlePass"})
+                             "UIBattlePass", "PopupJoinBattlePass", "UIUnlockBattlePass"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

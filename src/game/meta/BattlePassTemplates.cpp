@@ -17,6 +17,10 @@
 #include "meta/GiftBattlePassContainer.h"
 #include "meta/PopupJoinBattlePass.h"
 #include "meta/UIBattlePass.h"
+#include "meta/UIUnlockBattlePass.h"
+#include "meta/VisualUnlockBattlePassDefault.h"
+#include "meta/VisualUnlockBattlePassHalloween.h"
+#include "meta/VisualUnlockBattlePassNoel.h"
 #include "meta/VisualBattlePassNormal.h"
 #include "meta/VisualBattlePassWin.h"
 #include "meta/VisualClaimKeyBattlePass.h"
@@ -226,6 +230,22 @@ engine::Prefab SkinTemplate(const SkinLook& look) {
 }
 
 template <typename Skin>
+engine::Prefab UnlockSkin(const char* name, const char* title, glm::vec4 tint) {
+    return engine::Prefab{name, [name, title, tint](engine::Transform* parent) {
+        ui::Node root(parent, name);
+        root.Stretch();
+        auto* skin = root.go()->AddComponent<Skin>();
+        ui::Node body = ui::Node(root, "Body").Stretch().Image("bg_unlock_battle_pass", tint);
+        ui::Node(body, "Title").Rect({0.5f, 1.0f}, {800.0f, 120.0f}, {0.0f, -120.0f}).Text(title, 60);
+        ui::Node(body, "Txt").Rect({0.5f, 0.55f}, {800.0f, 300.0f}).Text("A new battle pass has begun!", kFont);
+        ui::Node open = ui::Node(body, "BtnOpen").Rect({0.5f, 0.0f}, {420.0f, 140.0f}, {0.0f, 150.0f}).Image("btn_green").Button();
+        ui::Node(open, "Txt").Stretch().Text("Open", kFont);
+        skin->btnOpen = open.button();
+        return root.go();
+    }};
+}
+
+template <typename Skin>
 engine::Prefab JoinSkin(const char* name, const char* title, glm::vec4 tint) {
     return engine::Prefab{name, [name, title, tint](engine::Transform* parent) {
         ui::Node root(parent, name);
@@ -334,6 +354,25 @@ engine::Prefab JoinTemplate() {
                                                                           {0.45f, 0.2f, 0.05f, 1.0f}),
                                   JoinSkin<VisualJoinBattlePassNoel>("VisualJoinBattlePassNoel", "Noel Pass",
                                                                      {0.1f, 0.4f, 0.2f, 1.0f})};
+                              return root.go();
+                          }};
+}
+
+engine::Prefab UnlockTemplate() {
+    return engine::Prefab{std::string(UIUnlockBattlePass::StaticTypeName()), [](engine::Transform* parent) {
+                              ui::Node root(parent, std::string(UIUnlockBattlePass::StaticTypeName()));
+                              root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, 0.7f});
+                              auto* popup = root.go()->AddComponent<UIUnlockBattlePass>();
+                              popup->isCache = false;
+                              ui::Node panel = ui::Node(root, "MainPopUp").Rect({0.5f, 0.5f}, {900.0f, 1100.0f});
+                              popup->mainPopUp = panel.rect();
+                              popup->visuals = {
+                                  UnlockSkin<VisualUnlockBattlePassDefault>("VisualUnlockBattlePassDefault", "Battle Pass",
+                                                                            {0.2f, 0.3f, 0.6f, 1.0f}),
+                                  UnlockSkin<VisualUnlockBattlePassHalloween>("VisualUnlockBattlePassHalloween",
+                                                                              "Halloween Pass", {0.45f, 0.2f, 0.05f, 1.0f}),
+                                  UnlockSkin<VisualUnlockBattlePassNoel>("VisualUnlockBattlePassNoel", "Noel Pass",
+                                                                         {0.1f, 0.4f, 0.2f, 1.0f})};
                               return root.go();
                           }};
 }

@@ -14,6 +14,7 @@ namespace battle_pass_templates {
 
 engine::Prefab ScreenTemplate();
 engine::Prefab JoinTemplate();
+engine::Prefab UnlockTemplate();
 // A gift picture (box or reward row) of the given size inside parent.
 VisualBattlePassGift* GiftPicture(engine::ui::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
                                   glm::vec2 position);

@@ -27,6 +27,7 @@
 #include "meta/GiftBattlePassContainer.h"
 #include "meta/UIBattlePass.h"
 #include "meta/UIUnlockBattlePass.h"
+#include "meta/UIBattlePassLoseKeys.h"
 #include "meta/VisualUnlockBattlePassHalloween.h"
 #include "core/ConfigManager.h"
 #include "ui/UIManager.h"
@@ -341,6 +342,53 @@ TEST_F(BattlePassRoadTest, TheUnlockPopupTakesTheOpenSeasonsSkinAndHandsItsClose
     ASSERT_TRUE(engine::ui::Click(screen->currentVisual->closeButton->gameObject(), kDt));
     engine_.RunFrames(30, kDt);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BattlePassRoadTest, TheLoseKeysPopupOffersTheRevivesItsPricesAllow) {
+    ReturningPlayer(5);
+    StartOnMenu();
+    GameManager::CurrentPointBattlePass = 35;
+    DataManager::NumberOutTimeLevel = 0;
+    ConfigManager* config = ConfigManager::Instance();
+    UIManager* ui = UIManager::Instance();
+
+    // With a ticket price and a gold price only the ticket revive is offered.
+    const int tickets = config->GetNumberItemReviveByTicket(0);
+    const int gold = config->GetReviveByGold(0);
+    UIBattlePassLoseKeys* popup = ui->ShowPopup<UIBattlePassLoseKeys>();
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<UIBattlePassLoseKeys> ref(popup);
+    popup->Init(0);
+    EXPECT_EQ(popup->txtKeyValue->text(), "35");
+    EXPECT_TRUE(popup->txtTitle1->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->btnConfirm->gameObject()->activeSelf());
+    EXPECT_EQ(popup->reviveTicketButton->gameObject()->activeSelf(), tickets > 0);
+    EXPECT_EQ(popup->reviveGoldButton->gameObject()->activeSelf(), gold > 0 && tickets < 1);
+
+    // Too few tickets: the ticket mini shop opens and the popup stays.
+    int revived = 0;
+    popup->SetCallBackRevive([&revived](bool yes, std::int32_t) { revived += yes ? 1 : 0; });
+    if (tickets > 0) {
+        DataManager::Instance()->AddTicket(-DataManager::Ticket(), "test");
+        popup->ReviveByTicket();
+        engine_.RunFrames(10, kDt);
+        EXPECT_TRUE(ref && ref->isShowing());
+        EXPECT_EQ(revived, 0);
+        EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
+    }
+
+    // Retry: no revive, a confirm that reports 1.
+    int exits = -1;
+    popup->SetCallBackOnExits([&exits](int how) { exits = how; });
+    popup->Init(2);
+    EXPECT_FALSE(popup->reviveTicketButton->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->reviveAdsButton->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->btnConfirm->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->txtTitle2->gameObject()->activeSelf());
+    popup->Confirm();
+    engine_.RunFrames(30, kDt);
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(!ref || !ref->isShowing());
 }
 
 } // namespace

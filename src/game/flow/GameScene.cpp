@@ -72,6 +72,7 @@
 #include "meta/PopupJoinBattlePass.h"
 #include "meta/UIBattlePass.h"
 #include "meta/UIUnlockBattlePass.h"
+#include "meta/UIBattlePassLoseKeys.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
@@ -447,6 +448,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     UIBattlePass::RegisterTemplate();
     PopupJoinBattlePass::RegisterTemplate();
     UIUnlockBattlePass::RegisterTemplate();
+    UIBattlePassLoseKeys::RegisterTemplate();
     UILoseScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
     // The settings popup and the warnings of leaving or restarting a level.
@@ -517,7 +519,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
                              "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney",
-                             "UIBattlePass", "PopupJoinBattlePass", "UIUnlockBattlePass"})
+                             "UIBattlePass", "PopupJoinBattlePass", "UIUnlockBattlePass",
+                             "UIBattlePassLoseKeys"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

@@ -33,6 +33,7 @@
 #include "ui/UIManager.h"
 #include "meta/VisualBattlePassNormal.h"
 #include "meta/VisualBattlePassWin.h"
+#include "meta/VisualClaimKeyBattlePass.h"
 #include "meta/VisualGiftBattlePassNormal.h"
 #include "platform/store/IStore.h"
 #include "platform/store/SimulatedStore.h"
@@ -104,6 +105,11 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     const int points = GameManager::CurrentPointBattlePass;
     ASSERT_GE(points, 5);
     EXPECT_EQ(points % 5, 0);
+    // Each pulled rope showed its "+5" from the in-level overlay's pool,
+    // which keeps at most five pop-ups for reuse.
+    auto* overlay = engine::FindObjectOfType<VisualClaimKeyBattlePass>(true);
+    ASSERT_TRUE(overlay && overlay->Pool());
+    EXPECT_GT(overlay->Pool()->CountAll(), 0);
 
     UIWinScreen* win = nullptr;
     ASSERT_TRUE(engine_.RunUntil(
@@ -136,6 +142,8 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     EXPECT_FALSE(passShown()) << "still filling at 3.15 s";
     engine_.RunFrames(seconds(0.3f), kDt);
     EXPECT_TRUE(passShown()) << "open by 3.45 s";
+    EXPECT_EQ(overlay->Pool()->CountActive(), 0) << "every pop-up faded and came back";
+    EXPECT_LE(overlay->Pool()->CountInactive(), 5);
     UIBattlePass* screen = WaitForPopup<UIBattlePass>(600, 30);
     ASSERT_NE(screen, nullptr);
     engine::Ref<UIBattlePass> screenRef(screen);

@@ -14,6 +14,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "board/controllers/ILevelScreens.h"
 #include "board/controllers/LevelController.h"
 #include "board/ropes/AbsRope.h"
 #include "core/ConfigManager.h"

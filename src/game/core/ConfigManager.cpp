@@ -17,6 +17,7 @@
 #include "core/MutilLanguage.h"
 #include "core/SaveLoadUtil.h"
 #include "engine/core/EnumNames.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "online/OnlineSettings.h"
 #include "engine/core/Random.h"
@@ -99,6 +100,22 @@ bool SetDocument(std::string_view json, std::string_view key, T& current, std::s
     current = parsed ? std::move(*parsed) : T{};
     SaveLoadUtil::SaveData(current, file, false, TypeSave::Encryption);
     return true;
+}
+
+// Why a battle-pass definition would break the tier arithmetic (which reads
+// the second-to-last tier and divides by the spans between tiers), or empty
+// when it is sound: at least two tiers, requirements not negative and
+// strictly ascending, a duration above 0.
+std::string BattlePassFault(const DB_BattlePass& pass) {
+    const std::vector<DB_GiftBattlePass>& tiers = pass.Db_Gift();
+    if (tiers.size() < 2) return "fewer than two tiers";
+    if (pass.TimeActive() <= 0) return "a duration of " + std::to_string(pass.TimeActive()) + " s";
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+        if (tiers[i].require < 0) return "tier " + std::to_string(i) + " requires a negative count";
+        if (i > 0 && tiers[i].require <= tiers[i - 1].require)
+            return "tier " + std::to_string(i) + " does not require more than the one before";
+    }
+    return {};
 }
 
 } // namespace
@@ -190,6 +207,7 @@ void ConfigManager::Awake() {
     pvpConfig = LoadDocument<DataPvPConfig>(FILE_PVP_CONFIG, TypeSave::Encryption);
     levelChallengeConfig = LoadDocument<DataLevelChallengeConfig>(FILE_LEVEL_CHALLENGE_CONFIG, TypeSave::Encryption);
     battlePassConfig = LoadDocument<DB_BattlePass>(FILE_BATTLE_PASS_CONFIG, TypeSave::Encryption);
+    if (df_battlePass.Db_Gift().empty()) df_battlePass = BuiltInBattlePass();
     levelPersonalizeConfigs =
         LoadDocument<GroupDataTimeLevelPersonalizeConfig>(FILE_PERSONALIZE_LEVEL, TypeSave::Encryption);
     pvpChallengeConfig = LoadDocument<DataModePVPChallengeConfig>(FILE_PVP_CHALLENGE_CONFIG, TypeSave::Encryption);
@@ -688,7 +706,31 @@ void ConfigManager::SetDataLevelChallengeConfig(std::string_view json) {
 }
 
 void ConfigManager::SetBattlePassConfig(std::string_view json) {
-    SetDocument(json, "cf_battle_pass", battlePassConfig, FILE_BATTLE_PASS_CONFIG);
+    std::optional<DB_BattlePass> parsed;
+    if (!TryParse(json, "cf_battle_pass", parsed)) return;
+    if (parsed) {
+        if (const std::string fault = BattlePassFault(*parsed); !fault.empty()) {
+            Log::Error("ConfigManager: remote \"cf_battle_pass\" is refused (" + fault + "); the current pass stays");
+            return;
+        }
+    }
+    battlePassConfig = parsed ? std::move(*parsed) : DB_BattlePass{};
+    SaveLoadUtil::SaveData(battlePassConfig, FILE_BATTLE_PASS_CONFIG, false, TypeSave::Encryption);
+}
+
+DB_BattlePass ConfigManager::BuiltInBattlePass() {
+    std::optional<DB_BattlePass> pass;
+    if (std::optional<std::string> text = engine::Resources::LoadText(kBuiltInBattlePass))
+        TryParse(*text, kBuiltInBattlePass, pass);
+    if (!pass) {
+        Log::Error(std::string("ConfigManager: no built-in battle pass at ") + kBuiltInBattlePass);
+        return {};
+    }
+    if (const std::string fault = BattlePassFault(*pass); !fault.empty()) {
+        Log::Error(std::string("ConfigManager: the built-in battle pass is not used (") + fault + ")");
+        return {};
+    }
+    return *pass;
 }
 
 void ConfigManager::SetTimeLevelPersonalizeConfig(std::string_view json) {

@@ -150,7 +150,9 @@ public:
     std::int32_t df_CountAdsBonusTime = 100;
     std::vector<std::int32_t> df_ArrayCompeleteLevelGold{30, 40, 50, 10};
     float df_LowFPSThreshold = 40.0f;
-    // The built-in battle pass (authored with the game's data).
+    // The built-in battle pass (authored with the game's data, loaded at
+    // creation when the scene set none).
+    static constexpr const char* kBuiltInBattlePass = "BattlePass/DB_BattlePass";
     DB_BattlePass df_battlePass;
     std::int32_t df_timeFreeze = 25; // seconds
     std::vector<std::int32_t> df_timeBonusLevel{45, 60};
@@ -379,6 +381,9 @@ public:
     void SetPackConfig(std::string_view json);
     void SetPvPConfig(std::string_view json);
     void SetDataLevelChallengeConfig(std::string_view json);
+    // Refuses, with one log line, a definition that would break the tier
+    // arithmetic (fewer than two tiers, requirements negative or not
+    // strictly ascending, a duration of 0 or less); the kept one stays.
     void SetBattlePassConfig(std::string_view json);
     void SetTimeLevelPersonalizeConfig(std::string_view json);
     void SetPvPChallengeModeConfig(std::string_view json);
@@ -438,6 +443,9 @@ protected:
 
 private:
     static DataPackConfig BuiltInPackConfig();
+    // The battle pass of kBuiltInBattlePass; an empty one, logged, when it
+    // is missing or unsound.
+    static DB_BattlePass BuiltInBattlePass();
     static DataSpecialEventConfig BuiltInSpecialEventConfig();
     static std::vector<NotiPvPChallegenConfig> BuiltInNotiPvPChallenge();
     // The gifts of won level challenges, by the rows' gift index.

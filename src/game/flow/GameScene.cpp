@@ -81,6 +81,11 @@
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWarningHeartExitsLevel.h"
 #include "flow/level_screens/UIWarningOnExitsLevel.h"
+#include "meta/BattlePassManager.h"
+#include "meta/PopupJoinBattlePass.h"
+#include "meta/UIBattlePass.h"
+#include "meta/UIUnlockBattlePass.h"
+#include "meta/UIBattlePassLoseKeys.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
@@ -472,6 +477,10 @@ GameScene::Game GameScene::BuildGame(Options options) {
     static LevelScreens levelScreens;
     Vornic::ILevelScreens::Install(&levelScreens);
     UIWinScreen::RegisterTemplate();
+    UIBattlePass::RegisterTemplate();
+    PopupJoinBattlePass::RegisterTemplate();
+    UIUnlockBattlePass::RegisterTemplate();
+    UIBattlePassLoseKeys::RegisterTemplate();
     UILoseScreen::RegisterTemplate();
     UIRevivePopup::RegisterTemplates();
     // The settings popup and the warnings of leaving or restarting a level.
@@ -557,7 +566,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIBuildingKeepPlaying",
                              "PopupEventRaceController", "PopupEventRaceController2",
                              "PopupCollectionTopic", "PopupOpenCard", "PopupClaimTopic", "PopupCardStar",
-                             "PopupInforCollection"})
+                             "PopupInforCollection",
+                             "UIBattlePass", "PopupJoinBattlePass", "UIUnlockBattlePass",
+                             "UIBattlePassLoseKeys"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -596,6 +607,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              rounds->giftRank1 = RacePrizes(200, 120, 80);
                              rounds->giftRank2 = RacePrizes(300, 200, 120);
                              rounds->giftRank3 = RacePrizes(500, 300, 200);
+                             engine::GameObject::Create("BattlePassManager", root->transform())
+                                 ->AddComponent<BattlePassManager>();
                              engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()
                                  ->holdPopupPack = ui->popupHolder;
                              return root;

@@ -32,6 +32,7 @@
 #include "flow/menu_widgets/BtnPackBoosterMain.h"
 #include "flow/menu_widgets/BtnPackInMain.h"
 #include "flow/menu_widgets/BtnPackSeason.h"
+#include "flow/menu_widgets/BtnBattlePass.h"
 #include "flow/menu_widgets/BtnRemoveAds24h.h"
 #include "flow/menu_widgets/BtnRemoveAdsFull.h"
 #include "flow/menu_widgets/ButtonScreen.h"
@@ -322,6 +323,8 @@ void BuildPackButtons(ui::Node& page) {
     season(noel.go()->AddComponent<BtnPackNoel>(), noel);
     ui::Node summer = place("BtnPackSummer", "btn_pack_summer", 1, 2);
     season(summer.go()->AddComponent<BtnPackSummer>(), summer);
+    ui::Node pass = place("BtnBattlePass", "btn_battle_pass", 2, 2);
+    season(pass.go()->AddComponent<BtnBattlePass>(), pass);
 }
 
 // The race buttons under the golden event's: the race, and in its place

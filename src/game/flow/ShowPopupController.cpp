@@ -28,6 +28,7 @@
 #include "flow/level_screens/UIWinScreen.h"
 #include "level_data/DataLevelExtractor.h"
 #include "meta/BattlePassManager.h"
+#include "meta/PopupJoinBattlePass.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/ModePVPChallengeManager.h"
 #include "sdk/TrackingController.h"
@@ -242,7 +243,11 @@ void ShowPopupController::activeBattlePass() {
         if (level >= unlock && battlePass->CanActiveBattlePassImmediate()) {
             RestartBattlePass(*battlePass);
             listAction.push_back([] {
-                if (Links::showPopupJoinBattlePass) Links::showPopupJoinBattlePass(showAction);
+                UIManager* ui = UIManager::Instance();
+                if (!ui || !ui->ShowPopup<PopupJoinBattlePass>(showAction)) {
+                    engine::Log::Warning("ShowPopupController: the battle pass's join popup is not loaded");
+                    showAction();
+                }
             });
         }
         return;

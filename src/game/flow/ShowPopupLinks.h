@@ -1,8 +1,7 @@
 #pragma once
 // The steps of the popup sequence whose screens and managers the game scene
 // does not hold: the introductions of the daily challenge and the PvP
-// challenge (with the PvP challenge's notification planning), the seasonal
-// battle pass's join popup, the pack scheduler's waiting list and the
+// challenge (with the PvP challenge's notification planning), the pack scheduler's waiting list and the
 // booster packs offered after a loss. The sequence skips a step whose link is unset, so the rest
 // of the sequence still runs.
 //
@@ -22,14 +21,10 @@ public:
     static inline std::function<void()> pvpChallengeSetUpNotify;
     static inline std::function<void()> showPVPChallengeModeUnlock;
 
-    // --- The seasonal battle pass's join popup; onClose runs when it closes.
-    static inline std::function<void(std::function<void()> onClose)> showPopupJoinBattlePass;
-
     // Forgets every link (tests).
     static void Clear() {
         showDailyChallengeUnlock = {};
         pvpChallengeSetUpNotify = {};
         showPVPChallengeModeUnlock = {};
-        showPopupJoinBattlePass = {};
     }
 };

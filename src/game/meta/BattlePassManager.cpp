@@ -1,5 +1,6 @@
 #include "meta/BattlePassManager.h"
 
+#include <charconv>
 #include <string>
 
 #include "core/ConfigManager.h"
@@ -9,8 +10,11 @@
 #include "core/SaveLoadUtil.h"
 #include "core/ZkTime.h"
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "events/SpecialEventManager.h"
+#include "flow/GameManager.h"
+#include "meta/BattlePassTiers.h"
 #include "sdk/SdkUtil.h"
 
 namespace {
@@ -27,7 +31,7 @@ std::int64_t Now() {
 void BattlePassManager::Awake() {
     using master::SaveLoadUtil;
     std::shared_ptr<DataBattlePass> loaded =
-        SaveLoadUtil::LoadExistingData<DataBattlePass>(master::SaveFiles::kBattlePass, false, master::TypeSave::Encryption);
+        SaveLoadUtil::LoadExistingData<DataBattlePass>(FILE_BATTLEPASS, false, master::TypeSave::Encryption);
     data = loaded ? *loaded : DataBattlePass{};
     LastProgress = data.progress;
 }
@@ -43,11 +47,14 @@ void BattlePassManager::currentEvent(SpecialEventType value) {
 
 std::int64_t BattlePassManager::lastTimeActiveBattlePass() {
     const std::string text = engine::PlayerPrefs::GetString(kKeyLastTimeActive, "0");
-    try {
-        return std::stoll(text);
-    } catch (const std::exception&) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        engine::Log::Warning("BattlePassManager: the last start time \"" + text + "\" does not read; 0");
         return 0;
     }
+    return value;
 }
 
 void BattlePassManager::lastTimeActiveBattlePass(std::int64_t value) {
@@ -55,14 +62,18 @@ void BattlePassManager::lastTimeActiveBattlePass(std::int64_t value) {
 }
 
 DB_BattlePass BattlePassManager::GetDBBattlePass() const {
-    ConfigManager* config = ConfigManager::Instance();
-    DB_BattlePass pass = config->GetDbBattlePass();
-    switch (currentEvent()) {
-    case SpecialEventType::Halloween: pass.TimeActive(config->GetDataHalloweenEventConfig().timeActive); break;
-    case SpecialEventType::Noel: pass.TimeActive(config->GetDataNoelEventConfig().timeActive); break;
-    default: break;
-    }
+    DB_BattlePass pass(ConfigManager::Instance()->GetDbBattlePass());
+    pass.TimeActive(DurationSeconds());
     return pass;
+}
+
+std::int64_t BattlePassManager::DurationSeconds() const {
+    ConfigManager* config = ConfigManager::Instance();
+    switch (currentEvent()) {
+    case SpecialEventType::Halloween: return config->GetDataHalloweenEventConfig().timeActive;
+    case SpecialEventType::Noel: return config->GetDataNoelEventConfig().timeActive;
+    default: return config->GetDbBattlePass().TimeActive();
+    }
 }
 
 bool BattlePassManager::GateOpen() const {
@@ -73,7 +84,7 @@ bool BattlePassManager::GateOpen() const {
 bool BattlePassManager::IsActiveBattlePass() const {
     if (!GateOpen() || data.timeActive <= 0) return false;
     const std::int64_t now = Now();
-    return data.timeActive <= now && now < data.timeActive + GetDBBattlePass().TimeActive() * 1000;
+    return data.timeActive <= now && now < data.timeActive + DurationSeconds() * 1000;
 }
 
 void BattlePassManager::ActiveBattlePass() {
@@ -93,7 +104,7 @@ void BattlePassManager::ActiveBattlePass() {
         currentEvent(SpecialEventType::None);
     }
     const std::int64_t now = Now();
-    data.timeActive = now;
+    data.ActiveBattlePass(now);
     Save();
     lastTimeActiveBattlePass(now);
     master::Observer::Notify(master::ObserverName::active_battlepass, true, true);
@@ -109,7 +120,7 @@ bool BattlePassManager::CanActiveBattlePass() const {
     if (last == 0) return true;
     if (!GateOpen() || IsActiveBattlePass()) return false;
     const std::int64_t days = Now() / gametime::ZkTime::kMsPerDay - last / gametime::ZkTime::kMsPerDay;
-    return days >= GetDBBattlePass().TimeActive() / kSecondsPerDay + dayLoopActiveBattlePass;
+    return days >= DurationSeconds() / kSecondsPerDay + dayLoopActiveBattlePass;
 }
 
 bool BattlePassManager::CanActiveBattlePassImmediate() const {
@@ -119,8 +130,31 @@ bool BattlePassManager::CanActiveBattlePassImmediate() const {
 
 void BattlePassManager::AddProgress(std::int16_t points) {
     LastProgress = data.progress;
-    data.progress += points;
+    data.AddProgress(points);
     Save();
+}
+
+void BattlePassManager::ClaimGift(EGiftBattlePass track, std::int16_t index) {
+    data.ClaimGift(track, index);
+    Save();
+}
+
+void BattlePassManager::ClaimBonusBank() {
+    data.ClaimBonusBank();
+    Save();
+}
+
+void BattlePassManager::SetShowPremium(std::uint8_t state) {
+    data.SetShowPremium(state);
+    Save();
+}
+
+bool BattlePassManager::IsVisualFirstInfo() { return engine::PlayerPrefs::GetInt(kKeyFirstGuideClickInfo, 0) == 1; }
+
+void BattlePassManager::SetVisualFirstInfo() { engine::PlayerPrefs::SetInt(kKeyFirstGuideClickInfo, 1); }
+
+bool BattlePassManager::HasNoti() const {
+    return battle_pass_tiers::FirstClaimable(ConfigManager::Instance()->GetDbBattlePass().Db_Gift(), *this) >= 0;
 }
 
 void BattlePassManager::UnLockGift(EGiftBattlePass track) {
@@ -129,5 +163,10 @@ void BattlePassManager::UnLockGift(EGiftBattlePass track) {
 }
 
 void BattlePassManager::Save() const {
-    master::SaveLoadUtil::SaveData(data, master::SaveFiles::kBattlePass, false, master::TypeSave::Encryption);
+    master::SaveLoadUtil::SaveData(data, FILE_BATTLEPASS, false, master::TypeSave::Encryption);
+}
+
+BattlePassManager* TheBattlePassManager() {
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    return game ? game->GetManagerComponent<BattlePassManager>() : nullptr;
 }

@@ -24,6 +24,8 @@ public:
     std::string GetName() override { return "BattlePassManager"; }
     static constexpr const char* kKeyCurrentEvent = "current_battle_pass_event";
     static constexpr const char* kKeyLastTimeActive = "last_time_active_battlepass";
+    static constexpr const char* kKeyFirstGuideClickInfo = "is_first_guide_click_info_battlepass";
+    static constexpr const char* FILE_BATTLEPASS = "data_battlepass.bpas";
     // Points counted for each physics rope pulled off the board.
     static inline int POINT_CLAIM = 5;
     // The progress before the latest AddProgress (the saved progress at load).
@@ -65,11 +67,31 @@ public:
     // Unlocks the gift track (the premium track once its pack is bought) and saves.
     void UnLockGift(EGiftBattlePass track);
     bool IsUnLockGift(EGiftBattlePass track) const { return data.IsUnLockGift(track); }
+    bool IsClaimGift(EGiftBattlePass track, std::int16_t index) const { return data.IsClaimGift(track, index); }
+    // Marks the tier's gift claimed and saves; the caller grants it.
+    void ClaimGift(EGiftBattlePass track, std::int16_t index);
+    bool IsClaimBonusBank() const { return data.IsClaimBonusBank(); }
+    // Marks the bonus bank claimed and saves; the caller grants it.
+    void ClaimBonusBank();
+    // The premium promotion shown (state 0 the first, any other the second).
+    bool IsShowPremium(std::uint8_t state) const { return data.IsShowPremium(state); }
+    void SetShowPremium(std::uint8_t state);
+    // The pass screen's first-time guide was shown.
+    static bool IsVisualFirstInfo();
+    static void SetVisualFirstInfo();
+    // Some reached tier has a free gift, or (premium bought) a premium gift,
+    // waiting to be claimed.
+    bool HasNoti() const;
 
 protected:
     void Awake() override;
 
 private:
     bool GateOpen() const;
+    // The running pass's duration in seconds (the season's for a seasonal pass).
+    std::int64_t DurationSeconds() const;
     void Save() const;
 };
+
+// The battle pass's manager of the game manager, or null.
+BattlePassManager* TheBattlePassManager();

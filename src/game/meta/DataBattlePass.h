@@ -26,25 +26,57 @@ public:
     std::int32_t Progress() const { return progress; }
     std::int64_t TimeActive() const { return timeActive; }
 
-    // The track's entry is unlocked (false without one).
-    bool IsUnLockGift(EGiftBattlePass track) const {
-        if (!dataGift) return false;
-        for (const DataGiftBattlePass& entry : *dataGift)
-            if (entry.type == track) return entry.isUnlock;
+    // The track's tier was claimed (false for a track or tier never touched).
+    bool IsClaimGift(EGiftBattlePass track, std::int16_t index) const {
+        const DataGiftBattlePass* entry = Entry(track);
+        if (!entry || !entry->stateClaim) return false;
+        for (const auto& pair : *entry->stateClaim)
+            if (pair.Key == index) return pair.Value != 0;
         return false;
     }
-    // Unlocks the track's entry, adding it when the track has none.
-    void UnLockGift(EGiftBattlePass track) {
-        if (!dataGift) dataGift.emplace();
-        for (DataGiftBattlePass& entry : *dataGift)
-            if (entry.type == track) {
-                entry.isUnlock = true;
+    // The track's entry is unlocked (false without one).
+    bool IsUnLockGift(EGiftBattlePass track) const {
+        const DataGiftBattlePass* entry = Entry(track);
+        return entry && entry->isUnlock;
+    }
+    // Marks the track's tier claimed; a track without an entry gets one
+    // that is not unlocked (a later unlock flips that same entry).
+    void ClaimGift(EGiftBattlePass track, std::int16_t index) {
+        DataGiftBattlePass& entry = EntryOrNew(track, false);
+        if (!entry.stateClaim) entry.stateClaim.emplace();
+        for (auto& pair : *entry.stateClaim)
+            if (pair.Key == index) {
+                pair.Value = 1;
                 return;
             }
-        DataGiftBattlePass entry;
+        entry.stateClaim->push_back({1, index});
+    }
+    // Unlocks the track's entry, adding it when the track has none.
+    void UnLockGift(EGiftBattlePass track) { EntryOrNew(track, true).isUnlock = true; }
+    void AddProgress(std::int16_t points) { progress += points; }
+    void ActiveBattlePass(std::int64_t time) { timeActive = time; }
+    bool IsClaimBonusBank() const { return isClaimBonusBank; }
+    void ClaimBonusBank() { isClaimBonusBank = true; }
+    // State 0 is the first premium promotion, any other the second.
+    bool IsShowPremium(std::uint8_t state) const { return state == 0 ? isShowPremium1 : isShowPremium2; }
+    void SetShowPremium(std::uint8_t state) { (state == 0 ? isShowPremium1 : isShowPremium2) = true; }
+
+private:
+    // The first entry of the track, or null.
+    const DataGiftBattlePass* Entry(EGiftBattlePass track) const {
+        if (!dataGift) return nullptr;
+        for (const DataGiftBattlePass& entry : *dataGift)
+            if (entry.type == track) return &entry;
+        return nullptr;
+    }
+    DataGiftBattlePass& EntryOrNew(EGiftBattlePass track, bool unlocked) {
+        if (!dataGift) dataGift.emplace();
+        for (DataGiftBattlePass& entry : *dataGift)
+            if (entry.type == track) return entry;
+        DataGiftBattlePass& entry = dataGift->emplace_back();
         entry.type = track;
-        entry.isUnlock = true;
-        dataGift->push_back(entry);
+        entry.isUnlock = unlocked;
+        return entry;
     }
 };
 

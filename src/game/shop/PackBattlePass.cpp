@@ -7,18 +7,9 @@
 #include "shop/PackBuySteps.h"
 #include "ui/UIExtention.h"
 
-namespace {
-
-BattlePassManager* ThePass() {
-    GameManager* game = engine::FindObjectOfType<GameManager>();
-    return game ? game->GetManagerComponent<BattlePassManager>() : nullptr;
-}
-
-} // namespace
-
 void PackBattlePass::Initialize(AbsIAPManager* absIAP, master::PackType tp, const std::string& placement) {
     BasePack::Initialize(absIAP, tp, placement);
-    manager = ThePass();
+    manager = TheBattlePassManager();
     hasBattlePass = manager != nullptr;
     if (BattlePassManager* pass = manager.get()) db_battlePass = pass->GetDBBattlePass();
 }
@@ -38,7 +29,7 @@ void PackBattlePass::OnBuySuccess(const std::vector<DataResource>& gift, std::in
 
 void PackBattlePass::CompletePurchase(const PackPurchase& purchase, BasePack* popup) {
     auto* view = dynamic_cast<PackBattlePass*>(popup);
-    BattlePassManager* pass = view && view->manager ? view->manager.get() : ThePass();
+    BattlePassManager* pass = view && view->manager ? view->manager.get() : TheBattlePassManager();
     if (popup) popup->Hide(false);
     PackBuySteps::Record(purchase);
     if (pass)

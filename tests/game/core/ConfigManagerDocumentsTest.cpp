@@ -148,7 +148,7 @@ TEST_F(ConfigManagerTest, EachRemoteDocumentIsSavedAndReadBackAtTheNextLaunch) {
              EXPECT_EQ(c.GetConfigLevelChallenge().levelCheck, 4);
          }},
         {"battle pass", &ConfigManager::SetBattlePassConfig,
-         R"({"db_Gift": [{"require": 5, "freeGifts": {"name": "a", "data": []}, "premiumGifts": {"name": "b", "data": []}}], "timeActive": 3600})",
+         R"({"db_Gift": [{"require": 5, "freeGifts": {"name": "a", "data": []}, "premiumGifts": {"name": "b", "data": []}}, {"require": 12}], "timeActive": 3600})",
          ConfigManager::FILE_BATTLE_PASS_CONFIG,
          [](const ConfigManager& c) {
              EXPECT_EQ(&c.GetDbBattlePass(), &c.battlePassConfig);
@@ -206,7 +206,8 @@ TEST_F(ConfigManagerTest, AMalformedRemoteDocumentKeepsThePreviousDocumentAndFil
         {"pvp", &ConfigManager::SetPvPConfig, R"({"maxPlayerLose": 4})", ConfigManager::FILE_PVP_CONFIG},
         {"level challenge", &ConfigManager::SetDataLevelChallengeConfig, R"({"levelCheck": 3})",
          ConfigManager::FILE_LEVEL_CHALLENGE_CONFIG},
-        {"battle pass", &ConfigManager::SetBattlePassConfig, R"({"timeActive": 60})",
+        {"battle pass", &ConfigManager::SetBattlePassConfig,
+         R"({"db_Gift": [{"require": 5}, {"require": 12}], "timeActive": 60})",
          ConfigManager::FILE_BATTLE_PASS_CONFIG},
         {"personalisation", &ConfigManager::SetTimeLevelPersonalizeConfig, R"({"version": 4})",
          ConfigManager::FILE_PERSONALIZE_LEVEL},

@@ -36,6 +36,8 @@
 #include "engine/core/Find.h"
 #include "engine/ui/UiTestDriver.h"
 #include "ui/UIManager.h"
+#include "meta/PopupJoinBattlePass.h"
+#include "meta/VisualJoinBattlePassHalloween.h"
 #include "flow/level_screens/LevelScreens.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "level_data/DataLevelChallenge.h"
@@ -268,7 +270,8 @@ TEST_F(PopupSequenceTest, TheSeasonalBattlePassJoinPopupComesFirst) {
     const engine::EventToken token = master::Observer::GetObservable(master::ObserverName::active_battlepass)
                                          .Subscribe([&](const master::ObserverValue&) { ++activations; });
     activations = 0;
-    Links::showPopupJoinBattlePass = Opener("JoinBattlePass");
+    engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
+    ChallengePopups(canvas, {PopupJoinBattlePass::Template()});
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     EXPECT_EQ(battlePass->Progress(), 0);
@@ -276,8 +279,15 @@ TEST_F(PopupSequenceTest, TheSeasonalBattlePassJoinPopupComesFirst) {
     EXPECT_EQ(battlePass->currentEvent(), SpecialEventType::Halloween);
     EXPECT_TRUE(Vornic::SpecialEventManager::IsEventPlayed(7));
     EXPECT_EQ(activations, 1);
+    // The join popup, in the Halloween skin, comes before anything else.
+    engine::Ref<PopupJoinBattlePass> join(engine::FindObjectOfType<PopupJoinBattlePass>());
+    ASSERT_TRUE(join && join->isShowing());
+    ASSERT_TRUE(join->currentVisual);
+    EXPECT_NE(dynamic_cast<VisualJoinBattlePassHalloween*>(join->currentVisual.get()), nullptr);
+    EXPECT_TRUE(opened.empty());
+    join->currentVisual->OnClose();
     CloseAll();
-    EXPECT_EQ(opened, (std::vector<std::string>{"JoinBattlePass", "Golden 1"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
 
     // The season already played: no popup; outside a season the pass is
     // (re)activated without one when it may be (here: none was ever started).

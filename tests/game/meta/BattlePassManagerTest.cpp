@@ -19,6 +19,9 @@
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "events/SpecialEventManager.h"
+#include "core/SaveLoadUtil.h"
+#include "meta/BattlePassTiers.h"
+#include <nlohmann/json.hpp>
 #include "tests/support/Sandbox.h"
 
 using engine::PlayerPrefs;
@@ -162,6 +165,124 @@ TEST_F(BattlePassRunTest, ProgressAndClosingAreSavedAndReadByTheNextLaunch) {
     EXPECT_EQ(next->TimeActive(), 0);
     EXPECT_EQ(BattlePassManager::lastTimeActiveBattlePass(), started);
     EXPECT_EQ(NewManager()->Progress(), 0);
+}
+
+
+// A pass of three tiers at 10, 25 and 45 points.
+DB_BattlePass ThreeTiers() {
+    DB_BattlePass pass;
+    pass.timeActive = 604'800;
+    pass.db_Gift.emplace();
+    for (std::int16_t require : std::initializer_list<std::int16_t>{10, 25, 45}) {
+        DB_GiftBattlePass tier;
+        tier.require = require;
+        tier.freeGifts.data = {DataResource(zentrik::sdk::RES_type::GOLD, 10)};
+        tier.premiumGifts.data = {DataResource(zentrik::sdk::RES_type::Ticket, 1)};
+        pass.db_Gift->push_back(tier);
+    }
+    return pass;
+}
+
+TEST_F(BattlePassRunTest, TheCurrentTierAndTheBarsFollowTheProgress) {
+    const DB_BattlePass pass = ThreeTiers();
+    struct Case {
+        std::int32_t progress;
+        int index;
+        std::int32_t inTier, span;
+        std::vector<float> rows; // the fill of each tier row
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, 10, {0.0f, 0.0f, 0.0f}},      // 0/10: tier 1, empty
+        {10, 1, 0, 15, {1.0f, 0.0f, 0.0f}},     // exactly the first requirement: tier 0 full
+        {30, 2, 5, 20, {1.0f, 1.0f, 0.25f}},    // in the last tier
+        {45, 2, 20, 20, {1.0f, 1.0f, 1.0f}},    // every tier reached
+        {70, 2, 45, 20, {1.0f, 1.0f, 1.0f}},    // beyond: above 100 %
+    };
+    for (const Case& c : cases) {
+        const auto tier = battle_pass_tiers::Current(pass.Db_Gift(), c.progress);
+        EXPECT_EQ(tier.index, c.index) << c.progress;
+        EXPECT_EQ(tier.progress, c.inTier) << c.progress;
+        EXPECT_EQ(tier.span, c.span) << c.progress;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_FLOAT_EQ(battle_pass_tiers::RowFill(pass.Db_Gift(), k, c.progress), c.rows[static_cast<std::size_t>(k)])
+                << c.progress << " row " << k;
+    }
+}
+
+TEST_F(BattlePassRunTest, TheDotShowsWhileAReachedGiftWaits) {
+    ConfigManager::Instance()->df_battlePass = ThreeTiers();
+    BattlePassManager* pass = NewManager();
+    pass->ActiveBattlePass();
+    EXPECT_FALSE(pass->HasNoti()) << "nothing reached";
+    pass->AddProgress(25);
+    EXPECT_TRUE(pass->HasNoti());
+    EXPECT_EQ(battle_pass_tiers::FirstClaimable(ConfigManager::Instance()->GetDbBattlePass().Db_Gift(), *pass), 0);
+    pass->ClaimGift(EGiftBattlePass::Free, 0);
+    pass->ClaimGift(EGiftBattlePass::Free, 1);
+    EXPECT_FALSE(pass->HasNoti()) << "premium gifts wait only once premium is bought";
+    pass->UnLockGift(EGiftBattlePass::Premium);
+    EXPECT_TRUE(pass->HasNoti());
+    pass->ClaimGift(EGiftBattlePass::Premium, 0);
+    pass->ClaimGift(EGiftBattlePass::Premium, 1);
+    EXPECT_FALSE(pass->HasNoti());
+    EXPECT_EQ(battle_pass_tiers::FirstClaimable(ConfigManager::Instance()->GetDbBattlePass().Db_Gift(), *pass), -1);
+
+    // Adding nothing still saves and moves the last progress up.
+    pass->AddProgress(0);
+    EXPECT_EQ(BattlePassManager::LastProgress, 25);
+    // Everything survives the next launch.
+    BattlePassManager* next = NewManager();
+    EXPECT_TRUE(next->IsUnLockGift(EGiftBattlePass::Premium));
+    EXPECT_TRUE(next->IsClaimGift(EGiftBattlePass::Premium, 1));
+    EXPECT_FALSE(next->IsClaimGift(EGiftBattlePass::Premium, 2));
+}
+
+TEST_F(BattlePassRunTest, UnreadableSavesStartFromNothing) {
+    // A record that deciphers but is not a pass record: a new empty one.
+    ASSERT_TRUE(master::SaveLoadUtil::SaveData(std::vector<int>{1, 2}, "data_battlepass.bpas", false,
+                                               master::TypeSave::Encryption));
+    BattlePassManager* pass = NewManager();
+    EXPECT_EQ(pass->TimeActive(), 0);
+    EXPECT_EQ(pass->Progress(), 0);
+    // A start time that is not a whole number reads 0 (never started).
+    for (const char* text : {"12abc", "", "x"}) {
+        PlayerPrefs::SetString("last_time_active_battlepass", text);
+        EXPECT_EQ(BattlePassManager::lastTimeActiveBattlePass(), 0) << text;
+    }
+    EXPECT_TRUE(pass->CanActiveBattlePass());
+}
+
+TEST_F(BattlePassRunTest, ARemotePassThatBreaksTheTierArithmeticIsRefused) {
+    ConfigManager* config = ConfigManager::Instance();
+    const std::string sound = nlohmann::ordered_json(ThreeTiers()).dump();
+    config->SetBattlePassConfig(sound);
+    ASSERT_EQ(config->GetDbBattlePass().Db_Gift().size(), 3u);
+    const std::vector<std::pair<const char*, std::string>> refused = {
+        {"one tier", R"({"db_Gift":[{"require":10}],"timeActive":100})"},
+        {"not ascending", R"({"db_Gift":[{"require":10},{"require":10}],"timeActive":100})"},
+        {"negative", R"({"db_Gift":[{"require":-5},{"require":10}],"timeActive":100})"},
+        {"no duration", R"({"db_Gift":[{"require":10},{"require":20}],"timeActive":0})"},
+        {"not JSON", "{oops"},
+    };
+    for (const auto& [what, text] : refused) {
+        config->SetBattlePassConfig(text);
+        EXPECT_EQ(config->GetDbBattlePass().Db_Gift().size(), 3u) << what;
+        EXPECT_EQ(config->GetDbBattlePass().Db_Gift()[2].require, 45) << what;
+    }
+    // The kept pass is also the one the next launch reads.
+    engine::Object::DestroyImmediate(config->gameObject());
+    EXPECT_EQ(ConfigManager::Instance()->GetDbBattlePass().Db_Gift().size(), 3u);
+}
+
+TEST_F(BattlePassRunTest, TheBuiltInPassHasGiftBoxesWhereThePromotionsAre) {
+    const DB_BattlePass& pass = ConfigManager::Instance()->df_battlePass; // loaded from the game's data
+    const auto& tiers = pass.Db_Gift();
+    ASSERT_GE(tiers.size(), 21u);
+    EXPECT_EQ(pass.TimeActive(), 7 * 86'400);
+    EXPECT_FALSE(pass.GiftBonusBank().empty());
+    for (std::size_t i = 14; i <= 20; ++i) EXPECT_GT(tiers[i].freeGifts.data.size(), 1u) << i;
+    EXPECT_GT(tiers.back().freeGifts.data.size(), 1u);
+    EXPECT_EQ(tiers[0].freeGifts.data.size(), 1u);
 }
 
 } // namespace

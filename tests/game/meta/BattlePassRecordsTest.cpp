@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +97,74 @@ TEST_F(BattlePassRecordsTest, TheDefinitionReadsFromItsDocumentAndKeepsItsFile) 
     EXPECT_EQ(Json(*stored), Json(pass));
     EXPECT_EQ(Json(stored->GiftBonusBank()[0]),
               R"({"description":"bank","resType":1,"amount":5,"_idIcon":3,"_idBg":0})");
+}
+
+} // namespace
+
+namespace {
+
+// Record operations, one step after another on one record, with what every
+// query answers after the step.
+TEST(BattlePassRecordOperationsTest, ClaimsAndUnlocksKeepOneEntryPerTrackAndOnePairPerTier) {
+    using G = EGiftBattlePass;
+    DataBattlePass record;
+    // A new record answers false everywhere, for both tracks and any tier.
+    for (G track : {G::Free, G::Premium}) {
+        EXPECT_FALSE(record.IsUnLockGift(track));
+        for (std::int16_t tier : std::initializer_list<std::int16_t>{0, 3, 24}) EXPECT_FALSE(record.IsClaimGift(track, tier));
+    }
+    struct Step {
+        const char* what;
+        std::function<void(DataBattlePass&)> apply;
+        std::string json; // the dataGift member afterwards
+    };
+    const std::vector<Step> steps = {
+        {"a premium claim before the unlock makes a locked entry", [](DataBattlePass& r) { r.ClaimGift(G::Premium, 2); },
+         R"([{"type":1,"isUnlock":false,"stateClaim":[{"Value":1,"Key":2}]}])"},
+        {"the unlock flips that same entry", [](DataBattlePass& r) { r.UnLockGift(G::Premium); },
+         R"([{"type":1,"isUnlock":true,"stateClaim":[{"Value":1,"Key":2}]}])"},
+        {"claiming the same tier twice keeps one pair",
+         [](DataBattlePass& r) {
+             r.ClaimGift(G::Premium, 2);
+             r.ClaimGift(G::Premium, 2);
+         },
+         R"([{"type":1,"isUnlock":true,"stateClaim":[{"Value":1,"Key":2}]}])"},
+        {"the free track gets its own entry", [](DataBattlePass& r) { r.ClaimGift(G::Free, 0); },
+         R"([{"type":1,"isUnlock":true,"stateClaim":[{"Value":1,"Key":2}]},)"
+         R"({"type":0,"isUnlock":false,"stateClaim":[{"Value":1,"Key":0}]}])"},
+    };
+    for (const Step& step : steps) {
+        step.apply(record);
+        EXPECT_EQ(nlohmann::ordered_json(record)["dataGift"].dump(), step.json) << step.what;
+    }
+    EXPECT_TRUE(record.IsClaimGift(G::Premium, 2));
+    EXPECT_FALSE(record.IsClaimGift(G::Premium, 0));
+    EXPECT_TRUE(record.IsClaimGift(G::Free, 0));
+    EXPECT_FALSE(record.IsUnLockGift(G::Free));
+
+    // Unlocking premium on a new record: an entry with no claim list; a
+    // later claim adds the list.
+    DataBattlePass fresh;
+    fresh.UnLockGift(G::Premium);
+    EXPECT_EQ(nlohmann::ordered_json(fresh)["dataGift"].dump(), R"([{"type":1,"isUnlock":true,"stateClaim":null}])");
+    fresh.ClaimGift(G::Premium, 5);
+    EXPECT_TRUE(fresh.IsClaimGift(G::Premium, 5));
+
+    // A pair whose value is 0 reads as not claimed.
+    fresh.dataGift->at(0).stateClaim->at(0).Value = 0;
+    EXPECT_FALSE(fresh.IsClaimGift(G::Premium, 5));
+
+    // Progress adds 16-bit points; the promotion flags only ever set.
+    fresh.AddProgress(30);
+    fresh.AddProgress(-5);
+    EXPECT_EQ(fresh.Progress(), 25);
+    for (std::uint8_t state : std::initializer_list<std::uint8_t>{0, 1, 7}) fresh.SetShowPremium(state);
+    EXPECT_TRUE(fresh.IsShowPremium(0));
+    EXPECT_TRUE(fresh.IsShowPremium(9)) << "any state but 0 is the second promotion";
+    DataBattlePass second;
+    second.SetShowPremium(3);
+    EXPECT_FALSE(second.IsShowPremium(0));
+    EXPECT_TRUE(second.IsShowPremium(1));
 }
 
 } // namespace

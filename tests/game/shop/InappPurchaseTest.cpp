@@ -132,7 +132,7 @@ TEST_F(InappPurchaseTest, AnUnusableDownloadedCatalogueFallsBackToTheBuiltInOne)
         ASSERT_TRUE(engine::WriteFileAtomic(path, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()}));
         InappHelper* service = StartService();
         EXPECT_EQ(service->getPrice("gold_pack_1"), "US$ 0.99") << text;
-        EXPECT_EQ(store.fetchRequest().size(), 40u) << text; // every product of the built-in catalogue
+        EXPECT_EQ(store.fetchRequest().size(), 41u) << text; // every product of the built-in catalogue
     }
 }
 

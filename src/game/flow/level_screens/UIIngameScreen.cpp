@@ -1,5 +1,7 @@
 #include "flow/level_screens/UIIngameScreen.h"
 
+#include "meta/BattlePassTemplates.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -677,6 +679,9 @@ engine::Prefab UIIngameScreen::Template() {
                 screen->_UITutorialBoosters.push_back(
                     {booster->boosterType, booster->button, booster->imgButton, box, booster->button, box});
             }
+
+            // The battle pass's "+5" pop-ups over pulled ropes.
+            battle_pass_templates::BuildKeyOverlay(root);
 
             // The rolling-door images, hidden until a door level.
             ui::Node doors = ui::Node(root, "RollingDoorUI").Stretch().Active(false);

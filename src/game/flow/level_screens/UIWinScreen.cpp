@@ -24,6 +24,9 @@
 #include "sdk/GameHelper.h"
 #include "sdk/SDKManager.h"
 #include "ui/GameLook.h"
+#include "meta/BattlePassTemplates.h"
+#include "meta/VisualBattlePassWin.h"
+#include "engine/tween/DOVirtual.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/UIManager.h"
 
@@ -78,6 +81,15 @@ void UIWinScreen::Active() {
     if (engine::Text* t = rewardGoldText.get()) t->set_text(std::to_string(reward));
     if (engine::Text* t = rewardGoldAdsText.get()) t->set_text(std::to_string(reward));
 
+    if (VisualBattlePassWin* pass = visualBattlePassWin.get()) {
+        pass->gameObject()->SetActive(GameManager::IsActiveBattlePass);
+        if (GameManager::IsActiveBattlePass)
+            pass->Initialized();
+        else
+            pass->IsShowBattlePass = false;
+        if (pass->IsShowBattlePass) SetButtonState(false, false);
+    }
+
     bool barShown = false;
     if (BarController* bar = barController.get())
         barShown = bar->StartArrow(rewardGoldAdsText, rewardPersenAdsText, reward);
@@ -112,9 +124,22 @@ void UIWinScreen::SetButtonState(bool active, bool /*animate*/) {
     SetWinButtonShown(rewardButton, active && BarController::IsActiveBottomBarWin());
 }
 
-void UIWinScreen::VisualBattlePass(float /*delay*/) {
-    // No battle-pass bar is drawn; the buttons were shown when the screen
-    // opened.
+bool UIWinScreen::IsShowBattlePass() const {
+    const VisualBattlePassWin* pass = visualBattlePassWin.get();
+    return pass && pass->IsShowBattlePass;
+}
+
+void UIWinScreen::VisualBattlePass(float delay) {
+    VisualBattlePassWin* pass = visualBattlePassWin.get();
+    if (!pass || !GameManager::IsActiveBattlePass) return;
+    engine::Ref<UIWinScreen> self(this);
+    engine::DOVirtual::DelayedCall(delay, [self] {
+        VisualBattlePassWin* bar = self ? self->visualBattlePassWin.get() : nullptr;
+        if (!bar) return;
+        bar->Visual([self] {
+            if (self && self->IsShowBattlePass()) self->SetButtonState(true, false);
+        });
+    }).SetId(engine::TweenId(this));
 }
 
 void UIWinScreen::HoldBack(int amount) {
@@ -259,6 +284,8 @@ engine::Prefab UIWinScreen::Template() {
                               }
                               barController->rectArrow =
                                   ui::Node(bar, "Arrow").Rect({0.5f, 0.5f}, {36.0f, 90.0f}, {0.0f, 40.0f}).Image("bar_arrow").rect();
+
+                              screen->visualBattlePassWin = battle_pass_templates::BuildWinBar(root);
 
                               ui::Node group =
                                   ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kWinButtonHeight});

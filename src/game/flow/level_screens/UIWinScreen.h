@@ -20,6 +20,7 @@
 #include "ui/ScreenUI.h"
 
 class BarController;
+class VisualBattlePassWin;
 
 class UIWinScreen : public ScreenUI {
     COMPONENT(, UIWinScreen)
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::Text> rewardGoldAdsText;
     engine::Ref<engine::Text> rewardPersenAdsText;
     engine::Ref<BarController> barController;
+    // The battle pass's bar, shown while the level earned pass points.
+    engine::Ref<VisualBattlePassWin> visualBattlePassWin;
     engine::Ref<engine::RectTransform> _rectGroupButton;
     // How far the button group moves up when the bar is not shown.
     float _upVisualRectGroupButton = 160.0f;
@@ -58,8 +61,11 @@ public:
     void Deactive() override;
 
     void SetButtonState(bool active, bool animate);
-    // The battle-pass part of the screen, after the delay.
+    // The battle-pass bar's keys and fill, after the delay; the buttons the
+    // bar held back come back when it is done.
     void VisualBattlePass(float delay);
+    // The bar opens the pass screen after its fill.
+    bool IsShowBattlePass() const;
     void BonusReward();
     void Continue();
 

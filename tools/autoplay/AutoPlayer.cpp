@@ -1,5 +1,8 @@
 #include "tools/autoplay/AutoPlayer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "board/building/PinPoint.h"
 #include "board/controllers/AbsLevelController.h"
 #include "board/controllers/LevelController.h"
@@ -7,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "modes/daily/LevelControllerDailyChallenge.h"
 
 namespace autoplay {
 
@@ -29,11 +33,22 @@ AutoPlayer AutoPlayer::OnBoard(engine::Engine& engine, const GameScene::Board& b
     return AutoPlayer(*controller, std::move(hooks));
 }
 
-std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelController& controller) {
+namespace {
+
+template <class Controller>
+std::optional<bool> OutcomeOf(const Controller& controller) {
     if (!controller.isEnded) return std::nullopt;
     for (const auto& rope : controller.listRope)
         if (rope && rope->IsActive()) return false;
     return true;
+}
+
+} // namespace
+
+std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelController& controller) { return OutcomeOf(controller); }
+
+std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelControllerDailyChallenge& controller) {
+    return OutcomeOf(controller);
 }
 
 AutoPlayer::AutoPlayer(const Vornic::AbsLevelController& controller, Hooks hooks)
@@ -111,6 +126,20 @@ PlayResult AutoPlayer::Play(float maxSeconds) {
         recent_.emplace_back(move->knot, move->hole);
         while (recent_.size() > kMemory) recent_.erase(recent_.begin());
 
+        if (std::getenv("AUTOPLAY_TRACE"))
+            std::fprintf(stderr, "move knot %p -> hole %p (colour %d) free %d cross %d sorted %d ropes left %zu\n",
+                         static_cast<const void*>(move->knot), static_cast<const void*>(move->hole), move->hole->idColor,
+                         move->freeAfter, move->crossingsAfter, move->sortedKnotsAfter, planner_.ReadRopes().size());
+        if (std::getenv("AUTOPLAY_TRACE"))
+            for (const RopeView& view : planner_.ReadRopes()) {
+                std::fprintf(stderr, "  rope %p colour %d sorted %d knots:", static_cast<const void*>(view.owner),
+                             view.owner->ColorIndex(), view.sorted ? 1 : 0);
+                for (const Vornic::KnotBase* k : view.knots)
+                    std::fprintf(stderr, " %p@%d%s", static_cast<const void*>(k),
+                                 k->ListPinPoint.empty() || !k->ListPinPoint.front() ? -9 : k->ListPinPoint.front()->idColor,
+                                 k->isLocked ? "L" : "");
+                std::fprintf(stderr, "\n");
+            }
         Drag(move->knot->position(), move->target);
         ++result.moves;
         Wait(kSettleSeconds);

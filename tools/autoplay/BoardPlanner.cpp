@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeSolver.h"
+#include "flow/GameManager.h"
 
 namespace autoplay {
 
@@ -142,6 +143,19 @@ bool InFirstStage(const Vornic::PinPoint* hole) {
 
 } // namespace
 
+bool BoardPlanner::ColourRule() { return GameManager::CurrentMode == EGameMode::DailyChallenge; }
+
+bool BoardPlanner::SortedWith(Vornic::AbsRope* owner, const Vornic::KnotBase* moved, const Vornic::PinPoint* to) {
+    for (Vornic::KnotBase* knot : owner->Knots()) {
+        if (!knot || knot->isLocked || knot->isFreeze || knot->Ropes().empty()) continue;
+        const Vornic::PinPoint* hole = knot == moved ? to
+                                       : knot->ListPinPoint.empty() ? nullptr
+                                                                    : knot->ListPinPoint.front().get();
+        if (!hole || hole->idColor != owner->ColorIndex()) return false;
+    }
+    return true;
+}
+
 void BoardPlanner::NoteClamps() const {
     std::erase_if(clamps_, [](const engine::Ref<ClampObject>& c) { return !c; });
     for (const auto& ref : controller_.listRope) {
@@ -177,6 +191,7 @@ std::vector<RopeView> BoardPlanner::ReadRopes() const {
                 if (knot) view.knots.push_back(knot);
             view.path = PathOf(strand, view.knots);
             view.held = UnderShutClamp(view.path);
+            view.sorted = !ColourRule() || SortedWith(rope);
             views.push_back(std::move(view));
         }
     }
@@ -202,6 +217,8 @@ std::pair<int, int> BoardPlanner::Score(const std::vector<RopeView>& ropes) {
         if (std::find(owners.begin(), owners.end(), ropes[i].owner) == owners.end()) owners.push_back(ropes[i].owner);
         // A rope a shut clamp holds cannot leave, whatever it crosses.
         if (ropes[i].held) crossed.push_back(ropes[i].owner);
+        // On a colour board an unsorted rope cannot leave either.
+        if (!ropes[i].sorted) crossed.push_back(ropes[i].owner);
         for (std::size_t j = i + 1; j < ropes.size(); ++j) {
             if (ropes[i].owner == ropes[j].owner) continue;
             if (PolylinesCross(ropes[i].path, ropes[j].path)) {
@@ -258,6 +275,7 @@ std::optional<Move> BoardPlanner::Choose(
         if (a.freeAfter != b.freeAfter) return a.freeAfter > b.freeAfter;
         if (a.stageKnotsAfter != b.stageKnotsAfter) return a.stageKnotsAfter < b.stageKnotsAfter;
         if (a.crossingsAfter != b.crossingsAfter) return a.crossingsAfter < b.crossingsAfter;
+        if (a.sortedKnotsAfter != b.sortedKnotsAfter) return a.sortedKnotsAfter > b.sortedKnotsAfter;
         return a.distance < b.distance;
     };
     std::vector<Vornic::KnotBase*> knots;
@@ -270,6 +288,19 @@ std::optional<Move> BoardPlanner::Choose(
         if (std::any_of(knot->ListPinPoint.begin(), knot->ListPinPoint.end(),
                         [](const engine::Ref<Vornic::PinPoint>& h) { return InFirstStage(h.get()); }))
             ++stageKnots;
+
+    // On a colour board: the knots standing in a hole of their rope's colour now.
+    const bool colours = ColourRule();
+    auto inOwnColour = [](const Vornic::KnotBase* knot, const Vornic::PinPoint* hole) {
+        const auto& tied = knot->Ropes();
+        const Vornic::AbsRope* rope = tied.empty() ? nullptr : tied.front().get();
+        if (rope && rope->ParentRope()) rope = rope->ParentRope();
+        return rope && hole && hole->idColor == rope->ColorIndex();
+    };
+    int sortedKnots = 0;
+    if (colours)
+        for (Vornic::KnotBase* knot : knots)
+            if (inOwnColour(knot, knot->ListPinPoint.empty() ? nullptr : knot->ListPinPoint.front().get())) ++sortedKnots;
 
     for (Vornic::KnotBase* knot : knots) {
         if (knot->isLocked || knot->isFreeze) continue;
@@ -326,6 +357,10 @@ std::optional<Move> BoardPlanner::Choose(
             if (!inReach) continue;
             std::vector<RopeView> after = ropes;
             for (std::size_t k = 0; k < onKnot.size(); ++k) after[onKnot[k]].path = moved[k];
+            if (colours)
+                for (RopeView& view : after)
+                    if (std::any_of(onKnot.begin(), onKnot.end(), [&](std::size_t r) { return ropes[r].owner == view.owner; }))
+                        view.sorted = SortedWith(view.owner, knot, holes.front());
             const auto [pairs, freeRopes] = Score(after);
             glm::vec3 target(0.0f);
             for (Vornic::PinPoint* hole : holes) target += hole->position();
@@ -336,6 +371,11 @@ std::optional<Move> BoardPlanner::Choose(
                                                 [](const engine::Ref<Vornic::PinPoint>& h) { return InFirstStage(h.get()); });
             const bool goesInStage = std::any_of(holes.begin(), holes.end(), InFirstStage);
             candidate.stageKnotsAfter = stageKnots - (wasInStage ? 1 : 0) + (goesInStage ? 1 : 0);
+            if (colours) {
+                const Vornic::PinPoint* own = knot->ListPinPoint.empty() ? nullptr : knot->ListPinPoint.front().get();
+                candidate.sortedKnotsAfter =
+                    sortedKnots - (inOwnColour(knot, own) ? 1 : 0) + (inOwnColour(knot, holes.front()) ? 1 : 0);
+            }
             if (!best || better(candidate, *best)) best = candidate;
         }
     }

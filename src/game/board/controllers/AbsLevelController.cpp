@@ -57,6 +57,27 @@ void AbsLevelController::SetSolverStepping(bool enabled) {
     if (auto* stepper = ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(enabled);
 }
 
+void AbsLevelController::SwitchSolverStepping(bool enabled, float stopDelay, engine::DelayedCallId& pending) {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (pending != 0 && engine) engine->CancelDelayedCall(pending);
+    pending = 0;
+    if (enabled) {
+        SetSolverStepping(true);
+        return;
+    }
+    if (!engine) return;
+    engine::Ref<AbsLevelController> self(this);
+    engine::DelayedCallId* slot = &pending;
+    pending = engine->DelayedCall(
+        stopDelay,
+        [self, slot] {
+            if (!self) return;
+            *slot = 0;
+            self->SetSolverStepping(false);
+        },
+        false, engine::Ref<engine::Object>(this));
+}
+
 bool AbsLevelController::CheckRopeTutorial(const ConfigTutorialBooster& config) const {
     if (!config.HasRopeCheck()) return false;
     for (const int index : config.ListIDRopeCheck) {

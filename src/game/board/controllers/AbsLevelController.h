@@ -184,6 +184,9 @@ protected:
     static engine::RopeSolver* NewSolver(const engine::Prefab* solverTemplate, engine::Transform* parent);
     // Switches the stepping of the level's solver at once.
     void SetSolverStepping(bool enabled);
+    // Switches it on at once, or off stopDelay seconds of game time later
+    // (pending holds that delayed switch-off; a new call replaces it).
+    void SwitchSolverStepping(bool enabled, float stopDelay, engine::DelayedCallId& pending);
 
     // Calls fn after the given seconds of game time, owned by this controller
     // (at once when no engine runs); CancelDelayedCalls drops every one.

@@ -684,25 +684,7 @@ void LevelController::onResumeGame() {
     SetStateUpdateSolver(true);
 }
 
-void LevelController::SetStateUpdateSolver(bool enabled) {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (tw1 != 0 && engine) engine->CancelDelayedCall(tw1);
-    tw1 = 0;
-    if (enabled) {
-        SetSolverStepping(true);
-        return;
-    }
-    if (!engine) return;
-    engine::Ref<LevelController> self(this);
-    tw1 = engine->DelayedCall(
-        kSolverStopDelay,
-        [self] {
-            if (!self) return;
-            self->tw1 = 0;
-            self->SetSolverStepping(false);
-        },
-        false, engine::Ref<engine::Object>(this));
-}
+void LevelController::SetStateUpdateSolver(bool enabled) { SwitchSolverStepping(enabled, kSolverStopDelay, tw1); }
 
 void LevelController::Clear() {
     for (const engine::Ref<engine::Component>& ref : components)

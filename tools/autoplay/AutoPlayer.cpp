@@ -1,7 +1,5 @@
 #include "tools/autoplay/AutoPlayer.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "board/building/PinPoint.h"
 #include "board/controllers/AbsLevelController.h"
@@ -126,20 +124,6 @@ PlayResult AutoPlayer::Play(float maxSeconds) {
         recent_.emplace_back(move->knot, move->hole);
         while (recent_.size() > kMemory) recent_.erase(recent_.begin());
 
-        if (std::getenv("AUTOPLAY_TRACE"))
-            std::fprintf(stderr, "move knot %p -> hole %p (colour %d) free %d cross %d sorted %d ropes left %zu\n",
-                         static_cast<const void*>(move->knot), static_cast<const void*>(move->hole), move->hole->idColor,
-                         move->freeAfter, move->crossingsAfter, move->sortedKnotsAfter, planner_.ReadRopes().size());
-        if (std::getenv("AUTOPLAY_TRACE"))
-            for (const RopeView& view : planner_.ReadRopes()) {
-                std::fprintf(stderr, "  rope %p colour %d sorted %d knots:", static_cast<const void*>(view.owner),
-                             view.owner->ColorIndex(), view.sorted ? 1 : 0);
-                for (const Vornic::KnotBase* k : view.knots)
-                    std::fprintf(stderr, " %p@%d%s", static_cast<const void*>(k),
-                                 k->ListPinPoint.empty() || !k->ListPinPoint.front() ? -9 : k->ListPinPoint.front()->idColor,
-                                 k->isLocked ? "L" : "");
-                std::fprintf(stderr, "\n");
-            }
         Drag(move->knot->position(), move->target);
         ++result.moves;
         Wait(kSettleSeconds);

@@ -156,6 +156,58 @@ bool BoardPlanner::SortedWith(Vornic::AbsRope* owner, const Vornic::KnotBase* mo
     return true;
 }
 
+int BoardPlanner::HomeFree(const std::vector<RopeView>& ropes, const std::vector<Vornic::PinPoint*>& freeHoles,
+                           const Vornic::KnotBase* moved, const std::vector<Vornic::PinPoint*>& movedTo) {
+    // Where a knot stands (the move's target for the moved knot) and whether
+    // that hole has the colour.
+    auto holeOf = [&](const Vornic::KnotBase* knot) -> const Vornic::PinPoint* {
+        if (knot == moved) return movedTo.empty() ? nullptr : movedTo.front();
+        return knot->ListPinPoint.empty() ? nullptr : knot->ListPinPoint.front().get();
+    };
+    auto taken = [&](const Vornic::PinPoint* hole) {
+        return std::find(movedTo.begin(), movedTo.end(), hole) != movedTo.end();
+    };
+    int count = 0;
+    std::vector<const Vornic::AbsRope*> seen;
+    for (const RopeView& view : ropes) {
+        if (view.sorted || std::find(seen.begin(), seen.end(), view.owner) != seen.end()) continue;
+        seen.push_back(view.owner);
+        const int colour = view.owner->ColorIndex();
+        // The way home: each end straight to a hole of the colour (its own
+        // when it stands in one, else the nearest free one).
+        Polyline home;
+        bool reachable = true;
+        for (const Vornic::KnotBase* knot : {view.knots.front(), view.knots.back()}) {
+            const Vornic::PinPoint* at = holeOf(knot);
+            if (at && at->idColor == colour) {
+                home.push_back(Flat(at->position()));
+                continue;
+            }
+            const Vornic::PinPoint* best = nullptr;
+            const glm::vec2 from = at ? Flat(at->position()) : Flat(knot->position());
+            for (const Vornic::PinPoint* hole : freeHoles) {
+                if (hole->idColor != colour || taken(hole)) continue;
+                if (!best || glm::length(Flat(hole->position()) - from) < glm::length(Flat(best->position()) - from))
+                    best = hole;
+            }
+            if (!best) {
+                reachable = false;
+                break;
+            }
+            home.push_back(Flat(best->position()));
+        }
+        if (!reachable) continue;
+        bool crossed = false;
+        for (const RopeView& other : ropes)
+            if (other.owner != view.owner && PolylinesCross(home, other.path)) {
+                crossed = true;
+                break;
+            }
+        if (!crossed) ++count;
+    }
+    return count;
+}
+
 void BoardPlanner::NoteClamps() const {
     std::erase_if(clamps_, [](const engine::Ref<ClampObject>& c) { return !c; });
     for (const auto& ref : controller_.listRope) {
@@ -274,6 +326,7 @@ std::optional<Move> BoardPlanner::Choose(
         if (a.bombsFreeAfter != b.bombsFreeAfter) return a.bombsFreeAfter > b.bombsFreeAfter;
         if (a.freeAfter != b.freeAfter) return a.freeAfter > b.freeAfter;
         if (a.stageKnotsAfter != b.stageKnotsAfter) return a.stageKnotsAfter < b.stageKnotsAfter;
+        if (a.homeFreeAfter != b.homeFreeAfter) return a.homeFreeAfter > b.homeFreeAfter;
         if (a.crossingsAfter != b.crossingsAfter) return a.crossingsAfter < b.crossingsAfter;
         if (a.sortedKnotsAfter != b.sortedKnotsAfter) return a.sortedKnotsAfter > b.sortedKnotsAfter;
         return a.distance < b.distance;
@@ -351,7 +404,10 @@ std::optional<Move> BoardPlanner::Choose(
                 const glm::vec2 end = front ? view.path.front() : view.path.back();
                 const glm::vec2 other = front ? view.path.back() : view.path.front();
                 const glm::vec2 to = centre + NearestOffset(offsets, end - from);
-                if (glm::length(to - other) > Vornic::AbsRope::RADIUS - kReachMargin) inReach = false;
+                // A knot may always go back into a hole of its rope's colour
+                // the level put it in, however near the edge of its reach.
+                const bool home = colours && holes.front()->idColor == view.owner->ColorIndex();
+                if (glm::length(to - other) > Vornic::AbsRope::RADIUS - (home ? 0.0f : kReachMargin)) inReach = false;
                 moved.push_back(front ? Polyline{to, other} : Polyline{other, to});
             }
             if (!inReach) continue;
@@ -372,6 +428,11 @@ std::optional<Move> BoardPlanner::Choose(
             const bool goesInStage = std::any_of(holes.begin(), holes.end(), InFirstStage);
             candidate.stageKnotsAfter = stageKnots - (wasInStage ? 1 : 0) + (goesInStage ? 1 : 0);
             if (colours) {
+                // The holes it leaves are free for the others to go home to.
+                std::vector<Vornic::PinPoint*> holesAfter = free;
+                for (const auto& ownHole : knot->ListPinPoint)
+                    if (ownHole) holesAfter.push_back(ownHole.get());
+                candidate.homeFreeAfter = HomeFree(after, holesAfter, knot, holes);
                 const Vornic::PinPoint* own = knot->ListPinPoint.empty() ? nullptr : knot->ListPinPoint.front().get();
                 candidate.sortedKnotsAfter =
                     sortedKnots - (inOwnColour(knot, own) ? 1 : 0) + (inOwnColour(knot, holes.front()) ? 1 : 0);

@@ -1,6 +1,7 @@
-// The daily challenge played through the input layer: the home page's daily
-// entry starts today's board, whose holes carry their ropes' colours, and
-// the player wins it by dragging knots into holes of their rope's colour.
+// The daily challenge played through the input layer: today's daily level
+// starts from the menu as the calendar's play button starts it, on a board
+// whose holes carry their ropes' colours, and the player wins it by dragging
+// knots into holes of their rope's colour.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include "engine/core/Find.h"
 #include "engine/core/Ref.h"
 #include "flow/GameManager.h"
-#include "flow/StartPanel.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/daily/LevelControllerDailyChallenge.h"
 #include "tests/support/app_world.h"
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(DailyChallengePlayTest, TheHomePagesDailyEntryPlaysTodaysColouredBoardWonByDrags) {
+TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsAndTheGameReturnsToTheMenu) {
     ReturningPlayer(30);
     // The first daily level's tutorial was seen.
     DailyChallengeManager::Status(DailyChallengeManager::kStatusTutorialShown);
@@ -54,7 +54,7 @@ TEST_F(DailyChallengePlayTest, TheHomePagesDailyEntryPlaysTodaysColouredBoardWon
     engine_.RunFrames(60, kDt);
     pack_offers::CloseAll(engine_, kDt);
 
-    StartPanel::DailyChallenge();
+    GameManager::Instance()->PlayDailyChallenge(DailyChallengeManager::Today(), "play");
     EXPECT_EQ(GameManager::CurrentMode, EGameMode::DailyChallenge);
     engine::Ref<LevelControllerDailyChallenge> controller = ReadyDailyBoard();
     ASSERT_TRUE(controller) << "the daily board comes up";

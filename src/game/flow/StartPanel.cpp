@@ -12,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "events/JourneyManager.h"
 #include "flow/GameManager.h"
-#include "modes/DailyChallengeManager.h"
 #include "flow/PlayButton.h"
 #include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "level_data/DataLevelExtractor.h"
@@ -87,10 +86,6 @@ void StartPanel::OpenProfile() {
 }
 
 void StartPanel::Play(const std::string& statePlay) { GameManager::Instance()->Play(statePlay); }
-
-void StartPanel::DailyChallenge() { DailyChallenge(DailyChallengeManager::Today()); }
-
-void StartPanel::DailyChallenge(int day) { GameManager::Instance()->PlayDailyChallenge(day, "play"); }
 
 void StartPanel::Stasgee() { GameManager::Instance()->PlayStage(1); }
 

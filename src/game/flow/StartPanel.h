@@ -56,10 +56,6 @@ public:
     void SetAvatar();
     // The test entry of a template's stage button.
     void Stasgee();
-    // The daily challenge's entry: today's level (UTC day of the month), or
-    // the chosen day's, on the daily board.
-    static void DailyChallenge();
-    static void DailyChallenge(int day);
     void CheckDailyChallenge() {}
     void CheckPVPChallengeUnLock() {}
 

@@ -99,29 +99,7 @@ void LevelController::Initialize() {
     listRope = {};
     currentKnot = {};
     ListSelectPinPoint.clear();
-    components.clear();
-
-    engine::GameObject* self = gameObject();
-    if (!handleSelect) handleSelect = self->GetComponentInChildren<AbsLevelHandleSelect>(true);
-    if (!levelGenerate) levelGenerate = self->GetComponentInChildren<AbsLevelGenerate>(true);
-    if (!handleFreeRope) handleFreeRope = self->GetComponentInChildren<AbsLevelHandleFreeRope>(true);
-    if (!handleShuffle) handleShuffle = self->GetComponentInChildren<AbsLevelHandleShuffle>(true);
-    if (!handleTimer) handleTimer = self->GetComponentInChildren<AbsLevelHandleTimer>(true);
-
-    const std::pair<engine::Component*, const char*> parts[] = {
-        {handleSelect.get(), "touch input"},       {levelGenerate.get(), "board builder"},
-        {handleFreeRope.get(), "free-rope detector"}, {handleShuffle.get(), "shuffle part"},
-        {handleTimer.get(), "timer part"},
-    };
-    for (const auto& [part, what] : parts) {
-        if (!part) {
-            engine::Log::Warning(std::string("LevelController: no ") + what + " found");
-            continue;
-        }
-        components.emplace_back(part);
-    }
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Initialized(this);
+    CollectParts(handleSelect, levelGenerate, handleTimer, components);
 }
 
 engine::Transform* LevelController::ObjectHolder() {
@@ -686,18 +664,7 @@ void LevelController::onResumeGame() {
 
 void LevelController::SetStateUpdateSolver(bool enabled) { SwitchSolverStepping(enabled, kSolverStopDelay, tw1); }
 
-void LevelController::Clear() {
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Clear();
-    if (_objectHolder) {
-        _objectHolder->set_localRotation(kIdentity);
-        for (int i = _objectHolder->childCount() - 1; i >= 0; --i)
-            engine::Object::Destroy(_objectHolder->GetChild(i)->gameObject());
-    }
-    listPoint.clear();
-    listRope.clear();
-    OnLevelCleared.Raise(this);
-}
+void LevelController::Clear() { ClearBoard(components, _objectHolder.get()); }
 
 void LevelController::Deactive() {
     RemoveLoadEvents();
@@ -705,9 +672,7 @@ void LevelController::Deactive() {
     tokenShuffeCheck_ = engine::kNoEventToken;
     CancelDelayedCalls();
     Clear();
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Dispose();
-    components.clear();
+    DisposeParts(components);
     gameObject()->SetActive(false);
     if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
 }

@@ -57,28 +57,7 @@ void LevelControllerDailyChallenge::Initialize() {
     listRope = {};
     currentKnot = {};
     ListSelectPinPoint.clear();
-    components.clear();
-
-    engine::GameObject* self = gameObject();
-    if (!handleSelect) handleSelect = self->GetComponentInChildren<AbsLevelHandleSelect>(true);
-    if (!levelGenerate) levelGenerate = self->GetComponentInChildren<AbsLevelGenerate>(true);
-    if (!handleFreeRope) handleFreeRope = self->GetComponentInChildren<AbsLevelHandleFreeRope>(true);
-    if (!handleShuffle) handleShuffle = self->GetComponentInChildren<AbsLevelHandleShuffle>(true);
-    if (!handleTimer) handleTimer = self->GetComponentInChildren<AbsLevelHandleTimer>(true);
-    const std::pair<engine::Component*, const char*> parts[] = {
-        {handleSelect.get(), "touch input"},          {levelGenerate.get(), "board builder"},
-        {handleFreeRope.get(), "free-rope detector"}, {handleShuffle.get(), "shuffle part"},
-        {handleTimer.get(), "timer part"},
-    };
-    for (const auto& [part, what] : parts) {
-        if (!part) {
-            engine::Log::Warning(std::string("LevelControllerDailyChallenge: no ") + what + " found");
-            continue;
-        }
-        components.emplace_back(part);
-    }
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Initialized(this);
+    CollectParts(handleSelect, levelGenerate, handleTimer, components);
 }
 
 engine::Transform* LevelControllerDailyChallenge::ObjectHolder() { return _objectHolder.get(); }
@@ -440,26 +419,13 @@ void LevelControllerDailyChallenge::SetStateUpdateSolver(bool enabled) {
 
 bool LevelControllerDailyChallenge::IsLockedKnotExist() const { return GetLockedKnotExist() != nullptr; }
 
-void LevelControllerDailyChallenge::Clear() {
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Clear();
-    if (_objectHolder) {
-        _objectHolder->set_localRotation(kIdentity);
-        for (int i = _objectHolder->childCount() - 1; i >= 0; --i)
-            engine::Object::Destroy(_objectHolder->GetChild(i)->gameObject());
-    }
-    listPoint.clear();
-    listRope.clear();
-    OnLevelCleared.Raise(this);
-}
+void LevelControllerDailyChallenge::Clear() { ClearBoard(components, _objectHolder.get()); }
 
 void LevelControllerDailyChallenge::Deactive() {
     RemoveLoadEvents();
     CancelDelayedCalls();
     Clear();
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Dispose();
-    components.clear();
+    DisposeParts(components);
     gameObject()->SetActive(false);
     if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
     engine::Object::Destroy(gameObject());

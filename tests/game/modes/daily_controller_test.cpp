@@ -14,6 +14,9 @@
 #include "board/building/PinPoint.h"
 #include "board/controllers/NullLevelScreens.h"
 #include "board/ropes/AbsRope.h"
+#include "core/DataManager.h"
+#include "core/ItemObjectContainerSO.h"
+#include "core/ItemRopeObjectSO.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
@@ -203,6 +206,23 @@ TEST_F(DailyControllerTest, HolesTakeTheLevelsColoursAndOnlySingleAndBuddyRopesA
                 EXPECT_EQ(knot->ListPinPoint.front()->idColor, rope->ColorIndex());
             }
         }
+}
+
+TEST_F(DailyControllerTest, AnEquippedSkinWhoseMaterialFailsToLoadFallsBackToTheDefaultSkin) {
+    auto skins = DataManager::Instance()->ropeMaterialContainer;
+    ASSERT_TRUE(skins);
+    std::shared_ptr<Vornic::ItemRopeObjectSO> broken;
+    for (const auto& item : skins->container)
+        if (auto rope = std::dynamic_pointer_cast<Vornic::ItemRopeObjectSO>(item); rope && rope->ID != 0) broken = rope;
+    ASSERT_TRUE(broken);
+    const engine::AssetReference kept = broken->materialReference;
+    // A skin whose material cannot be loaded: it names none.
+    broken->materialReference = engine::AssetReference();
+    GameManager::CurrentRopeId = broken->ID;
+    Load(2);
+    EXPECT_FALSE(controller->listRope.empty()) << "the board is not ready with holes and no ropes";
+    for (const auto& rope : controller->listRope) EXPECT_TRUE(rope->IsActive());
+    broken->materialReference = kept;
 }
 
 } // namespace

@@ -116,28 +116,14 @@ engine::Transform* LevelController::PointHolder() {
 // Loading a level
 
 void LevelController::RegisterLoadEvents() {
-    if (hasRegisterEvent) return;
-    hasRegisterEvent = true;
-    tokenCheckWin_ = AbsRope::OnRopePullComplete.Subscribe([this](AbsRope* rope) { CheckWin(rope); });
-    subscribing_ = true;
-    eventFinishBooster = master::Observer::GetObservable(master::ObserverName::OnFinishBooster, -1)
-                             .Subscribe([this](const master::ObserverValue& value) {
-                                 if (subscribing_) return;
-                                 if (value.AsInt(-1) != -1) boosterNavTimer = 0.0f;
-                             });
-    subscribing_ = false;
-    tokenPause_ = GameManager::OnPause.Subscribe([this] { onPauseGame(); });
-    tokenResume_ = GameManager::OnResume.Subscribe([this] { onResumeGame(); });
+    loadEvents_.Register([this](AbsRope* rope) { CheckWin(rope); }, [this] { boosterNavTimer = 0.0f; },
+                         [this] { onPauseGame(); }, [this] { onResumeGame(); });
+    hasRegisterEvent = loadEvents_.registered;
 }
 
 void LevelController::RemoveLoadEvents() {
-    if (!hasRegisterEvent) return;
-    hasRegisterEvent = false;
-    AbsRope::OnRopePullComplete.Unsubscribe(tokenCheckWin_);
-    master::Observer::GetObservable(master::ObserverName::OnFinishBooster, -1).Unsubscribe(eventFinishBooster);
-    GameManager::OnPause.Unsubscribe(tokenPause_);
-    GameManager::OnResume.Unsubscribe(tokenResume_);
-    tokenCheckWin_ = eventFinishBooster = tokenPause_ = tokenResume_ = engine::kNoEventToken;
+    loadEvents_.Remove();
+    hasRegisterEvent = loadEvents_.registered;
 }
 
 void LevelController::LoadLevel(int level, std::function<void()> onDone) {

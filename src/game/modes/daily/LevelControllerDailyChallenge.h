@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "board/controllers/AbsLevelController.h"
+#include "board/controllers/LevelControllerLookups.h"
 #include "board/controllers/AbsLevelGenerate.h"
 #include "board/controllers/AbsLevelHandleSelect.h"
 #include "board/controllers/AbsLevelHandleTimer.h"
@@ -131,13 +132,8 @@ private:
     void onResumeGame();
 
     std::function<void()> onDone_;
-    engine::EventToken tokenCheckWin_ = engine::kNoEventToken;
-    engine::EventToken eventFinishBooster = engine::kNoEventToken;
-    engine::EventToken tokenPause_ = engine::kNoEventToken;
-    engine::EventToken tokenResume_ = engine::kNoEventToken;
-    // A channel delivers its current value at once on subscription; that
-    // first delivery is not a notification.
-    bool subscribing_ = false;
+    // The level-load subscriptions (pulls, booster ends, pause and resume).
+    controllers::LoadEvents loadEvents_;
     // The attempt number; a callback of an older attempt finds it changed.
     int attempt_ = 0;
 };

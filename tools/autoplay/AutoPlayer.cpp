@@ -1,5 +1,6 @@
 #include "tools/autoplay/AutoPlayer.h"
 
+
 #include "board/building/PinPoint.h"
 #include "board/controllers/AbsLevelController.h"
 #include "board/controllers/LevelController.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "modes/daily/LevelControllerDailyChallenge.h"
 
 namespace autoplay {
 
@@ -29,11 +31,22 @@ AutoPlayer AutoPlayer::OnBoard(engine::Engine& engine, const GameScene::Board& b
     return AutoPlayer(*controller, std::move(hooks));
 }
 
-std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelController& controller) {
+namespace {
+
+template <class Controller>
+std::optional<bool> OutcomeOf(const Controller& controller) {
     if (!controller.isEnded) return std::nullopt;
     for (const auto& rope : controller.listRope)
         if (rope && rope->IsActive()) return false;
     return true;
+}
+
+} // namespace
+
+std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelController& controller) { return OutcomeOf(controller); }
+
+std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelControllerDailyChallenge& controller) {
+    return OutcomeOf(controller);
 }
 
 AutoPlayer::AutoPlayer(const Vornic::AbsLevelController& controller, Hooks hooks)

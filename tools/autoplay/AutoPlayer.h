@@ -17,6 +17,10 @@
 #include "flow/GameScene.h"
 #include "tools/autoplay/BoardPlanner.h"
 
+namespace Vornic {
+class LevelControllerDailyChallenge;
+}
+
 namespace engine {
 class Camera;
 class Engine;
@@ -64,6 +68,8 @@ public:
     // Won (true) or lost (false) once a classic level has ended: won when no
     // rope is left on the board; nullopt while it goes on.
     static std::optional<bool> LevelOutcome(const Vornic::LevelController& controller);
+    // The same for a daily-challenge level.
+    static std::optional<bool> LevelOutcome(const Vornic::LevelControllerDailyChallenge& controller);
 
     // Plays until the level ends, the player is stuck, or maxSeconds pass.
     PlayResult Play(float maxSeconds);

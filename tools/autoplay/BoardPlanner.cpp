@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeSolver.h"
+#include "flow/GameManager.h"
 
 namespace autoplay {
 
@@ -142,6 +143,71 @@ bool InFirstStage(const Vornic::PinPoint* hole) {
 
 } // namespace
 
+bool BoardPlanner::ColourRule() { return GameManager::CurrentMode == EGameMode::DailyChallenge; }
+
+bool BoardPlanner::SortedWith(Vornic::AbsRope* owner, const Vornic::KnotBase* moved, const Vornic::PinPoint* to) {
+    for (Vornic::KnotBase* knot : owner->Knots()) {
+        if (!knot || knot->isLocked || knot->isFreeze || knot->Ropes().empty()) continue;
+        const Vornic::PinPoint* hole = knot == moved ? to
+                                       : knot->ListPinPoint.empty() ? nullptr
+                                                                    : knot->ListPinPoint.front().get();
+        if (!hole || hole->idColor != owner->ColorIndex()) return false;
+    }
+    return true;
+}
+
+int BoardPlanner::HomeFree(const std::vector<RopeView>& ropes, const std::vector<Vornic::PinPoint*>& freeHoles,
+                           const Vornic::KnotBase* moved, const std::vector<Vornic::PinPoint*>& movedTo) {
+    // Where a knot stands (the move's target for the moved knot) and whether
+    // that hole has the colour.
+    auto holeOf = [&](const Vornic::KnotBase* knot) -> const Vornic::PinPoint* {
+        if (knot == moved) return movedTo.empty() ? nullptr : movedTo.front();
+        return knot->ListPinPoint.empty() ? nullptr : knot->ListPinPoint.front().get();
+    };
+    auto taken = [&](const Vornic::PinPoint* hole) {
+        return std::find(movedTo.begin(), movedTo.end(), hole) != movedTo.end();
+    };
+    int count = 0;
+    std::vector<const Vornic::AbsRope*> seen;
+    for (const RopeView& view : ropes) {
+        if (view.sorted || std::find(seen.begin(), seen.end(), view.owner) != seen.end()) continue;
+        seen.push_back(view.owner);
+        const int colour = view.owner->ColorIndex();
+        // The way home: each end straight to a hole of the colour (its own
+        // when it stands in one, else the nearest free one).
+        Polyline home;
+        bool reachable = true;
+        for (const Vornic::KnotBase* knot : {view.knots.front(), view.knots.back()}) {
+            const Vornic::PinPoint* at = holeOf(knot);
+            if (at && at->idColor == colour) {
+                home.push_back(Flat(at->position()));
+                continue;
+            }
+            const Vornic::PinPoint* best = nullptr;
+            const glm::vec2 from = at ? Flat(at->position()) : Flat(knot->position());
+            for (const Vornic::PinPoint* hole : freeHoles) {
+                if (hole->idColor != colour || taken(hole)) continue;
+                if (!best || glm::length(Flat(hole->position()) - from) < glm::length(Flat(best->position()) - from))
+                    best = hole;
+            }
+            if (!best) {
+                reachable = false;
+                break;
+            }
+            home.push_back(Flat(best->position()));
+        }
+        if (!reachable) continue;
+        bool crossed = false;
+        for (const RopeView& other : ropes)
+            if (other.owner != view.owner && PolylinesCross(home, other.path)) {
+                crossed = true;
+                break;
+            }
+        if (!crossed) ++count;
+    }
+    return count;
+}
+
 void BoardPlanner::NoteClamps() const {
     std::erase_if(clamps_, [](const engine::Ref<ClampObject>& c) { return !c; });
     for (const auto& ref : controller_.listRope) {
@@ -177,6 +243,7 @@ std::vector<RopeView> BoardPlanner::ReadRopes() const {
                 if (knot) view.knots.push_back(knot);
             view.path = PathOf(strand, view.knots);
             view.held = UnderShutClamp(view.path);
+            view.sorted = !ColourRule() || SortedWith(rope);
             views.push_back(std::move(view));
         }
     }
@@ -202,6 +269,8 @@ std::pair<int, int> BoardPlanner::Score(const std::vector<RopeView>& ropes) {
         if (std::find(owners.begin(), owners.end(), ropes[i].owner) == owners.end()) owners.push_back(ropes[i].owner);
         // A rope a shut clamp holds cannot leave, whatever it crosses.
         if (ropes[i].held) crossed.push_back(ropes[i].owner);
+        // On a colour board an unsorted rope cannot leave either.
+        if (!ropes[i].sorted) crossed.push_back(ropes[i].owner);
         for (std::size_t j = i + 1; j < ropes.size(); ++j) {
             if (ropes[i].owner == ropes[j].owner) continue;
             if (PolylinesCross(ropes[i].path, ropes[j].path)) {
@@ -257,7 +326,9 @@ std::optional<Move> BoardPlanner::Choose(
         if (a.bombsFreeAfter != b.bombsFreeAfter) return a.bombsFreeAfter > b.bombsFreeAfter;
         if (a.freeAfter != b.freeAfter) return a.freeAfter > b.freeAfter;
         if (a.stageKnotsAfter != b.stageKnotsAfter) return a.stageKnotsAfter < b.stageKnotsAfter;
+        if (a.homeFreeAfter != b.homeFreeAfter) return a.homeFreeAfter > b.homeFreeAfter;
         if (a.crossingsAfter != b.crossingsAfter) return a.crossingsAfter < b.crossingsAfter;
+        if (a.sortedKnotsAfter != b.sortedKnotsAfter) return a.sortedKnotsAfter > b.sortedKnotsAfter;
         return a.distance < b.distance;
     };
     std::vector<Vornic::KnotBase*> knots;
@@ -270,6 +341,19 @@ std::optional<Move> BoardPlanner::Choose(
         if (std::any_of(knot->ListPinPoint.begin(), knot->ListPinPoint.end(),
                         [](const engine::Ref<Vornic::PinPoint>& h) { return InFirstStage(h.get()); }))
             ++stageKnots;
+
+    // On a colour board: the knots standing in a hole of their rope's colour now.
+    const bool colours = ColourRule();
+    auto inOwnColour = [](const Vornic::KnotBase* knot, const Vornic::PinPoint* hole) {
+        const auto& tied = knot->Ropes();
+        const Vornic::AbsRope* rope = tied.empty() ? nullptr : tied.front().get();
+        if (rope && rope->ParentRope()) rope = rope->ParentRope();
+        return rope && hole && hole->idColor == rope->ColorIndex();
+    };
+    int sortedKnots = 0;
+    if (colours)
+        for (Vornic::KnotBase* knot : knots)
+            if (inOwnColour(knot, knot->ListPinPoint.empty() ? nullptr : knot->ListPinPoint.front().get())) ++sortedKnots;
 
     for (Vornic::KnotBase* knot : knots) {
         if (knot->isLocked || knot->isFreeze) continue;
@@ -320,12 +404,19 @@ std::optional<Move> BoardPlanner::Choose(
                 const glm::vec2 end = front ? view.path.front() : view.path.back();
                 const glm::vec2 other = front ? view.path.back() : view.path.front();
                 const glm::vec2 to = centre + NearestOffset(offsets, end - from);
-                if (glm::length(to - other) > Vornic::AbsRope::RADIUS - kReachMargin) inReach = false;
+                // A knot may always go back into a hole of its rope's colour
+                // the level put it in, however near the edge of its reach.
+                const bool home = colours && holes.front()->idColor == view.owner->ColorIndex();
+                if (glm::length(to - other) > Vornic::AbsRope::RADIUS - (home ? 0.0f : kReachMargin)) inReach = false;
                 moved.push_back(front ? Polyline{to, other} : Polyline{other, to});
             }
             if (!inReach) continue;
             std::vector<RopeView> after = ropes;
             for (std::size_t k = 0; k < onKnot.size(); ++k) after[onKnot[k]].path = moved[k];
+            if (colours)
+                for (RopeView& view : after)
+                    if (std::any_of(onKnot.begin(), onKnot.end(), [&](std::size_t r) { return ropes[r].owner == view.owner; }))
+                        view.sorted = SortedWith(view.owner, knot, holes.front());
             const auto [pairs, freeRopes] = Score(after);
             glm::vec3 target(0.0f);
             for (Vornic::PinPoint* hole : holes) target += hole->position();
@@ -336,6 +427,16 @@ std::optional<Move> BoardPlanner::Choose(
                                                 [](const engine::Ref<Vornic::PinPoint>& h) { return InFirstStage(h.get()); });
             const bool goesInStage = std::any_of(holes.begin(), holes.end(), InFirstStage);
             candidate.stageKnotsAfter = stageKnots - (wasInStage ? 1 : 0) + (goesInStage ? 1 : 0);
+            if (colours) {
+                // The holes it leaves are free for the others to go home to.
+                std::vector<Vornic::PinPoint*> holesAfter = free;
+                for (const auto& ownHole : knot->ListPinPoint)
+                    if (ownHole) holesAfter.push_back(ownHole.get());
+                candidate.homeFreeAfter = HomeFree(after, holesAfter, knot, holes);
+                const Vornic::PinPoint* own = knot->ListPinPoint.empty() ? nullptr : knot->ListPinPoint.front().get();
+                candidate.sortedKnotsAfter =
+                    sortedKnots - (inOwnColour(knot, own) ? 1 : 0) + (inOwnColour(knot, holes.front()) ? 1 : 0);
+            }
             if (!best || better(candidate, *best)) best = candidate;
         }
     }

@@ -20,6 +20,12 @@
 // a move that takes a knot out of the door's first stage wins over one that
 // frees no more ropes. On a limit-move board a fenced knot only goes to
 // holes of its own group, and any other knot never lands wholly on fenced cells.
+// On a daily-challenge board a rope leaves only when every knot of it that
+// counts (not locked, not frozen) stands in a hole of the rope's colour, so a
+// rope that is not sorted does not count as free; among moves that free as
+// many ropes, the one that clears the way home of more unsorted ropes (their
+// knots straight back in free holes of their colour) wins, and then the one
+// that leaves more knots in holes of their colour.
 
 #include <optional>
 #include <utility>
@@ -55,6 +61,7 @@ struct RopeView {
     std::vector<Vornic::KnotBase*> knots;
     Polyline path;  // from the first knot to the last, on the board plane (x, z)
     bool held = false;  // lies under a clamp that is still shut
+    bool sorted = true;  // on a colour board: its rope's counting knots all stand in holes of its colour
 };
 
 struct Move {
@@ -67,6 +74,9 @@ struct Move {
     float distance = 0.0f;   // how far the knot travels
     int bombsFreeAfter = 0;  // ropes on a counting bomb crossing nothing after the move (these go first)
     int stageKnotsAfter = 0; // knots left in the rolling door's first stage after the move
+    int sortedKnotsAfter = 0; // on a colour board: counting knots in holes of their rope's colour after the move
+    int homeFreeAfter = 0;    // on a colour board: unsorted ropes whose way home (straight between holes of
+                              // their colour) crosses no other rope after the move
 };
 
 class BoardPlanner {
@@ -95,6 +105,17 @@ public:
     // (the player's recent moves, so it does not walk in circles); none when
     // no knot can go anywhere.
     std::optional<Move> Choose(const std::vector<std::pair<const Vornic::KnotBase*, const Vornic::PinPoint*>>& avoid = {}) const;
+
+    // Unsorted ropes (of these views) whose way home crosses no other rope;
+    // `freeHoles` are the holes a knot may go home to.
+    static int HomeFree(const std::vector<RopeView>& ropes, const std::vector<Vornic::PinPoint*>& freeHoles,
+                        const Vornic::KnotBase* moved = nullptr, const std::vector<Vornic::PinPoint*>& movedTo = {});
+    // Whether the board sorts ropes by colour (a daily-challenge board).
+    static bool ColourRule();
+    // Whether the rope's counting knots all stand in holes of its colour,
+    // with `moved` standing in `to` (when given) instead of its own hole.
+    static bool SortedWith(Vornic::AbsRope* owner, const Vornic::KnotBase* moved = nullptr,
+                           const Vornic::PinPoint* to = nullptr);
 
 private:
     // The clamps of the board's keys, kept once seen: a key is forgotten by

@@ -4,6 +4,7 @@
 #include "board/controllers/LevelController.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "flow/GameManager.h"
@@ -31,32 +32,62 @@ void LevelRun::Screens::ShowRevivePopup(ELoseBy cause, std::function<void(bool, 
     }
 }
 
-bool LevelRun::Start(int level) {
-    lost_ = false;
-    reviveOffers = 0;
-    GameManager::CurrentMode = EGameMode::Classic;
-    GameManager::CurrentLevel = level;
+namespace {
+
+// The board settings every level starts with.
+void ResetBoardSettings() {
     GameManager::StateLevelChallenge = 0;
     GameManager::SwitchGameState(EGameState::RUNNING);
-    // The board settings every level starts with.
     Vornic::AbsRope::RADIUS = GameManager::kRopeRadius;
     Vornic::AbsRope::MAX_LENGTH = GameManager::kRopeMaxLength;
     Vornic::AbsRope::SCALE_THICKNESS_ROPE = 1.0f;
     Vornic::KnotBase::SCALE_KNOT = 1.0f;
     GameManager::IsModeMiniGame = false;
-    bool built = false;
-    board_.controller->LoadLevel(level, [&built] { built = true; });
-    if (!engine_.RunUntil([&built] { return built; }, kMaxBuildFrames, AutoPlayer::kFrame)) {
-        engine::Log::Error("autoplay: level " + std::to_string(level) + " did not finish building");
+}
+
+} // namespace
+
+bool LevelRun::Start(int level) {
+    GameManager::CurrentMode = EGameMode::Classic;
+    GameManager::CurrentLevel = level;
+    return LoadAndStart(level, "level");
+}
+
+bool LevelRun::StartDaily(int day) {
+    GameManager::CurrentMode = EGameMode::DailyChallenge;
+    const engine::Prefab* prefab = engine::Prefabs::Find(GameManager::kPathControllerDailyChallenge);
+    daily_ = prefab ? engine::Instantiate<Vornic::LevelControllerDailyChallenge>(*prefab) : nullptr;
+    if (!daily_) {
+        engine::Log::Error("autoplay: the game has no daily-challenge controller");
         return false;
     }
-    board_.controller->StartLevel();
+    daily_->Initialize();
+    return LoadAndStart(day, "day");
+}
+
+Vornic::AbsLevelController& LevelRun::Active() const {
+    if (daily_) return *daily_;
+    return *board_.controller;
+}
+
+bool LevelRun::LoadAndStart(int level, const char* what) {
+    lost_ = false;
+    reviveOffers = 0;
+    ResetBoardSettings();
+    bool built = false;
+    Active().LoadLevel(level, [&built] { built = true; });
+    if (!engine_.RunUntil([&built] { return built; }, kMaxBuildFrames, AutoPlayer::kFrame)) {
+        engine::Log::Error(std::string("autoplay: ") + what + " " + std::to_string(level) + " did not finish building");
+        return false;
+    }
+    Active().StartLevel();
     engine_.RunFrames(10, AutoPlayer::kFrame);
-    return !board_.controller->listRope.empty();
+    return !Active().listRope.empty();
 }
 
 std::optional<bool> LevelRun::Finished() const {
     if (lost_) return false;
+    if (daily_) return AutoPlayer::LevelOutcome(*daily_);
     return AutoPlayer::LevelOutcome(*board_.controller);
 }
 
@@ -69,7 +100,7 @@ AutoPlayer::Hooks LevelRun::Hooks() {
 }
 
 PlayResult LevelRun::Play(float maxSeconds) {
-    AutoPlayer player(*board_.controller, Hooks());
+    AutoPlayer player(Active(), Hooks());
     return player.Play(maxSeconds);
 }
 
@@ -78,7 +109,12 @@ void LevelRun::Idle(float seconds) {
 }
 
 void LevelRun::Clear() {
-    board_.controller->Clear();
+    if (daily_) {
+        daily_->Deactive();
+        daily_ = nullptr;
+    } else {
+        board_.controller->Clear();
+    }
     GameManager::SwitchGameState(EGameState::NONE);
     engine_.RunFrames(2, AutoPlayer::kFrame);
 }

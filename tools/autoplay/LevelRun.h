@@ -1,6 +1,7 @@
 #pragma once
-// One classic level played on the board half of the game scene: loads the
-// level through the classic controller, starts it, lets the automatic
+// One level played on the board half of the game scene: loads the level
+// through the classic controller (or a daily-challenge day through the daily
+// controller the game instantiates for it), starts it, lets the automatic
 // player (or nobody) play it, and reports how it ended.
 
 #include <functional>
@@ -8,6 +9,8 @@
 
 #include "board/controllers/AbsLevelController.h"
 #include "board/controllers/NullLevelScreens.h"
+#include "engine/core/Ref.h"
+#include "modes/daily/LevelControllerDailyChallenge.h"
 #include "flow/GameScene.h"
 #include "tools/autoplay/AutoPlayer.h"
 
@@ -33,6 +36,9 @@ public:
 
     // Loads and starts the level; false when it could not be built.
     bool Start(int level);
+    // The same for the level of a daily-challenge day, on a daily controller
+    // made from the game's template.
+    bool StartDaily(int day);
     // The level's end: won (true) or lost (false), none while it runs.
     std::optional<bool> Finished() const;
     // Plays the started level with the automatic player.
@@ -59,8 +65,15 @@ private:
         LevelRun& run_;
     };
 
+    // The controller playing: the daily one, else the classic one.
+    Vornic::AbsLevelController& Active() const;
+    // Loads and starts a level on the active controller.
+    bool LoadAndStart(int level, const char* what);
+
     engine::Engine& engine_;
     GameScene::Board& board_;
+    // The daily controller while a daily level is played, else none.
+    engine::Ref<Vornic::LevelControllerDailyChallenge> daily_;
     Screens screens_{*this};
     bool lost_ = false;
 };

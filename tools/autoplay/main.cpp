@@ -1,10 +1,11 @@
 // autoplay: plays classic levels the way a person does and says how each went.
 //
-//   autoplay --levels 1-20 [--data-dir DIR] [--max-seconds S] [--tutorial New|Old]
+//   autoplay --levels 1-20 [--data-dir DIR] [--max-seconds S] [--tutorial New|Old] [--daily]
 //   autoplay --help
 //
 // With --tutorial the numbers are tutorial ids, played on that set's
-// tutorial level files.
+// tutorial level files; with --daily they are days of the daily challenge,
+// each played on its own colour-sorted board.
 //
 // One line per level (won or lost, moves, simulated seconds), then a
 // summary line. Exits with 1 when a level is not won, 2 on bad arguments
@@ -38,9 +39,10 @@ constexpr int kExitUsage = 2;
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: autoplay --levels FIRST[-LAST] [--data-dir DIR] [--max-seconds S] [--tutorial New|Old]\n"
+                 "usage: autoplay --levels FIRST[-LAST] [--data-dir DIR] [--max-seconds S] [--tutorial New|Old] [--daily]\n"
                  "  --levels       the classic levels to play, e.g. 1-20 or 7\n"
                  "  --tutorial     play the tutorial level files of that set; --levels names tutorial ids\n"
+                 "  --daily        play daily-challenge days; --levels names the days\n"
                  "  --data-dir     keep the player's data in DIR (default: a fresh temporary folder)\n"
                  "  --max-seconds  simulated seconds a level may take (default 600)\n"
                  "  --help         show this text\n");
@@ -85,11 +87,16 @@ int main(int argc, char** argv) {
     float maxSeconds = 600.0f;
     bool haveLevels = false;
     std::string tutorialSet;
+    bool daily = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return 0;
+        }
+        if (arg == "--daily") {
+            daily = true;
+            continue;
         }
         if (arg != "--levels" && arg != "--data-dir" && arg != "--max-seconds" && arg != "--tutorial")
             return Usage("unknown argument \"" + arg + "\"");
@@ -112,6 +119,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!haveLevels) return Usage("--levels is needed");
+    if (daily && !tutorialSet.empty()) return Usage("--daily and --tutorial cannot be given together");
     if (dataDir.empty()) {
         dataDir = (std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(dataDir);
@@ -134,8 +142,8 @@ int main(int argc, char** argv) {
                 GameManager::IsLoadLevelTutorial = true;
                 GameManager::IsUseNewTut = tutorialSet == "New";
             }
-            const char* what = tutorialSet.empty() ? "level" : "tutorial";
-            if (!run.Start(level)) {
+            const char* what = daily ? "day" : tutorialSet.empty() ? "level" : "tutorial";
+            if (!(daily ? run.StartDaily(level) : run.Start(level))) {
                 std::printf("%s %d: not built\n", what, level);
                 run.Clear();
                 continue;

@@ -53,6 +53,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,6 +92,9 @@
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 #include "mechanics/board_mechanics/SpecialPinAnimator.h"
+#include "modes/daily/FreeRopeHandleDailyChallenge.h"
+#include "modes/daily/LevelControllerDailyChallenge.h"
+#include "modes/daily/LevelGenerateDailyChallenge.h"
 #include "mechanics/boosters/Scissors.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
@@ -243,13 +247,14 @@ struct ControllerParts {
     engine::PlaneCollider* ground = nullptr;
 };
 
+// The classic parts by default; a mode gives its own builder and free-rope detector.
+template <class Builder = Vornic::LevelGenerate, class FreeRope = Vornic::LevelHandleFreeRope>
 ControllerParts AddParts(engine::GameObject* level) {
     ControllerParts parts;
     parts.input = engine::GameObject::Create("HandleSelect", level->transform())->AddComponent<Vornic::LevelHandleSelect>();
     parts.input->knotLayer = 1u << GameScene::KnotLayer();
-    parts.builder = engine::GameObject::Create("LevelGenerate", level->transform())->AddComponent<Vornic::LevelGenerate>();
-    parts.freeRope =
-        engine::GameObject::Create("HandleFreeRope", level->transform())->AddComponent<Vornic::LevelHandleFreeRope>();
+    parts.builder = engine::GameObject::Create("LevelGenerate", level->transform())->AddComponent<Builder>();
+    parts.freeRope = engine::GameObject::Create("HandleFreeRope", level->transform())->AddComponent<FreeRope>();
     engine::GameObject* shuffleObject = engine::GameObject::Create("HandleShuffle", level->transform());
     auto* shuffle = shuffleObject->AddComponent<Vornic::LevelHandleShuffle>();
     shuffle->shuffle = shuffleObject->AddComponent<Shuffle>();
@@ -295,6 +300,33 @@ std::vector<DB_GroupDataResource> RacePrizes(int first, int second, int third) {
               DataResource(RES_type::BOOSTER_Hammer, 1)}},
             {{DataResource(RES_type::GOLD, second), DataResource(RES_type::BOOSTER_FreezeTime, 1)}},
             {{DataResource(RES_type::GOLD, third)}}};
+}
+
+// The daily challenge's level controller, as the game manager instantiates
+// it under itself for a daily level: the daily builder and free-rope rule,
+// the classic input, shuffle and timer parts, the rope palette, and the
+// scene's board background (whose map the flip board turns).
+engine::Prefab DailyChallengeControllerTemplate() {
+    return engine::Prefab{GameManager::kPathControllerDailyChallenge, [](engine::Transform* parent) {
+                              engine::GameObject* level =
+                                  engine::GameObject::Create("LevelControllerDailyChallenge", parent);
+                              auto* controller = level->AddComponent<Vornic::LevelControllerDailyChallenge>();
+                              controller->RootPosition = level->transform();
+                              controller->pinLayer = 1u << GameScene::PinLayer();
+                              GameScene::FillRopePalette(*controller);
+                              const ControllerParts parts =
+                                  AddParts<Vornic::LevelGenerateDailyChallenge, Vornic::FreeRopeHandleDailyChallenge>(level);
+                              controller->handleSelect = parts.input;
+                              controller->levelGenerate = parts.builder;
+                              controller->handleFreeRope = parts.freeRope;
+                              controller->handleShuffle = parts.shuffle;
+                              if (auto* background = engine::FindObjectOfType<Vornic::BackgroundChanger>()) {
+                                  controller->backgroundChanger = background;
+                                  if (background->spriteRenderer)
+                                      parts.shuffle->shuffle->mapRota = background->spriteRenderer->transform()->parent();
+                              }
+                              return level;
+                          }};
 }
 
 } // namespace
@@ -362,6 +394,8 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     if (board.data->ropeMaterialContainer) Vornic::BoardTemplates::RegisterRopeMaterials(board.data->ropeMaterialContainer);
     Vornic::BoardTemplates::Register();
     Vornic::MapStageTemplates::Register();
+    if (!engine::Prefabs::Find(GameManager::kPathControllerDailyChallenge))
+        engine::Prefabs::Register(DailyChallengeControllerTemplate());
 
     engine::GameObject* cameraObject = engine::GameObject::Create("CameraManager", root);
     board.cameras = cameraObject->AddComponent<Vornic::CameraManager>();

@@ -376,7 +376,13 @@ void UIManager::NotifyContent2(const std::string& content, const std::string& ke
 }
 
 void UIManager::Transition(float duration, std::function<void()> onLoad, std::function<void()> onComplete) {
-    if (transitionUI) transitionUI->Transition(duration, std::move(onLoad), std::move(onComplete));
+    if (transitionUI) {
+        transitionUI->Transition(duration, std::move(onLoad), std::move(onComplete));
+        return;
+    }
+    // Without a transition cover the load and its completion still run, at once.
+    if (onLoad) onLoad();
+    if (onComplete) onComplete();
 }
 
 void UIManager::SetBlockUI(bool block) {

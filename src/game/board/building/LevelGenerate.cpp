@@ -151,6 +151,7 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
     int width = 0;
     int height = 0;
     generateMap(levelData, nullptr, width, height);
+    OnHolesLaidOut(levelData);
     OnGenerateMapDone.Raise();
 
     // Locked and hidden holes.
@@ -273,10 +274,27 @@ engine::Routine LevelGenerate::GenerateLevel2Async(DB_Level levelData, std::func
         co_return;
     }
 
-    // Without a material there are no ropes and no keys.
+    // Without a material (and no fallback that loads) there are no ropes and no keys.
     const engine::Material* material = Succeeded(materialHandle) ? materialHandle.Asset<engine::Material>() : nullptr;
     if (!material) {
-        engine::Log::Warning("Load rope material failed: " + materialReference.key);
+        engine::Log::Warning(MaterialFailedText() + materialReference.key);
+        const engine::AssetReference fallback = FallbackRopeMaterial();
+        if (fallback.RuntimeKeyIsValid() && fallback.key != materialReference.key) {
+            ReleaseIfValid(materialHandle);
+            materialHandle = engine::Addressables::LoadAssetAsync<engine::Material>(fallback);
+            std::vector<AddressablesHandle> fallbackLoads{materialHandle};
+            const bool fallbackLoaded = co_await WaitLoads(std::move(fallbackLoads), token);
+            controller = levelController.get();
+            if (!fallbackLoaded || !controller) {
+                ReleaseIfValid(materialHandle);
+                ReleaseIfValid(keyHandle);
+                co_return;
+            }
+            material = Succeeded(materialHandle) ? materialHandle.Asset<engine::Material>() : nullptr;
+            if (!material) engine::Log::Warning(MaterialFailedText() + fallback.key);
+        }
+    }
+    if (!material) {
         ReleaseIfValid(materialHandle);
         ReleaseIfValid(keyHandle);
         done();
@@ -383,10 +401,15 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
             co_return false;
         }
         const DB_Rope& entry = levelData.ropesdata(i);
+        if (!BuildsRopeType(entry.ropetype())) {
+            engine::Log::Warning(engine::Format("LevelGenerate: rope {0} is of type {1}, which this mode does not build; skipped",
+                                                i, entry.ropetype()));
+            continue;
+        }
         auto cached = colors.find(entry.colorid());
         if (cached == colors.end())
             cached = colors.emplace(entry.colorid(), controller->colorRopeContainer.GetColor(entry.colorid())).first;
-        const glm::vec4 color = cached->second;
+        const glm::vec4 color = RopeColorOf(entry.ropetype(), cached->second);
 
         const engine::Material* material = ropeMaterial;
         if (entry.skinid() != 0) {
@@ -427,7 +450,7 @@ engine::Task<bool> LevelGenerate::SpawnRopeAsync(const DB_Level& levelData, cons
         controller->listRope.emplace_back(rope);
         go->set_name(std::string(name) + "_" + std::to_string(i));
 
-        if (++createdThisFrame >= RopesPerFrame) {
+        if (++createdThisFrame >= RopesPerFrameOfMode()) {
             createdThisFrame = 0;
             co_await engine::EndOfFrame();
             controller = levelController.get();

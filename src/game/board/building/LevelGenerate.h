@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "board/building/BoardTemplates.h"
 #include "board/building/FactoryGenerateMap.h"
 #include "board/building/IGenerateMap.h"
@@ -91,6 +93,21 @@ public:
     // The rope phase: false when the token was cancelled.
     engine::Task<bool> SpawnRopeAsync(const DB_Level& levelData, const engine::Material* ropeMaterial,
                                       engine::CancellationToken token);
+
+protected:
+    // What a mode's builder changes of the classic build:
+    // after the holes are laid out (the controller's hole list is set);
+    virtual void OnHolesLaidOut(const DB_Level& /*levelData*/) {}
+    // ropes created before the build waits for the end of the frame;
+    virtual int RopesPerFrameOfMode() const { return RopesPerFrame; }
+    // whether a rope kind of the level file is built (a skipped one is logged);
+    virtual bool BuildsRopeType(int /*ropeType*/) const { return true; }
+    // the colour a rope of that kind is given (palette: its colour id's);
+    virtual glm::vec4 RopeColorOf(int /*ropeType*/, const glm::vec4& palette) const { return palette; }
+    // the material tried when the equipped skin's fails to load (none: the
+    // board is built without ropes), and the warning's text before the key.
+    virtual engine::AssetReference FallbackRopeMaterial() const { return {}; }
+    virtual const char* MaterialFailedText() const { return "Load rope material failed: "; }
 
 private:
     // Chooses the layout that serves the map id and lets it create the holes.

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "board/building/CameraManager.h"
+#include "board/controllers/AbsLevelGenerate.h"
+#include "board/controllers/AbsLevelHandleSelect.h"
+#include "board/controllers/AbsLevelHandleTimer.h"
 #include "board/controllers/FPSController.h"
 #include "core/ConfigManager.h"
 #include "core/EBoosterType.h"
@@ -55,6 +62,73 @@ engine::RopeSolver* AbsLevelController::NewSolver(const engine::Prefab* solverTe
 void AbsLevelController::SetSolverStepping(bool enabled) {
     if (!ropeSolver) return;
     if (auto* stepper = ropeSolver->GetComponent<engine::RopeStepper>()) stepper->set_enabled(enabled);
+}
+
+void AbsLevelController::CollectParts(engine::Ref<AbsLevelHandleSelect>& select, engine::Ref<AbsLevelGenerate>& generate,
+                                      engine::Ref<AbsLevelHandleTimer>& timer,
+                                      std::vector<engine::Ref<engine::Component>>& components) {
+    components.clear();
+    engine::GameObject* self = gameObject();
+    if (!select) select = self->GetComponentInChildren<AbsLevelHandleSelect>(true);
+    if (!generate) generate = self->GetComponentInChildren<AbsLevelGenerate>(true);
+    if (!handleFreeRope) handleFreeRope = self->GetComponentInChildren<AbsLevelHandleFreeRope>(true);
+    if (!handleShuffle) handleShuffle = self->GetComponentInChildren<AbsLevelHandleShuffle>(true);
+    if (!timer) timer = self->GetComponentInChildren<AbsLevelHandleTimer>(true);
+    const std::pair<engine::Component*, const char*> parts[] = {
+        {select.get(), "touch input"},          {generate.get(), "board builder"},
+        {handleFreeRope.get(), "free-rope detector"}, {handleShuffle.get(), "shuffle part"},
+        {timer.get(), "timer part"},
+    };
+    for (const auto& [part, what] : parts) {
+        if (!part) {
+            engine::Log::Warning(std::string(TypeName()) + ": no " + what + " found");
+            continue;
+        }
+        components.emplace_back(part);
+    }
+    for (const engine::Ref<engine::Component>& ref : components)
+        if (auto* part = dynamic_cast<ILevelControllerComponent*>(ref.get())) part->Initialized(this);
+}
+
+void AbsLevelController::ClearBoard(const std::vector<engine::Ref<engine::Component>>& components,
+                                    engine::Transform* objectHolder) {
+    for (const engine::Ref<engine::Component>& ref : components)
+        if (auto* part = dynamic_cast<ILevelControllerComponent*>(ref.get())) part->Clear();
+    if (objectHolder) {
+        objectHolder->set_localRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        for (int i = objectHolder->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(objectHolder->GetChild(i)->gameObject());
+    }
+    listPoint.clear();
+    listRope.clear();
+    OnLevelCleared.Raise(this);
+}
+
+void AbsLevelController::DisposeParts(std::vector<engine::Ref<engine::Component>>& components) {
+    for (const engine::Ref<engine::Component>& ref : components)
+        if (auto* part = dynamic_cast<ILevelControllerComponent*>(ref.get())) part->Dispose();
+    components.clear();
+}
+
+void AbsLevelController::SwitchSolverStepping(bool enabled, float stopDelay, engine::DelayedCallId& pending) {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (pending != 0 && engine) engine->CancelDelayedCall(pending);
+    pending = 0;
+    if (enabled) {
+        SetSolverStepping(true);
+        return;
+    }
+    if (!engine) return;
+    engine::Ref<AbsLevelController> self(this);
+    engine::DelayedCallId* slot = &pending;
+    pending = engine->DelayedCall(
+        stopDelay,
+        [self, slot] {
+            if (!self) return;
+            *slot = 0;
+            self->SetSolverStepping(false);
+        },
+        false, engine::Ref<engine::Object>(this));
 }
 
 bool AbsLevelController::CheckRopeTutorial(const ConfigTutorialBooster& config) const {

@@ -26,6 +26,12 @@
 
 class ConfigTutorialBooster;
 
+namespace Vornic {
+class AbsLevelGenerate;
+class AbsLevelHandleSelect;
+class AbsLevelHandleTimer;
+} // namespace Vornic
+
 namespace engine {
 struct Prefab;
 }
@@ -182,8 +188,23 @@ protected:
     // A rope solver made from the template (a plain solver with its stepper
     // without one) under the parent, seen through the board camera.
     static engine::RopeSolver* NewSolver(const engine::Prefab* solverTemplate, engine::Transform* parent);
+    // The five parts at Initialize: each one left empty is found among the
+    // object's children; those there are listed in registration order
+    // (input, builder, free-rope detector, shuffle, timer) and initialised
+    // with this controller, a missing one is logged.
+    void CollectParts(engine::Ref<AbsLevelHandleSelect>& select, engine::Ref<AbsLevelGenerate>& generate,
+                      engine::Ref<AbsLevelHandleTimer>& timer, std::vector<engine::Ref<engine::Component>>& components);
+    // Clears every part and the board: the object holder's children (last
+    // first, its rotation reset), the hole and rope lists; raises OnLevelCleared.
+    void ClearBoard(const std::vector<engine::Ref<engine::Component>>& components, engine::Transform* objectHolder);
+    // Disposes every part and empties the list.
+    static void DisposeParts(std::vector<engine::Ref<engine::Component>>& components);
+
     // Switches the stepping of the level's solver at once.
     void SetSolverStepping(bool enabled);
+    // Switches it on at once, or off stopDelay seconds of game time later
+    // (pending holds that delayed switch-off; a new call replaces it).
+    void SwitchSolverStepping(bool enabled, float stopDelay, engine::DelayedCallId& pending);
 
     // Calls fn after the given seconds of game time, owned by this controller
     // (at once when no engine runs); CancelDelayedCalls drops every one.

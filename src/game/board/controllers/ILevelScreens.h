@@ -64,6 +64,14 @@ public:
     virtual bool ShowBonusTimePopup(int level, std::function<void(int x)> result) = 0;
     virtual bool ShowBonusTimeStreakPopup(int level, std::function<void(int x)> result) = 0;
 
+    // --- the daily challenge ---
+    // The popup before the first daily level; closed runs when it closes.
+    virtual void ShowDailyChallengeTutorial(std::function<void()> closed) = 0;
+    // The finish screen of a won day.
+    virtual void ShowDailyChallengeFinishScreen() = 0;
+    // The month's calendar.
+    virtual void ShowDailyChallengePopup() = 0;
+
     // --- the win streak ---
     // The win-streak bonus time when it is on: the stage and its seconds.
     virtual std::optional<std::pair<int, int>> GetStreakBonus() = 0;

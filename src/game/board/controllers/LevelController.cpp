@@ -99,29 +99,7 @@ void LevelController::Initialize() {
     listRope = {};
     currentKnot = {};
     ListSelectPinPoint.clear();
-    components.clear();
-
-    engine::GameObject* self = gameObject();
-    if (!handleSelect) handleSelect = self->GetComponentInChildren<AbsLevelHandleSelect>(true);
-    if (!levelGenerate) levelGenerate = self->GetComponentInChildren<AbsLevelGenerate>(true);
-    if (!handleFreeRope) handleFreeRope = self->GetComponentInChildren<AbsLevelHandleFreeRope>(true);
-    if (!handleShuffle) handleShuffle = self->GetComponentInChildren<AbsLevelHandleShuffle>(true);
-    if (!handleTimer) handleTimer = self->GetComponentInChildren<AbsLevelHandleTimer>(true);
-
-    const std::pair<engine::Component*, const char*> parts[] = {
-        {handleSelect.get(), "touch input"},       {levelGenerate.get(), "board builder"},
-        {handleFreeRope.get(), "free-rope detector"}, {handleShuffle.get(), "shuffle part"},
-        {handleTimer.get(), "timer part"},
-    };
-    for (const auto& [part, what] : parts) {
-        if (!part) {
-            engine::Log::Warning(std::string("LevelController: no ") + what + " found");
-            continue;
-        }
-        components.emplace_back(part);
-    }
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Initialized(this);
+    CollectParts(handleSelect, levelGenerate, handleTimer, components);
 }
 
 engine::Transform* LevelController::ObjectHolder() {
@@ -138,28 +116,14 @@ engine::Transform* LevelController::PointHolder() {
 // Loading a level
 
 void LevelController::RegisterLoadEvents() {
-    if (hasRegisterEvent) return;
-    hasRegisterEvent = true;
-    tokenCheckWin_ = AbsRope::OnRopePullComplete.Subscribe([this](AbsRope* rope) { CheckWin(rope); });
-    subscribing_ = true;
-    eventFinishBooster = master::Observer::GetObservable(master::ObserverName::OnFinishBooster, -1)
-                             .Subscribe([this](const master::ObserverValue& value) {
-                                 if (subscribing_) return;
-                                 if (value.AsInt(-1) != -1) boosterNavTimer = 0.0f;
-                             });
-    subscribing_ = false;
-    tokenPause_ = GameManager::OnPause.Subscribe([this] { onPauseGame(); });
-    tokenResume_ = GameManager::OnResume.Subscribe([this] { onResumeGame(); });
+    loadEvents_.Register([this](AbsRope* rope) { CheckWin(rope); }, [this] { boosterNavTimer = 0.0f; },
+                         [this] { onPauseGame(); }, [this] { onResumeGame(); });
+    hasRegisterEvent = loadEvents_.registered;
 }
 
 void LevelController::RemoveLoadEvents() {
-    if (!hasRegisterEvent) return;
-    hasRegisterEvent = false;
-    AbsRope::OnRopePullComplete.Unsubscribe(tokenCheckWin_);
-    master::Observer::GetObservable(master::ObserverName::OnFinishBooster, -1).Unsubscribe(eventFinishBooster);
-    GameManager::OnPause.Unsubscribe(tokenPause_);
-    GameManager::OnResume.Unsubscribe(tokenResume_);
-    tokenCheckWin_ = eventFinishBooster = tokenPause_ = tokenResume_ = engine::kNoEventToken;
+    loadEvents_.Remove();
+    hasRegisterEvent = loadEvents_.registered;
 }
 
 void LevelController::LoadLevel(int level, std::function<void()> onDone) {
@@ -684,38 +648,9 @@ void LevelController::onResumeGame() {
     SetStateUpdateSolver(true);
 }
 
-void LevelController::SetStateUpdateSolver(bool enabled) {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    if (tw1 != 0 && engine) engine->CancelDelayedCall(tw1);
-    tw1 = 0;
-    if (enabled) {
-        SetSolverStepping(true);
-        return;
-    }
-    if (!engine) return;
-    engine::Ref<LevelController> self(this);
-    tw1 = engine->DelayedCall(
-        kSolverStopDelay,
-        [self] {
-            if (!self) return;
-            self->tw1 = 0;
-            self->SetSolverStepping(false);
-        },
-        false, engine::Ref<engine::Object>(this));
-}
+void LevelController::SetStateUpdateSolver(bool enabled) { SwitchSolverStepping(enabled, kSolverStopDelay, tw1); }
 
-void LevelController::Clear() {
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Clear();
-    if (_objectHolder) {
-        _objectHolder->set_localRotation(kIdentity);
-        for (int i = _objectHolder->childCount() - 1; i >= 0; --i)
-            engine::Object::Destroy(_objectHolder->GetChild(i)->gameObject());
-    }
-    listPoint.clear();
-    listRope.clear();
-    OnLevelCleared.Raise(this);
-}
+void LevelController::Clear() { ClearBoard(components, _objectHolder.get()); }
 
 void LevelController::Deactive() {
     RemoveLoadEvents();
@@ -723,9 +658,7 @@ void LevelController::Deactive() {
     tokenShuffeCheck_ = engine::kNoEventToken;
     CancelDelayedCalls();
     Clear();
-    for (const engine::Ref<engine::Component>& ref : components)
-        if (ILevelControllerComponent* part = AsPart(ref)) part->Dispose();
-    components.clear();
+    DisposeParts(components);
     gameObject()->SetActive(false);
     if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
 }

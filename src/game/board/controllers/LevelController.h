@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "board/controllers/AbsLevelController.h"
+#include "board/controllers/LevelControllerLookups.h"
 #include "board/controllers/AbsLevelGenerate.h"
 #include "board/controllers/AbsLevelHandleSelect.h"
 #include "board/controllers/AbsLevelHandleTimer.h"
@@ -172,14 +173,12 @@ private:
     void onResumeGame();
 
     std::function<void()> onDone_;
-    engine::EventToken tokenCheckWin_ = engine::kNoEventToken;
+    // The level-load subscriptions (pulls, booster ends, pause and resume).
+    controllers::LoadEvents loadEvents_;
     engine::EventToken tokenShuffeCheck_ = engine::kNoEventToken;
-    engine::EventToken eventFinishBooster = engine::kNoEventToken;
     engine::EventToken settingToHome = engine::kNoEventToken;
     engine::EventToken retry = engine::kNoEventToken;
     engine::EventToken tokenLoadComplete_ = engine::kNoEventToken;
-    engine::EventToken tokenPause_ = engine::kNoEventToken;
-    engine::EventToken tokenResume_ = engine::kNoEventToken;
     // A channel delivers its current value at once on subscription; that
     // first delivery is not a notification.
     bool subscribing_ = false;

@@ -178,7 +178,7 @@ void LevelHandleFreeRope::CheckCollision(engine::RopeSolver& solver, const engin
     if (!controller || controller->IsBlockAction || checkCollisionCount < 1) return;
     StopPullRoutine();
     pullRoutine_ = StartCoroutine(PullRopes(&solver));
-    if (!checkingPulledRope) StartCoroutine(CheckPullFail());
+    if (!checkingPulledRope && ReportsPullFail()) StartCoroutine(CheckPullFail());
 }
 
 // ------------------------------------------------------------ routines
@@ -235,7 +235,7 @@ engine::Routine LevelHandleFreeRope::ScanContacts(engine::Ref<engine::RopeSolver
     if (AbsLevelController* controller = levelController.get())
         for (const engine::Ref<AbsRope>& ref : controller->listRope) {
             AbsRope* rope = ref.get();
-            if (rope && rope->IsActive() && !Contains(listRopeContact, rope)) listRopeFree.emplace_back(rope);
+            if (rope && rope->IsActive() && IsRopeFree(*rope)) listRopeFree.emplace_back(rope);
         }
     scanRoutine_ = 0;
 }
@@ -260,7 +260,7 @@ engine::Routine LevelHandleFreeRope::PullRopes(engine::Ref<engine::RopeSolver> s
                 if (const AbsRope* rope = BoardRopeOf(actor)) blocked.push_back(rope);
         }
 
-        if (controller->LevelTimer > kMinTimeToPull || controller->SlowTimer > 0.0f) {
+        if (MayPullNow(*controller)) {
             // A pull raises events whose listeners run now; walk a copy.
             std::vector<engine::Ref<AbsRope>>& candidates = candidateScratch_;
             candidates.assign(listRopeFree.begin(), listRopeFree.end());
@@ -288,6 +288,12 @@ engine::Routine LevelHandleFreeRope::CheckPullFail() {
 }
 
 // ------------------------------------------------------------ helpers
+
+bool LevelHandleFreeRope::IsRopeFree(AbsRope& rope) const { return !Contains(listRopeContact, &rope); }
+
+bool LevelHandleFreeRope::MayPullNow(const AbsLevelController& controller) const {
+    return controller.LevelTimer > kMinTimeToPull || controller.SlowTimer > 0.0f;
+}
 
 AbsRope* LevelHandleFreeRope::BoardRopeOf(engine::RopeActor* actor) {
     AbsRope* rope = actor->gameObject()->GetComponent<AbsRope>();

@@ -84,6 +84,15 @@ public:
 
 protected:
     void OnDestroy() override;
+    // Whether a scanned rope (active, in the controller's rope list) may be
+    // pulled: here, that it touches no other rope.
+    virtual bool IsRopeFree(AbsRope& rope) const;
+    // Whether the clock still lets a pull pass pull: more than kMinTimeToPull
+    // left, or freeze time running.
+    virtual bool MayPullNow(const AbsLevelController& controller) const;
+    // Whether a move that freed nothing is told (pull_fail).
+    virtual bool ReportsPullFail() const { return true; }
+    static bool Contains(const std::vector<engine::Ref<AbsRope>>& list, const AbsRope* rope);
 
 private:
     // Window events.
@@ -106,7 +115,6 @@ private:
     static AbsRope* BoardRopeOf(engine::RopeActor* actor);
     // One of the ropes of the knot being dragged (a strand's compound counts).
     bool IsHeldByCurrentKnot(const AbsRope* rope) const;
-    static bool Contains(const std::vector<engine::Ref<AbsRope>>& list, const AbsRope* rope);
 
     engine::RoutineId scanRoutine_ = 0;
     engine::RoutineId pullRoutine_ = 0;

@@ -26,6 +26,8 @@ void NullLevelScreens::ShowRevivePopup(ELoseBy, std::function<void(bool, float)>
     if (result) result(false, 0.0f);
 }
 
+void NullLevelScreens::ShowDailyChallengeTutorial(std::function<void()> closed) { Done(closed); }
+
 void NullLevelScreens::BackToMenu(std::function<void()> done) { Done(done); }
 
 } // namespace Vornic

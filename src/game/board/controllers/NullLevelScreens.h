@@ -1,7 +1,7 @@
 #pragma once
 // The level screens of a game without screens: nothing is shown, every
 // animation, banner and notice is done at once, no popup opens (a revive
-// offer is declined), the booster bar is idle, the popup sequence and the
+// offer is declined, the daily tutorial popup is closed at once), the booster bar is idle, the popup sequence and the
 // play flow do nothing, and a return to the menu is there at once. Screens
 // that serve only part of the interface derive from it.
 //
@@ -34,6 +34,10 @@ public:
     void ShowRevivePopup(ELoseBy cause, std::function<void(bool revived, float seconds)> result) override;
     bool ShowBonusTimePopup(int, std::function<void(int)>) override { return false; }
     bool ShowBonusTimeStreakPopup(int, std::function<void(int)>) override { return false; }
+
+    void ShowDailyChallengeTutorial(std::function<void()> closed) override;
+    void ShowDailyChallengeFinishScreen() override {}
+    void ShowDailyChallengePopup() override {}
 
     std::optional<std::pair<int, int>> GetStreakBonus() override { return std::nullopt; }
 

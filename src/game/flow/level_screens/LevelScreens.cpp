@@ -5,6 +5,7 @@
 #include "economy/StreakTimeManager.h"
 #include "economy/UIBonusTimeStreakPopup.h"
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
@@ -123,6 +124,20 @@ std::optional<std::pair<int, int>> LevelScreens::GetStreakBonus() {
 }
 
 void LevelScreens::ShowPopupOnWinGame() { ShowPopupController::ShowPopupOnWinGame(); }
+
+void LevelScreens::ShowDailyChallengeTutorial(std::function<void()> closed) {
+    engine::Log::Warning("LevelScreens: the game has no UIDailyChallengeTutorial popup; the tutorial starts without it");
+    if (closed) closed();
+}
+
+void LevelScreens::ShowDailyChallengeFinishScreen() {
+    engine::Log::Warning("LevelScreens: the game has no UIDailyChallengeFinishScreen; back to the menu");
+    GameManager::Instance()->BackToMenu(true, -1, {});
+}
+
+void LevelScreens::ShowDailyChallengePopup() {
+    engine::Log::Warning("LevelScreens: the game has no UIDailyChallengePopup; the menu stays as it is");
+}
 
 void LevelScreens::OnLose() { ShowPopupController::OnLose(); }
 

@@ -35,6 +35,13 @@ public:
     bool ShowBonusTimePopup(int level, std::function<void(int x)> result) override;
     bool ShowBonusTimeStreakPopup(int level, std::function<void(int x)> result) override;
 
+    // The daily challenge's tutorial popup, finish screen and calendar. One
+    // the game does not have yet is logged: the tutorial popup counts as
+    // closed, and in place of the finish screen the game returns to the menu.
+    void ShowDailyChallengeTutorial(std::function<void()> closed) override;
+    void ShowDailyChallengeFinishScreen() override;
+    void ShowDailyChallengePopup() override;
+
     // The win-streak bonus while streak time is on: the stored stage (-1
     // without one) and its seconds (0 without one).
     std::optional<std::pair<int, int>> GetStreakBonus() override;

@@ -48,6 +48,7 @@
 #include "flow/menu_widgets/BtnEventRace.h"
 #include "flow/menu_widgets/BtnEventRace2.h"
 #include "online/DataUser.h"
+#include "meta/PopupJoinBattlePass.h"
 #include "tests/support/app_world.h"
 #include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
@@ -223,6 +224,18 @@ TEST_F(RaceRoadTest, InAHalloweenWindowTheRoundRaceRunsItsRoundsInTheSeasonsVisu
                                                master::TypeSave::Encryption));
     EventRaceManager2::CURRENT_ROUND(0);
     Start();
+    // In a season the seasonal battle pass announces itself first.
+    PopupJoinBattlePass* seasonPass = nullptr;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&seasonPass] {
+            seasonPass = engine::FindObjectOfType<PopupJoinBattlePass>();
+            return seasonPass && seasonPass->isShowing() && seasonPass->currentVisual &&
+                   seasonPass->currentVisual->btnClose;
+        },
+        300, kDt));
+    ASSERT_TRUE(engine::ui::Click(seasonPass->currentVisual->btnClose->gameObject(), kDt));
+    engine_.RunFrames(30, kDt);
+    pack_offers::CloseAll(engine_, kDt);
     engine::Random::InitState(31);
     auto* first = engine::FindObjectOfType<BtnEventRace>(true);
     ASSERT_NE(first, nullptr);

@@ -20,6 +20,7 @@
 #include "platform/android/NativeMessageRouter.h"
 #include "sdk/GameHelper.h"
 #include "sdk/SDKManager.h"
+#include "sdk/MainThreadDispatcher.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ads_world.h"
 
@@ -64,6 +65,8 @@ protected:
     void Build() {
         ads.emplace(engine_, clock);
         engine_.BeginBuild();
+        // The plugin's answers reach the game through the scene's main-thread queue, as in the game.
+        engine::GameObject::Create("MainThreadDispatcher")->AddComponent<zentrik::sdk::MainThreadDispatcher>();
         engine::GameObject::Create("GameHelper")->AddComponent<zentrik::sdk::GameHelper>();
         sdk = engine::GameObject::Create("SDKManager")->AddComponent<SDKManager>();
         bridge = engine::GameObject::Create("Bridge")->AddComponent<GameAdsHelperBridge>();
@@ -74,7 +77,11 @@ protected:
         engine_.RunFrames(2, 0.02f);
         zentrik::sdk::GameHelper::Instance->isAlowShowAppOpenAd = true;
     }
-    void TearDown() override { ads.reset(); }
+    // No plugin answer may still be on its way while the scene goes.
+    void TearDown() override {
+        sandbox.device().gameUtil().pluginThread().WaitIdle();
+        ads.reset();
+    }
 
     zentrik::sdk::AdsHelper* facade() { return zentrik::sdk::AdsHelper::Instance.get(); }
     platform::android::SimulatedJavaClass& GameUtil() { return sandbox.device().gameUtil().java(); }

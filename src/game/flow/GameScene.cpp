@@ -58,6 +58,8 @@
 #include "flow/level_screens/PopupUnlockNewItem.h"
 #include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
+#include "flow/level_screens/UIDailyChallengeTutorial.h"
+#include "flow/level_screens/UIDailyChallengeUnlock.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_challenge/UIExitsLevelChallenge.h"
 #include "flow/level_challenge/UINotificationLevelChallenge.h"
@@ -70,6 +72,9 @@
 #include "flow/level_screens/UIWarningOnExitsLevel.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
+#include "modes/DailyChallengeManager.h"
+#include "modes/UIDailyChallengeFinishScreen.h"
+#include "modes/UIDailyChallengePopup.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 #include "mechanics/board_mechanics/SpecialPinAnimator.h"
@@ -469,6 +474,10 @@ GameScene::Game GameScene::BuildGame(Options options) {
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     if (!engine::Prefabs::Find(EventJourney::PopUpNewBackgroundJourney::Template().name))
         engine::Prefabs::Register(EventJourney::PopUpNewBackgroundJourney::Template());
+    // The daily challenge's calendar, finish screen and introductions.
+    for (engine::Prefab prefab : {UIDailyChallengePopup::Template(), UIDailyChallengeFinishScreen::Template(),
+                                  UIDailyChallengeUnlock::Template(), UIDailyChallengeTutorial::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -501,7 +510,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true},
-                           {"UILoseScreen", engine::AssetReference("UILoseScreen"), true}};
+                           {"UILoseScreen", engine::AssetReference("UILoseScreen"), true},
+                           {"UIDailyChallengeFinishScreen", engine::AssetReference("UIDailyChallengeFinishScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIKeepItemPopup", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
@@ -509,7 +519,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIWarningHeartExitsLevel", "UIWarningOnExitsLevel", "UITutorialBoosterPopup",
                              "UIBonusTimePopup", "UIBonusTimeFree", "PopupBreakAds", "PopupTransitionOnStartGame",
                              "PopupUnlockNewItem", "UIStartLevelChallenge", "UINotificationLevelChallenge",
-                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney"})
+                             "UIReceiveGiftLevelChallenge", "UIExitsLevelChallenge", "PopUpNewBackgroundJourney",
+                             "UIDailyChallengePopup", "UIDailyChallengeUnlock", "UIDailyChallengeTutorial"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -542,6 +553,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
                              engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()
                                  ->holdPopupPack = ui->popupHolder;
+                             engine::GameObject::Create("DailyChallengeManager", root->transform())
+                                 ->AddComponent<DailyChallengeManager>()
+                                 ->mileStones = DailyChallengeManager::GameMileStones();
                              return root;
                          }};
     game.game = engine::Instantiate<GameManager>(scene);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/EBoosterType.h"
 #include "core/ItemType.h"

@@ -32,7 +32,10 @@ constexpr float kFinishArtSize = 380.0f;
 
 engine::SkeletonGraphic* FinishArt(ui::Node& parent, const std::string& name, glm::vec2 anchor, const char* sprite) {
     ui::Node art = ui::Node(parent, name).Rect(anchor, {kFinishArtSize, kFinishArtSize}).Image(sprite).Clickless();
-    auto* skeleton = art.go()->AddComponent<engine::SkeletonGraphic>();
+    // The animation plays on a clear layer over its picture.
+    ui::Node layer = ui::Node(art, "Skeleton").Stretch();
+    auto* skeleton = layer.go()->AddComponent<engine::SkeletonGraphic>();
+    skeleton->set_color({1.0f, 1.0f, 1.0f, 0.0f});
     auto data = std::make_shared<engine::SkeletonData>();
     data->name = name;
     data->animations = {{"Idle", 1.0f, {}}};

@@ -108,7 +108,10 @@ UIDailyChallengeMileStoneNode* BuildChest(ui::Node& bar, int index, float fill) 
     ui::Node box = ui::Node(chest, "GiftBox").Stretch().Image("chest_closed_orange").Button();
     node->boxImg = box.image();
     node->button = box.button();
-    auto* skeleton = box.go()->AddComponent<engine::SkeletonGraphic>();
+    // The shake plays on a layer of its own, clear over the chest's picture.
+    ui::Node shake = ui::Node(box, "Shake").Stretch();
+    auto* skeleton = shake.go()->AddComponent<engine::SkeletonGraphic>();
+    skeleton->set_color({1.0f, 1.0f, 1.0f, 0.0f});
     auto data = std::make_shared<engine::SkeletonData>();
     data->name = "DailyChallengeChest";
     data->animations = {{UIDailyChallengeMileStoneNode::kShakeAnimation, 0.6f, {}}};

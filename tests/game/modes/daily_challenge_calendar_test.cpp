@@ -30,7 +30,7 @@
 #include "modes/UIDailyChallengePopup.h"
 #include "modes/UIDayButton.h"
 #include "tests/support/Sandbox.h"
-#include "tests/support/StubLevelController.h"
+#include "tests/support/daily_challenge_world.h"
 #include "tests/support/scripted_ads.h"
 #include "ui/UIManager.h"
 
@@ -38,10 +38,7 @@ namespace {
 
 constexpr float kCalendarDt = 1.0f / 60.0f;
 
-std::int64_t CalendarUtc(int year, int month, int day) {
-    return (engine::DateTime(year, month, day, 10, 0, 0).Ticks() - engine::DateTime::kUnixEpochTicks) /
-           engine::DateTime::kTicksPerMillisecond;
-}
+std::int64_t CalendarUtc(int year, int month, int day) { return daily_world::Utc(year, month, day); }
 
 class DailyCalendarTest : public SandboxTest {
 protected:
@@ -54,9 +51,7 @@ protected:
         engine::Prefab scene{"GameManager", [](engine::Transform* parent) {
                                  engine::GameObject* root = engine::GameObject::Create("GameManager", parent);
                                  root->AddComponent<GameManager>();
-                                 engine::GameObject::Create("DailyChallengeManager", root->transform())
-                                     ->AddComponent<DailyChallengeManager>()
-                                     ->mileStones = DailyChallengeManager::GameMileStones();
+                                 daily_world::AddManager(root->transform());
                                  return root;
                              }};
         game_ = engine::Instantiate<GameManager>(scene);
@@ -280,12 +275,7 @@ TEST_F(DailyCalendarTest, AChestWithinReachIsClaimedAndAnyOtherShowsItsRewards) 
 }
 
 TEST_F(DailyCalendarTest, AMissedDayIsPlayedOnlyAfterTheRewardedAd) {
-    if (!engine::Prefabs::Find(GameManager::kPathControllerDailyChallenge))
-        engine::Prefabs::Register({GameManager::kPathControllerDailyChallenge, [](engine::Transform* parent) {
-                                       engine::GameObject* go = engine::GameObject::Create("Daily", parent);
-                                       go->AddComponent<StubLevelController>();
-                                       return go;
-                                   }});
+    daily_world::EnsureDailyTemplate();
     ScriptedAdsAdapter* ads = scripted_ads::Build(engine_);
     scripted_ads::Open();
     clock.Set(CalendarUtc(2026, 6, 20));

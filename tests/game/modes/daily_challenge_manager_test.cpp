@@ -20,6 +20,7 @@
 #include "engine/time/DateTime.h"
 #include "modes/DailyChallengeManager.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/daily_challenge_world.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ constexpr int kLocked = DailyChallengeData::kStateLocked;
 constexpr int kPlayable = DailyChallengeData::kStatePlayable;
 constexpr int kCompleted = DailyChallengeData::kStateCompleted;
 
-// Unix ms of a UTC date and hour.
-std::int64_t Utc(int year, int month, int day, int hour = 10) {
-    return (engine::DateTime(year, month, day, hour, 0, 0).Ticks() - engine::DateTime::kUnixEpochTicks) /
-           engine::DateTime::kTicksPerMillisecond;
-}
+using daily_world::Utc;
 
 class DailyChallengeManagerTest : public SandboxTest {
 protected:
@@ -50,12 +47,7 @@ protected:
     // The manager as the game scene places it: the game's chests set before it wakes.
     DailyChallengeManager* Manager() {
         if (manager_) engine::Object::DestroyImmediate(manager_->gameObject());
-        engine::Prefab prefab{"DailyChallengeManager", [](engine::Transform* parent) {
-                                  engine::GameObject* go = engine::GameObject::Create("DailyChallengeManager", parent);
-                                  go->AddComponent<DailyChallengeManager>()->mileStones =
-                                      DailyChallengeManager::GameMileStones();
-                                  return go;
-                              }};
+        engine::Prefab prefab{"DailyChallengeManager", daily_world::AddManager};
         manager_ = engine::Instantiate<DailyChallengeManager>(prefab);
         return manager_.get();
     }

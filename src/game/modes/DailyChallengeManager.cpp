@@ -55,8 +55,10 @@ std::vector<DailyChallengeMileStone> DailyChallengeManager::GameMileStones() {
 void DailyChallengeManager::Awake() {
     syncReceived_ = {GameEvent::OnReceivedDataToServer, [this](const std::shared_ptr<DataUser>& u) { OnSyncData(u); }};
     syncSend_ = {GameEvent::OnSendDataToServer, [this](const std::shared_ptr<DataUser>& u) { SendSyncData(u); }};
-    LoadData();
 }
+
+// The clock is read from the first frame on, as the other managers read it.
+void DailyChallengeManager::Start() { LoadData(); }
 
 DailyChallengeManager* DailyChallengeManager::Find() {
     GameManager* game = engine::FindObjectOfType<GameManager>();

@@ -9,7 +9,7 @@
 // reads and sets of the mode: the introduction state (in the preferences)
 // and the day of the daily level started last.
 //
-// The record is loaded when the manager comes up and again each time the
+// The record is loaded on the manager's first frame and again each time the
 // calendar opens, so a month change during a session is applied.
 //
 // Main thread only.
@@ -90,6 +90,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void CreateNewData();

@@ -49,6 +49,8 @@ protected:
         if (manager_) engine::Object::DestroyImmediate(manager_->gameObject());
         engine::Prefab prefab{"DailyChallengeManager", daily_world::AddManager};
         manager_ = engine::Instantiate<DailyChallengeManager>(prefab);
+        // Its first frame loads the record.
+        engine_.Step(1.0f / 60.0f);
         return manager_.get();
     }
 
@@ -60,7 +62,7 @@ protected:
     engine::Ref<DailyChallengeManager> manager_;
 };
 
-TEST_F(DailyChallengeManagerTest, ANewRecordIsWrittenWithEveryFieldWhenTheManagerComesUp) {
+TEST_F(DailyChallengeManagerTest, ANewRecordIsWrittenWithEveryFieldOnTheManagersFirstFrame) {
     ASSERT_EQ(Manager()->mileStones.size(), 5u);
     const std::string text = engine::PlayerPrefs::GetString(DailyChallengeManager::kKeyData);
     EXPECT_EQ(text, "{\"time\":" + std::to_string(Utc(2026, 6, 10)) +

@@ -28,7 +28,7 @@ constexpr int kFinishFont = 48;
 constexpr float kFinishButtonWidth = 480.0f;
 constexpr float kFinishButtonHeight = 150.0f;
 constexpr float kFinishGoldIcon = 80.0f;
-constexpr float kFinishArtSize = 380.0f;
+constexpr float kFinishArtSize = 300.0f;
 
 engine::SkeletonGraphic* FinishArt(ui::Node& parent, const std::string& name, glm::vec2 anchor, const char* sprite) {
     ui::Node art = ui::Node(parent, name).Rect(anchor, {kFinishArtSize, kFinishArtSize}).Image(sprite).Clickless();
@@ -151,8 +151,8 @@ engine::Prefab UIDailyChallengeFinishScreen::Template() {
             ui::Node(root, "TxtTitle")
                 .Rect({0.5f, 1.0f}, {1000.0f, 140.0f}, {0.0f, -300.0f})
                 .Text("CHALLENGE COMPLETE!", kFinishTitleFont);
-            screen->skeletonGraphic = FinishArt(root, "SkeletonGraphic", {0.5f, 0.62f}, "art_trophy_gold");
-            screen->emojis = FinishArt(root, "Emojis", {0.5f, 0.42f}, "art_emoji_yellow");
+            screen->skeletonGraphic = FinishArt(root, "SkeletonGraphic", {0.5f, 0.66f}, "art_trophy_gold");
+            screen->emojis = FinishArt(root, "Emojis", {0.5f, 0.48f}, "art_emoji_yellow");
             ui::Node gift = ui::Node(root, "Reward").Rect({0.5f, 0.32f}, {400.0f, 100.0f});
             ui::Node(gift, "Icon").Rect({0.0f, 0.5f}, {kFinishGoldIcon, kFinishGoldIcon}, {kFinishGoldIcon, 0.0f}).Image("icon_gold");
             ui::Node(gift, "TxtReward").Stretch().Text("+" + std::to_string(kReward), kFinishFont);

@@ -1,7 +1,8 @@
-// The daily challenge played through the input layer: today's daily level
-// starts from the menu as the calendar's play button starts it, on a board
-// whose holes carry their ropes' colours, and the player wins it by dragging
-// knots into holes of their rope's colour.
+// The daily challenge played through the input layer: the home page's daily
+// button opens the calendar, whose play button starts today's level on a
+// board whose holes carry their ropes' colours; the player wins it by
+// dragging knots into holes of their rope's colour, and the finish screen's
+// continue returns to the menu with the calendar open and today won.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,17 @@
 
 #include "board/building/CameraManager.h"
 #include "board/building/PinPoint.h"
+#include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/core/Find.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
+#include "flow/MainScreenUI.h"
+#include "flow/StartPanel.h"
 #include "modes/DailyChallengeManager.h"
+#include "modes/UIDailyChallengeFinishScreen.h"
+#include "modes/UIDailyChallengePopup.h"
 #include "modes/daily/LevelControllerDailyChallenge.h"
 #include "tests/support/app_world.h"
 #include "tests/support/golden_join.h"
@@ -42,24 +49,32 @@ protected:
     }
 };
 
-TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsAndTheGameReturnsToTheMenu) {
+TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsFromTheCalendarAndBackToIt) {
     ReturningPlayer(30);
-    // The first daily level's tutorial was seen.
+    ConfigManager::CF_LevelUnlockDailyChallenge(20);
+    // The mode's notice and the first daily level's tutorial were seen.
     DailyChallengeManager::Status(DailyChallengeManager::kStatusTutorialShown);
     StartApp();
     ASSERT_TRUE(RunThroughSplash());
-    ASSERT_NE(WaitForMenu(), nullptr);
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
     // The golden event's join tutorial, then the start offers.
     golden_join::Close(engine_, kDt);
     engine_.RunFrames(60, kDt);
     pack_offers::CloseAll(engine_, kDt);
 
-    GameManager::Instance()->PlayDailyChallenge(DailyChallengeManager::Today(), "play");
-    EXPECT_EQ(GameManager::CurrentMode, EGameMode::DailyChallenge);
+    StartPanel* home = menu->GetMenuTabPanel<StartPanel>();
+    ASSERT_TRUE(home && home->btnDailyChallenge);
+    ASSERT_TRUE(engine::ui::Click(home->btnDailyChallenge->gameObject(), kDt));
+    engine::Ref<UIDailyChallengePopup> calendar(WaitForPopup<UIDailyChallengePopup>(300, 90));
+    ASSERT_TRUE(calendar) << "the daily button opens the calendar";
+    EXPECT_EQ(calendar->currentSelect.day, 1) << "today is the 1st of June";
+    ASSERT_TRUE(engine::ui::Click(calendar->playButton->gameObject(), kDt));
+
     engine::Ref<LevelControllerDailyChallenge> controller = ReadyDailyBoard();
     ASSERT_TRUE(controller) << "the daily board comes up";
-    EXPECT_EQ(controller->day, 1) << "today is the 1st of June";
-    EXPECT_EQ(DailyChallengeManager::currentDayPlay, 1);
+    EXPECT_EQ(GameManager::CurrentMode, EGameMode::DailyChallenge);
+    EXPECT_EQ(controller->day, 1);
     int coloured = 0;
     for (const auto& hole : controller->listPoint)
         if (hole && hole->idColor >= 0) ++coloured;
@@ -70,17 +85,32 @@ TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsAndTheGameReturnsT
     hooks.step = [this](float dt) { engine_.Step(dt); };
     hooks.camera = [] { return engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get(); };
     hooks.finished = [controller]() -> std::optional<bool> {
-        if (!controller) return true;  // the won board has gone with the return to the menu
+        if (!controller) return true;  // the won board has gone
         return autoplay::AutoPlayer::LevelOutcome(*controller);
     };
     autoplay::AutoPlayer player(*controller, hooks);
     EXPECT_EQ(player.Play(300.0f).outcome, autoplay::Outcome::Won);
 
-    // A daily win moves no classic level on and ends back on the menu.
-    ASSERT_NE(WaitForMenu(), nullptr);
-    EXPECT_EQ(DataManager::Level(), 30);
+    // The finish screen pays the day's gold and leads back to the calendar.
+    UIDailyChallengeFinishScreen* finish = nullptr;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&finish] {
+            finish = engine::FindObjectOfType<UIDailyChallengeFinishScreen>();
+            return finish && finish->continueButton && finish->continueButton->gameObject()->activeInHierarchy();
+        },
+        600, kDt));
+    engine_.RunFrames(30, kDt);
+    const int gold = DataManager::Gold();
+    ASSERT_TRUE(engine::ui::Click(finish->continueButton->gameObject(), kDt));
+    calendar = engine::Ref<UIDailyChallengePopup>(WaitForPopup<UIDailyChallengePopup>(1200, 90));
+    ASSERT_TRUE(calendar) << "back on the menu with the calendar open";
+    EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward);
+    EXPECT_EQ(DataManager::Level(), 30) << "a daily win moves no classic level on";
     EXPECT_EQ(GameManager::CurrentMode, EGameMode::Classic);
     EXPECT_FALSE(controller) << "the daily controller is gone with its level";
+    const DailyChallengeManager* manager = DailyChallengeManager::Find();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->HasNotification()) << "the first chest waits to be claimed";
 }
 
 } // namespace

@@ -71,6 +71,8 @@
 #include "flow/level_screens/PopupUnlockNewItem.h"
 #include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
+#include "flow/level_screens/UIDailyChallengeTutorial.h"
+#include "flow/level_screens/UIDailyChallengeUnlock.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_challenge/UIExitsLevelChallenge.h"
 #include "flow/level_challenge/UINotificationLevelChallenge.h"
@@ -89,6 +91,9 @@
 #include "meta/UIBattlePassLoseKeys.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "mechanics/board_mechanics/GrassPinManager.h"
+#include "modes/DailyChallengeManager.h"
+#include "modes/UIDailyChallengeFinishScreen.h"
+#include "modes/UIDailyChallengePopup.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 #include "mechanics/board_mechanics/SpecialPinAnimator.h"
@@ -556,6 +561,10 @@ GameScene::Game GameScene::BuildGame(Options options) {
     races.push_back(Vornic::PopupEventRaceController2::Template());
     for (engine::Prefab& prefab : races)
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
+    // The daily challenge's calendar, finish screen and introductions.
+    for (engine::Prefab prefab : {UIDailyChallengePopup::Template(), UIDailyChallengeFinishScreen::Template(),
+                                  UIDailyChallengeUnlock::Template(), UIDailyChallengeTutorial::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -588,7 +597,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true},
-                           {"UILoseScreen", engine::AssetReference("UILoseScreen"), true}};
+                           {"UILoseScreen", engine::AssetReference("UILoseScreen"), true},
+                           {"UIDailyChallengeFinishScreen", engine::AssetReference("UIDailyChallengeFinishScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIKeepItemPopup", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
@@ -602,7 +612,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "PopupCollectionTopic", "PopupOpenCard", "PopupClaimTopic", "PopupCardStar",
                              "PopupInforCollection",
                              "UIBattlePass", "PopupJoinBattlePass", "UIUnlockBattlePass",
-                             "UIBattlePassLoseKeys"})
+                             "UIBattlePassLoseKeys",
+                             "UIDailyChallengePopup", "UIDailyChallengeUnlock", "UIDailyChallengeTutorial"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -645,6 +656,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
                                  ->AddComponent<BattlePassManager>();
                              engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()
                                  ->holdPopupPack = ui->popupHolder;
+                             engine::GameObject::Create("DailyChallengeManager", root->transform())
+                                 ->AddComponent<DailyChallengeManager>()
+                                 ->mileStones = DailyChallengeManager::GameMileStones();
                              return root;
                          }};
     game.game = engine::Instantiate<GameManager>(scene);

@@ -371,6 +371,26 @@ StartPanel* BuildHome(ui::Node& page) {
     EventGoldenButtonGift::Build(side);
     BuildRaceButtons(side);
 
+    // The daily challenge's calendar, below the side buttons.
+    ui::Node daily = ui::Node(page, "BtnDailyChallenge")
+                         .Rect({0.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
+                               {kPackButtonSize / 2.0f + kSideButtonsMargin,
+                                kSideButtonsTop - kSideButtonsHeight / 2.0f - kPackButtonSize / 2.0f - kPackButtonGap})
+                         .Image("btn_daily_challenge_blue")
+                         .Button()
+                         .Active(false);
+    ui::Node(daily, "Txt")
+        .Rect({0.5f, 0.0f}, {kPackButtonSize + 60.0f, 50.0f}, {0.0f, -20.0f})
+        .Text("Daily", kTabFont)
+        .Clickless();
+    home->btnDailyChallenge = daily.button();
+    home->notiDailyChallenge = ui::Node(daily, "Noti")
+                                   .Rect({1.0f, 1.0f}, {kTabFont * 1.5f, kTabFont * 1.5f})
+                                   .Image("badge_red")
+                                   .Clickless()
+                                   .Active(false)
+                                   .go();
+
     ui::Node play = ui::Node(page, "BtnPlay")
                         .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight}, {0.0f, kPlayY})
                         .Image("btn_play_normal")

@@ -30,6 +30,7 @@
 #include "meta/BattlePassManager.h"
 #include "meta/PopupJoinBattlePass.h"
 #include "modes/DailyChallengeManager.h"
+#include "flow/level_screens/UIDailyChallengeUnlock.h"
 #include "modes/ModePVPChallengeManager.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
@@ -179,7 +180,9 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
     if (dailyUnlock >= 1 && DailyChallengeManager::Status() == DailyChallengeManager::kStatusNotIntroduced &&
         level >= dailyUnlock) {
         DailyChallengeManager::Status(DailyChallengeManager::kStatusUnlockShown);
-        if (Links::showDailyChallengeUnlock) Links::showDailyChallengeUnlock();
+        UIManager* ui = engine::FindObjectOfType<UIManager>();
+        if (!ui || !ui->ShowPopup<UIDailyChallengeUnlock>())
+            engine::Log::Warning("ShowPopupController: the daily challenge's unlock popup is not loaded");
         return;
     }
     // So does a newly unlocked PvP challenge.

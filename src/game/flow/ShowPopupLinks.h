@@ -1,6 +1,6 @@
 #pragma once
 // The steps of the popup sequence whose screens and managers the game scene
-// does not hold: the introductions of the daily challenge and the PvP
+// does not hold: the introduction of the PvP
 // challenge (with the PvP challenge's notification planning), the pack scheduler's waiting list and the
 // booster packs offered after a loss. The sequence skips a step whose link is unset, so the rest
 // of the sequence still runs.
@@ -13,9 +13,6 @@ class ShowPopupLinks {
 public:
     ShowPopupLinks() = delete;
 
-    // --- Daily challenge: its unlock popup, opened without a close action.
-    static inline std::function<void()> showDailyChallengeUnlock;
-
     // --- PvP challenge: the planning of the day's notifications, and the
     // unlock popup, opened without a close action.
     static inline std::function<void()> pvpChallengeSetUpNotify;
@@ -23,7 +20,6 @@ public:
 
     // Forgets every link (tests).
     static void Clear() {
-        showDailyChallengeUnlock = {};
         pvpChallengeSetUpNotify = {};
         showPVPChallengeModeUnlock = {};
     }

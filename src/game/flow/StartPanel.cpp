@@ -16,6 +16,10 @@
 #include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "level_data/DataLevelExtractor.h"
 #include "online/UIProfilePopup.h"
+#include "core/ConfigManager.h"
+#include "core/EFeature.h"
+#include "modes/DailyChallengeManager.h"
+#include "modes/UIDailyChallengePopup.h"
 #include "ui/UIManager.h"
 
 void StartPanel::Initialize(MainScreenUI* screen) {
@@ -30,6 +34,12 @@ void StartPanel::Initialize(MainScreenUI* screen) {
         button->onClick.AddListener([self] {
             if (StartPanel* page = self.get()) page->OpenProfile();
         });
+
+    if (engine::Button* daily = btnDailyChallenge.get())
+        daily->onClick.AddListener([self] {
+            if (StartPanel* page = self.get()) page->DailyChallenge();
+        });
+    SetDailyChallengeButton();
 
     listAnchordRectBtnLR.clear();
     for (const engine::Ref<engine::RectTransform>& side : _listRectBtnLR)
@@ -56,6 +66,7 @@ std::uint8_t StartPanel::DifficultyOfLevel(int level) {
 
 void StartPanel::Active() {
     MenuTabPanel::Active();
+    SetDailyChallengeButton();
     // The home page keeps the banner at the bottom of the screen.
     AdsHelperWrapper::SetBannerShowState(true, kBannerPlacement);
 }
@@ -83,6 +94,32 @@ void StartPanel::OpenProfile() {
     };
     if (!UIManager::Instance()->ShowPopup<UIProfilePopup>(showAvatar))
         engine::Log::Warning("StartPanel: the profile popup is not loaded");
+}
+
+void StartPanel::DailyChallenge() {
+    engine::Ref<StartPanel> self(this);
+    // Back from the calendar the dot tells what is left to do.
+    const auto onClose = [self] {
+        if (StartPanel* page = self.get()) {
+            page->CheckDailyChallenge();
+            page->SetDailyChallengeButton();
+        }
+    };
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->ShowPopup<UIDailyChallengePopup>(onClose))
+        engine::Log::Warning("StartPanel: the daily challenge's calendar is not loaded");
+}
+
+void StartPanel::SetDailyChallengeButton() {
+    engine::Button* button = btnDailyChallenge.get();
+    if (!button) return;
+    const int unlock = ConfigManager::Instance()->GetLevelUnLockFeature(EFeature::DailyChallenge);
+    const bool shown = unlock >= 1 && DataManager::Level() >= unlock;
+    button->gameObject()->SetActive(shown);
+    if (engine::GameObject* dot = notiDailyChallenge.get()) {
+        const DailyChallengeManager* manager = shown ? DailyChallengeManager::Find() : nullptr;
+        dot->SetActive(manager && manager->HasNotification());
+    }
 }
 
 void StartPanel::Play(const std::string& statePlay) { GameManager::Instance()->Play(statePlay); }

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,10 @@ public:
     // The page's side buttons.
     std::vector<engine::Ref<engine::RectTransform>> _listRectBtnLR;
     float _upRectButtonLeftRight = 0.0f;
+    // The daily challenge's entry, shown from its unlock level on, with a
+    // dot while the mode has something to offer.
+    engine::Ref<engine::Button> btnDailyChallenge;
+    engine::Ref<engine::GameObject> notiDailyChallenge;
     engine::Ref<engine::Image> _imgJourneyBG;
 
     // Where the side buttons stood when the page was initialised.
@@ -56,6 +61,11 @@ public:
     void SetAvatar();
     // The test entry of a template's stage button.
     void Stasgee();
+    // The daily challenge's calendar.
+    void DailyChallenge();
+    // Shows the daily button from the mode's unlock level on, its dot while
+    // the mode has something to offer.
+    void SetDailyChallengeButton();
     void CheckDailyChallenge() {}
     void CheckPVPChallengeUnLock() {}
 

@@ -33,6 +33,7 @@
 #include "flow/ShowPopupLinks.h"
 #include "flow/level_challenge/UINotificationLevelChallenge.h"
 #include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
+#include "flow/level_screens/UIDailyChallengeUnlock.h"
 #include "engine/core/Find.h"
 #include "engine/ui/UiTestDriver.h"
 #include "ui/UIManager.h"
@@ -308,13 +309,16 @@ TEST_F(PopupSequenceTest, ANewlyUnlockedChallengeShowsOnlyItsIntroduction) {
     Level(10);
     ConfigManager::CF_LevelUnlockDailyChallenge(10);
     ConfigManager::CF_LevelUnlockModePVPChallenge(10);
+    engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
+    ChallengePopups(canvas, {UIDailyChallengeUnlock::Template()});
     std::vector<std::string> calls;
-    Links::showDailyChallengeUnlock = [&] { calls.push_back("DailyUnlock"); };
     Links::pvpChallengeSetUpNotify = [&] { calls.push_back("SetUpNotify"); };
     Links::showPVPChallengeModeUnlock = [&] { calls.push_back("PvPUnlock"); };
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_EQ(calls, (std::vector<std::string>{"DailyUnlock"}));
+    engine::Ref<UIDailyChallengeUnlock> unlock(engine::FindObjectOfType<UIDailyChallengeUnlock>());
+    EXPECT_TRUE(unlock && unlock->isShowing()) << "the daily challenge's unlock popup shows";
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(DailyChallengeManager::Status(), DailyChallengeManager::kStatusUnlockShown);
     EXPECT_TRUE(opened.empty());
 

@@ -19,6 +19,13 @@
 #include "flow/ShowPopupController.h"
 #include "flow/ShowPopupLinks.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "flow/level_screens/UIDailyChallengeUnlock.h"
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/Prefab.h"
+#include "engine/core/Find.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "ui/UIManager.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/ModePVPChallengeManager.h"
 #include "tests/support/LevelWorld.h"
@@ -40,6 +47,25 @@ protected:
         RewardReceivedHub::AddCacheValue(zentrik::sdk::RES_type::GOLD, 25);
     }
     static bool GoldReleased() { return UIWinScreen::cacheCoinGet == 0; }
+
+    // A UI manager with the daily challenge's unlock popup loaded.
+    void UnlockPopupLoaded() {
+        engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
+        engine::ui::Node popups = engine::ui::Node(canvas, "PopupHolder").Stretch();
+        auto* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        ui->popupHolder = popups.rect();
+        ui->canvas = canvas.Get<engine::Canvas>();
+        engine::Prefab unlock = UIDailyChallengeUnlock::Template();
+        ui->PopupRefs.push_back({unlock.name, engine::AssetReference(unlock.name), true, {}});
+        engine::Prefabs::Register(std::move(unlock));
+        ui->Initialize();
+        ui->PreloadHandlePopup({"UIDailyChallengeUnlock"});
+        engine_.Step(1.0f / 60.0f);
+    }
+    static bool UnlockShowing() {
+        auto* unlock = engine::FindObjectOfType<UIDailyChallengeUnlock>();
+        return unlock && unlock->isShowing();
+    }
 
     engine::Ref<GameManager> game_;
 };
@@ -72,18 +98,20 @@ TEST_F(ModeIntroStateTest, TheMenuSequenceIntroducesTheDailyChallengeOnceAndKeep
     engine::PlayerPrefs::SetInt("game_res_lv_normal", 12);
     ConfigManager::CF_LevelUnlockDailyChallenge(10);
     std::vector<std::string> shown;
-    ShowPopupLinks::showDailyChallengeUnlock = [&shown] { shown.push_back("DailyUnlock"); };
+    UnlockPopupLoaded();
 
     HoldBackGold();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_EQ(shown, (std::vector<std::string>{"DailyUnlock"}));
+    EXPECT_TRUE(UnlockShowing()) << "the daily challenge's unlock popup shows";
     EXPECT_FALSE(GoldReleased());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("chxhd_datata", -1), 1);
 
     // The next launch reads the state back: the usual sequence runs.
+    if (auto* unlock = engine::FindObjectOfType<UIDailyChallengeUnlock>()) unlock->Hide();
+    engine_.Step(1.0f / 60.0f);
     engine::PlayerPrefs::Close();
-    shown.clear();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
+    EXPECT_FALSE(UnlockShowing());
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(GoldReleased());
 

@@ -9,10 +9,13 @@
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
+#include "flow/level_screens/UIDailyChallengeTutorial.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "mechanics/boosters/UIBoosterButton.h"
 #include "mechanics/boosters/UIBoosterPanel.h"
+#include "modes/UIDailyChallengeFinishScreen.h"
+#include "modes/UIDailyChallengePopup.h"
 #include "ui/UIManager.h"
 
 bool LevelScreens::ShowIngameScreen() {
@@ -126,17 +129,22 @@ std::optional<std::pair<int, int>> LevelScreens::GetStreakBonus() {
 void LevelScreens::ShowPopupOnWinGame() { ShowPopupController::ShowPopupOnWinGame(); }
 
 void LevelScreens::ShowDailyChallengeTutorial(std::function<void()> closed) {
-    engine::Log::Warning("LevelScreens: the game has no UIDailyChallengeTutorial popup; the tutorial starts without it");
-    if (closed) closed();
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->ShowPopup<UIDailyChallengeTutorial>(closed)) {
+        engine::Log::Warning("LevelScreens: the daily challenge's first-level page did not open; the level starts");
+        if (closed) closed();
+    }
 }
 
 void LevelScreens::ShowDailyChallengeFinishScreen() {
-    engine::Log::Warning("LevelScreens: the game has no UIDailyChallengeFinishScreen; back to the menu");
-    GameManager::Instance()->BackToMenu(true, -1, {});
+    UIManager* ui = UIManager::Instance();
+    if (ui && ui->ShowScreen<UIDailyChallengeFinishScreen>()) return;
+    engine::Log::Warning("LevelScreens: the daily challenge's finish screen did not open; back to the calendar");
+    UIDailyChallengeFinishScreen::BackToCalendar(true);
 }
 
 void LevelScreens::ShowDailyChallengePopup() {
-    engine::Log::Warning("LevelScreens: the game has no UIDailyChallengePopup; the menu stays as it is");
+    if (UIManager* ui = UIManager::Instance()) ui->ShowPopup<UIDailyChallengePopup>();
 }
 
 void LevelScreens::OnLose() { ShowPopupController::OnLose(); }

@@ -39,6 +39,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/FramePicture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
 #include "flow/GameManager.h"
@@ -254,6 +255,8 @@ int main(int argc, char** argv) {
         auto sdl = std::make_unique<engine::SdlRenderer>();
         drawing = sdl.get();
         renderer = std::move(sdl);
+        // The game's screenshots read what the window shows.
+        engine::InstallFrameDrawer([drawing](engine::SceneManager&) { return drawing->FramePng(); });
     } else {
         renderer = std::make_unique<engine::NullRenderer>();
     }
@@ -314,6 +317,7 @@ int main(int argc, char** argv) {
         standing = GameStanding();
     }
     platform::services::RemoteConfig::Install(nullptr);
+    engine::InstallFrameDrawer({});
     engine::PlayerPrefs::Close();
     engine::AudioSettings::SetBackend(nullptr);
 

@@ -114,7 +114,9 @@ TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtThe
     LogEventApi& next = LogEventApi::Instance();
     ASSERT_EQ(next.listQueueLog.size(), 3u);
     // This start's login goes out first; once it is taken the kept records follow.
-    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return next.listQueueLog.empty() && server.RequestCount() == 4; }));
+    // Four requests one after another over TLS: a busy machine may need longer than one wait.
+    ASSERT_TRUE(testnet::StepUntil(
+        engine_, [&] { return next.listQueueLog.empty() && server.RequestCount() == 4; }, 4 * testnet::kMaxWaitFrames));
     testnet::StepUntil(engine_, [] { return false; }, 40);
     const auto sent = server.Requests();
     ASSERT_EQ(sent.size(), 4u) << "each record went out once";

@@ -1,6 +1,8 @@
 #include "engine/loop/Engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cassert>
 
 #include "engine/core/Component.h"
@@ -11,6 +13,8 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
+// The thread that runs the frames: the one that made the current engine.
+std::atomic<std::thread::id> g_mainThread{};
 
 // A fixed step counts when the accumulated time falls short of it by no
 // more than this (seconds), so float drift does not drop a step.
@@ -20,6 +24,7 @@ constexpr double kFixedStepTolerance = 1e-6;
 Engine::Engine() {
     if (g_engine) Log::Error("A second Engine was created while one is running; the newest is current");
     g_engine = this;
+    g_mainThread.store(std::this_thread::get_id());
     sceneManager_ = std::make_unique<SceneManager>();
     mainThreadQueue_ = std::make_shared<MainThreadQueue>();
 }
@@ -39,6 +44,8 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_engine; }
+
+bool Engine::OnMainThread() { return g_mainThread.load() == std::this_thread::get_id(); }
 
 void Engine::Step(float dt) {
     if (dt < 0.0f) dt = 0.0f;

@@ -44,6 +44,9 @@ public:
 
     static Engine& Current();
     static Engine* CurrentOrNull();
+    // Whether the caller runs on the thread that made the current engine
+    // (the one that runs the frames). Any thread may ask.
+    static bool OnMainThread();
 
     SceneManager& sceneManager() { return *sceneManager_; }
 

@@ -180,4 +180,6 @@ SDL_Color SdlRenderer::PixelAt(int x, int y) const {
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) { return SavePng(surface_, path); }
 
+std::vector<std::uint8_t> SdlRenderer::FramePng() const { return EncodePng(surface_); }
+
 } // namespace engine

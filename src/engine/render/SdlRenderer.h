@@ -12,7 +12,9 @@
 // Main thread only.
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/vec4.hpp>
@@ -48,6 +50,8 @@ public:
     void Render(SceneManager& scenes) override;
     int framesRendered() const override { return frames_; }
     bool SaveScreenshot(const std::string& path) override;
+    // The last drawn frame as a PNG file in memory; empty before a frame.
+    std::vector<std::uint8_t> FramePng() const;
 
     // The last frame (ARGB8888, the screen's size); null before the first.
     SDL_Surface* surface() const { return surface_; }

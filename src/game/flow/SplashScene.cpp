@@ -35,6 +35,7 @@
 #include "sdk/LogEventManager.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/SDKManager.h"
+#include "sdk/SDKUpdate.h"
 #include "shop/InappHelper.h"
 
 namespace {
@@ -179,6 +180,7 @@ SplashScene::Splash SplashScene::Build() {
                            sdkObject->transform());
     splash.loadingCanvas = canvas.go();
     splash.sdk = sdkObject->AddComponent<zentrik::sdk::SDKManager>();
+    sdkObject->AddComponent<zentrik::sdk::SDKUpdate>();
     splash.sdk->loadingCanvas = canvas.go()->transform();
     splash.sdk->isDisableLog = kDisableLog;
     // The wait overlay of the first-open ad (its second child is the ad

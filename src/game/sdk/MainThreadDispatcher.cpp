@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Find.h"
+#include "engine/loop/Engine.h"
 #include "engine/core/Log.h"
 
 namespace zentrik::sdk {
@@ -13,7 +14,10 @@ std::atomic<MainThreadDispatcher*> MainThreadDispatcher::awake_{nullptr};
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
     if (MainThreadDispatcher* queue = awake_.load(std::memory_order_acquire); queue && queue->IsAlive()) return *queue;
-    if (MainThreadDispatcher* queue = engine::FindObjectOfType<MainThreadDispatcher>()) return *queue;
+    // Only the main thread may look through the scenes; another thread
+    // would walk them while the main thread changes them.
+    if (engine::Engine::OnMainThread())
+        if (MainThreadDispatcher* queue = engine::FindObjectOfType<MainThreadDispatcher>()) return *queue;
     throw std::runtime_error("No " + std::string(StaticFullTypeName()) +
                              " object in the scene: add the main-thread action queue to the scene before queuing on it");
 }

@@ -12,6 +12,7 @@
 // Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/event/Event.h"
 #include "engine/loop/Routine.h"
 #include "sdk/MoreGameOb.h"
@@ -205,6 +207,8 @@ public:
     static constexpr const char* kUpdateTemplate = "Popup/PopupUpdate";
     static constexpr const char* kRateTemplate = "Popup/PopupRate";
     static constexpr const char* kNoConnectionTemplate = "Popup/PopupNotConnection";
+    static constexpr const char* kNotSupportIAPTemplate = "Popup/PopupNotSupportIAP";
+    static constexpr const char* kKeyUnloadWhenLowMem = "is_unload_when_lowmem";
     static constexpr const char* kKeyIsShowRate = "is_show_rate";
     static constexpr const char* kKeyLevelsShowRate = "mem_lv_showrate";
     static constexpr const char* kDefaultLevelsShowRate = ",4,22,41,";
@@ -237,6 +241,7 @@ public:
     engine::Ref<UpdateGameController> updateGameController;
     engine::Ref<PopupRateCtl> ratePopControl;
     engine::Ref<PopupNoConnectionCtr> PopupLoseConnection;
+    engine::Ref<engine::GameObject> PopupNotSupportIAP;
 
     // Shows the rate popup unless the player already rated; true when shown.
     bool showRate();
@@ -246,6 +251,16 @@ public:
     // shows the no-connection popup and answers false.
     bool checkConnection(const std::string& title, const std::string& msg);
     void showPopupNotConnection(const std::string& title, const std::string& msg);
+    // Tells the player that purchases are not available on this device.
+    void showNotSupportIAP();
+    // After the frame, the screen as a picture of its size, handed to cb.
+    void Screenshot(std::function<void(std::shared_ptr<engine::Texture2D>)> cb);
+    // The system is short of memory: reported to analytics.
+    void OnLowMemory();
+    // The consent form, asked for when the ad networks are set up.
+    void ShowCMPiOS();
+    // Kept for the ad networks' frame-rate requests; the game's frame rate stays as it is.
+    void changeFrameRate() {}
 
     // The more-games cache: restore from the preference, fetch the icons
     // and playable ads into the download cache, store the list.
@@ -280,6 +295,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    engine::Routine ScreenshotAfterFrame();
+    std::function<void(std::shared_ptr<engine::Texture2D>)> _cb;
     // Starts a new session after a long enough gap, else adds the elapsed
     // foreground seconds to the session; stamps the activity.
     void checkSession(const char* source, float elapsed);

@@ -18,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/render/FramePicture.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Routine.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -140,6 +142,42 @@ void SDKManager::showPopupNotConnection(const std::string& title, const std::str
     popup->gameObject()->SetActive(true);
     popup->show(title, msg);
 }
+
+// --- purchases not supported ---
+
+void SDKManager::showNotSupportIAP() {
+    if (!PopupNotSupportIAP) PopupNotSupportIAP = ServiceFitPanel(MakeSdkPopup(kNotSupportIAPTemplate));
+    if (engine::GameObject* popup = PopupNotSupportIAP.get()) popup->SetActive(true);
+}
+
+// --- the screenshot ---
+
+void SDKManager::Screenshot(std::function<void(std::shared_ptr<engine::Texture2D>)> cb) {
+    engine::Log::Info("travok: sdkmanager Screenshot");
+    _cb = std::move(cb);
+    StartCoroutine(ScreenshotAfterFrame());
+}
+
+engine::Routine SDKManager::ScreenshotAfterFrame() {
+    co_await engine::EndOfFrame();
+    std::shared_ptr<engine::Texture2D> picture;
+    if (engine::Engine* running = engine::Engine::CurrentOrNull())
+        picture = engine::Texture2D::FromImageFile(engine::DrawFramePng(running->sceneManager()), "screenshot");
+    if (!picture) picture = std::make_shared<engine::Texture2D>(engine::Screen::width(), engine::Screen::height());
+    if (_cb) _cb(picture);
+}
+
+// --- low memory and the consent form ---
+
+void SDKManager::OnLowMemory() {
+    FIRhelper::logEvent("app_low_mem");
+    // The engine keeps no asset that nothing references, so with
+    // "is_unload_when_lowmem" on there is nothing more to free.
+    if (PlayerPrefs::GetInt(kKeyUnloadWhenLowMem, 0) == 1)
+        engine::Log::Info("travok: sdkmanager low memory: no unused assets are kept");
+}
+
+void SDKManager::ShowCMPiOS() { GameHelper::showCMP(); }
 
 // --- the more-games cache ---
 

@@ -155,8 +155,26 @@ engine::ui::Node SdkPopupTemplates::Button(engine::ui::Node& parent, const char*
     return button;
 }
 
+engine::Prefab SdkPopupTemplates::NotSupportIAPTemplate() {
+    return engine::Prefab{zentrik::sdk::SDKManager::kNotSupportIAPTemplate, [](engine::Transform* parent) {
+                              engine::ui::Node root(parent, "PopupNotSupportIAP");
+                              engine::ui::Node panel = SdkPanel(root, {860.0f, 600.0f});
+                              SdkText(panel, "TxtTitle", "Purchases unavailable", 180.0f, kSdkTitleSize, 140.0f);
+                              SdkText(panel, "TxtMsg", "Purchases are not supported on this device.", 10.0f,
+                                      kSdkBodySize, 200.0f);
+                              engine::Ref<engine::GameObject> popup(root.go());
+                              SdkButton(panel, "BtnOk", "OK", {0.0f, -200.0f}, kSdkGo)
+                                  .button()
+                                  ->onClick.AddListener([popup] {
+                                      if (engine::GameObject* shown = popup.get()) shown->SetActive(false);
+                                  });
+                              return root.go();
+                          }};
+}
+
 void SdkPopupTemplates::RegisterAll() {
-    for (engine::Prefab (*make)() : {&UpdateTemplate, &RateTemplate, &NoConnectionTemplate, &MyOpenAdsTemplate}) {
+    for (engine::Prefab (*make)() :
+         {&UpdateTemplate, &RateTemplate, &NoConnectionTemplate, &NotSupportIAPTemplate, &MyOpenAdsTemplate}) {
         engine::Prefab prefab = make();
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
     }

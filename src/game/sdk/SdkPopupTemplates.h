@@ -1,8 +1,9 @@
 #pragma once
 // The SDK popups' templates, made in code as the scene editor would: the
 // update popup ("Popup/PopupUpdate"), the five-star rate popup
-// ("Popup/PopupRate"), the no-connection message ("Popup/PopupNotConnection")
-// and the house app-open ad ("Popup/PopupMyOpenAds"). Each is built
+// ("Popup/PopupRate"), the no-connection message ("Popup/PopupNotConnection"),
+// the purchases-unavailable message ("Popup/PopupNotSupportIAP") and the
+// house app-open ad ("Popup/PopupMyOpenAds"). Each is built
 // inactive with its fields wired; the SDK manager shows it.
 
 #include <glm/vec2.hpp>
@@ -20,8 +21,9 @@ public:
     static engine::Prefab UpdateTemplate();
     static engine::Prefab RateTemplate();
     static engine::Prefab NoConnectionTemplate();
+    static engine::Prefab NotSupportIAPTemplate();
     static engine::Prefab MyOpenAdsTemplate();
-    // Registers the four templates that are not registered yet.
+    // Registers the five templates that are not registered yet.
     static void RegisterAll();
     // A coloured button named name, centred at `at` in parent, with its
     // label in white (the SDK's popups and the first-run popups share it).

@@ -175,9 +175,16 @@ TEST_F(MainThreadDispatcherTest, InstanceIsTheSceneQueueAndThrowsWithoutOne) {
     engine_.sceneManager().LoadScene(1);
     EXPECT_EQ(&MainThreadDispatcher::Instance(), queue);
 
+    // Another thread finds the queue that is awake, and without one it is
+    // told so rather than look through scenes the main thread is changing.
+    MainThreadDispatcher* seen = nullptr;
+    std::thread([&seen] { seen = &MainThreadDispatcher::Instance(); }).join();
+    EXPECT_EQ(seen, queue);
+
     engine::Object::Destroy(queue->gameObject());
     engine_.Step();
     expectMissing();
+    std::thread(expectMissing).join();
 }
 
 } // namespace

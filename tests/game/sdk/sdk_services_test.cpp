@@ -19,6 +19,9 @@
 #include "ads/PopupRateCtl.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/device/Screen.h"
+#include "engine/render/FramePicture.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -457,6 +460,79 @@ TEST_F(SdkServicesTest, TheHouseAdShowsItsCloseButtonAfterThreeSecondsAndOpensIt
         engine::Object::DestroyImmediate(made);
         EXPECT_EQ(states.size(), 2u) << "the show callback hears the end once";
     }
+}
+
+TEST_F(SdkServicesTest, ThePurchasesUnavailableMessageIsMadeOnceAndClosesOnOk) {
+    Build();
+    sdk->showNotSupportIAP();
+    engine::GameObject* popup = sdk->PopupNotSupportIAP.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->activeSelf());
+    engine_.Step();
+    engine::Transform* ok = popup->transform()->Find("Panel/BtnOk");
+    ASSERT_NE(ok, nullptr);
+    engine::ui::EnsureEventSystem();
+    ASSERT_TRUE(engine::ui::Click(ok->gameObject(), 0.02f));
+    EXPECT_FALSE(popup->activeSelf());
+    sdk->showNotSupportIAP();
+    EXPECT_EQ(sdk->PopupNotSupportIAP.get(), popup) << "the popup is reused";
+    EXPECT_TRUE(popup->activeSelf());
+}
+
+// The head of a PNG file of the given size, as a drawing back-end hands it back.
+std::vector<std::uint8_t> PngHead(int width, int height) {
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (const int v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>((v >> shift) & 0xFF));
+    bytes.insert(bytes.end(), {8, 2, 0, 0, 0, 0, 0, 0, 0});
+    return bytes;
+}
+
+TEST_F(SdkServicesTest, TheScreenshotComesAfterTheFrameAsTheWindowShowsIt) {
+    Build();
+    struct Case {
+        const char* name;
+        bool window;
+        engine::ImageFileFormat format;
+    };
+    for (const Case c : {Case{"in a window", true, engine::ImageFileFormat::Png},
+                         Case{"headless", false, engine::ImageFileFormat::None}}) {
+        SCOPED_TRACE(c.name);
+        int drawn = 0;
+        if (c.window)
+            engine::InstallFrameDrawer([&drawn](engine::SceneManager&) {
+                ++drawn;
+                return PngHead(engine::Screen::width(), engine::Screen::height());
+            });
+        std::shared_ptr<engine::Texture2D> picture;
+        int calls = 0;
+        sdk->Screenshot([&](std::shared_ptr<engine::Texture2D> p) {
+            picture = std::move(p);
+            ++calls;
+        });
+        EXPECT_EQ(calls, 0) << "not before the frame ends";
+        engine_.Step();
+        engine::InstallFrameDrawer({});
+        ASSERT_EQ(calls, 1);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(drawn, c.window ? 1 : 0);
+        EXPECT_EQ(picture->width(), engine::Screen::width());
+        EXPECT_EQ(picture->height(), engine::Screen::height());
+        EXPECT_EQ(picture->format(), c.format) << "without a window the picture is blank";
+    }
+}
+
+TEST_F(SdkServicesTest, LowMemoryIsReportedAndTheIosConsentFormAsksThePlugin) {
+    Build();
+    ClearEvents();
+    sdk->OnLowMemory();
+    EXPECT_EQ(EventNames(), std::vector<std::string>{"app_low_mem"});
+    engine::PlayerPrefs::DeleteKey(GameHelper::kKeyShowCmp);
+    GameHelper::isShowCMP = false;
+    const int asked = GameUtil().CallCount("ShowconsentCMP");
+    sdk->ShowCMPiOS();
+    sandbox.device().gameUtil().pluginThread().WaitIdle();
+    EXPECT_EQ(GameUtil().CallCount("ShowconsentCMP") - asked, 1);
 }
 
 } // namespace

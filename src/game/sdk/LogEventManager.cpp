@@ -103,8 +103,8 @@ std::string DeviceInfo() {
                           SystemInfo::processorCount(), SystemInfo::processorFrequency());
 }
 
-std::string Dump(const ordered_json& json) {
-    return json.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+std::string Dump(const ordered_json& document) {
+    return document.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::string Md5Hex(const std::string& text) {

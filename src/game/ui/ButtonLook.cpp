@@ -1,0 +1,65 @@
+#include "ui/ButtonLook.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/LocalisedLabel.h"
+
+namespace ButtonLook {
+
+namespace {
+
+// The icon's share of the button's height, and the room around it.
+constexpr float kIconShare = 0.62f;
+constexpr float kIconMargin = 20.0f;
+constexpr float kDefaultHeight = 120.0f;
+
+float HeightOf(engine::ui::Node& button) {
+    const engine::RectTransform* rect = button.rect();
+    const float height = rect ? rect->sizeDelta().y : 0.0f;
+    return height > 1.0f ? height : kDefaultHeight;
+}
+
+float IconSizeOf(engine::ui::Node& button) { return HeightOf(button) * kIconShare; }
+
+} // namespace
+
+engine::ui::Node Icon(engine::ui::Node& button, const std::string& sprite, bool besideLabel, float size) {
+    if (size <= 0.0f) size = IconSizeOf(button);
+    engine::ui::Node icon(button, "Icon");
+    if (besideLabel)
+        icon.Rect({0.0f, 0.5f}, {size, size}, {size * 0.5f + kIconMargin, 0.0f});
+    else
+        icon.Rect({0.5f, 0.5f}, {size, size});
+    icon.Image(sprite).Clickless();
+    return icon;
+}
+
+engine::Text* Label(engine::ui::Node& button, std::string_view key, std::string_view text, bool besideIcon,
+                    int fontSize) {
+    // A label never stands taller than the face it is written on.
+    fontSize = std::min(fontSize, static_cast<int>(HeightOf(button) * 0.6f));
+    engine::ui::Node label(button, "Label");
+    label.Stretch().Text(std::string(text), fontSize).Clickless();
+    if (besideIcon) label.rect()->set_offsetMin({IconSizeOf(button) + kIconMargin * 1.5f, 0.0f});
+    if (key.empty()) return label.text();
+    return LocalisedLabel(label.text(), key, text);
+}
+
+engine::Text* IconLabel(engine::ui::Node& button, const std::string& sprite, std::string_view key,
+                        std::string_view text, int fontSize) {
+    Icon(button, sprite, true);
+    return Label(button, key, text, true, fontSize);
+}
+
+engine::Text* Cost(engine::ui::Node& button, const std::string& resourceIcon, std::string_view amount,
+                   int fontSize) {
+    return IconLabel(button, resourceIcon, {}, amount, fontSize);
+}
+
+engine::Text* AdOffer(engine::ui::Node& button, std::string_view key, std::string_view text, int fontSize) {
+    return IconLabel(button, "icon_ads", key, text, fontSize);
+}
+
+} // namespace ButtonLook

@@ -5,6 +5,7 @@ namespace engine {
 void ParticleSystem::Play() {
     playing_ = true;
     ++playCount_;
+    onPlay.Raise();
 }
 
 void ParticleSystem::Stop() { playing_ = false; }

@@ -10,6 +10,7 @@
 
 #include "board/building/PinModel.h"
 #include "board/building/PinPoint.h"
+#include "board/knots/KnotModels.h"
 #include "core/BackGroundObjectSO.h"
 #include "core/DataManager.h"
 #include "core/ItemObjectContainerSO.h"
@@ -246,3 +247,39 @@ TEST_F(PinPointStateTest, HolesTakeTheColourOfTheBoardsBackground) {
     hole_->Initialize(0);
     EXPECT_EQ(hole_->originalColor, glm::vec4(0.35f, 0.22f, 0.12f, 1.0f));
 }
+
+namespace {
+
+TEST_F(PinPointStateTest, TheGamesOwnWaveSpreadsAndFadesAndItsRingShowsTheHolesColour) {
+    engine::Prefabs::Register(Vornic::KnotModels::HoleWave(PinPoint::kWaveFX));
+    engine::Prefabs::Register(Vornic::KnotModels::HolePinModel(PinPoint::kPinModelDaily));
+    const glm::vec4 green(0.1f, 0.8f, 0.2f, 1.0f);
+    hole_->SetIDColor(1, green);
+    ASSERT_TRUE(hole_->waveFX);
+    ASSERT_TRUE(hole_->model);
+    engine::Transform* wave = hole_->waveFX->transform()->Find("Wave");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_FALSE(wave->gameObject()->activeSelf()) << "no wave before a knot lands";
+    auto* ring = hole_->model->GetComponent<Vornic::PinModel>()->render.get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->material()->GetColor("_Color"), glm::vec4(0.1f, 0.8f, 0.2f, 0.5f));
+
+    hole_->waveFX->Play();
+    auto* look = wave->gameObject()->GetComponent<engine::MeshRenderer>();
+    Run(Vornic::KnotModels::kWaveSeconds / 2.0f);
+    EXPECT_TRUE(wave->gameObject()->activeSelf());
+    EXPECT_GT(wave->localScale().x, 1.2f);
+    const float alpha = look->material()->GetColor("_Color").a;
+    EXPECT_GT(alpha, 0.2f);
+    EXPECT_LT(alpha, 0.8f);
+    // Played again while it spreads: it starts over from the hole's edge.
+    hole_->waveFX->Play();
+    engine_.Step(kDt);
+    EXPECT_LT(wave->localScale().x, 1.3f);
+    Run(Vornic::KnotModels::kWaveSeconds + 0.1f);
+    EXPECT_FALSE(wave->gameObject()->activeSelf());
+    EXPECT_FALSE(hole_->waveFX->isPlaying());
+    EXPECT_EQ(hole_->waveFX->playCount(), 2);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "board/building/PinPoint.h"
 #include "board/knots/Knot.h"
 #include "board/knots/KnotModels.h"
 #include "board/knots/MultiKnot.h"
@@ -269,6 +270,8 @@ void BoardTemplates::Register() {
     RegisterOnce(KnotModels::Bomb(std::string(kPinBomb), GameScene::KnotLayer(), GameScene::kKnotRadius));
     RegisterOnce(KnotModels::Ice(std::string(kPinFreeze)));
     RegisterOnce(RopeFreezeTemplate());
+    RegisterOnce(KnotModels::HoleWave(PinPoint::kWaveFX));
+    RegisterOnce(KnotModels::HolePinModel(PinPoint::kPinModelDaily));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "board/knots/ModelKnotContainer.h"
 #include "board/knots/MultiKnotModel.h"
 #include "board/knots/KnotBase.h"
+#include "board/building/PinModel.h"
 #include "board/ropes/BuddyModel.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CollisionFilter.h"
@@ -38,6 +39,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/tween/DOTween.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Text.h"
@@ -701,6 +703,57 @@ engine::Prefab KnotModels::GrassClear(const std::string& name) {
     return engine::Prefab{name, [=](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
                               go->AddComponent<engine::ParticleSystem>()->startColor = kGrassTuftColor;
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::HoleWave(const std::string& name) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> ring =
+                                  Ring(kWaveInnerRadius + kWaveWidth, kWaveInnerRadius);
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              auto* effect = go->AddComponent<engine::ParticleSystem>();
+                              engine::MeshRenderer* wave =
+                                  Part(go->transform(), "Wave", ring, glm::vec3(0.0f, kLift * 0.5f, 0.0f),
+                                       effect->startColor, kRimOrder - 1);
+                              wave->gameObject()->SetActive(false);
+                              engine::Ref<engine::ParticleSystem> self(effect);
+                              engine::Ref<engine::MeshRenderer> look(wave);
+                              effect->onPlay.Subscribe([self, look] {
+                                  engine::ParticleSystem* fx = self.get();
+                                  engine::MeshRenderer* shown = look.get();
+                                  if (!fx || !shown || shown->materials.empty()) return;
+                                  // Played again while spreading: the wave starts over.
+                                  engine::DOTween::Kill(fx);
+                                  shown->transform()->set_localScale(glm::vec3(1.0f));
+                                  shown->gameObject()->SetActive(true);
+                                  const glm::vec4 colour = fx->startColor;
+                                  engine::DOVirtual::Float(0.0f, 1.0f, kWaveSeconds, [look, colour](float k) {
+                                      engine::MeshRenderer* r = look.get();
+                                      if (!r || r->materials.empty()) return;
+                                      const float scale = 1.0f + (kWaveEndScale - 1.0f) * k;
+                                      r->transform()->set_localScale(glm::vec3(scale, 1.0f, scale));
+                                      r->materials.front()->SetColor(engine::kColorProperty,
+                                                                     glm::vec4(glm::vec3(colour), colour.a * (1.0f - k)));
+                                  })
+                                      .SetId(fx)
+                                      .OnComplete([look, self] {
+                                          if (engine::MeshRenderer* r = look.get()) r->gameObject()->SetActive(false);
+                                          if (engine::ParticleSystem* f = self.get()) f->Stop();
+                                      });
+                              });
+                              return go;
+                          }};
+}
+
+engine::Prefab KnotModels::HolePinModel(const std::string& name) {
+    return engine::Prefab{name, [=](engine::Transform* parent) {
+                              static const std::shared_ptr<engine::Mesh> ring =
+                                  Ring(kHolePinOuterRadius, kHolePinInnerRadius);
+                              engine::GameObject* go = engine::GameObject::Create(name, parent);
+                              auto* model = go->AddComponent<PinModel>();
+                              model->render = Part(go->transform(), "Ring", ring, glm::vec3(0.0f, kLift * 0.4f, 0.0f),
+                                                   glm::vec4(1.0f), kRimOrder - 1);
                               return go;
                           }};
 }

@@ -81,6 +81,20 @@ public:
     // The puff of leaves where grass is cleared.
     static engine::Prefab GrassClear(const std::string& name);
     static constexpr float kGrassHalfSize = 0.4f;
+
+    // The wave of a colour-mode hole ("WaveFX"): when its effect plays, a
+    // ring in the effect's colour spreads from the hole's edge and fades.
+    static engine::Prefab HoleWave(const std::string& name);
+    static constexpr float kWaveInnerRadius = 0.34f;
+    static constexpr float kWaveWidth = 0.06f;
+    static constexpr float kWaveEndScale = 2.0f;
+    static constexpr float kWaveSeconds = 0.5f;
+    // The pin model of a colour-mode hole ("PinModelDaily"): a PinModel whose
+    // renderer is a ring in the hole's colour around the knot's place, so the
+    // board shows which colour each hole wants with or without a knot on it.
+    static engine::Prefab HolePinModel(const std::string& name);
+    static constexpr float kHolePinOuterRadius = 0.46f;
+    static constexpr float kHolePinInnerRadius = 0.36f;
     static constexpr float kGrassGrowSeconds = 0.35f;
     static constexpr float kGrassIdleSeconds = 1.5f;
     static constexpr float kGrassCloseSeconds = 0.3f;

@@ -446,6 +446,24 @@ def frame(name, colour):
     return svg(160, 160, body), (160, 160), (40, 40, 40, 40), colour
 
 
+# The journey's places: a sky, a sun and two rows of hills, each place in
+# colours of its own.
+LANDSCAPES = [("#9fd8ff", "#6cc24a", "#3f8f3a"), ("#8fc4ff", "#4a90c2", "#2f6a93"),
+              ("#b7e3c5", "#3f8f5a", "#25603a"), ("#ffd9a0", "#e2b35c", "#b9821a"),
+              ("#d6ecff", "#ffffff", "#9ab3c9"), ("#ffc6a8", "#c96f4a", "#8a4430"),
+              ("#c9b8ff", "#7a66c9", "#4e3f8f"), ("#a8f0ff", "#35c0c9", "#1f7f86"),
+              ("#ffe7f0", "#ec8ab0", "#b04a78"), ("#2a3566", "#4a5aa0", "#1b2450")]
+
+
+def landscape(name, index):
+    sky, near, far = LANDSCAPES[index % len(LANDSCAPES)]
+    sun = "#fff4c2" if index % len(LANDSCAPES) != 9 else "#f2f2ff"
+    body = ('<rect width="360" height="640" fill="%s"/>' % sky + circle(270, 150, 54, sun) +
+            path("M0 420 Q90 330 180 400 T360 380 L360 640 L0 640 Z", far) +
+            path("M0 500 Q120 430 230 500 T360 480 L360 640 L0 640 Z", near))
+    return svg(360, 640, body), (360, 640), None, sky
+
+
 def disc(name, colour):
     return svg(128, 128, circle(64, 64, 62, colour)), (128, 128), None, colour
 
@@ -535,6 +553,9 @@ def recipe(name):
                 "bg_wait_ad", "bg_wait_first_ad", "bg_full_gift", "journey_lock_cover", "bg_board_grey",
                 "banner_white"):
         return plain(name, colour_of(name, "#ffffff") if name != "bg_board_grey" else "#3a4350")
+    m = re.fullmatch(r"bg_journey_(\d+)", name)
+    if m:
+        return landscape(name, int(m.group(1)))
     if name.startswith(("fx_", "glow_")):
         return glow_picture(name, colour_of(name, "#ffffff"))
     if "ring" in name:

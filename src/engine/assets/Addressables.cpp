@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/SpriteDrawings.h"
 
 namespace engine {
 
@@ -133,6 +134,18 @@ bool MakeAsset(const fs::path& file, Sprite& sprite) {
     sprite = Sprite(file.stem().string());
     return true;
 }
+
+// A sprite no store holds is built in when the game ships its drawing under
+// the key's last name ("journey/bg_journey_3" -> "bg_journey_3").
+bool BuiltIn(const std::string& key, std::any& out, Sprite*) {
+    const fs::path relative = fs::path(key).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return false;
+    const std::string name = relative.filename().string();
+    if (name.empty() || !FindSpriteDrawing(name)) return false;
+    out = Sprite(name);
+    return true;
+}
+bool BuiltIn(const std::string&, std::any&, TextAsset*) { return false; }
 
 bool MakeAsset(const fs::path& file, TextAsset& text) {
     std::optional<std::vector<std::uint8_t>> bytes = ReadFile(file.string(), Addressables::kMaxAssetFileBytes);
@@ -265,6 +278,7 @@ AddressablesHandle Addressables::LoadAssetAsync(const AssetReference& reference)
     return LoadLater(reference.key, [](const std::string& key, std::any& out) {
         const fs::path file = ResolveKey(key);
         if (file.empty()) {
+            if (BuiltIn(key, out, static_cast<TObject*>(nullptr))) return true;
             Log::Error("Addressables: the key \"" + key + "\" names no asset in the store");
             return false;
         }

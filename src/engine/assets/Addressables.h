@@ -145,7 +145,9 @@ public:
     // Loads the one asset a reference's key names (see the top). Fails with
     // one error line when the key is empty, leaves the store or names no
     // file. TObject is Sprite (named after the file) or TextAsset; for
-    // Prefab the key names a registered template instead of a file.
+    // Prefab the key names a registered template instead of a file. A
+    // sprite no store holds still loads when a sprite drawing is named by
+    // the key's last part (the game ships it built in).
     template <typename TObject>
     static AddressablesHandle LoadAssetAsync(const AssetReference& reference);
     template <typename TObject>

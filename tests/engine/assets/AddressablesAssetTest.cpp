@@ -11,6 +11,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/SpriteDrawings.h"
 #include "tests/engine/assets/addressables_store.h"
 
 namespace fs = std::filesystem;
@@ -91,4 +92,32 @@ TEST_F(AddressablesAssetTest, ReleaseBeforeCompletionStopsTheLoad) {
     EXPECT_FALSE(handle.IsValid());
     EXPECT_FALSE(handle.IsDone());
     EXPECT_EQ(handle.Asset<Sprite>(), nullptr);
+}
+
+TEST_F(AddressablesAssetTest, ASpriteTheGameDrawsItselfLoadsWithoutTheStore) {
+    engine::AddSpriteDrawing("bg_built_in", engine::SpriteDrawing{"Sprites/bg_built_in.svg", {64.0f, 64.0f}});
+    // The store's own file comes first; a drawn name the store lacks is built in; a
+    // key leaving the store, or naming nothing drawn, still fails.
+    const struct {
+        const char* key;
+        bool loads;
+        const char* name;
+    } cases[] = {{"journey/bg_02", true, "bg_02"},
+                 {"journey/bg_built_in", true, "bg_built_in"},
+                 {"bg_built_in", true, "bg_built_in"},
+                 {"../bg_built_in", false, ""},
+                 {"journey/bg_not_drawn", false, ""}};
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const AddressablesHandle handle = Addressables::LoadAssetAsync<Sprite>(AssetReference(c.key));
+        engine_.Step();
+        ASSERT_TRUE(handle.IsDone()) << c.key;
+        EXPECT_EQ(handle.Status(), c.loads ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed) << c.key;
+        if (c.loads) {
+            ASSERT_NE(handle.Asset<Sprite>(), nullptr) << c.key;
+            EXPECT_EQ(handle.Asset<Sprite>()->name, c.name);
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << c.key;
+        }
+        Addressables::Release(handle);
+    }
 }

@@ -367,6 +367,7 @@ ICONS = [
     ("rope", lambda c: rope_curl(P["ButtonRed"])),
     ("pin", lambda c: pin_head(P["ButtonBlue"])),
     ("card", lambda c: cards(P["ButtonBlue"])),
+    ("collection", lambda c: cards(P["ButtonBlue"])),
     ("ads", lambda c: screen_play(P["ButtonOrange"])),
     ("ad_mark", None),
     ("gold", lambda c: coin()),

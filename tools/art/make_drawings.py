@@ -291,6 +291,34 @@ def trophy(colour):
             rrect(36, 98, 56, 18, 5, shade(colour, 0.7)))
 
 
+def boat(colour):
+    return (path("M10 78 H118 L100 110 H28 Z", shade(colour, 0.7)) + rrect(60, 14, 8, 66, 3, "#6b4a2e") +
+            poly([(70, 18), (112, 70), (70, 70)], "#ffffff") + poly([(58, 30), (58, 70), (24, 70)], shade("#ffffff", 0.85)))
+
+
+def train(colour):
+    return (rrect(14, 30, 100, 66, 14, colour) + rrect(26, 42, 30, 24, 5, "#ffffff") +
+            rrect(70, 42, 30, 24, 5, "#ffffff") + rrect(8, 90, 112, 10, 5, shade(colour, 0.6)) +
+            circle(38, 104, 12, "#24303d") + circle(90, 104, 12, "#24303d"))
+
+
+def calendar(colour):
+    body = rrect(14, 22, 100, 92, 14, "#ffffff") + path("M14 36 C14 28 20 22 28 22 H100 C108 22 114 28 114 36 V50 H14 Z", colour)
+    for row in range(2):
+        for col in range(3):
+            body += rrect(30 + col * 26, 62 + row * 24, 16, 14, 3, shade(colour, 0.8))
+    return body + rrect(36, 10, 10, 24, 5, "#24303d") + rrect(82, 10, 10, 24, 5, "#24303d")
+
+
+def race_flag(colour):
+    body = rrect(22, 12, 8, 106, 4, "#24303d")
+    for row in range(3):
+        for col in range(4):
+            fill = "#24303d" if (row + col) % 2 == 0 else "#ffffff"
+            body += '<rect x="%d" y="%d" width="18" height="16" fill="%s"/>' % (30 + col * 18, 16 + row * 16, fill)
+    return body
+
+
 def gem(colour):
     return (poly([(32, 18), (96, 18), (120, 48), (64, 116), (8, 48)], colour) +
             poly([(32, 18), (96, 18), (84, 48), (44, 48)], shade(colour, 1.35)) +
@@ -366,6 +394,10 @@ ICONS = [
     ("cup", lambda c: trophy(P["Accent"])),
     ("rope", lambda c: rope_curl(P["ButtonRed"])),
     ("pin", lambda c: pin_head(P["ButtonBlue"])),
+    ("boat", lambda c: boat(P["ButtonBlue"])),
+    ("train", lambda c: train(P["ButtonRed"])),
+    ("calendar", lambda c: calendar(P["ButtonBlue"])),
+    ("event_race", lambda c: race_flag(P["ButtonBlue"])),
     ("card", lambda c: cards(P["ButtonBlue"])),
     ("collection", lambda c: cards(P["ButtonBlue"])),
     ("ads", lambda c: screen_play(P["ButtonOrange"])),

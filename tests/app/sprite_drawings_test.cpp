@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +98,22 @@ TEST_F(SpriteDrawingsTest, EverySpriteNameTheGameUsesHasADrawing) {
     std::string list;
     for (const std::string& name : missing) list += name + "\n";
     EXPECT_TRUE(missing.empty()) << missing.size() << " sprite names without a drawing:\n" << list;
+}
+
+// An icon is a picture drawn whole: one drawn as a stretchable plate shows
+// a blank tile wherever the game puts it.
+TEST(SpriteDrawingsTable, EveryIconIsDrawnWhole) {
+    const std::filesystem::path table = std::filesystem::path(engine::Application::dataPath()) / "DB_SpriteResourceSO.json";
+    std::ifstream in(table);
+    ASSERT_TRUE(in) << table;
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(document.contains("drawing"));
+    std::string plates;
+    for (const nlohmann::json& row : document["drawing"]) {
+        const std::string name = row.value("sprite", "");
+        if (name.rfind("icon_", 0) == 0 && row.contains("border")) plates += name + "\n";
+    }
+    EXPECT_TRUE(plates.empty()) << "icons drawn as plates:\n" << plates;
 }
 
 } // namespace

@@ -69,6 +69,8 @@ constexpr int kDataFolderError = 3;
 // A window frame never counts more real time than this (seconds), so a
 // stall (a dragged window) does not leap the game ahead.
 constexpr float kMaxWindowFrameSeconds = 0.1f;
+// How often a minimised window looks for its return.
+constexpr Uint32 kBackgroundPollMilliseconds = 50;
 
 // Where the game stands: a level in play, the main menu on its page, or
 // nothing started yet (the splash still runs).
@@ -296,6 +298,18 @@ int main(int argc, char** argv) {
                     engine.SendApplicationPause(true);
                     engine.Quit();
                     break;
+                }
+                // A minimised window is the phone's app in the background:
+                // the game hears it leave and come back (the plugin then
+                // asks for a resume ad), and no frame runs meanwhile.
+                for (const engine::WindowEvents::AppChange change : window->TakeAppChanges()) {
+                    engine::SendAppChange(engine, change);
+                    if (change == engine::WindowEvents::AppChange::Foreground) device.gameUtil().AppCameToForeground();
+                }
+                if (window->inBackground()) {
+                    SDL_Delay(kBackgroundPollMilliseconds);
+                    lastTicks = SDL_GetPerformanceCounter();
+                    continue;
                 }
                 const Uint64 now = SDL_GetPerformanceCounter();
                 dt = std::min(kMaxWindowFrameSeconds, static_cast<float>(static_cast<double>(now - lastTicks) / ticksPerSecond));

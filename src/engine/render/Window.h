@@ -34,6 +34,8 @@ public:
     // Handles the window's events: touch input, resizes, close.
     void PumpEvents() { events_.Pump(); }
     bool quitRequested() const { return events_.quitRequested(); }
+    bool inBackground() const { return events_.inBackground(); }
+    std::vector<WindowEvents::AppChange> TakeAppChanges() { return events_.TakeAppChanges(); }
     // Shows a frame (scaled to the window when their sizes differ).
     void Present(SDL_Surface* frame);
 

@@ -4,6 +4,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
 
 namespace engine {
 
@@ -59,6 +60,20 @@ void WindowEvents::Handle(const SDL_Event& event) {
             Screen::SetResolution(event.window.data1, event.window.data2, false);
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             quitRequested_ = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+            background_ = true;
+            changes_.push_back(AppChange::Background);
+        } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    event.window.event == SDL_WINDOWEVENT_MAXIMIZED) &&
+                   background_) {
+            background_ = false;
+            changes_.push_back(AppChange::Foreground);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+            focused_ = false;
+            changes_.push_back(AppChange::FocusLost);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+            focused_ = true;
+            changes_.push_back(AppChange::FocusGained);
         }
         break;
     case SDL_QUIT:
@@ -69,9 +84,24 @@ void WindowEvents::Handle(const SDL_Event& event) {
     }
 }
 
+std::vector<WindowEvents::AppChange> WindowEvents::TakeAppChanges() {
+    std::vector<AppChange> taken;
+    taken.swap(changes_);
+    return taken;
+}
+
 void WindowEvents::Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) Handle(event);
+}
+
+void SendAppChange(Engine& engine, WindowEvents::AppChange change) {
+    switch (change) {
+    case WindowEvents::AppChange::Background: engine.SendApplicationPause(true); break;
+    case WindowEvents::AppChange::Foreground: engine.SendApplicationPause(false); break;
+    case WindowEvents::AppChange::FocusLost: engine.SendApplicationFocus(false); break;
+    case WindowEvents::AppChange::FocusGained: engine.SendApplicationFocus(true); break;
+    }
 }
 
 } // namespace engine

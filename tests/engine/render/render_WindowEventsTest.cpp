@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -160,6 +163,51 @@ TEST_F(WindowEventsTest, NoDisplayMeansNoWindow) {
     unsetenv("DISPLAY");
     if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
     if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// What a component hears of the app leaving and coming back.
+class AppStateListener : public Component {
+    COMPONENT(window_test, AppStateListener)
+public:
+    std::vector<std::string> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+};
+
+TEST_F(WindowEventsTest, MinimisingIsTheBackgroundAndTheFocusFollowsTheKeyboard) {
+    using Change = WindowEvents::AppChange;
+    // Each row: the window events in order, the changes the app takes.
+    const struct {
+        std::vector<Uint8> events;
+        std::vector<Change> changes;
+    } rows[] = {
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {Change::FocusLost, Change::Background, Change::Foreground, Change::FocusGained}},
+        // Said twice, a change counts once; a restore of a window never minimised is nothing.
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED},
+         {Change::Background, Change::Foreground}},
+        {{SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, {Change::Background, Change::Foreground}},
+    };
+    for (const auto& row : rows) {
+        WindowEvents fresh(kWindowHeight);
+        for (Uint8 what : row.events) fresh.Handle(WindowEvent(what));
+        EXPECT_EQ(fresh.TakeAppChanges(), row.changes);
+        EXPECT_TRUE(fresh.TakeAppChanges().empty()) << "taken once";
+        EXPECT_FALSE(fresh.inBackground());
+    }
+    events.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(events.inBackground());
+
+    auto* listener = GameObject::Create("Listener")->AddComponent<AppStateListener>();
+    engine_.Step();
+    for (Change change : {Change::FocusLost, Change::Background, Change::Foreground, Change::FocusGained})
+        SendAppChange(engine_, change);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
 } // namespace

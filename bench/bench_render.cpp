@@ -26,6 +26,7 @@
 #include <SDL.h>
 
 #include "board/controllers/LevelController.h"
+#include "core/GameStatics.h"
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -183,6 +184,9 @@ int main(int argc, char** argv) {
             }
             engine.sceneManager().UnloadAll();
         }
+        // The new player's state (a tutorial due) must not choose the
+        // largest level's file.
+        ResetGameStatics();
         {
             engine::Engine engine;
             engine::SdlRenderer renderer;

@@ -155,7 +155,8 @@ std::size_t ShapeBatch::PaintBackdrop(const DrawList& list, DrawColor background
     const auto veiled = [&](DrawColor color) {
         std::uint32_t pixel = Pack(color);
         for (std::size_t i = boxes; i < end; ++i)
-            if (commands[i].shape != DrawShape::Clip) pixel = BlendOver(pixel, Pack(commands[i].color), commands[i].color.a);
+            if (const DrawColor veil = commands[i].color; commands[i].shape != DrawShape::Clip)
+                pixel = BlendOver(pixel, Pack(veil), veil.a);
         return DrawColor{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
                          static_cast<std::uint8_t>(pixel), 255};
     };
@@ -249,7 +250,11 @@ void ShapeBatch::FillPicture(const SDL_Surface* picture, const SDL_Rect& source,
         const auto* from = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(source.y + v) *
                                                                              picture->pitch);
         std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
-        for (int x = x0; x < x1; ++x) {
+        int x = x0;
+#if defined(__SSE2__)
+        if (plainTint) x = PictureRowFourAtATime(from, columns_.data(), row, x0, x1);
+#endif
+        for (; x < x1; ++x) {
             std::uint32_t p = from[columns_[static_cast<std::size_t>(x - x0)]];
             std::uint32_t a = p >> 24;
             if (!plainTint) {
@@ -268,6 +273,44 @@ void ShapeBatch::FillPicture(const SDL_Surface* picture, const SDL_Rect& source,
         }
     }
 }
+
+#if defined(__SSE2__)
+int ShapeBatch::PictureRowFourAtATime(const std::uint32_t* from, const int* columns, std::uint32_t* row, int x0,
+                                      int x1) {
+    // Four picture pixels at a time: all opaque are copied, all clear are
+    // passed over, others blend as Span does, each with its own alpha
+    // spread over its four 16-bit lanes. The blend is exact at alpha 0 and
+    // 255 too, so a mixed group needs no case of its own.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kOpaque));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const auto blend = [&](__m128i source, __m128i under) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(source, a), _mm_mullo_epi16(under, _mm_sub_epi16(full, a)));
+        t = _mm_add_epi16(t, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) {
+        const int* c = columns + (x - x0);
+        const __m128i p = _mm_set_epi32(static_cast<int>(from[c[3]]), static_cast<int>(from[c[2]]),
+                                        static_cast<int>(from[c[1]]), static_cast<int>(from[c[0]]));
+        const __m128i alphas = _mm_and_si128(p, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, zero)) == 0xffff) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(at, p);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = blend(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), alphaMask));
+    }
+    return x;
+}
+#endif
 
 int ShapeBatch::MakeEdges(const glm::vec2* points, int count, Edge* out) {
     int n = 0;

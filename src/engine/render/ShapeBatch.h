@@ -94,6 +94,10 @@ private:
     // The part of row centre yc inside the edges' polygon; false when none.
     static bool CrossEdges(const Edge* edges, int count, float yc, float& left, float& right);
     static int MakeEdges(const glm::vec2* points, int count, Edge* out);
+    // FillPicture's untinted row, four pixels at a time from x0 while four
+    // remain (SSE2 builds); returns where the rest starts.
+    static int PictureRowFourAtATime(const std::uint32_t* from, const int* columns, std::uint32_t* row, int x0,
+                                     int x1);
 
     std::uint32_t* pixels_ = nullptr;
     int pitch_ = 0;  // in pixels

@@ -141,6 +141,49 @@ TEST_F(PainterTest, BlendingRoundsEachChannelToTheNearestStepForEverySpanLength)
         }
 }
 
+TEST_F(PainterTest, PicturePixelsBlendByTheirOwnAlphaForEveryRowLength) {
+    // A picture whose alphas run through clear, opaque and between, in
+    // groups that are all clear, all opaque or mixed, drawn at its size and
+    // stretched twice as wide over a ground whose channels differ from pixel
+    // to pixel: every pixel is the rounded blend, four at a time and one at
+    // a time alike.
+    constexpr int kPictureWidth = 16;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kPictureWidth, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    const std::uint32_t alphas[kPictureWidth] = {0, 0, 0, 0, 255, 255, 255, 255, 0, 255, 128, 1, 254, 31, 0, 200};
+    auto* texels = static_cast<std::uint32_t*>(picture->pixels);
+    for (int i = 0; i < kPictureWidth; ++i)
+        texels[i] = alphas[i] << 24 | static_cast<std::uint32_t>((i * 53 + 7) % 256) << 16 |
+                    static_cast<std::uint32_t>((i * 29 + 100) % 256) << 8 | static_cast<std::uint32_t>((i * 71) % 256);
+    const auto ground = [](int x, int y) {
+        return 0xff000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) << 16 |
+               static_cast<std::uint32_t>((x * 5 + y * 71) % 256) << 8 | static_cast<std::uint32_t>((x * 97) % 256);
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            static_cast<std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] = ground(x, y);
+    int y = 0;
+    for (const int stretch : {1, 2})
+        for (int length = 1; length <= kPictureWidth && y < kSize; ++length, ++y) {
+            const SDL_Rect source{0, 0, (length + stretch - 1) / stretch, 1};
+            const float x0 = 3.0f;
+            painter.FillPicture(picture, source, {x0, float(y)},
+                                {x0 + float(source.w * stretch), float(y + 1)}, DrawColor{255, 255, 255, 255});
+            for (int k = 0; k < source.w * stretch; ++k) {
+                const std::uint32_t p = texels[k / stretch], before = ground(3 + k, y);
+                const auto mix = [&](int shift) {
+                    const int s = static_cast<int>((p >> shift) & 0xff), d = static_cast<int>((before >> shift) & 0xff);
+                    const int a = static_cast<int>(p >> 24);
+                    return static_cast<std::uint32_t>(std::lround((s * a + d * (255 - a)) / 255.0)) << shift;
+                };
+                ASSERT_EQ(At(3 + k, y), 0xff000000u | mix(16) | mix(8) | mix(0))
+                    << "stretch " << stretch << ", length " << length << ", pixel " << k;
+            }
+            EXPECT_EQ(At(3 + source.w * stretch, y), ground(3 + source.w * stretch, y)) << "past the end";
+        }
+    SDL_FreeSurface(picture);
+}
+
 TEST_F(PainterTest, OnlyOpaqueSquareBoxesPaintingEveryPixelFirstCountAsCoveringTheFrame) {
     const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
     const auto tiles = [&](DrawList& list, float tile) {

@@ -36,6 +36,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
@@ -287,6 +288,7 @@ int main(int argc, char** argv) {
 
         Uint64 lastTicks = SDL_GetPerformanceCounter();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        engine::FramePacer pacer(kFrameSeconds);
         while ((frameLimit < 0 || framesRun < frameLimit) && !engine.quitRequested()) {
             float dt = kFrameSeconds;
             if (window) {
@@ -320,8 +322,9 @@ int main(int argc, char** argv) {
             if (window) {
                 window->Present(drawing->surface());
                 // Keep to the display's pace rather than spin.
-                const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks) / ticksPerSecond;
-                if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+                const double wait =
+                    pacer.WaitAfterFrame(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond);
+                if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
             }
         }
 

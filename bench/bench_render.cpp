@@ -7,6 +7,11 @@
 // in milliseconds per frame (target: 4 ms or less). Saving one screenshot
 // is timed on its own.
 //
+// Heap allocations are counted too (the global operator new of this
+// program): per frame drawn, and per game step of the largest level lying
+// idle (the whole frame loop: physics, hooks, routines, tweens), which
+// reuses its buffers and should make none.
+//
 // With --window the largest level is shown in a window instead (a display
 // is needed) for --seconds seconds (default 5), and the frames per second it
 // held are printed.
@@ -26,11 +31,14 @@
 #include <SDL.h>
 
 #include "board/controllers/LevelController.h"
+#include "core/GameStatics.h"
+#include "CountedAllocations.h"
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Screen.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
@@ -59,6 +67,9 @@ constexpr int kMaxStartFrames = 1200;
 struct Figures {
     double best = 0.0;
     double median = 0.0;
+    // Heap allocations per frame: drawing it, and stepping the game to it.
+    double drawAllocations = 0.0;
+    double stepAllocations = 0.0;
 };
 
 double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
@@ -66,18 +77,29 @@ double Ms(Clock::time_point from) { return std::chrono::duration<double, std::mi
 // Steps the game between frames (untimed) and times the drawing alone.
 Figures TimeFrames(engine::Engine& engine, engine::SdlRenderer& renderer) {
     std::vector<double> runs;
+    runs.reserve(kRuns);
+    long stepAllocations = 0, drawAllocations = 0;
     for (int r = 0; r < kRuns; ++r) {
         double ms = 0.0;
         for (int f = 0; f < kFramesPerRun; ++f) {
+            const long before = bench::Allocations();
             engine.Step(kFrame);
+            const long stepped = bench::Allocations();
             const auto start = Clock::now();
             renderer.Render(engine.sceneManager());
             ms += Ms(start);
+            // The first run warms the buffers up; the rest count.
+            if (r > 0) {
+                stepAllocations += stepped - before;
+                drawAllocations += bench::Allocations() - stepped;
+            }
         }
         runs.push_back(ms / kFramesPerRun);
     }
     std::sort(runs.begin(), runs.end());
-    return {runs.front(), runs[runs.size() / 2]};
+    const double counted = static_cast<double>((kRuns - 1) * kFramesPerRun);
+    return {runs.front(), runs[runs.size() / 2], static_cast<double>(drawAllocations) / counted,
+            static_cast<double>(stepAllocations) / counted};
 }
 
 bool StartApp(engine::Engine& engine) {
@@ -105,6 +127,7 @@ int ShowInWindow(float seconds) {
     autoplay::LevelRun run(engine, board);
     if (!run.Start(level)) return 1;
     board.controller->StartTime();
+    engine::FramePacer pacer(kFrame);
     int frames = 0;
     double stepMs = 0.0, drawMs = 0.0, presentMs = 0.0;
     const auto start = Clock::now();
@@ -121,8 +144,8 @@ int ShowInWindow(float seconds) {
         presentMs += Ms(presentStart);
         ++frames;
         // Keep to a 60 Hz display's pace, as the app does.
-        const double spent = Ms(frameStart);
-        if (spent < kFrame * 1000.0) SDL_Delay(static_cast<Uint32>(kFrame * 1000.0 - spent));
+        const double wait = pacer.WaitAfterFrame(Ms(start) / 1000.0);
+        if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
     const double wall = Ms(start) / 1000.0;
     const double n = frames > 0 ? frames : 1;
@@ -183,6 +206,9 @@ int main(int argc, char** argv) {
             }
             engine.sceneManager().UnloadAll();
         }
+        // The new player's state (a tutorial due) must not choose the
+        // largest level's file.
+        ResetGameStatics();
         {
             engine::Engine engine;
             engine::SdlRenderer renderer;
@@ -202,6 +228,9 @@ int main(int argc, char** argv) {
                     kHeight, kRuns, kFramesPerRun);
         std::printf("  app, level 1 with its screen: %.2f / %.2f\n", app.best, app.median);
         std::printf("  largest level %d (%d ropes):  %.2f / %.2f\n", level, ropes, largest.best, largest.median);
+        std::printf("  heap allocations per frame: drawn %.1f (app) / %.1f (largest); largest level idle, "
+                    "game step %.1f\n",
+                    app.drawAllocations, largest.drawAllocations, largest.stepAllocations);
         std::printf("  one screenshot saved: %.1f ms\n", screenshotMs);
     }
     engine::PlayerPrefs::Close();

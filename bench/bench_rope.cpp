@@ -29,6 +29,7 @@
 #include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "CountedAllocations.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Engine.h"
@@ -40,25 +41,6 @@
 #include "engine/rope/RopePathBlueprint.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/rope/RopeTuning.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-} // namespace
-
-// The replacement pair allocates with malloc and frees with free, which the
-// compiler cannot see through once it inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -173,13 +155,13 @@ void Report(benchmark::State& state, const OurBoard& board, long allocations, Pa
 
 void BM_RopeBoard(benchmark::State& state) {
     OurBoard board(static_cast<int>(state.range(0)));
-    long allocations = g_allocations.load();
+    long allocations = bench::Allocations();
     const PairCounts builds = CountsOf(*board.solver);
     for (auto _ : state) {
         board.solver->Step(kFrame);
         benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
-    Report(state, board, g_allocations.load() - allocations, builds);
+    Report(state, board, bench::Allocations() - allocations, builds);
     state.counters["contacts"] = double(board.solver->particleContacts().size());
 }
 
@@ -190,7 +172,7 @@ void BM_RopeBoardDragging(benchmark::State& state) {
     OurBoard board(static_cast<int>(state.range(0)));
     std::vector<glm::vec3> homes;
     for (Transform* knot : board.knots) homes.push_back(knot->position());
-    long allocations = g_allocations.load();
+    long allocations = bench::Allocations();
     const PairCounts builds = CountsOf(*board.solver);
     int frame = 0;
     for (auto _ : state) {
@@ -201,7 +183,7 @@ void BM_RopeBoardDragging(benchmark::State& state) {
         board.solver->Step(kFrame);
         benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
-    Report(state, board, g_allocations.load() - allocations, builds);
+    Report(state, board, bench::Allocations() - allocations, builds);
 }
 
 struct BulletBoard {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "board/building/BoardTemplates.h"
 #include "mechanics/board_mechanics/DataGeometryKnotSO.h"
 
 // Messages of the level file (level_data/DB_Level.proto).
@@ -42,7 +43,7 @@ public:
     // pin closer than one unit.
     static constexpr float kMechanicReach = 1.001f;
     // Distance between neighbouring holes of a grid (board units).
-    static constexpr float kHoleSpacing = 1.0f;
+    static constexpr float kHoleSpacing = Vornic::BoardTemplates::kHoleSpacing;
 
     // The physical length of the rope built from the path: its points in
     // order plus the lift at each end.

@@ -38,9 +38,14 @@ const SceneManager::Registered* SceneManager::Find(int buildIndex) const {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> out;
+    LoadedScenes(out);
+    return out;
+}
+
+void SceneManager::LoadedScenes(std::vector<Scene*>& out) const {
+    out.clear();
     for (auto& s : loaded_) out.push_back(s.get());
     out.push_back(persistent_.get());
-    return out;
 }
 
 void SceneManager::LoadScene(int buildIndex) {

@@ -56,6 +56,9 @@ public:
     Scene* GetActiveScene() const { return active_; }
     Scene* PersistentScene() const { return persistent_.get(); }
     std::vector<Scene*> LoadedScenes() const;
+    // The same into `out` (cleared first, its capacity kept), for code that
+    // asks every frame.
+    void LoadedScenes(std::vector<Scene*>& out) const;
     int sceneCount() const { return static_cast<int>(loaded_.size()); }
 
     void DontDestroyOnLoad(GameObject* object);

@@ -44,7 +44,10 @@ void DelayedCalls::Run(const TimeState& now) {
         else waiting_[kept++] = std::move(call);
     }
     waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept), waiting_.end());
-    std::stable_sort(due.begin(), due.end(), [](const Call& a, const Call& b) { return a.due < b.due; });
+    // Earliest first, ties in the order they were added (ids grow), with a
+    // plain sort, which needs no buffer of its own.
+    std::sort(due.begin(), due.end(),
+              [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
     for (Call& call : due) {
         if (call.hasOwner && !call.owner) continue;
         call.fn();

@@ -88,6 +88,7 @@ void CanvasPass::FindCanvases(GameObject* object, const Canvas* topmost, bool be
             root.canvas = canvas;
             root.order = canvas->sortingOrder();
             root.scale = top->scaleFactor();
+            root.sequence = roots_.size();
             roots_.push_back(root);
         }
         topmost = top;
@@ -105,10 +106,14 @@ void CanvasPass::Collect(SceneManager& scenes, int width, int height, bool texts
     out_->SetClip(nullptr);
 
     roots_.clear();
-    for (Scene* scene : scenes.LoadedScenes())
+    scenes.LoadedScenes(scenes_);
+    for (Scene* scene : scenes_)
         if (scene)
             for (const auto& root : scene->roots()) FindCanvases(root.get(), nullptr, behindWorld);
-    std::stable_sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) { return a.order < b.order; });
+    // In order, ties in the scenes' order (a plain sort needs no buffer).
+    std::sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
     for (Root& root : roots_) {
         GameObject* object = root.canvas->gameObject();
         root.above = GroupsAbove(object);

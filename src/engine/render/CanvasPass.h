@@ -34,6 +34,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Image;
+class Scene;
 class SceneManager;
 class Text;
 
@@ -69,6 +70,8 @@ private:
     struct Root {
         const Canvas* canvas = nullptr;
         int order = 0;
+        // Place in the scenes' order, which breaks ties of order.
+        std::size_t sequence = 0;
         // Canvas units to pixels: the scale of the topmost canvas.
         float scale = 1.0f;
         Groups above;
@@ -102,6 +105,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Root> roots_;
+    // The loaded scenes, asked for again each frame into the same buffer.
+    std::vector<Scene*> scenes_;
     std::vector<glm::vec2> corners_;
     std::vector<const GameObject*> chain_;
     std::u32string visible_;

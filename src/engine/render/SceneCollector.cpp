@@ -25,8 +25,9 @@ void SceneCollector::FindOverlaysIn(GameObject* object) {
 }
 
 Camera* SceneCollector::FindCamera(SceneManager& scenes) {
+    scenes.LoadedScenes(scenes_);
     for (bool tagged : {true, false})
-        for (Scene* scene : scenes.LoadedScenes())
+        for (Scene* scene : scenes_)
             if (scene)
                 for (const auto& root : scene->roots())
                     if (Camera* found = FindCameraIn(root.get(), tagged)) return found;
@@ -42,7 +43,8 @@ void SceneCollector::Collect(SceneManager& scenes, Camera* camera, int width, in
     if (camera) world_.Collect(scenes, *camera, width, height, parts_, out);
     canvas_.Collect(scenes, width, height, texts, parts_, out);
     overlays_.clear();
-    for (Scene* scene : scenes.LoadedScenes())
+    scenes.LoadedScenes(scenes_);
+    for (Scene* scene : scenes_)
         if (scene)
             for (const auto& root : scene->roots()) FindOverlaysIn(root.get());
     for (Camera* overlay : overlays_) world_.Collect(scenes, *overlay, width, height, parts_, out);

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class Scene;
 class SceneManager;
 
 class SceneCollector {
@@ -36,6 +37,8 @@ private:
     WorldPass world_;
     CanvasPass canvas_;
     std::vector<Camera*> overlays_;
+    // The loaded scenes, asked for again each frame into the same buffer.
+    std::vector<Scene*> scenes_;
 };
 
 } // namespace engine

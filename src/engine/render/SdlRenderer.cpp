@@ -57,11 +57,13 @@ void SdlRenderer::Render(SceneManager& scenes) {
 void SdlRenderer::Draw(const DrawList& list) {
     // The frame surface is never locked: it is made in memory, without RLE.
     shapes_.Begin(surface_);
-    if (!shapes_.LeadingBoxesCover(list)) shapes_.Clear(ToDrawColor(background));
+    const std::size_t first = shapes_.PaintBackdrop(list, ToDrawColor(background));
     SDL_SetClipRect(surface_, nullptr);
     clip_ = nullptr;
     float pen = 0.0f;
-    for (const DrawCommand& command : list.commands()) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         switch (command.shape) {
         case DrawShape::Clip: {
             const PixelRect* clip = command.clipped ? &command.clip : nullptr;

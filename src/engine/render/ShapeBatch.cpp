@@ -34,6 +34,18 @@ int FirstCentre(float from) {
     return static_cast<float>(truncated) < t ? truncated + 1 : truncated;
 }
 
+// The pixel `dst` with `src` (its own alpha ignored) laid over it at alpha
+// a, each channel rounded to the nearest step, two channels in each 32-bit
+// word; the result is opaque.
+std::uint32_t BlendOver(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
+    const std::uint32_t inverse = 255u - a;
+    std::uint32_t rb = (src & kRedBlue) * a + 0x00800080u + (dst & kRedBlue) * inverse;
+    rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
+    std::uint32_t g = (src & kGreen) * a + 0x00008000u + (dst & kGreen) * inverse;
+    g = ((g + ((g >> 8) & kGreen)) >> 8) & kGreen;
+    return kOpaque | rb | g;
+}
+
 } // namespace
 
 SDL_Color ToSdlColor(const glm::vec4& color) {
@@ -57,17 +69,21 @@ void ShapeBatch::Clear(DrawColor color) {
     }
 }
 
-bool ShapeBatch::LeadingBoxesCover(const DrawList& list) {
-    if (width_ <= 0 || height_ <= 0) return false;
+bool ShapeBatch::LeadingBoxesCover(const DrawList& list) { return LeadingBoxes(list) > 0; }
+
+std::size_t ShapeBatch::LeadingBoxes(const DrawList& list) {
+    if (width_ <= 0 || height_ <= 0) return 0;
     paintedTo_.assign(static_cast<std::size_t>(height_), 0);
     int fullRows = 0;
-    for (const DrawCommand& command : list.commands()) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         if (command.shape == DrawShape::Clip) {
-            if (command.clipped) return false;
+            if (command.clipped) return 0;
             continue;
         }
         if (command.shape != DrawShape::RoundedRect || command.color.a != 255 || !(command.radius <= 0.0f))
-            return false;
+            return 0;
         // The pixels FillRoundedRect paints for a square opaque box.
         const glm::vec2 min = command.a, max = command.b;
         if (max.x <= min.x || max.y <= min.y) continue;
@@ -82,9 +98,77 @@ bool ShapeBatch::LeadingBoxesCover(const DrawList& list) {
             painted = x1;
             if (painted == width_) ++fullRows;
         }
-        if (fullRows == height_) return true;
+        if (fullRows == height_) return i + 1;
     }
-    return false;
+    return 0;
+}
+
+bool ShapeBatch::CoversSurface(const DrawCommand& command, const DrawList& list) const {
+    // The surface with a pixel's margin, so rounding at its edges cannot
+    // leave a pixel out.
+    const glm::vec2 corners[4] = {{-1.0f, -1.0f},
+                                  {static_cast<float>(width_) + 1.0f, -1.0f},
+                                  {static_cast<float>(width_) + 1.0f, static_cast<float>(height_) + 1.0f},
+                                  {-1.0f, static_cast<float>(height_) + 1.0f}};
+    switch (command.shape) {
+    case DrawShape::RoundedRect:
+        return command.radius <= 0.0f && command.a.x <= corners[0].x && command.a.y <= corners[0].y &&
+               command.b.x >= corners[2].x && command.b.y >= corners[2].y;
+    case DrawShape::Polygon: {
+        const glm::vec2* points = list.points().data() + command.first;
+        const int count = static_cast<int>(command.count);
+        if (count < 3) return false;
+        // Twice the signed area gives the winding; every corner must lie on
+        // the inner side of every edge.
+        float area = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            const glm::vec2 p = points[i], q = points[(i + 1) % count];
+            area += p.x * q.y - q.x * p.y;
+        }
+        if (area == 0.0f) return false;
+        for (int i = 0; i < count; ++i) {
+            const glm::vec2 p = points[i], q = points[(i + 1) % count];
+            for (const glm::vec2& c : corners) {
+                const float side = (q.x - p.x) * (c.y - p.y) - (q.y - p.y) * (c.x - p.x);
+                if (!(area > 0.0f ? side > 0.0f : side < 0.0f)) return false;
+            }
+        }
+        return true;
+    }
+    default: return false;
+    }
+}
+
+std::size_t ShapeBatch::PaintBackdrop(const DrawList& list, DrawColor background) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    const std::size_t boxes = LeadingBoxes(list);
+    // The veils: unclipped translucent shapes over every pixel, and the
+    // clip commands lifting no clip between them.
+    std::size_t end = boxes;
+    for (std::size_t i = boxes; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (command.shape == DrawShape::Clip ? command.clipped
+                                             : command.color.a == 255 || !CoversSurface(command, list))
+            break;
+        end = i + 1;
+    }
+    const auto veiled = [&](DrawColor color) {
+        std::uint32_t pixel = Pack(color);
+        for (std::size_t i = boxes; i < end; ++i)
+            if (const DrawColor veil = commands[i].color; commands[i].shape != DrawShape::Clip)
+                pixel = BlendOver(pixel, Pack(veil), veil.a);
+        return DrawColor{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                         static_cast<std::uint8_t>(pixel), 255};
+    };
+    if (boxes == 0) {
+        Clear(veiled(background));
+        return end;
+    }
+    for (std::size_t i = 0; i < boxes; ++i) {
+        const DrawCommand& box = commands[i];
+        if (box.shape == DrawShape::RoundedRect) FillRoundedRect(box.a, box.b, 0.0f, veiled(box.color));
+    }
+    return end;
 }
 
 void ShapeBatch::SetClip(const PixelRect* clip) {
@@ -118,7 +202,6 @@ void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
     // (255 - a) + 128, then (t + t / 256) / 256, which is at most 65407 on
     // the way, so every channel fits in 16 bits.
     const std::uint32_t a = color.a;
-    const std::uint32_t inverse = 255u - a;
     int x = x0;
 #if defined(__SSE2__)
     // Four pixels at a time, a channel in each 16-bit lane (blue, green,
@@ -126,7 +209,7 @@ void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
     const auto term = [a](std::uint32_t channel) { return static_cast<short>(channel * a + 128u); };
     const __m128i source = _mm_set_epi16(0, term(color.r), term(color.g), term(color.b), 0, term(color.r),
                                          term(color.g), term(color.b));
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255u - a));
     const __m128i zero = _mm_setzero_si128();
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
     const auto blend = [&](__m128i channels) {
@@ -140,17 +223,8 @@ void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
         _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
     }
 #endif
-    // The rest one at a time, two channels in each 32-bit word.
-    const std::uint32_t srcRedBlue = (packed & kRedBlue) * a + 0x00800080u;
-    const std::uint32_t srcGreen = (packed & kGreen) * a + 0x00008000u;
-    for (; x < x1; ++x) {
-        const std::uint32_t d = row[x];
-        std::uint32_t rb = srcRedBlue + (d & kRedBlue) * inverse;
-        rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
-        std::uint32_t g = srcGreen + (d & kGreen) * inverse;
-        g = ((g + ((g >> 8) & kGreen)) >> 8) & kGreen;
-        row[x] = kOpaque | rb | g;
-    }
+    // The rest one at a time.
+    for (; x < x1; ++x) row[x] = BlendOver(row[x], packed, a);
 }
 
 void ShapeBatch::FillPicture(const SDL_Surface* picture, const SDL_Rect& source, glm::vec2 min, glm::vec2 max,
@@ -176,7 +250,11 @@ void ShapeBatch::FillPicture(const SDL_Surface* picture, const SDL_Rect& source,
         const auto* from = reinterpret_cast<const std::uint32_t*>(base + static_cast<std::ptrdiff_t>(source.y + v) *
                                                                              picture->pitch);
         std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
-        for (int x = x0; x < x1; ++x) {
+        int x = x0;
+#if defined(__SSE2__)
+        if (plainTint) x = PictureRowFourAtATime(from, columns_.data(), row, x0, x1);
+#endif
+        for (; x < x1; ++x) {
             std::uint32_t p = from[columns_[static_cast<std::size_t>(x - x0)]];
             std::uint32_t a = p >> 24;
             if (!plainTint) {
@@ -191,17 +269,48 @@ void ShapeBatch::FillPicture(const SDL_Surface* picture, const SDL_Rect& source,
                 row[x] = kOpaque | (p & 0x00ffffffu);
                 continue;
             }
-            // As Span blends: two channels in each 32-bit word.
-            const std::uint32_t inverse = 255u - a;
-            const std::uint32_t d = row[x];
-            std::uint32_t rb = (p & kRedBlue) * a + 0x00800080u + (d & kRedBlue) * inverse;
-            rb = ((rb + ((rb >> 8) & kRedBlue)) >> 8) & kRedBlue;
-            std::uint32_t g = (p & kGreen) * a + 0x00008000u + (d & kGreen) * inverse;
-            g = ((g + ((g >> 8) & kGreen)) >> 8) & kGreen;
-            row[x] = kOpaque | rb | g;
+            row[x] = BlendOver(row[x], p, a);
         }
     }
 }
+
+#if defined(__SSE2__)
+int ShapeBatch::PictureRowFourAtATime(const std::uint32_t* from, const int* columns, std::uint32_t* row, int x0,
+                                      int x1) {
+    // Four picture pixels at a time: all opaque are copied, all clear are
+    // passed over, others blend as Span does, each with its own alpha
+    // spread over its four 16-bit lanes. The blend is exact at alpha 0 and
+    // 255 too, so a mixed group needs no case of its own.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kOpaque));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    const auto blend = [&](__m128i source, __m128i under) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(source, a), _mm_mullo_epi16(under, _mm_sub_epi16(full, a)));
+        t = _mm_add_epi16(t, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    int x = x0;
+    for (; x + 4 <= x1; x += 4) {
+        const int* c = columns + (x - x0);
+        const __m128i p = _mm_set_epi32(static_cast<int>(from[c[3]]), static_cast<int>(from[c[2]]),
+                                        static_cast<int>(from[c[1]]), static_cast<int>(from[c[0]]));
+        const __m128i alphas = _mm_and_si128(p, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, zero)) == 0xffff) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(at, p);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(at);
+        const __m128i low = blend(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), alphaMask));
+    }
+    return x;
+}
+#endif
 
 int ShapeBatch::MakeEdges(const glm::vec2* points, int count, Edge* out) {
     int n = 0;
@@ -234,6 +343,28 @@ bool ShapeBatch::CrossEdges(const Edge* edges, int count, float yc, float& left,
     return any && right > left;
 }
 
+inline void ShapeBatch::Chain::Next() {
+    next_ = (at_ + step_) % count_;
+    const glm::vec2 p = points_[at_];
+    const glm::vec2 q = points_[next_];
+    slope_ = q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f;
+}
+
+// Inline: it runs twice on every row of every polygon.
+inline float ShapeBatch::Chain::XAt(float yc) {
+    while (yc >= points_[next_].y && next_ != bottom_) {
+        at_ = next_;
+        Next();
+    }
+    const glm::vec2 p = points_[at_];
+    return p.x + (yc - p.y) * slope_;
+}
+
+ShapeBatch::Chain::Chain(const glm::vec2* points, int count, int top, int bottom, int step)
+    : points_(points), count_(count), bottom_(bottom), step_(step), at_(top) {
+    Next();
+}
+
 void ShapeBatch::FillConvexPolygon(const glm::vec2* points, int count, DrawColor color) {
     if (count < 3 || color.a == 0) return;
     int top = 0;
@@ -257,27 +388,6 @@ void ShapeBatch::FillConvexPolygon(const glm::vec2* points, int count, DrawColor
         const float b = chains[1].XAt(yc);
         Span(y, std::min(a, b), std::max(a, b), color);
     }
-}
-
-ShapeBatch::Chain::Chain(const glm::vec2* points, int count, int top, int bottom, int step)
-    : points_(points), count_(count), bottom_(bottom), step_(step), at_(top) {
-    Next();
-}
-
-void ShapeBatch::Chain::Next() {
-    next_ = (at_ + step_) % count_;
-    const glm::vec2 p = points_[at_];
-    const glm::vec2 q = points_[next_];
-    slope_ = q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f;
-}
-
-float ShapeBatch::Chain::XAt(float yc) {
-    while (yc >= points_[next_].y && next_ != bottom_) {
-        at_ = next_;
-        Next();
-    }
-    const glm::vec2 p = points_[at_];
-    return p.x + (yc - p.y) * slope_;
 }
 
 void ShapeBatch::FillEllipse(glm::vec2 min, glm::vec2 max, DrawColor color) {

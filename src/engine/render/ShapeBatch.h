@@ -29,6 +29,13 @@ public:
     // paint every pixel of the surface before any other shape is drawn (a
     // tiled backdrop): then a clear before them would only be painted over.
     bool LeadingBoxesCover(const DrawList& list);
+    // Paints what lies behind the rest of the frame and returns the index of
+    // the first command still to draw: the leading boxes when they cover
+    // the surface, else a clear to `background`. Translucent shapes right
+    // after them that veil the whole surface (a tint over the backdrop) are
+    // folded in: each box, or the clear, takes the colour the veils would
+    // have blended it to, the same pixels as painting them one by one.
+    std::size_t PaintBackdrop(const DrawList& list, DrawColor background);
     // Limits the shapes after it to the box (null: the whole surface).
     void SetClip(const PixelRect* clip);
     // Fills one shape command of the list (not a text, a clip or a picture).
@@ -75,6 +82,11 @@ private:
         float slope_ = 0.0f;
     };
 
+    // How many commands the leading boxes take when they cover the surface
+    // (0 when they do not).
+    std::size_t LeadingBoxes(const DrawList& list);
+    // Whether the command paints every pixel of the surface, unclipped.
+    bool CoversSurface(const DrawCommand& command, const DrawList& list) const;
     // Rows whose centres lie in [top, bottom), clipped.
     void Rows(float top, float bottom, int& first, int& end) const;
     // Fills the row's pixels whose centres lie in [left, right).
@@ -82,6 +94,10 @@ private:
     // The part of row centre yc inside the edges' polygon; false when none.
     static bool CrossEdges(const Edge* edges, int count, float yc, float& left, float& right);
     static int MakeEdges(const glm::vec2* points, int count, Edge* out);
+    // FillPicture's untinted row, four pixels at a time from x0 while four
+    // remain (SSE2 builds); returns where the rest starts.
+    static int PictureRowFourAtATime(const std::uint32_t* from, const int* columns, std::uint32_t* row, int x0,
+                                     int x1);
 
     std::uint32_t* pixels_ = nullptr;
     int pitch_ = 0;  // in pixels

@@ -1,5 +1,8 @@
 #include "engine/render/TextSurfaces.h"
 
+#include <charconv>
+#include <iterator>
+
 #include <SDL_ttf.h>
 
 #include "engine/render/FontCache.h"
@@ -25,10 +28,15 @@ void TextSurfaces::Clear() {
 }
 
 SDL_Surface* TextSurfaces::Get(const DrawText& text, DrawColor color) {
+    // The key is built in place, so a piece drawn again allocates nothing.
     key_ = text.utf8;
     key_ += '\x1f';
-    key_ += std::to_string(text.pixelSize) + ':' + std::to_string(text.style) + ':' + std::to_string(color.r) + ',' +
-            std::to_string(color.g) + ',' + std::to_string(color.b);
+    for (const int part : {text.pixelSize, text.style, int{color.r}, int{color.g}, int{color.b}}) {
+        char digits[16];
+        const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), part);
+        key_.append(digits, written.ptr);
+        key_ += ':';
+    }
     auto found = pieces_.find(key_);
     if (found == pieces_.end()) {
         TTF_Font* font = fonts_.Get(text.pixelSize, TtfStyle(text.style));

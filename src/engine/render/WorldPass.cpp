@@ -75,7 +75,8 @@ void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, i
     items_.clear();
     sequence_ = 0;
     cullingMask_ = camera.cullingMask;
-    for (Scene* scene : scenes.LoadedScenes())
+    scenes.LoadedScenes(scenes_);
+    for (Scene* scene : scenes_)
         if (scene)
             for (const auto& root : scene->roots()) Walk(root.get(), false, 0);
     std::sort(items_.begin(), items_.end(), [](const Item& l, const Item& r) {

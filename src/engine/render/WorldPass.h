@@ -38,6 +38,7 @@ class GameObject;
 class MeshFilter;
 class MeshRenderer;
 class RopeActor;
+class Scene;
 class SceneManager;
 
 class WorldPass {
@@ -120,6 +121,8 @@ private:
     std::vector<glm::vec3> projected_;
     std::vector<RopeWorldSegment> segments_;
     std::vector<const MeshRenderer*> outlined_;
+    // The loaded scenes, asked for again each frame into the same buffer.
+    std::vector<Scene*> scenes_;
     int sequence_ = 0;
     // The layers the camera sees.
     std::uint32_t cullingMask_ = ~0u;

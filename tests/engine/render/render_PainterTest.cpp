@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <SDL.h>
@@ -140,6 +141,49 @@ TEST_F(PainterTest, BlendingRoundsEachChannelToTheNearestStepForEverySpanLength)
         }
 }
 
+TEST_F(PainterTest, PicturePixelsBlendByTheirOwnAlphaForEveryRowLength) {
+    // A picture whose alphas run through clear, opaque and between, in
+    // groups that are all clear, all opaque or mixed, drawn at its size and
+    // stretched twice as wide over a ground whose channels differ from pixel
+    // to pixel: every pixel is the rounded blend, four at a time and one at
+    // a time alike.
+    constexpr int kPictureWidth = 16;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kPictureWidth, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(picture, nullptr);
+    const std::uint32_t alphas[kPictureWidth] = {0, 0, 0, 0, 255, 255, 255, 255, 0, 255, 128, 1, 254, 31, 0, 200};
+    auto* texels = static_cast<std::uint32_t*>(picture->pixels);
+    for (int i = 0; i < kPictureWidth; ++i)
+        texels[i] = alphas[i] << 24 | static_cast<std::uint32_t>((i * 53 + 7) % 256) << 16 |
+                    static_cast<std::uint32_t>((i * 29 + 100) % 256) << 8 | static_cast<std::uint32_t>((i * 71) % 256);
+    const auto ground = [](int x, int y) {
+        return 0xff000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) << 16 |
+               static_cast<std::uint32_t>((x * 5 + y * 71) % 256) << 8 | static_cast<std::uint32_t>((x * 97) % 256);
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            static_cast<std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] = ground(x, y);
+    int y = 0;
+    for (const int stretch : {1, 2})
+        for (int length = 1; length <= kPictureWidth && y < kSize; ++length, ++y) {
+            const SDL_Rect source{0, 0, (length + stretch - 1) / stretch, 1};
+            const float x0 = 3.0f;
+            painter.FillPicture(picture, source, {x0, float(y)},
+                                {x0 + float(source.w * stretch), float(y + 1)}, DrawColor{255, 255, 255, 255});
+            for (int k = 0; k < source.w * stretch; ++k) {
+                const std::uint32_t p = texels[k / stretch], before = ground(3 + k, y);
+                const auto mix = [&](int shift) {
+                    const int s = static_cast<int>((p >> shift) & 0xff), d = static_cast<int>((before >> shift) & 0xff);
+                    const int a = static_cast<int>(p >> 24);
+                    return static_cast<std::uint32_t>(std::lround((s * a + d * (255 - a)) / 255.0)) << shift;
+                };
+                ASSERT_EQ(At(3 + k, y), 0xff000000u | mix(16) | mix(8) | mix(0))
+                    << "stretch " << stretch << ", length " << length << ", pixel " << k;
+            }
+            EXPECT_EQ(At(3 + source.w * stretch, y), ground(3 + source.w * stretch, y)) << "past the end";
+        }
+    SDL_FreeSurface(picture);
+}
+
 TEST_F(PainterTest, OnlyOpaqueSquareBoxesPaintingEveryPixelFirstCountAsCoveringTheFrame) {
     const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
     const auto tiles = [&](DrawList& list, float tile) {
@@ -179,6 +223,87 @@ TEST_F(PainterTest, OnlyOpaqueSquareBoxesPaintingEveryPixelFirstCountAsCoveringT
     DrawList halfPixelShort;  // the last column's centre is left out
     halfPixelShort.AddRect({0.0f, 0.0f}, {39.5f, 40.0f}, red);
     EXPECT_FALSE(painter.LeadingBoxesCover(halfPixelShort));
+}
+
+TEST_F(PainterTest, AVeilOverTheWholeBackdropIsFoldedIntoItPixelForPixel) {
+    // Each list painted as the frame paints it (backdrop first, veils folded
+    // in) and command by command over a clear; the two must agree on every
+    // pixel, and the fold must take exactly the veils.
+    const DrawColor background{41, 46, 56, 255};
+    const glm::vec4 tint{0.23f, 0.26f, 0.31f, 0.12f};
+    const glm::vec4 pink{0.9f, 0.1f, 0.4f, 0.5f};
+    const glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
+    const glm::vec2 quad[4] = {{-500.0f, -480.0f}, {520.0f, -500.0f}, {540.0f, 530.0f}, {-510.0f, 500.0f}};
+    const PixelRect box{4, 4, 20, 20};
+    const auto tiles = [](DrawList& list) {
+        for (float y = 0.0f; y < kSize; y += 8.0f)
+            for (float x = 0.0f; x < kSize; x += 8.0f)
+                list.AddRect({x, y}, {x + 8.0f, y + 8.0f},
+                             int(x + y) % 16 == 0 ? glm::vec4(0.11f, 0.11f, 0.12f, 1.0f)
+                                                  : glm::vec4(0.13f, 0.13f, 0.14f, 1.0f));
+    };
+    struct Case {
+        const char* name;
+        std::size_t backdrop;  // commands the backdrop and its veils take
+        std::function<void(DrawList&)> fill;
+    };
+    const Case cases[] = {
+        {"tiles, then two veils (a quad and a box) and a disc", 25 + 2,
+         [&](DrawList& l) {
+             tiles(l);
+             l.AddConvexPolygon(quad, 4, tint);
+             l.AddRect({-2.0f, -2.0f}, {42.0f, 42.0f}, pink);
+             l.AddDisc({20.0f, 20.0f}, 6.0f, pink);
+         }},
+        {"no backdrop: the veil folds into the clear", 1,
+         [&](DrawList& l) {
+             l.AddConvexPolygon(quad, 4, tint);
+             l.AddDisc({20.0f, 20.0f}, 6.0f, white);
+         }},
+        {"a veil short of the last column is painted", 25,
+         [&](DrawList& l) {
+             tiles(l);
+             l.AddRect({-2.0f, -2.0f}, {39.9f, 42.0f}, tint);
+         }},
+        {"a clipped veil is painted", 25,
+         [&](DrawList& l) {
+             tiles(l);
+             l.SetClip(&box);
+             l.AddConvexPolygon(quad, 4, tint);
+         }},
+        {"an opaque cover is painted", 25,
+         [&](DrawList& l) {
+             tiles(l);
+             l.AddConvexPolygon(quad, 4, white);
+         }},
+        {"a veil after another shape is painted", 25,
+         [&](DrawList& l) {
+             tiles(l);
+             l.AddDisc({20.0f, 20.0f}, 6.0f, white);
+             l.AddConvexPolygon(quad, 4, tint);
+         }},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        c.fill(list);
+        const std::size_t first = painter.PaintBackdrop(list, background);
+        EXPECT_EQ(first, c.backdrop) << c.name;
+        for (std::size_t i = first; i < list.commands().size(); ++i) {
+            const DrawCommand& command = list.commands()[i];
+            if (command.shape == DrawShape::Clip) painter.SetClip(command.clipped ? &command.clip : nullptr);
+            else painter.Fill(command, list);
+        }
+        std::vector<std::uint32_t> folded(kSize * kSize);
+        for (int i = 0; i < kSize * kSize; ++i) folded[static_cast<std::size_t>(i)] = At(i % kSize, i / kSize);
+
+        painter.SetClip(nullptr);
+        painter.Clear(background);
+        Paint(list);
+        painter.SetClip(nullptr);
+        for (int i = 0; i < kSize * kSize; ++i)
+            ASSERT_EQ(folded[static_cast<std::size_t>(i)], At(i % kSize, i / kSize))
+                << c.name << ", pixel " << i % kSize << "," << i / kSize;
+    }
 }
 
 TEST_F(PainterTest, ClearShapesAreLeftOutButTextsKeepTheirPlace) {

@@ -48,6 +48,12 @@ public:
     static constexpr std::string_view kRopeFreeze = "RopeFreeze";
     static constexpr int kRopeFreezeSortingOrder = 5;
 
+    // Distance between neighbouring holes of the board's grid (board
+    // units). A board unit is the rope solver's length unit, which is this
+    // spacing (engine/rope/RopeTuning.h): hole positions from a level file
+    // go to the ropes as they are, and every board size below counts in it.
+    static constexpr float kHoleSpacing = 1.0f;
+
     // Multi-hole knot sizes (board units): the pick box and the rope
     // collider span the holes plus this margin, and are this deep and high.
     static constexpr float kMultiKnotMargin = 0.8f;

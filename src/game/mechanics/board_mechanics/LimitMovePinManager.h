@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "board/building/BoardTemplates.h"
 #include "board/building/PinPoint.h"
 #include "core/RectRegion.h"
 #include "core/Singleton.h"
@@ -47,8 +48,8 @@ public:
     std::vector<Group> pinPointsMoveList;
     // The hole at the grid's smallest column and row (none when that cell is empty).
     engine::Ref<Vornic::PinPoint> pinOrigin;
-    // World distance between neighbouring grid cells.
-    float cellSize = 1.0f;
+    // World distance between neighbouring grid cells: the hole spacing.
+    float cellSize = Vornic::BoardTemplates::kHoleSpacing;
     bool showDebugLog = true;
     // Inset of a fenced box on each side, so a knot stays clear of the fence.
     float areaMarginX = 0.3f;

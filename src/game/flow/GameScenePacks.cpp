@@ -39,6 +39,7 @@
 #include "shop/PacksInRevice.h"
 #include "ui/GoldenText.h"
 #include "shop/SubPack.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 using zentrik::sdk::RES_type;
@@ -328,10 +329,11 @@ T* Card(ui::Node& slot, const std::string& name, bool closable) {
                        .Button();
     option.buyButton = buy.button();
     option.txtPrice = PackLabel(buy, "TxtPrice", {0.5f, 0.5f}, {kCardBuyWidth, kCardBuyHeight}, {}, "", kPackBadgeFont).text();
+    ButtonLook::IconBeside(buy, "icon_shop", option.txtPrice.get());
     pack->packs.push_back(option);
     if (closable) {
         ui::Node close = ui::Node(card, "BtnClose").Rect({1.0f, 1.0f}, {70.0f, 70.0f}, {-45.0f, -45.0f}).Image("btn_red").Button();
-        PackLabel(close, "Txt", {0.5f, 0.5f}, {70.0f, 70.0f}, {}, "X", kPackBadgeFont);
+        ButtonLook::Icon(close, "icon_close");
         pack->btnClose = close.button();
     }
     card.go()->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
+#include "ui/ButtonLook.h"
 
 void PopupUnlockNewItem::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -101,7 +102,7 @@ engine::Prefab PopupUnlockNewItem::Template() {
                                 .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {0.0f, 140.0f})
                                 .Image("btn_green")
                                 .Button();
-            ui::Node(next, "Txt").Stretch().Text("CONTINUE", kButtonFont);
+            ButtonLook::IconBeside(next, "icon_arrow_right", ui::Node(next, "Txt").Stretch().Text("CONTINUE", kButtonFont).text());
             popup->btnContinue = next.button();
             return root.go();
         }};

@@ -30,8 +30,8 @@ constexpr float kOfferButtonGap = 300.0f;
 constexpr float kOfferPackSlotY = 330.0f;
 constexpr int kOfferTitleFont = 72;
 constexpr int kOfferLineFont = 44;
-constexpr int kOfferKindFont = 32;
-constexpr float kOfferIconSize = 64.0f;
+constexpr int kOfferKindFont = 28;
+constexpr float kOfferIconSize = 56.0f;
 
 ui::Node OfferLabel(ui::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                     const std::string& content, int font) {

@@ -365,10 +365,12 @@ PacksInRevice* GameScene::BuildPacksInRevice(ui::Node& parent, float y) {
     bundle->listResBigGift = {RES_type::GOLD};
     bundle->listLargeRes = CardGiftRow(card, "ListLargeRes", 130.0f, 400.0f);
     bundle->listSmallRes = CardGiftRow(card, "ListSmallRes", 330.0f, 400.0f);
-    ui::Node bonus = ui::Node(card, "TxtTimeBonus").Rect({1.0f, 0.0f}, {kCardBuyWidth + 60.0f, 50.0f}, {-kCardBuyWidth / 2.0f - 30.0f, 40.0f});
+    // "Continue with +30s" on one line under the buy button, inside the card.
+    const float bonusWidth = kCardBuyWidth + 170.0f;
+    ui::Node bonus = ui::Node(card, "TxtTimeBonus").Rect({1.0f, 0.0f}, {bonusWidth, 50.0f}, {-bonusWidth / 2.0f - 10.0f, 40.0f});
     auto* golden = bonus.go()->AddComponent<GoldenText>();
-    golden->txtVisual = PackLabel(bonus, "Visual", {0.5f, 0.5f}, {kCardBuyWidth + 60.0f, 50.0f}, {}, "", kPackLinkFont).text();
-    golden->txtMask = PackLabel(bonus, "Mask", {0.5f, 0.5f}, {kCardBuyWidth + 60.0f, 50.0f}, {}, "", kPackLinkFont).text();
+    golden->txtVisual = PackLabel(bonus, "Visual", {0.5f, 0.5f}, {bonusWidth, 50.0f}, {}, "", kPackLinkFont).text();
+    golden->txtMask = PackLabel(bonus, "Mask", {0.5f, 0.5f}, {bonusWidth, 50.0f}, {}, "", kPackLinkFont).text();
     bundle->txtTimeBonus = golden;
     packs->miniSafetyBundle = bundle;
     return packs;

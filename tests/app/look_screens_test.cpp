@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_image.h>
@@ -280,6 +281,17 @@ TEST_F(LookScreensTest, TheQuitPopupsOffersStandCentredWhicheverAreShown) {
         for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], width) << c.what;
     }
     Shot("look_quit_three_offers");
+
+    // Without offers, the quit button: its mark follows what it says.
+    quit->ShowVisualPopup({}, false, true);
+    for (const auto& [key, icon] : {std::pair{"retry", "icon_replay"}, std::pair{"give_up", "icon_close"},
+                                    std::pair{"quit", "icon_close"}}) {
+        quit->SetTextButton(key);
+        engine::GameObject* mark = FindChild(quit->quitButton->gameObject(), "Icon");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->GetComponent<engine::Image>()->sprite().name, icon) << key;
+    }
+    ExpectDrawnIcon(quit->quitButton->gameObject(), "Icon");
 }
 
 TEST_F(LookScreensTest, TheLevelsOffersAndLoseScreenShowTheirIcons) {

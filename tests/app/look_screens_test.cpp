@@ -4,12 +4,18 @@
 // its drawings, its icons beside its labels and prices, and keeps its
 // layout: the win screen's Continue in the middle when the ad reward is
 // not offered, the revive offers spread over their panel, the board clear of
-// the level's header in a wide window.
+// the level's header in a wide window. The level's popups too: the quit
+// popup's offers centred whichever are shown, the bonus-time and booster
+// offers and the lose screen with their icons; and every item of every
+// shipped pack drawn from the game manager's resource sprite table.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL_image.h>
 #include <glm/common.hpp>
@@ -17,7 +23,11 @@
 #include "board/controllers/LevelController.h"
 #include "board/building/CameraManager.h"
 #include "board/building/PinPoint.h"
+#include "core/DB_SpriteResourceSO.h"
+#include "core/DataResource.h"
+#include "core/ItemBoosterSO.h"
 #include "core/Observer.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
@@ -28,14 +38,21 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "flow/PlayButton.h"
 #include "flow/level_screens/PopUpSetting.h"
+#include "flow/level_screens/UIBonusTimePopup.h"
+#include "flow/level_screens/UILoseScreen.h"
+#include "flow/level_screens/UIQuitGamePopup.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "mechanics/boosters/UIBuyBoosterPopup.h"
+#include "shop/DB_PackConfigSO.h"
 #include "tests/support/app_world.h"
+#include "ui/UIManager.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -101,6 +118,12 @@ protected:
     }
 
     static float ScreenX(const engine::GameObject* object) { return engine::ui::ScreenCenterOf(object).x; }
+    static float ScreenWidth(const engine::GameObject* object) {
+        const auto* rect = object->GetComponent<engine::RectTransform>();
+        const auto corners = rect->GetWorldCorners();
+        return engine::RectTransformUtility::WorldToScreenPoint(corners[2]).x -
+               engine::RectTransformUtility::WorldToScreenPoint(corners[0]).x;
+    }
 
     // The next level's board: from the home tab's play button, or at once
     // when the game goes on to it without the menu.
@@ -218,6 +241,127 @@ TEST_F(LookScreensTest, InAWideWindowTheBoardStaysClearOfTheLevelHeader) {
         ++holes;
     }
     EXPECT_GT(holes, 0);
+}
+
+TEST_F(LookScreensTest, TheQuitPopupsOffersStandCentredWhicheverAreShown) {
+    ReturningPlayer(3);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_NE(WaitForMenu(), nullptr);
+    pack_offers::CloseAll(engine_, kDt);
+    engine::Ref<UIQuitGamePopup> quit = UIManager::Instance()->ShowPopup<UIQuitGamePopup>();
+    ASSERT_TRUE(quit);
+    quit->ShowVisualPopup({}, true, false);
+    engine_.RunFrames(40, kDt);
+    ExpectPicture("look_quit_offers");
+
+    engine::Button* offers[] = {quit->_btnReviveByAds.get(), quit->_btnReviveByGold.get(),
+                                quit->_btnReviveByTicket.get()};
+    const struct {
+        const char* what;
+        bool shown[3];
+    } cases[] = {{"gold alone", {false, true, false}},
+                 {"ads and ticket", {true, false, true}},
+                 {"all three", {true, true, true}}};
+    const float middle = ScreenX(quit->mainPopUp->gameObject());
+    for (const auto& c : cases) {
+        for (int i = 0; i < 3; ++i) offers[i]->gameObject()->SetActive(c.shown[i]);
+        engine_.RunFrames(2, kDt);
+        std::vector<float> xs;
+        for (int i = 0; i < 3; ++i) {
+            if (!c.shown[i]) continue;
+            ExpectDrawnIcon(offers[i]->gameObject(), "Icon");
+            xs.push_back(ScreenX(offers[i]->gameObject()));
+        }
+        float sum = 0.0f;
+        for (float x : xs) sum += x;
+        EXPECT_NEAR(sum / static_cast<float>(xs.size()), middle, 2.0f) << c.what;
+        // Side by side in their order, none over another.
+        const float width = ScreenWidth(offers[0]->gameObject());
+        for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], width) << c.what;
+    }
+    Shot("look_quit_three_offers");
+
+    // Without offers, the quit button: its mark follows what it says.
+    quit->ShowVisualPopup({}, false, true);
+    for (const auto& [key, icon] : {std::pair{"retry", "icon_replay"}, std::pair{"give_up", "icon_close"},
+                                    std::pair{"quit", "icon_close"}}) {
+        quit->SetTextButton(key);
+        engine::GameObject* mark = FindChild(quit->quitButton->gameObject(), "Icon");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->GetComponent<engine::Image>()->sprite().name, icon) << key;
+    }
+    ExpectDrawnIcon(quit->quitButton->gameObject(), "Icon");
+}
+
+TEST_F(LookScreensTest, TheLevelsOffersAndLoseScreenShowTheirIcons) {
+    ReturningPlayer(3);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_NE(WaitForMenu(), nullptr);
+    pack_offers::CloseAll(engine_, kDt);
+    UIManager* ui = UIManager::Instance();
+
+    engine::Ref<UIBonusTimePopup> bonus = ui->ShowPopup<UIBonusTimePopup>();
+    ASSERT_TRUE(bonus);
+    engine_.RunFrames(40, kDt);
+    ExpectPicture("look_bonus_time");
+    for (engine::Button* offer : {bonus->adsButton.get(), bonus->spendTicketButton.get(), bonus->spendGoldButton.get()})
+        ExpectDrawnIcon(offer->gameObject(), "Icon");
+    bonus->Hide();
+    engine_.RunFrames(40, kDt);
+
+    engine::Ref<UIBuyBoosterPopup> booster = ui->ShowPopup<UIBuyBoosterPopup>();
+    ASSERT_TRUE(booster);
+    auto scissors = std::make_shared<Vornic::ItemBoosterSO>();
+    scissors->boosterType = EBoosterType::Scissor;
+    scissors->ID = static_cast<int>(EBoosterType::Scissor);
+    scissors->itemType = ItemType::Booster;
+    scissors->Name = "Scissor";
+    scissors->decs = "booster_scissor_desc";
+    scissors->icon = engine::Sprite("icon_booster_scissor");
+    booster->SetItemInfo(scissors, [](int) {});
+    engine_.RunFrames(40, kDt);
+    ExpectPicture("look_buy_booster");
+    for (engine::Button* offer : {booster->goldBuyBtn.get(), booster->adsBuyBtn.get()})
+        ExpectDrawnIcon(offer->gameObject(), "Icon");
+    booster->Hide();
+    engine_.RunFrames(40, kDt);
+
+    UILoseScreen* lose = ui->ShowScreen<UILoseScreen>();
+    ASSERT_NE(lose, nullptr);
+    engine_.RunFrames(10, kDt);
+    ExpectPicture("look_lose");
+    for (engine::Button* button : {lose->retyButton.get(), lose->continueButton.get()}) {
+        ExpectDrawnIcon(button->gameObject(), "Icon");
+        EXPECT_FALSE(FindChild(button->gameObject(), "Label")->GetComponent<engine::Text>()->text().empty());
+    }
+}
+
+TEST_F(LookScreensTest, EveryItemOfEveryShippedPackHasADrawnIcon) {
+    ReturningPlayer(3);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_NE(WaitForMenu(), nullptr);
+    // The scene gives the game manager its resource sprite table.
+    GameManager* game = engine::FindObjectOfType<GameManager>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->SpriteResourceSO, nullptr);
+    ASSERT_EQ(DB_SpriteResourceSO::Instance(), game->SpriteResourceSO);
+    EXPECT_EQ(DB_SpriteResourceSO::Instance()->GetIcon(zentrik::sdk::RES_type::GOLD).name, "icon_gold");
+
+    const std::shared_ptr<DB_PackConfigSO> packs = DB_PackConfigSO::Load();
+    ASSERT_NE(packs, nullptr);
+    int items = 0;
+    for (const master::DB_PackConfig& pack : packs->data)
+        for (const GroupPackData& group : pack.groupData)
+            for (const DataResource& gift : group.gifts) {
+                const engine::Sprite icon = gift.icon();
+                EXPECT_NE(engine::FindSpriteDrawing(icon.name), nullptr)
+                    << pack.name << ": " << engine::EnumToString(gift.resType) << " shows \"" << icon.name << "\"";
+                ++items;
+            }
+    EXPECT_GT(items, 20);
 }
 
 } // namespace

@@ -384,6 +384,7 @@ ICONS = [
     ("tick", lambda c: check(P["Button"], 22)),
     ("check", None),
     ("plus", lambda c: on_disc(P["Button"], plus())),
+    ("arrow_left", lambda c: '<g transform="matrix(-1 0 0 1 128 0)">' + arrow("#ffffff") + '</g>'),
     ("arrow", lambda c: arrow(c if c != P["Panel"] else "#ffffff")),
     ("key", lambda c: key(P["Accent"])),
     ("watch", None),

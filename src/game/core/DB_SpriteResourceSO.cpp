@@ -51,7 +51,32 @@ engine::Sprite LoadedSkinSprite(ItemType skinType, int skinId) {
                                      skinId);
 }
 
+// The item of a skin container with that id, when exactly one has it; the
+// number of items with it in matches.
+const Vornic::ItemObjectSO* SkinItem(const Vornic::ItemObjectContainerSO* items, int id, int& matches) {
+    const Vornic::ItemObjectSO* match = nullptr;
+    matches = 0;
+    if (items)
+        for (const auto& item : items->container)
+            if (item && item->ID == id) {
+                match = item.get();
+                ++matches;
+            }
+    return matches == 1 ? match : nullptr;
+}
+
 } // namespace
+
+engine::Sprite DB_SpriteResourceSO::SkinIcon(ItemType skinType, int skinId) const {
+    engine::Sprite loaded = LoadedSkinSprite(skinType, skinId);
+    if (!loaded.IsEmpty()) return loaded;
+    // Until the player record has loaded the skin's picture, the skin shows
+    // the icon of its item, as the shop's cells do.
+    int matches = 0;
+    const Vornic::ItemObjectSO* item =
+        SkinItem(skinType == ItemType::Rope ? ropeContainer.get() : pinContainer.get(), skinId, matches);
+    return item ? item->icon : engine::Sprite();
+}
 
 void DB_SpriteResourceSO::ResetStatics() {
     instance = nullptr;
@@ -141,11 +166,11 @@ engine::Sprite DB_SpriteResourceSO::GetIcon(RES_type type) const {
     std::string name = engine::EnumToString(type);
     if (name.starts_with(kRopeSkinPrefix)) {
         std::optional<int> skin = SkinNumber(name, kRopeSkinPrefix);
-        return skin ? LoadedSkinSprite(ItemType::Rope, *skin) : engine::Sprite();
+        return skin ? SkinIcon(ItemType::Rope, *skin) : engine::Sprite();
     }
     if (name.starts_with(kPinSkinPrefix)) {
         std::optional<int> skin = SkinNumber(name, kPinSkinPrefix);
-        return skin ? LoadedSkinSprite(ItemType::Pin, *skin) : engine::Sprite();
+        return skin ? SkinIcon(ItemType::Pin, *skin) : engine::Sprite();
     }
     auto found = dicSpriteResource.find(name);
     if (found == dicSpriteResource.end()) return {};
@@ -178,16 +203,9 @@ std::string DB_SpriteResourceSO::GetNameResource(RES_type type) const {
     if (rope || name.starts_with(kPinSkinPrefix)) {
         std::optional<int> skin = SkinNumber(name, rope ? kRopeSkinPrefix : kPinSkinPrefix);
         if (!skin) return "NULL";
-        const Vornic::ItemObjectContainerSO* items = rope ? ropeContainer.get() : pinContainer.get();
-        const Vornic::ItemObjectSO* match = nullptr;
         int matches = 0;
-        if (items)
-            for (const auto& item : items->container)
-                if (item && item->ID == *skin) {
-                    match = item.get();
-                    ++matches;
-                }
-        if (matches == 1) return match->itemName;
+        if (const Vornic::ItemObjectSO* match = SkinItem(rope ? ropeContainer.get() : pinContainer.get(), *skin, matches))
+            return match->itemName;
         engine::Log::Warning(engine::Format("DB_SpriteResourceSO: {0} items with id {1} in the {2} container for {3}; "
                                             "its name reads NULL",
                                             matches, *skin, rope ? "rope" : "pin", name));

@@ -3,7 +3,7 @@
 // and display name. Rows name a kind and index the icon and background
 // arrays; skin kinds ("ROPE_n", "PIN_n") take their names from the rope and
 // pin item containers and their icons from the sprites the player record has
-// loaded. Built-in data (a JSON document) loaded with Load.
+// loaded (the container item's own icon until then). Built-in data (a JSON document) loaded with Load.
 
 #include <memory>
 #include <optional>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/DB_SpriteResource.h"
+#include "core/ItemType.h"
 #include "core/RES_type.h"
 #include "engine/assets/Sprite.h"
 
@@ -67,6 +68,9 @@ public:
 
 private:
     std::unordered_map<std::string, DB_SpriteResource> dicSpriteResource;
+
+    // A skin's loaded picture, else its container item's own icon.
+    engine::Sprite SkinIcon(ItemType skinType, int skinId) const;
 
     // A missing table is reported once per launch.
     static inline bool reportedMissing_ = false;

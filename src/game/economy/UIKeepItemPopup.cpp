@@ -13,6 +13,7 @@
 #include "shop/GoldMiniShop.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
+#include "ui/ButtonLook.h"
 
 void UIKeepItemPopup::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -141,13 +142,14 @@ engine::Prefab UIKeepItemPopup::Template() {
             popup->iconImg = ui::Node(body, "Icon").Rect({0.5f, 0.5f}, {kPictureSize, kPictureSize}, {0.0f, 60.0f}).Image().image();
             const float x = kButtonWidth / 2.0f + 20.0f;
             ui::Node claim = ui::Node(body, "BtnClaim").Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {-x, 230.0f}).Image("btn_green").Button();
-            ui::Node(claim, "Txt").Stretch().Text("AD", kFont);
+            ButtonLook::IconBeside(claim, "icon_ads", ui::Node(claim, "Txt").Stretch().Text("AD", kFont).text());
             popup->claimButton = claim.button();
             ui::Node buy = ui::Node(body, "BtnBuy").Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {x, 230.0f}).Image("btn_gold").Button();
             popup->priceText = ui::Node(buy, "TxtPrice").Stretch().Text("", kFont).text();
+            ButtonLook::IconBeside(buy, "icon_gold", popup->priceText.get());
             popup->buyButton = buy.button();
             ui::Node next = ui::Node(body, "BtnContinue").Rect({0.5f, 0.0f}, {kButtonWidth, 100.0f}, {0.0f, 90.0f}).Image("btn_blue").Button();
-            ui::Node(next, "Txt").Stretch().Text("NO, THANKS", 40);
+            ButtonLook::IconBeside(next, "icon_close", ui::Node(next, "Txt").Stretch().Text("NO, THANKS", 40).text());
             popup->continueButton = next.button();
             return root.go();
         }};

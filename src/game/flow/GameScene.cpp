@@ -1,6 +1,8 @@
 #include "flow/GameScene.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -23,6 +25,7 @@
 #include "board/controllers/LevelStageController.h"
 #include "board/knots/KnotModels.h"
 #include "board/knots/KnotBase.h"
+#include "core/DB_SpriteResourceSO.h"
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
 #include "core/ZkTime.h"
@@ -129,6 +132,8 @@ namespace {
 
 // Sprites lie in their object's XY plane; this turns them flat onto the board.
 constexpr glm::vec3 kFlat{90.0f, 0.0f, 0.0f};
+// The resource sprite table among the built-in data.
+constexpr std::string_view kResourceSpriteTable = "DB_SpriteResourceSO";
 
 engine::SpriteRenderer* FlatSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
                                    float size, float lift, const glm::vec4& color, int order) {
@@ -221,6 +226,15 @@ Vornic::BackgroundChanger* BuildBackground(engine::Transform* root) {
     world->sortingLayerName = GameScene::kBackgroundLayer;
     background->spriteRenderer = world;
     return background;
+}
+
+// The resource sprite table (icons of gold, tickets, boosters, packs ...):
+// a data asset read once and kept for the whole run, as the game manager
+// and the screens that ask it for icons outlive any one scene.
+DB_SpriteResourceSO* ResourceSpriteTable() {
+    static std::shared_ptr<DB_SpriteResourceSO> table;
+    if (!table) table = DB_SpriteResourceSO::Load(kResourceSpriteTable);
+    return table.get();
 }
 
 // How a map-stage piece falls away: it speeds up as it falls off the bottom
@@ -641,6 +655,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              manager->UIManager = ui;
                              manager->dataManager = board.data;
                              manager->visualSpriteID = PieceFall();
+                             manager->SpriteResourceSO = ResourceSpriteTable();
                              if (board.scissors) manager->scissos = board.scissors->gameObject();
                              // The feature managers under the game manager.
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();

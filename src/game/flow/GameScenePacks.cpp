@@ -39,6 +39,7 @@
 #include "shop/PacksInRevice.h"
 #include "ui/GoldenText.h"
 #include "shop/SubPack.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 using zentrik::sdk::RES_type;
@@ -328,10 +329,11 @@ T* Card(ui::Node& slot, const std::string& name, bool closable) {
                        .Button();
     option.buyButton = buy.button();
     option.txtPrice = PackLabel(buy, "TxtPrice", {0.5f, 0.5f}, {kCardBuyWidth, kCardBuyHeight}, {}, "", kPackBadgeFont).text();
+    ButtonLook::IconBeside(buy, "icon_shop", option.txtPrice.get());
     pack->packs.push_back(option);
     if (closable) {
         ui::Node close = ui::Node(card, "BtnClose").Rect({1.0f, 1.0f}, {70.0f, 70.0f}, {-45.0f, -45.0f}).Image("btn_red").Button();
-        PackLabel(close, "Txt", {0.5f, 0.5f}, {70.0f, 70.0f}, {}, "X", kPackBadgeFont);
+        ButtonLook::Icon(close, "icon_close");
         pack->btnClose = close.button();
     }
     card.go()->SetActive(false);
@@ -363,10 +365,12 @@ PacksInRevice* GameScene::BuildPacksInRevice(ui::Node& parent, float y) {
     bundle->listResBigGift = {RES_type::GOLD};
     bundle->listLargeRes = CardGiftRow(card, "ListLargeRes", 130.0f, 400.0f);
     bundle->listSmallRes = CardGiftRow(card, "ListSmallRes", 330.0f, 400.0f);
-    ui::Node bonus = ui::Node(card, "TxtTimeBonus").Rect({1.0f, 0.0f}, {kCardBuyWidth + 60.0f, 50.0f}, {-kCardBuyWidth / 2.0f - 30.0f, 40.0f});
+    // "Continue with +30s" on one line under the buy button, inside the card.
+    const float bonusWidth = kCardBuyWidth + 170.0f;
+    ui::Node bonus = ui::Node(card, "TxtTimeBonus").Rect({1.0f, 0.0f}, {bonusWidth, 50.0f}, {-bonusWidth / 2.0f - 10.0f, 40.0f});
     auto* golden = bonus.go()->AddComponent<GoldenText>();
-    golden->txtVisual = PackLabel(bonus, "Visual", {0.5f, 0.5f}, {kCardBuyWidth + 60.0f, 50.0f}, {}, "", kPackLinkFont).text();
-    golden->txtMask = PackLabel(bonus, "Mask", {0.5f, 0.5f}, {kCardBuyWidth + 60.0f, 50.0f}, {}, "", kPackLinkFont).text();
+    golden->txtVisual = PackLabel(bonus, "Visual", {0.5f, 0.5f}, {bonusWidth, 50.0f}, {}, "", kPackLinkFont).text();
+    golden->txtMask = PackLabel(bonus, "Mask", {0.5f, 0.5f}, {bonusWidth, 50.0f}, {}, "", kPackLinkFont).text();
     bundle->txtTimeBonus = golden;
     packs->miniSafetyBundle = bundle;
     return packs;

@@ -56,6 +56,7 @@
 #include "ui/HeartDisplay.h"
 #include "ui/ItemDisplay.h"
 #include "ui/VisualResGeneral.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 using zentrik::sdk::RES_type;
@@ -231,7 +232,7 @@ ui::Node ClaimButton(ui::Node& parent, float y, std::function<void()> onClick) {
                           .Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, y})
                           .Image("btn_green")
                           .Button(std::move(onClick));
-    ui::Node(button, "Txt").Stretch().Text("CLAIM", kClaimButtonFont);
+    ButtonLook::IconBeside(button, "icon_check", ui::Node(button, "Txt").Stretch().Text("CLAIM", kClaimButtonFont).text());
     return button;
 }
 
@@ -523,10 +524,10 @@ engine::Prefab PopupOpenChestTemplate() {
                               popup->posSpawnRes = ui::Node(root, "PosSpawnRes").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -150.0f}).rect();
                               popup->resPrefab = ResEntryTemplate<ResVisualFxUI>("ResVisualFxUI");
                               ui::Node open = ui::Node(root, "BtnOpen").Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, 260.0f}).Image("btn_green").Button();
-                              ui::Node(open, "Txt").Stretch().Text("OPEN", kClaimButtonFont);
+                              ButtonLook::IconBeside(open, "icon_chest", ui::Node(open, "Txt").Stretch().Text("OPEN", kClaimButtonFont).text());
                               popup->buttonOpen = open.button();
                               ui::Node close = ui::Node(root, "BtnClose").Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, 260.0f}).Image("btn_green").Button();
-                              ui::Node(close, "Txt").Stretch().Text("CLOSE", kClaimButtonFont);
+                              ButtonLook::IconBeside(close, "icon_check", ui::Node(close, "Txt").Stretch().Text("CLOSE", kClaimButtonFont).text());
                               popup->ButtonClose = close.button();
                               return root.go();
                           }};

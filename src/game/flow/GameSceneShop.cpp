@@ -35,6 +35,7 @@
 #include "ui/ListResUI.h"
 #include "ui/ResUI.h"
 #include "ui/TicketMiniShop.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 using master::PackType;
@@ -62,6 +63,7 @@ constexpr float kShopDimAlpha = 0.75f;
 constexpr float kStreakPopupWidth = 960.0f;
 constexpr float kStreakPopupHeight = 1300.0f;
 constexpr float kStreakMarkSize = 150.0f;
+constexpr float kStreakOfferIconSize = 56.0f;
 
 void ShopClickless(const ui::Node& node) {
     if (engine::Image* image = node.image()) image->set_raycastTarget(false);
@@ -290,10 +292,13 @@ std::vector<engine::Ref<StreakFillUI>> StreakMarks(ui::Node& parent, float y, st
     return marks;
 }
 
-ui::Node StreakButton(ui::Node& parent, const std::string& name, const std::string& sprite, glm::vec2 position,
-                      engine::Ref<engine::Text>& seconds) {
+// A way to pay for the streak's bonus time: the seconds above, the icon of
+// what it costs in the middle.
+ui::Node StreakButton(ui::Node& parent, const std::string& name, const std::string& sprite, const std::string& icon,
+                      glm::vec2 position, engine::Ref<engine::Text>& seconds) {
     ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.0f}, {kShopBuyWidth, kShopBuyHeight + 40.0f}, position).Image(sprite).Button();
     seconds = ShopLabel(button, "TxtTime", {0.5f, 1.0f}, {kShopBuyWidth, 60.0f}, {0.0f, -35.0f}, "", kShopLineFont).text();
+    ButtonLook::Icon(button, icon, false, kStreakOfferIconSize);
     return button;
 }
 
@@ -310,15 +315,15 @@ engine::Prefab BonusTimeStreakTemplate() {
                               popup->_btnInforStreak = ui::Node(body, "BtnInfor").Rect({1.0f, 1.0f}, {90.0f, 90.0f}, {-80.0f, -210.0f}).Image("btn_info").Button().button();
                               ui::Node paid = ui::Node(body, "VisualBonusTime").Stretch();
                               popup->_objVisualBonusTime = paid.go();
-                              popup->adsButton = StreakButton(paid, "BtnAds", "btn_ads", {-300.0f, 300.0f}, popup->txtTimeAds).button();
-                              popup->spendTicketButton = StreakButton(paid, "BtnTicket", "btn_ticket", {0.0f, 300.0f}, popup->txtTimeTicket).button();
-                              ui::Node gold = StreakButton(paid, "BtnGold", "btn_gold", {300.0f, 300.0f}, popup->txtTimeGold);
+                              popup->adsButton = StreakButton(paid, "BtnAds", "btn_ads", "icon_ads", {-300.0f, 300.0f}, popup->txtTimeAds).button();
+                              popup->spendTicketButton = StreakButton(paid, "BtnTicket", "btn_ticket", "icon_ticket", {0.0f, 300.0f}, popup->txtTimeTicket).button();
+                              ui::Node gold = StreakButton(paid, "BtnGold", "btn_gold", "icon_gold", {300.0f, 300.0f}, popup->txtTimeGold);
                               popup->spendGoldButton = gold.button();
                               popup->txtGold = ShopLabel(gold, "TxtPrice", {0.5f, 0.0f}, {kShopBuyWidth, 60.0f}, {0.0f, 35.0f}, "", kShopLineFont).text();
                               popup->spAdsBtn = {engine::Sprite("btn_ads_grey"), engine::Sprite("btn_ads")};
                               popup->spTicketBtn = {engine::Sprite("btn_ticket_grey"), engine::Sprite("btn_ticket")};
                               ui::Node close = ui::Node(body, "BtnClose").Rect({0.5f, 0.0f}, {400.0f, kShopBuyHeight}, {0.0f, 110.0f}).Image("btn_green").Button();
-                              ShopLabel(close, "Txt", {0.5f, 0.5f}, {400.0f, kShopBuyHeight}, {}, "PLAY", kShopPriceFont);
+                              ButtonLook::IconBeside(close, "icon_play", ShopLabel(close, "Txt", {0.5f, 0.5f}, {400.0f, kShopBuyHeight}, {}, "PLAY", kShopPriceFont).text());
                               popup->closeButton = close.button();
 
                               ui::Node infor = ui::Node(root, "StreakInfor").Rect({0.5f, 0.5f}, {kStreakPopupWidth, 800.0f}).Image("bg_popup").Active(false);
@@ -326,7 +331,7 @@ engine::Prefab BonusTimeStreakTemplate() {
                               ShopLabel(infor, "Title", {0.5f, 1.0f}, {kStreakPopupWidth, 100.0f}, {0.0f, -70.0f}, "WIN IN A ROW FOR MORE TIME", kShopLineFont);
                               panel->_streakFillUIs = StreakMarks(infor, -260.0f, panel->_txtsFillUIs);
                               ui::Node back = ui::Node(infor, "BtnClose").Rect({0.5f, 0.0f}, {300.0f, kShopBuyHeight}, {0.0f, 100.0f}).Image("btn_green").Button();
-                              ShopLabel(back, "Txt", {0.5f, 0.5f}, {300.0f, kShopBuyHeight}, {}, "OK", kShopPriceFont);
+                              ButtonLook::IconBeside(back, "icon_check", ShopLabel(back, "Txt", {0.5f, 0.5f}, {300.0f, kShopBuyHeight}, {}, "OK", kShopPriceFont).text());
                               panel->_btnClose = back.button();
                               panel->objPopup = body.go();
                               popup->_streakInfor = panel;

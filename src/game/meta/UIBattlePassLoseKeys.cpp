@@ -11,10 +11,14 @@
 #include "flow/level_screens/ReviveOffers.h"
 #include "flow/menu_widgets/MenuButtonChannels.h"
 #include "ui/UIExtention.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 
 namespace {
+
+// The room between the revive offers of the row.
+constexpr float kLoseKeysOfferSpacing = 30.0f;
 
 void ShowKeysPart(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
@@ -45,6 +49,7 @@ void UIBattlePassLoseKeys::Init(std::int32_t newState) {
         if (engine::Text* t = txtTitle2.get())
             UIExtention::SetText(t, retry ? "_title_retry_battlepass" : "_title_backtohome_battlepass");
         if (engine::Text* t = txtConfirm.get()) UIExtention::SetText(t, retry ? "retry" : "give_up");
+        ButtonLook::SetIcon(btnConfirm.get(), retry ? "icon_replay" : "icon_close");
         ShowKeysPart(reviveAdsButton, false);
         ShowKeysPart(reviveTicketButton, false);
         ShowKeysPart(reviveGoldButton, false);
@@ -129,22 +134,26 @@ engine::Prefab UIBattlePassLoseKeys::Template() {
             ui::Node(body, "BtnClose").Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-70.0f, -70.0f}).Image("btn_close").Button().button();
         ui::Node(body, "KeyIcon").Rect({0.5f, 0.65f}, {200.0f, 200.0f}).Image("icon_key");
         popup->txtKeyValue = ui::Node(body, "TxtKeyValue").Rect({0.5f, 0.48f}, {300.0f, 100.0f}).Text("0", 56).text();
-        auto offer = [&body](const char* name, float x, const char* sprite, engine::Ref<engine::Text>& price,
-                             engine::Ref<engine::Text>& seconds) {
-            ui::Node b = ui::Node(body, name).Rect({0.5f, 0.0f}, {260.0f, 200.0f}, {x, 180.0f}).Image(sprite).Button();
-            price = ui::Node(b, "Price").Rect({0.5f, 0.3f}, {260.0f, 70.0f}).Text("", 44).text();
-            seconds = ui::Node(b, "Seconds").Rect({0.5f, 0.75f}, {260.0f, 70.0f}).Text("", 44).text();
-            return b.button();
-        };
+        // The revive offers, centred side by side whichever are shown.
+        ui::Node strip = ui::Node(body, "Offers").Rect({0.5f, 0.0f}, {900.0f, 200.0f}, {0.0f, 180.0f});
+        ui::Node row = ReviveOffers::OfferRow(strip, "Row", kLoseKeysOfferSpacing);
+        const glm::vec2 size{260.0f, 200.0f};
         engine::Ref<engine::Text> unusedPrice;
-        popup->reviveAdsButton = offer("ReviveAdsButton", -290.0f, "btn_ads", unusedPrice, popup->txtTimeAds);
+        popup->reviveAdsButton = ReviveOffers::OfferButton(row, "ReviveAdsButton", "btn_ads", "icon_ads", size, 44,
+                                                           &unusedPrice, &popup->txtTimeAds)
+                                     .button();
         if (unusedPrice) unusedPrice->set_text("Free");
-        popup->reviveTicketButton = offer("ReviveTicketButton", 0.0f, "btn_ticket", popup->txtTicket, popup->txtTimeTicket);
-        popup->reviveGoldButton = offer("ReviveGoldButton", 290.0f, "btn_gold", popup->goldText, popup->txtTimeGold);
+        popup->reviveTicketButton = ReviveOffers::OfferButton(row, "ReviveTicketButton", "btn_ticket", "icon_ticket",
+                                                              size, 44, &popup->txtTicket, &popup->txtTimeTicket)
+                                        .button();
+        popup->reviveGoldButton = ReviveOffers::OfferButton(row, "ReviveGoldButton", "btn_gold", "icon_gold", size, 44,
+                                                            &popup->goldText, &popup->txtTimeGold)
+                                      .button();
         ui::Node confirm =
             ui::Node(body, "BtnConfirm").Rect({0.5f, 0.0f}, {420.0f, 150.0f}, {0.0f, 140.0f}).Image("btn_red").Button();
         popup->btnConfirm = confirm.button();
         popup->txtConfirm = ui::Node(confirm, "TxtConfirm").Stretch().Text("", 48).text();
+        ButtonLook::IconBeside(confirm, "icon_close", popup->txtConfirm.get());
         return root.go();
     }};
 }

@@ -62,7 +62,7 @@ engine::Prefab UIBuildingKeepPlaying::Template() {
                                   .text()
                                   ->set_raycastTarget(false);
                               popup->btnClose = parts::CloseButton(body);
-                              popup->btnPlay = parts::WideButton(body, "BtnPlay", "PLAY");
+                              popup->btnPlay = parts::WideButton(body, "BtnPlay", "PLAY", "icon_play");
                               return root.go();
                           }};
 }

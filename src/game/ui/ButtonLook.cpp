@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/LocalisedLabel.h"
@@ -23,6 +27,14 @@ float HeightOf(engine::ui::Node& button) {
 
 float IconSizeOf(engine::ui::Node& button) { return HeightOf(button) * kIconShare; }
 
+// The label (as wide as its button) starts right of an icon of iconSize at
+// the button's left edge, wherever its anchors are.
+void LeaveRoomForIcon(engine::RectTransform* label, float iconSize) {
+    if (!label) return;
+    const float leftEdge = -label->anchorMin().x * label->ParentSize().x;
+    label->set_offsetMin({leftEdge + iconSize + kIconMargin * 1.5f, label->offsetMin().y});
+}
+
 } // namespace
 
 engine::ui::Node Icon(engine::ui::Node& button, const std::string& sprite, bool besideLabel, float size) {
@@ -42,7 +54,7 @@ engine::Text* Label(engine::ui::Node& button, std::string_view key, std::string_
     fontSize = std::min(fontSize, static_cast<int>(HeightOf(button) * 0.6f));
     engine::ui::Node label(button, "Label");
     label.Stretch().Text(std::string(text), fontSize).Clickless();
-    if (besideIcon) label.rect()->set_offsetMin({IconSizeOf(button) + kIconMargin * 1.5f, 0.0f});
+    if (besideIcon) LeaveRoomForIcon(label.rect(), IconSizeOf(button));
     if (key.empty()) return label.text();
     return LocalisedLabel(label.text(), key, text);
 }
@@ -60,6 +72,19 @@ engine::Text* Cost(engine::ui::Node& button, const std::string& resourceIcon, st
 
 engine::Text* AdOffer(engine::ui::Node& button, std::string_view key, std::string_view text, int fontSize) {
     return IconLabel(button, "icon_ads", key, text, fontSize);
+}
+
+engine::ui::Node IconBeside(engine::ui::Node& button, const std::string& sprite, engine::Text* label, float size) {
+    if (size <= 0.0f) size = IconSizeOf(button);
+    engine::ui::Node icon = Icon(button, sprite, true, size);
+    if (label) LeaveRoomForIcon(label->gameObject()->GetComponent<engine::RectTransform>(), size);
+    return icon;
+}
+
+void SetIcon(engine::Button* button, const std::string& sprite) {
+    if (!button) return;
+    if (engine::Transform* icon = button->gameObject()->transform()->Find("Icon"))
+        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->set_sprite(engine::Sprite(sprite));
 }
 
 } // namespace ButtonLook

@@ -17,6 +17,7 @@
 #include "ui/GameLook.h"
 
 namespace engine {
+class Button;
 class Text;
 }
 
@@ -46,5 +47,15 @@ engine::Text* Cost(engine::ui::Node& button, const std::string& resourceIcon, st
 // An offer paid by watching an ad: the ad mark and the label.
 engine::Text* AdOffer(engine::ui::Node& button, std::string_view key, std::string_view text,
                       int fontSize = GameLook::kLabelSize);
+
+// The icon at the left of a label the screen already has (and fills
+// itself), a label as wide as the button: it gives the icon its room at the
+// left. The icon is sized as Icon's.
+engine::ui::Node IconBeside(engine::ui::Node& button, const std::string& sprite, engine::Text* label,
+                            float size = 0.0f);
+
+// Swaps the picture of a button's icon, for a button whose meaning changes
+// with its screen (quit or retry).
+void SetIcon(engine::Button* button, const std::string& sprite);
 
 } // namespace ButtonLook

@@ -7,8 +7,10 @@
 
 #include "tests/support/DataManagerFixture.h"
 #include "core/DB_SpriteResourceSO.h"
+#include "core/ItemObjectContainerSO.h"
 #include "core/ItemObjectSO.h"
 #include "engine/assets/Addressables.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Find.h"
 
 using zentrik::sdk::RES_type;
@@ -103,6 +105,40 @@ TEST_F(DataManagerSkinSpritesTest, SkinKindsOfTheSpriteTableShowTheLoadedSprite)
     // The generic rope kind keeps its row; skins have no background.
     EXPECT_EQ(table.GetIcon(RES_type::ROPE).name, "icon0");
     EXPECT_TRUE(table.GetBg(RES_type::ROPE_7).IsEmpty());
+}
+
+TEST_F(DataManagerSkinSpritesTest, ASkinNotLoadedYetShowsItsItemsIconFromTheTablesContainers) {
+    DB_SpriteResourceSO table;
+    table.icon = {engine::Sprite("icon0")};
+    table.matchTypeId = {{"Rope", RES_type::ROPE, 0, 0}};
+    table.ropeContainer = std::make_shared<Vornic::ItemObjectContainerSO>();
+    table.pinContainer = std::make_shared<Vornic::ItemObjectContainerSO>();
+    auto item = [](ItemType type, int id, const char* icon) {
+        auto made = std::make_shared<Vornic::ItemObjectSO>(Item(type, id));
+        made->icon = engine::Sprite(icon);
+        return made;
+    };
+    table.ropeContainer->container = {item(ItemType::Rope, 7, "icon_rope_7"), item(ItemType::Rope, 3, "icon_rope_3"),
+                                      item(ItemType::Rope, 3, "icon_rope_3b")};
+    table.pinContainer->container = {item(ItemType::Pin, 2, "icon_pin_2")};
+    table.Initialize();
+    Data();
+
+    const struct {
+        RES_type kind;
+        const char* icon;
+    } beforeLoading[] = {{RES_type::ROPE_7, "icon_rope_7"},
+                         {RES_type::PIN_2, "icon_pin_2"},
+                         // No item, or two with one id: nothing to show.
+                         {RES_type::ROPE_2, ""},
+                         {RES_type::ROPE_3, ""}};
+    for (const auto& c : beforeLoading) EXPECT_EQ(table.GetIcon(c.kind).name, c.icon) << engine::EnumToString(c.kind);
+
+    // Once loaded, the skin's own picture.
+    data_->handlesSpriteRope[7] = Load("skins/rope_7");
+    engine_.RunFrames(3);
+    EXPECT_EQ(table.GetIcon(RES_type::ROPE_7).name, "rope_7");
+    EXPECT_EQ(table.GetIcon(RES_type::PIN_2).name, "icon_pin_2");
 }
 
 TEST_F(DataManagerSkinSpritesTest, TemplatesAndCollectionsStartUnset) {

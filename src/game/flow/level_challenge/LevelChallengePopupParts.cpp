@@ -1,6 +1,7 @@
 #include "flow/level_challenge/LevelChallengePopupParts.h"
 
 #include "ui/PopupUI.h"
+#include "ui/ButtonLook.h"
 
 namespace level_challenge_parts {
 
@@ -30,9 +31,10 @@ engine::Ref<engine::Button> CloseButton(ui::Node& body) {
         .button();
 }
 
-engine::Ref<engine::Button> WideButton(ui::Node& body, const std::string& name, const std::string& label) {
+engine::Ref<engine::Button> WideButton(ui::Node& body, const std::string& name, const std::string& label,
+                                       const std::string& icon) {
     ui::Node button = ui::Node(body, name).Rect({0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 140.0f}).Image("btn_green").Button();
-    ui::Node(button, "Txt").Stretch().Text(label, kFont);
+    ButtonLook::IconBeside(button, icon, ui::Node(button, "Txt").Stretch().Text(label, kFont).text());
     return button.button();
 }
 

@@ -25,7 +25,9 @@ engine::ui::Node DimRoot(engine::Transform* parent, const std::string& name);
 engine::ui::Node Body(engine::ui::Node& root, PopupUI* popup);
 engine::Ref<engine::Text> Title(engine::ui::Node& body, const std::string& text);
 engine::Ref<engine::Button> CloseButton(engine::ui::Node& body);
-// A wide green button at the foot of the body.
-engine::Ref<engine::Button> WideButton(engine::ui::Node& body, const std::string& name, const std::string& label);
+// A wide green button at the foot of the body, its icon at the left of
+// its label.
+engine::Ref<engine::Button> WideButton(engine::ui::Node& body, const std::string& name, const std::string& label,
+                                       const std::string& icon);
 
 } // namespace level_challenge_parts

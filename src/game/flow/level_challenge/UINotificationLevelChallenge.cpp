@@ -69,7 +69,7 @@ engine::Prefab UINotificationLevelChallenge::Template() {
                               ui::Node(body, "TxtInfo")
                                   .Rect({0.5f, 0.33f}, {parts::kBodyWidth - 80.0f, 120.0f})
                                   .Text("Your next level is a challenge!", parts::kFont);
-                              popup->btnPlay = parts::WideButton(body, "BtnPlay", "PLAY");
+                              popup->btnPlay = parts::WideButton(body, "BtnPlay", "PLAY", "icon_play");
                               return root.go();
                           }};
 }

@@ -54,7 +54,7 @@ engine::Prefab UIStartLevelChallenge::Template() {
                                                         .Rect({0.6f, 0.5f}, {280.0f, 110.0f})
                                                         .Text("+0", level_challenge_parts::kBigFont)
                                                         .text();
-                              popup->btnPlay = level_challenge_parts::WideButton(body, "BtnPlay", "PLAY");
+                              popup->btnPlay = level_challenge_parts::WideButton(body, "BtnPlay", "PLAY", "icon_play");
                               return root.go();
                           }};
 }

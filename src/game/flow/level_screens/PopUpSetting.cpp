@@ -31,6 +31,7 @@
 #include "ui/SettingView.h"
 #include "ui/ToggleButton.h"
 #include "ui/UIManager.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 
@@ -336,18 +337,12 @@ namespace {
 
 constexpr float kSettingIconSize = 80.0f;
 
-// A button with its label, and the mark of what it does on its left when
-// it has one.
+// A button with its label, and the mark of what it does on its left.
 engine::Ref<engine::Button> SettingButton(ui::Node& parent, const char* name, glm::vec2 at, const char* sprite,
-                                          const char* label, const char* icon = nullptr) {
+                                          const char* label, const char* icon) {
     ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.5f}, {360.0f, 130.0f}, at).Image(sprite).Button();
     ui::Node text = ui::Node(button, "Label").Stretch().Text(label, GameLook::kCaptionSize);
-    if (icon) {
-        ui::Node(button, "Icon").Rect({0.0f, 0.5f}, {kSettingIconSize, kSettingIconSize}, {kSettingIconSize * 0.5f + 20.0f, 0.0f})
-            .Image(icon)
-            .Clickless();
-        text.rect()->set_offsetMin({kSettingIconSize + 20.0f, 0.0f});
-    }
+    ButtonLook::IconBeside(button, icon, text.text(), kSettingIconSize);
     return button.button();
 }
 
@@ -388,12 +383,12 @@ engine::Prefab PopUpSetting::Template() {
         popup->btnReplay = SettingButton(inLevel, "BtnReplay", {200.0f, 0.0f}, "btn_green", "Replay", "icon_replay");
 
         ui::Node links = ui::Node(body, "Links").Rect({0.5f, 0.0f}, {800.0f, 160.0f}, {0.0f, 240.0f});
-        popup->btnPolicy = SettingButton(links, "BtnPolicy", {-200.0f, 0.0f}, "btn_blue", "Policy");
-        popup->btnRestore = SettingButton(links, "BtnRestore", {200.0f, 0.0f}, "btn_blue", "Restore");
+        popup->btnPolicy = SettingButton(links, "BtnPolicy", {-200.0f, 0.0f}, "btn_blue", "Policy", "icon_info");
+        popup->btnRestore = SettingButton(links, "BtnRestore", {200.0f, 0.0f}, "btn_blue", "Restore", "icon_shop");
 
         ui::Node save = ui::Node(body, "ObjSaveData").Rect({0.5f, 0.0f}, {800.0f, 140.0f}, {0.0f, 90.0f});
         popup->objSaveData = save.go();
-        popup->btnSaveProgress = SettingButton(save, "BtnSaveProgress", {0.0f, 0.0f}, "btn_blue", "Save progress");
+        popup->btnSaveProgress = SettingButton(save, "BtnSaveProgress", {0.0f, 0.0f}, "btn_blue", "Save progress", "icon_check");
         return root.go();
     }};
 }

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
+#include "ui/ButtonLook.h"
+#include "ui/LocalisedLabel.h"
 
 void PopupUnlockNewItem::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -101,7 +103,8 @@ engine::Prefab PopupUnlockNewItem::Template() {
                                 .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {0.0f, 140.0f})
                                 .Image("btn_green")
                                 .Button();
-            ui::Node(next, "Txt").Stretch().Text("CONTINUE", kButtonFont);
+            engine::Text* label = ui::Node(next, "Txt").Stretch().Text("CONTINUE", kButtonFont).text();
+            ButtonLook::IconBeside(next, "icon_arrow_right", LocalisedLabel(label, "_continue", "CONTINUE"));
             popup->btnContinue = next.button();
             return root.go();
         }};

@@ -6,6 +6,9 @@
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "flow/GameManager.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "shop/GoldMiniShop.h"
@@ -26,7 +29,44 @@ void OpenShortShop(UIManager* manager, const char* who, const char* what) {
         engine::Log::Info(std::string(who) + ": not enough " + what + ", and the mini shop is not loaded");
 }
 
+// The icon's share of an offer's height, and its room from the left edge.
+constexpr float kOfferIconShare = 0.36f;
+constexpr float kOfferIconInset = 24.0f;
+constexpr float kOfferLineHeight = 70.0f;
+
 } // namespace
+
+engine::ui::Node OfferRow(engine::ui::Node& parent, const char* name, float spacing) {
+    engine::ui::Node offers = engine::ui::Node(parent, name).Stretch();
+    auto* row = offers.go()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->set_spacing(spacing);
+    row->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    row->set_childControlWidth(false);
+    row->set_childControlHeight(false);
+    row->set_childForceExpandWidth(false);
+    row->set_childForceExpandHeight(false);
+    return offers;
+}
+
+engine::ui::Node OfferButton(engine::ui::Node& row, const char* name, const char* sprite, const char* icon,
+                             glm::vec2 size, int fontSize, engine::Ref<engine::Text>* price,
+                             engine::Ref<engine::Text>* seconds) {
+    namespace ui = engine::ui;
+    ui::Node button = ui::Node(row, name).Rect({0.5f, 0.5f}, size).Image(sprite).Button();
+    const float iconSize = size.y * kOfferIconShare;
+    // Alone, the icon stands in the middle of the price line.
+    const float iconX = price ? -size.x / 2.0f + iconSize * 0.5f + kOfferIconInset : 0.0f;
+    ui::Node(button, "Icon").Rect({0.5f, 0.3f}, {iconSize, iconSize}, {iconX, 0.0f}).Image(icon).Clickless();
+    if (price)
+        *price = ui::Node(button, "Price")
+                     .Rect({0.5f, 0.3f}, {size.x - iconSize, kOfferLineHeight}, {iconSize * 0.5f, 0.0f})
+                     .Text("", fontSize)
+                     .text();
+    if (seconds)
+        *seconds =
+            ui::Node(button, "Seconds").Rect({0.5f, 0.75f}, {size.x, kOfferLineHeight}).Text("", fontSize).text();
+    return button;
+}
 
 bool PayGold(UIManager* manager, int price, const char* who) {
     if (DataManager::Gold() < price) {

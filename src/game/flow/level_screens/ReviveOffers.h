@@ -1,11 +1,21 @@
 #pragma once
 // The payments the revive popups and the quit-level popup share: gold or
 // tickets for a second chance (a short balance opens the matching mini shop
-// and spends nothing), and the rewarded ad under its daily cap.
+// and spends nothing), and the rewarded ad under its daily cap; and the look
+// of their offer buttons, in a row that keeps the ones shown centred.
 //
 // Main thread only.
 
 #include <functional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace engine {
+class Text;
+}
 
 class UIManager;
 
@@ -20,5 +30,15 @@ bool PayTicket(UIManager* manager, int price, const char* who);
 // watched to its reward and open() still holds (the popup waits for it), the
 // day's count goes up and granted runs.
 void AskAd(std::function<bool()> open, std::function<void()> granted);
+
+// The row the offers stand in, filling parent: the ones shown are centred
+// side by side, whichever of them are hidden.
+engine::ui::Node OfferRow(engine::ui::Node& parent, const char* name, float spacing);
+// An offer button of the row: its plate, the price line (the icon of what it
+// costs beside the price; the icon alone in the middle without a price) and
+// the seconds line above it.
+engine::ui::Node OfferButton(engine::ui::Node& row, const char* name, const char* sprite, const char* icon,
+                             glm::vec2 size, int fontSize, engine::Ref<engine::Text>* price,
+                             engine::Ref<engine::Text>* seconds);
 
 } // namespace ReviveOffers

@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/level_screens/BonusTimeOffer.h"
 #include "ui/UIExtention.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 
@@ -103,7 +104,9 @@ engine::Prefab UIBonusTimeFree::Template() {
                                 .Rect({0.5f, 0.0f}, {420.0f, 150.0f}, {0.0f, 150.0f})
                                 .Image("btn_green")
                                 .Button();
-            ui::Node(free, "Txt").Stretch().Text("FREE", 56).text()->set_raycastTarget(false);
+            engine::Text* label = ui::Node(free, "Txt").Stretch().Text("FREE", 56).text();
+            label->set_raycastTarget(false);
+            ButtonLook::IconBeside(free, "icon_gift", label);
             popup->freeButton = free.button();
             return root.go();
         }};

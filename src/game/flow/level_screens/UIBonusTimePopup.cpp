@@ -7,10 +7,12 @@
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/assets/Prefab.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
 #include "flow/level_screens/BonusTimeOffer.h"
 #include "shop/PacksInBonusTime.h"
+#include "ui/ButtonLook.h"
 
 using zentrik::sdk::AD_State;
 
@@ -28,7 +30,8 @@ constexpr float kOfferButtonGap = 300.0f;
 constexpr float kOfferPackSlotY = 330.0f;
 constexpr int kOfferTitleFont = 72;
 constexpr int kOfferLineFont = 44;
-constexpr int kOfferKindFont = 32;
+constexpr int kOfferKindFont = 28;
+constexpr float kOfferIconSize = 56.0f;
 
 ui::Node OfferLabel(ui::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
                     const std::string& content, int font) {
@@ -37,9 +40,10 @@ ui::Node OfferLabel(ui::Node& parent, const std::string& name, glm::vec2 anchor,
     return label;
 }
 
-// One way to pay: its look, the seconds it buys above it.
+// One way to pay: its look, the seconds it buys above it, and its kind
+// beside the kind's icon.
 ui::Node OfferButton(ui::Node& row, const std::string& name, float x, const std::string& sprite, const char* kind,
-                     engine::Ref<engine::Text>& seconds) {
+                     const char* icon, engine::Ref<engine::Text>& seconds) {
     ui::Node button = ui::Node(row, name)
                           .Rect({0.5f, 1.0f}, {kOfferButtonWidth, kOfferButtonHeight}, {x, kOfferButtonRowY})
                           .Image(sprite)
@@ -47,7 +51,9 @@ ui::Node OfferButton(ui::Node& row, const std::string& name, float x, const std:
     seconds = OfferLabel(button, "TxtTime", {0.5f, 1.0f}, {kOfferButtonWidth, 70.0f}, {0.0f, -60.0f}, "",
                          kOfferLineFont)
                   .text();
-    OfferLabel(button, "TxtKind", {0.5f, 0.5f}, {kOfferButtonWidth, 60.0f}, {0.0f, 0.0f}, kind, kOfferKindFont);
+    ui::Node label = ui::Node(button, "TxtKind").Anchors({0.0f, 0.5f}, {1.0f, 0.5f}).Size({0.0f, 60.0f});
+    label.Text(kind, kOfferKindFont).text()->set_raycastTarget(false);
+    ButtonLook::IconBeside(button, icon, label.text(), kOfferIconSize);
     return button;
 }
 
@@ -136,14 +142,14 @@ engine::Prefab UIBonusTimePopup::Template() {
                                      .Image("btn_close")
                                      .Button()
                                      .button();
-            popup->adsButton = OfferButton(body, "BtnAds", -kOfferButtonGap, "btn_ads", "WATCH AD", popup->txtTimeAds).button();
-            ui::Node ticket = OfferButton(body, "BtnTicket", 0.0f, "btn_ticket", "TICKET", popup->txtTimeTicket);
+            popup->adsButton = OfferButton(body, "BtnAds", -kOfferButtonGap, "btn_ads", "WATCH AD", "icon_ads", popup->txtTimeAds).button();
+            ui::Node ticket = OfferButton(body, "BtnTicket", 0.0f, "btn_ticket", "TICKET", "icon_ticket", popup->txtTimeTicket);
             popup->spendTicketButton = ticket.button();
             // The built-in seconds of a ticket.
             popup->txtTimeTicket->set_text("+60s");
             OfferLabel(ticket, "TxtPrice", {0.5f, 0.0f}, {kOfferButtonWidth, 70.0f}, {0.0f, 50.0f}, "x1",
                        kOfferLineFont);
-            ui::Node gold = OfferButton(body, "BtnGold", kOfferButtonGap, "btn_gold", "GOLD", popup->txtTimeGold);
+            ui::Node gold = OfferButton(body, "BtnGold", kOfferButtonGap, "btn_gold", "GOLD", "icon_gold", popup->txtTimeGold);
             popup->spendGoldButton = gold.button();
             popup->txtGold = OfferLabel(gold, "TxtPrice", {0.5f, 0.0f}, {kOfferButtonWidth, 70.0f}, {0.0f, 50.0f}, "",
                                         kOfferLineFont)

@@ -15,6 +15,7 @@
 #include "level_data/DataLevelExtractor.h"
 #include "core/EBoosterType.h"
 #include "sdk/GameRes.h"
+#include "ui/ButtonLook.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ UICheatPanel* UICheatPanel::Build(engine::ui::Node& parent) {
     ui::Node root = ui::Node(parent, "CheatPanel").Rect({0.5f, 0.5f}, {700.0f, 560.0f}).Image("bg_popup",
                                                                                                 {0.1f, 0.1f, 0.1f, 0.85f});
     auto* panel = root.go()->AddComponent<UICheatPanel>();
-    auto button = [&root](const char* name, const char* label, glm::vec2 at) {
+    auto button = [&root](const char* name, const char* label, glm::vec2 at, const char* icon) {
         ui::Node b = ui::Node(root, name).Rect({0.5f, 1.0f}, {kCheatButtonWidth, kCheatRowHeight}, at).Image("btn_green").Button();
-        ui::Node(b, "Txt").Stretch().Text(label, kCheatFont);
+        ButtonLook::IconBeside(b, icon, ui::Node(b, "Txt").Stretch().Text(label, kCheatFont).text());
         return b.button();
     };
     auto field = [&root](const char* name, glm::vec2 at) {
@@ -138,12 +139,12 @@ UICheatPanel* UICheatPanel::Build(engine::ui::Node& parent) {
         return engine::Ref<engine::InputField>(input);
     };
     panel->levelInput = field("LevelInput", {-120.0f, -70.0f});
-    panel->confirmBtn = button("ConfirmBtn", "GO", {200.0f, -70.0f});
-    panel->backBtn = button("BackBtn", "BACK", {-220.0f, -180.0f});
-    panel->nextBtn = button("NextBtn", "NEXT", {0.0f, -180.0f});
-    panel->boosterBtn = button("BoosterBtn", "+ITEMS", {220.0f, -180.0f});
+    panel->confirmBtn = button("ConfirmBtn", "GO", {200.0f, -70.0f}, "icon_check");
+    panel->backBtn = button("BackBtn", "BACK", {-220.0f, -180.0f}, "icon_arrow_left");
+    panel->nextBtn = button("NextBtn", "NEXT", {0.0f, -180.0f}, "icon_arrow_right");
+    panel->boosterBtn = button("BoosterBtn", "+ITEMS", {220.0f, -180.0f}, "icon_booster");
     panel->personalPointInput = field("PersonalPointInput", {-120.0f, -290.0f});
-    panel->confirmPersonalPoint = button("ConfirmPersonalPoint", "POINT", {200.0f, -290.0f});
+    panel->confirmPersonalPoint = button("ConfirmPersonalPoint", "POINT", {200.0f, -290.0f}, "icon_check");
     panel->txtPointPersonal = ui::Node(root, "TxtPointPersonal").Rect({0.5f, 1.0f}, {600.0f, 80.0f}, {0.0f, -400.0f}).Text("0.00", kCheatFont).text();
     panel->txtLastPointPersonal = ui::Node(root, "TxtLastPointPersonal").Rect({0.5f, 1.0f}, {600.0f, 80.0f}, {0.0f, -490.0f}).Text("0.00", kCheatFont).text();
     root.go()->SetActive(false);

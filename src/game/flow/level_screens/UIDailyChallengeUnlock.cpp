@@ -32,7 +32,7 @@ engine::Prefab UIDailyChallengeUnlock::Template() {
                               ui::Node(body, "TxtInfo")
                                   .Rect({0.5f, 0.33f}, {parts::kBodyWidth - 80.0f, 160.0f})
                                   .Text("Daily Challenge: a new puzzle every day of the month!", parts::kFont);
-                              popup->closeBtn = parts::WideButton(body, "BtnClose", "OK");
+                              popup->closeBtn = parts::WideButton(body, "BtnClose", "OK", "icon_check");
                               return root.go();
                           }};
 }

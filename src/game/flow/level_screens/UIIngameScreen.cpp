@@ -43,6 +43,7 @@
 #include "ui/TicketMiniShop.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
+#include "ui/ButtonLook.h"
 
 namespace {
 
@@ -598,6 +599,7 @@ engine::Prefab UIIngameScreen::Template() {
                                   .Button();
             screen->btnTicket = ticket.button();
             screen->txtTicket = ui::Node(ticket, "TxtTicket").Stretch().Text("0", kSmallFont).text();
+            ButtonLook::IconBeside(ticket, "icon_ticket", screen->txtTicket.get());
             screen->avatarImage = ui::Node(top, "Avatar")
                                       .Rect({0.0f, 1.0f}, {kAvatarSize, kAvatarSize},
                                             {kButtonSize * 1.5f + kAvatarSize / 2.0f, -kAvatarSize / 2.0f - 10.0f})

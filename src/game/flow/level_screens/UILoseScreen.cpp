@@ -3,15 +3,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
+#include "ui/ButtonLook.h"
+#include "ui/GameLook.h"
 
 namespace ui = engine::ui;
 
 namespace {
 
-ui::Node LoseScreenButton(ui::Node& parent, const char* name, const char* label, float y, const char* sprite) {
+// A button of the lose screen: its icon and its label from the string table.
+ui::Node LoseScreenButton(ui::Node& parent, const char* name, const char* key, const char* label, float y,
+                          const char* sprite, const char* icon) {
     ui::Node button =
         ui::Node(parent, name).Rect({0.5f, 0.0f}, {520.0f, 160.0f}, {0.0f, y}).Image(sprite).Button();
-    ui::Node(button, "Txt").Stretch().Text(label, 60).text()->set_raycastTarget(false);
+    ButtonLook::IconLabel(button, icon, key, label, GameLook::kLabelSize);
     return button;
 }
 
@@ -39,9 +43,11 @@ engine::Prefab UILoseScreen::Template() {
                                   .Text("LEVEL FAILED", 96)
                                   .text()
                                   ->set_raycastTarget(false);
-                              screen->retyButton = LoseScreenButton(root, "BtnRetry", "RETRY", 560.0f, "btn_green").button();
+                              screen->retyButton = LoseScreenButton(root, "BtnRetry", "retry", "Retry", 560.0f, "btn_green", "icon_replay").button();
                               screen->continueButton =
-                                  LoseScreenButton(root, "BtnContinue", "CONTINUE", 340.0f, "btn_blue").button();
+                                  LoseScreenButton(root, "BtnContinue", "_continue", "Continue", 340.0f, "btn_blue",
+                                                   "icon_home")
+                                      .button();
                               return root.go();
                           }};
 }

@@ -1,6 +1,7 @@
 #include "flow/level_screens/UIQuitGamePopup.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ConfigManager.h"
@@ -16,6 +17,7 @@
 #include "events/VisualLoseStreak.h"
 #include "flow/GameManager.h"
 #include "flow/level_screens/ReviveOffers.h"
+#include "ui/ButtonLook.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
 
@@ -29,8 +31,13 @@ constexpr float kQuitWidth = 900.0f;
 constexpr float kQuitHeight = 1300.0f;
 constexpr float kQuitOfferWidth = 260.0f;
 constexpr float kQuitOfferHeight = 190.0f;
+constexpr float kQuitOfferSpacing = 40.0f;
 constexpr float kQuitMarkSize = 150.0f;
 constexpr int kQuitFont = 42;
+// The quit button's icon: a cross to leave, the replay arrow to retry.
+constexpr const char* kQuitIcon = "icon_close";
+constexpr const char* kRetryIcon = "icon_replay";
+constexpr std::string_view kRetryKey = "retry";
 
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
@@ -38,17 +45,6 @@ void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
 
 void Put(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) UIExtention::SetValue(t, value);
-}
-
-// One revive offer of the quit popup: its image and two lines, the price
-// above the seconds.
-ui::Node QuitOffer(ui::Node& parent, const char* name, float x, const char* sprite, engine::Ref<engine::Text>* price,
-                   engine::Ref<engine::Text>& seconds) {
-    ui::Node button =
-        ui::Node(parent, name).Rect({0.5f, 0.5f}, {kQuitOfferWidth, kQuitOfferHeight}, {x, 0.0f}).Image(sprite).Button();
-    if (price) *price = ui::Node(button, "Price").Rect({0.5f, 0.3f}, {kQuitOfferWidth, 64.0f}).Text("", kQuitFont).text();
-    seconds = ui::Node(button, "Seconds").Rect({0.5f, 0.75f}, {kQuitOfferWidth, 64.0f}).Text("", kQuitFont).text();
-    return button;
 }
 
 } // namespace
@@ -111,6 +107,7 @@ void UIQuitGamePopup::AddActionClose(std::function<void()> action) { actionClose
 
 void UIQuitGamePopup::SetTextButton(const std::string& key) {
     if (engine::Text* text = buttonTxt.get()) UIExtention::SetText(text, key);
+    ButtonLook::SetIcon(quitButton.get(), key == kRetryKey ? kRetryIcon : kQuitIcon);
 }
 
 void UIQuitGamePopup::ShowVisualPopup(CallBack callback, bool revive, bool retry) {
@@ -216,17 +213,25 @@ engine::Prefab UIQuitGamePopup::Template() {
             marks->_streakFills.emplace_back(fill);
         }
 
-        // The revive offers, or the quit button.
+        // The revive offers, centred side by side whichever are shown, or the
+        // quit button.
         ui::Node offers = ui::Node(body, "ButtonRevive").Rect({0.5f, 0.0f}, {kQuitWidth, 240.0f}, {0.0f, 200.0f});
         popup->_objButtonRevive = offers.go();
-        popup->_btnReviveByAds = QuitOffer(offers, "BtnReviveAds", -300.0f, "btn_ads", nullptr, popup->_txtAds).button();
-        popup->_btnReviveByGold =
-            QuitOffer(offers, "BtnReviveGold", 0.0f, "btn_gold", &popup->_goldText, popup->_txtGold).button();
-        popup->_btnReviveByTicket =
-            QuitOffer(offers, "BtnReviveTicket", 300.0f, "btn_ticket", &popup->_TicketText, popup->_txtTicket).button();
+        ui::Node row = ReviveOffers::OfferRow(offers, "Offers", kQuitOfferSpacing);
+        const glm::vec2 size{kQuitOfferWidth, kQuitOfferHeight};
+        popup->_btnReviveByAds = ReviveOffers::OfferButton(row, "BtnReviveAds", "btn_ads", "icon_ads", size, kQuitFont,
+                                                           nullptr, &popup->_txtAds)
+                                     .button();
+        popup->_btnReviveByGold = ReviveOffers::OfferButton(row, "BtnReviveGold", "btn_gold", "icon_gold", size,
+                                                            kQuitFont, &popup->_goldText, &popup->_txtGold)
+                                      .button();
+        popup->_btnReviveByTicket = ReviveOffers::OfferButton(row, "BtnReviveTicket", "btn_ticket", "icon_ticket", size,
+                                                              kQuitFont, &popup->_TicketText, &popup->_txtTicket)
+                                        .button();
         ui::Node quit = ui::Node(body, "QuitButton").Rect({0.5f, 0.0f}, {420.0f, 150.0f}, {0.0f, 200.0f}).Image("btn_red").Button();
         popup->quitButton = quit.button();
         popup->buttonTxt = ui::Node(quit, "ButtonTxt").Stretch().Text("", 48).text();
+        ButtonLook::IconBeside(quit, kQuitIcon, popup->buttonTxt.get());
         return root.go();
     }};
 }

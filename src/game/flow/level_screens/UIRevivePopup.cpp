@@ -37,7 +37,6 @@ namespace {
 constexpr float kButtonWidth = 260.0f;
 constexpr float kButtonHeight = 200.0f;
 constexpr int kFont = GameLook::kBodySize;
-constexpr float kOfferIconSize = 72.0f;
 constexpr float kOfferSpacing = 40.0f;
 // The offer slot hangs under the body.
 constexpr float kPackSlotY = -170.0f;
@@ -53,27 +52,6 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 }
 
 std::string Seconds(int seconds) { return "+" + std::to_string(seconds) + "s"; }
-
-// An offer button: its image, the price line (the icon of what it costs
-// beside the price) and the seconds line.
-ui::Node OfferButton(ui::Node& parent, const char* name, const char* sprite, const char* icon,
-                     engine::Ref<engine::Text>* price, engine::Ref<engine::Text>* seconds) {
-    ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.5f}, {kButtonWidth, kButtonHeight}).Image(sprite).Button();
-    // Alone, the icon stands in the middle of the price line.
-    const float iconX = price ? -kButtonWidth / 2.0f + kOfferIconSize * 0.5f + 24.0f : 0.0f;
-    ui::Node(button, "Icon")
-        .Rect({0.5f, 0.3f}, {kOfferIconSize, kOfferIconSize}, {iconX, 0.0f})
-        .Image(icon)
-        .Clickless();
-    if (price) {
-        ui::Node line = ui::Node(button, "Price").Rect({0.5f, 0.3f}, {kButtonWidth - kOfferIconSize, 70.0f},
-                                                       {kOfferIconSize * 0.5f, 0.0f});
-        *price = line.Text("", kFont).text();
-    }
-    if (seconds)
-        *seconds = ui::Node(button, "Seconds").Rect({0.5f, 0.75f}, {kButtonWidth, 70.0f}).Text("", kFont).text();
-    return button;
-}
 
 } // namespace
 
@@ -256,21 +234,17 @@ void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
 
     // The offers shown are spread over the panel's middle, whichever of
     // them the settings leave out.
-    ui::Node offers = ui::Node(panels[0], "Offers").Stretch();
-    auto* row = offers.go()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->set_spacing(kOfferSpacing);
-    row->set_childAlignment(engine::TextAnchor::MiddleCenter);
-    row->set_childControlWidth(false);
-    row->set_childControlHeight(false);
-    row->set_childForceExpandWidth(false);
-    row->set_childForceExpandHeight(false);
+    ui::Node offers = ReviveOffers::OfferRow(panels[0], "Offers", kOfferSpacing);
+    const glm::vec2 size{kButtonWidth, kButtonHeight};
     popup->reviveAdsButton =
-        OfferButton(offers, "BtnReviveAds", "btn_ads", "icon_ads", nullptr, &popup->txtTimeAds).button();
-    popup->reviveGoldButton =
-        OfferButton(offers, "BtnReviveGold", "btn_gold", "icon_gold", &popup->goldText, &popup->txtTimeGold).button();
-    popup->reviveTicketButton =
-        OfferButton(offers, "BtnReviveTicket", "btn_ticket", "icon_ticket", &popup->txtTicket, &popup->txtTimeTicket)
+        ReviveOffers::OfferButton(offers, "BtnReviveAds", "btn_ads", "icon_ads", size, kFont, nullptr, &popup->txtTimeAds)
             .button();
+    popup->reviveGoldButton = ReviveOffers::OfferButton(offers, "BtnReviveGold", "btn_gold", "icon_gold", size, kFont,
+                                                        &popup->goldText, &popup->txtTimeGold)
+                                  .button();
+    popup->reviveTicketButton = ReviveOffers::OfferButton(offers, "BtnReviveTicket", "btn_ticket", "icon_ticket", size,
+                                                          kFont, &popup->txtTicket, &popup->txtTimeTicket)
+                                    .button();
     popup->reviveTicketButton->gameObject()->SetActive(false);
 
     ui::Node(panels[1], "GiftLabel").Rect({0.5f, 0.8f}, {800.0f, 120.0f}).Text("You will lose the gift!", kFont);

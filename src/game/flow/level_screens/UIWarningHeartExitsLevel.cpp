@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "sdk/SdkUtil.h"
 #include "ui/UIExtention.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 
@@ -45,6 +46,7 @@ void UIWarningHeartExitsLevel::SetQuit(std::function<void()> quit, std::function
     UIExtention::SetText(txt_Title.get(), replay ? "des_replay_level" : "des_quit_level");
     if (engine::Image* image = img_Quit.get()) image->set_sprite(replay ? sprite_replay : sprite_quit);
     UIExtention::SetText(text_quit.get(), replay ? "retry" : "quit");
+    ButtonLook::SetIcon(btn_Quit.get(), replay ? "icon_replay" : "icon_heart_broken");
     const bool unlimited = zentrik::sdk::SdkUtil::CurrentTimeMilis() < HeartManager::InfinityEndTime();
     if (engine::GameObject* badge = heartUnlimit.get()) badge->SetActive(unlimited);
     if (engine::SkeletonAnimation* heart = skeleton.get()) heart->gameObject()->SetActive(!unlimited);
@@ -98,6 +100,7 @@ engine::Prefab UIWarningHeartExitsLevel::Template() {
         popup->btn_Quit = quit.button();
         popup->img_Quit = quit.image();
         popup->text_quit = ui::Node(quit, "TextQuit").Stretch().Text("", 48).text();
+        ButtonLook::IconBeside(quit, "icon_heart_broken", popup->text_quit.get());
         return root.go();
     }};
 }

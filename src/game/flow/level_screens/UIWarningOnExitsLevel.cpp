@@ -10,6 +10,7 @@
 #include "flow/level_challenge/VisualGiftLevelChallenge.h"
 #include "flow/level_screens/StakeStrip.h"
 #include "ui/UIExtention.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 
@@ -46,6 +47,7 @@ void UIWarningOnExitsLevel::Setup(int state) {
     const bool home = state == 1;
     UIExtention::SetText(txtTitle.get(), home ? "_title_backtohome_battlepass" : "_title_retry_battlepass");
     UIExtention::SetText(txtConfirm.get(), home ? "give_up" : "retry");
+    ButtonLook::SetIcon(btnConfirm.get(), home ? "icon_close" : "icon_replay");
     if (engine::Button* confirm = btnConfirm.get())
         if (auto* image = confirm->gameObject()->GetComponent<engine::Image>()) image->set_sprite(spBtnConfirm[home ? 1 : 0]);
 }
@@ -113,6 +115,7 @@ engine::Prefab UIWarningOnExitsLevel::Template() {
             ui::Node(body, "BtnConfirm").Rect({0.5f, 0.0f}, {420.0f, 150.0f}, {0.0f, 140.0f}).Image("btn_red").Button();
         popup->btnConfirm = confirm.button();
         popup->txtConfirm = ui::Node(confirm, "TxtConfirm").Stretch().Text("", 48).text();
+        ButtonLook::IconBeside(confirm, "icon_replay", popup->txtConfirm.get());
         return root.go();
     }};
 }

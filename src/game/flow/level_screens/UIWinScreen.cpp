@@ -29,6 +29,7 @@
 #include "engine/tween/DOVirtual.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/UIManager.h"
+#include "ui/ButtonLook.h"
 
 namespace ui = engine::ui;
 using zentrik::sdk::AD_State;
@@ -327,6 +328,7 @@ engine::Prefab UIWinScreen::Template() {
                                                   .Button();
                               ui::Node label = ui::Node(cont, "Label").Stretch().Text("Continue", kWinFont);
                               LocalisedLabel(label.text(), "_continue", "Continue");
+                              ButtonLook::IconBeside(cont, "icon_arrow_right", label.text());
                               screen->continueButton = cont.button();
                               screen->rectBtnContinue = cont.rect();
                               return root.go();

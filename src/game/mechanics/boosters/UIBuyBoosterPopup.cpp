@@ -23,6 +23,7 @@
 #include "ui/UIExtention.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIManager.h"
+#include "ui/ButtonLook.h"
 
 void UIBuyBoosterPopup::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -247,13 +248,14 @@ engine::Prefab UIBuyBoosterPopup::Template() {
                                                   .Button();
                               popup->goldBuyBtn = gold.button();
                               popup->numberGold = ui::Node(gold, "TxtGold").Stretch().Text("", 48).text();
+                              ButtonLook::IconBeside(gold, "icon_gold", popup->numberGold.get());
                               ui::Node ads = ui::Node(body, "BtnBuyAds")
                                                  .Rect({0.5f, 0.0f}, {kBuyButtonWidth, kBuyButtonHeight},
                                                        {kBuyButtonWidth * 0.6f, 130.0f})
                                                  .Image("btn_ads")
                                                  .Button();
                               popup->adsBuyBtn = ads.button();
-                              ui::Node(ads, "TxtAds").Stretch().Text("Free", 48);
+                              ButtonLook::IconBeside(ads, "icon_ads", ui::Node(ads, "TxtAds").Stretch().Text("Free", 48).text());
                               popup->packsInBuyBooster = GameScene::BuildPacksInBuyBooster(body, kPackSlotY);
                               // The balances over the popup, each leading to its mini shop.
                               ui::Node balances = ui::Node(root, "Balances")

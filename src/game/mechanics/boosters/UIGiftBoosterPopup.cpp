@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/UIExtention.h"
+#include "ui/ButtonLook.h"
 
 void UIGiftBoosterPopup::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -71,7 +72,7 @@ engine::Prefab UIGiftBoosterPopup::Template() {
                                                    .Image("btn_green")
                                                    .Button();
                               popup->btnClaim = claim.button();
-                              ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52);
+                              ButtonLook::IconBeside(claim, "icon_check", ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52).text());
                               return root.go();
                           }};
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/UIExtention.h"
+#include "ui/ButtonLook.h"
 
 void UIUnlockBoosterPopup::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -139,14 +140,14 @@ engine::Prefab UIUnlockBoosterPopup::Template() {
                                                    .Image("btn_green")
                                                    .Button();
                               popup->claimButton = claim.button();
-                              ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52);
+                              ButtonLook::IconBeside(claim, "icon_check", ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52).text());
                               ui::Node ticket = ui::Node(body, "BtnClaimFreeTicket")
                                                     .Rect({0.5f, 0.0f}, {kUnlockButtonWidth, kUnlockButtonHeight}, {0.0f, 130.0f})
                                                     .Image("btn_green")
                                                     .Button()
                                                     .Active(false);
                               popup->btnClaimFreeTicket = ticket.button();
-                              ui::Node(ticket, "TxtClaim").Stretch().Text("Claim", 52);
+                              ButtonLook::IconBeside(ticket, "icon_ticket", ui::Node(ticket, "TxtClaim").Stretch().Text("Claim", 52).text());
                               return root.go();
                           }};
 }

@@ -18,6 +18,7 @@
 #include "ui/TicketMiniShop.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
+#include "ui/ButtonLook.h"
 
 void UIUnlockSlotPopup::Initialize(UIManager* manager) {
     PopupUI::Initialize(manager);
@@ -175,6 +176,7 @@ engine::Prefab UIUnlockSlotPopup::Template() {
         ui::Node ads = SlotUnlockButton(body, "BtnUnlockAds", "btn_ads", -kSlotButtonWidth * 1.1f);
         popup->unlockAdsButton = ads.button();
         popup->textAds = ui::Node(ads, "TxtAds").Stretch().Text("Free", 48).text();
+        ButtonLook::IconBeside(ads, "icon_ads", popup->textAds.get());
         popup->textNumberAds = ui::Node(ads, "TxtNumberAds")
                                    .Rect({0.5f, 0.0f}, {kSlotButtonWidth, 60.0f}, {0.0f, -40.0f})
                                    .Text("", 32)
@@ -182,9 +184,11 @@ engine::Prefab UIUnlockSlotPopup::Template() {
         ui::Node ticket = SlotUnlockButton(body, "BtnUnlockTicket", "btn_ticket", 0.0f);
         popup->unlockTicketButton = ticket.button();
         popup->textTicket = ui::Node(ticket, "TxtTicket").Stretch().Text("", 48).text();
+        ButtonLook::IconBeside(ticket, "icon_ticket", popup->textTicket.get());
         ui::Node gold = SlotUnlockButton(body, "BtnUnlockGold", "btn_gold", kSlotButtonWidth * 1.1f);
         popup->unlockGoldButton = gold.button();
         popup->txtGold = ui::Node(gold, "TxtGold").Stretch().Text("", 48).text();
+        ButtonLook::IconBeside(gold, "icon_gold", popup->txtGold.get());
         return root.go();
     }};
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/UIExtention.h"
+#include "ui/ButtonLook.h"
 
 // --- settings --------------------------------------------------------------------------------
 
@@ -259,7 +260,7 @@ engine::Prefab UITutorialBoosterPopup::Template() {
                                  .Image("btn_green")
                                  .Button();
             popup->btnClaim = claim.button();
-            ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52);
+            ButtonLook::IconBeside(claim, "icon_check", ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52).text());
             return root.go();
         }};
 }

@@ -15,6 +15,7 @@
 #include "economy/UIRewardReceived.h"
 #include "economy/VisualShowGiftGeneral.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "ui/ButtonLook.h"
 #include "ui/ResUI.h"
 #include "ui/ResVisualFxUI.h"
 #include "economy/CoinFly.h"
@@ -523,10 +524,10 @@ engine::Prefab PopupOpenChestTemplate() {
                               popup->posSpawnRes = ui::Node(root, "PosSpawnRes").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -150.0f}).rect();
                               popup->resPrefab = ResEntryTemplate<ResVisualFxUI>("ResVisualFxUI");
                               ui::Node open = ui::Node(root, "BtnOpen").Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, 260.0f}).Image("btn_green").Button();
-                              ui::Node(open, "Txt").Stretch().Text("OPEN", kClaimButtonFont);
+                              ButtonLook::IconBeside(open, "icon_chest", ui::Node(open, "Txt").Stretch().Text("OPEN", kClaimButtonFont).text());
                               popup->buttonOpen = open.button();
                               ui::Node close = ui::Node(root, "BtnClose").Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, 260.0f}).Image("btn_green").Button();
-                              ui::Node(close, "Txt").Stretch().Text("CLOSE", kClaimButtonFont);
+                              ButtonLook::IconBeside(close, "icon_tick_white", ui::Node(close, "Txt").Stretch().Text("CLOSE", kClaimButtonFont).text());
                               popup->ButtonClose = close.button();
                               return root.go();
                           }};

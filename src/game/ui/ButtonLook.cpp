@@ -13,6 +13,8 @@ namespace {
 // The icon's share of the button's height, and the room around it.
 constexpr float kIconShare = 0.62f;
 constexpr float kIconMargin = 20.0f;
+// A small face (a price chip of a skin cell) keeps a margin in proportion.
+constexpr float kIconMarginShare = 0.15f;
 constexpr float kDefaultHeight = 120.0f;
 
 float HeightOf(engine::ui::Node& button) {
@@ -23,17 +25,28 @@ float HeightOf(engine::ui::Node& button) {
 
 float IconSizeOf(engine::ui::Node& button) { return HeightOf(button) * kIconShare; }
 
+float MarginOf(engine::ui::Node& button) { return std::min(kIconMargin, HeightOf(button) * kIconMarginShare); }
+
 } // namespace
 
 engine::ui::Node Icon(engine::ui::Node& button, const std::string& sprite, bool besideLabel, float size) {
     if (size <= 0.0f) size = IconSizeOf(button);
     engine::ui::Node icon(button, "Icon");
     if (besideLabel)
-        icon.Rect({0.0f, 0.5f}, {size, size}, {size * 0.5f + kIconMargin, 0.0f});
+        icon.Rect({0.0f, 0.5f}, {size, size}, {size * 0.5f + MarginOf(button), 0.0f});
     else
         icon.Rect({0.5f, 0.5f}, {size, size});
     icon.Image(sprite).Clickless();
     return icon;
+}
+
+void LeaveIconRoom(engine::ui::Node& button, engine::RectTransform* label) {
+    if (!label) return;
+    label->set_anchorMin({0.0f, 0.0f});
+    label->set_anchorMax({1.0f, 1.0f});
+    label->set_pivot({0.5f, 0.5f});
+    label->set_offsetMin({IconSizeOf(button) + MarginOf(button) * 1.5f, 0.0f});
+    label->set_offsetMax({0.0f, 0.0f});
 }
 
 engine::Text* Label(engine::ui::Node& button, std::string_view key, std::string_view text, bool besideIcon,
@@ -42,7 +55,7 @@ engine::Text* Label(engine::ui::Node& button, std::string_view key, std::string_
     fontSize = std::min(fontSize, static_cast<int>(HeightOf(button) * 0.6f));
     engine::ui::Node label(button, "Label");
     label.Stretch().Text(std::string(text), fontSize).Clickless();
-    if (besideIcon) label.rect()->set_offsetMin({IconSizeOf(button) + kIconMargin * 1.5f, 0.0f});
+    if (besideIcon) LeaveIconRoom(button, label.rect());
     if (key.empty()) return label.text();
     return LocalisedLabel(label.text(), key, text);
 }
@@ -56,6 +69,12 @@ engine::Text* IconLabel(engine::ui::Node& button, const std::string& sprite, std
 engine::Text* Cost(engine::ui::Node& button, const std::string& resourceIcon, std::string_view amount,
                    int fontSize) {
     return IconLabel(button, resourceIcon, {}, amount, fontSize);
+}
+
+engine::ui::Node IconBeside(engine::ui::Node& button, const std::string& sprite, engine::Text* label) {
+    engine::ui::Node icon = Icon(button, sprite, label != nullptr);
+    if (label) LeaveIconRoom(button, engine::RectTransformOf(label));
+    return icon;
 }
 
 engine::Text* AdOffer(engine::ui::Node& button, std::string_view key, std::string_view text, int fontSize) {

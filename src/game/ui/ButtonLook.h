@@ -43,6 +43,10 @@ engine::Text* IconLabel(engine::ui::Node& button, const std::string& sprite, std
 engine::Text* Cost(engine::ui::Node& button, const std::string& resourceIcon, std::string_view amount,
                    int fontSize = GameLook::kBodySize);
 
+// The icon at the left of a label the screen made itself (a price, a
+// count-down): the label is stretched over the rest of the face.
+engine::ui::Node IconBeside(engine::ui::Node& button, const std::string& sprite, engine::Text* label);
+
 // An offer paid by watching an ad: the ad mark and the label.
 engine::Text* AdOffer(engine::ui::Node& button, std::string_view key, std::string_view text,
                       int fontSize = GameLook::kLabelSize);

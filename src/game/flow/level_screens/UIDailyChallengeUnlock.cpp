@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiBuilder.h"
 #include "flow/level_challenge/LevelChallengePopupParts.h"
 #include "modes/UIDailyChallengePopup.h"
+#include "ui/ButtonLook.h"
 #include "ui/UIManager.h"
 
 void UIDailyChallengeUnlock::Initialize(UIManager* manager) {
@@ -20,6 +23,12 @@ void UIDailyChallengeUnlock::Initialize(UIManager* manager) {
         });
 }
 
+namespace {
+constexpr float kUnlockButtonWidth = 480.0f;
+constexpr float kUnlockButtonHeight = 150.0f;
+constexpr float kUnlockButtonY = 140.0f;
+} // namespace
+
 engine::Prefab UIDailyChallengeUnlock::Template() {
     return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
                               namespace ui = engine::ui;
@@ -32,7 +41,14 @@ engine::Prefab UIDailyChallengeUnlock::Template() {
                               ui::Node(body, "TxtInfo")
                                   .Rect({0.5f, 0.33f}, {parts::kBodyWidth - 80.0f, 160.0f})
                                   .Text("Daily Challenge: a new puzzle every day of the month!", parts::kFont);
-                              popup->closeBtn = parts::WideButton(body, "BtnClose", "OK");
+                              // The one button takes the player to the calendar: its check mark
+                              // beside "OK".
+                              ui::Node ok = ui::Node(body, "BtnClose")
+                                                .Rect({0.5f, 0.0f}, {kUnlockButtonWidth, kUnlockButtonHeight}, {0.0f, kUnlockButtonY})
+                                                .Image("btn_green")
+                                                .Button();
+                              ButtonLook::IconLabel(ok, "icon_tick_white", {}, "OK", parts::kFont);
+                              popup->closeBtn = ok.button();
                               return root.go();
                           }};
 }

@@ -151,7 +151,8 @@ engine::Prefab SdkPopupTemplates::MyOpenAdsTemplate() {
 engine::ui::Node SdkPopupTemplates::Button(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
                                            glm::vec4 color, glm::vec2 size, int textSize, const std::string& icon) {
     engine::ui::Node button(parent, name);
-    button.Rect({0.5f, 0.5f}, size, at).Image("btn_" + std::string(name), color).Button();
+    // A white plate takes the popup's own colour.
+    button.Rect({0.5f, 0.5f}, size, at).Image("btn_white", color).Button();
     const bool labelled = label && *label;
     ButtonLook::Icon(button, icon, labelled);
     if (labelled) ButtonLook::Label(button, {}, label, true, textSize);

@@ -184,8 +184,13 @@ void DetailArea(const ui::Node& page, CollectionPanel& tab) {
     ui::Node buy = ui::Node(page, "BtnPurchase").Rect({0.5f, 1.0f}, {kDetailButtonWidth, kDetailButtonHeight}, at).Image("btn_green").Button();
     tab.purchaseBuyBtn = buy.button();
     tab.btnImg = buy.image();
-    tab.coinTxt = Label(buy, "CoinTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont).text();
-    tab.IAPTxt = Label(buy, "IAPTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont).text();
+    // Each price shows with its payment's mark, which comes and goes with it.
+    ui::Node coin = Label(buy, "CoinTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont);
+    ButtonLook::Icon(coin, "icon_gold", true);
+    tab.coinTxt = coin.text();
+    ui::Node store = Label(buy, "IAPTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont);
+    ButtonLook::Icon(store, "icon_price_tag", true);
+    tab.IAPTxt = store.text();
     ui::Node ads = ui::Node(buy, "AdsIcon").Rect({0.5f, 0.5f}, {90.0f, 90.0f}).Image("icon_ads");
     ads.Clickless();
     Label(ads, "Txt", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, "AD", kLineFont);

@@ -27,6 +27,16 @@ float IconSizeOf(engine::ui::Node& button) { return HeightOf(button) * kIconShar
 
 float MarginOf(engine::ui::Node& button) { return std::min(kIconMargin, HeightOf(button) * kIconMarginShare); }
 
+// A label stretched over the face right of the icon's room.
+void LeaveIconRoom(engine::ui::Node& button, engine::RectTransform* label) {
+    if (!label) return;
+    label->set_anchorMin({0.0f, 0.0f});
+    label->set_anchorMax({1.0f, 1.0f});
+    label->set_pivot({0.5f, 0.5f});
+    label->set_offsetMin({IconSizeOf(button) + MarginOf(button) * 1.5f, 0.0f});
+    label->set_offsetMax({0.0f, 0.0f});
+}
+
 } // namespace
 
 engine::ui::Node Icon(engine::ui::Node& button, const std::string& sprite, bool besideLabel, float size) {
@@ -38,15 +48,6 @@ engine::ui::Node Icon(engine::ui::Node& button, const std::string& sprite, bool 
         icon.Rect({0.5f, 0.5f}, {size, size});
     icon.Image(sprite).Clickless();
     return icon;
-}
-
-void LeaveIconRoom(engine::ui::Node& button, engine::RectTransform* label) {
-    if (!label) return;
-    label->set_anchorMin({0.0f, 0.0f});
-    label->set_anchorMax({1.0f, 1.0f});
-    label->set_pivot({0.5f, 0.5f});
-    label->set_offsetMin({IconSizeOf(button) + MarginOf(button) * 1.5f, 0.0f});
-    label->set_offsetMax({0.0f, 0.0f});
 }
 
 engine::Text* Label(engine::ui::Node& button, std::string_view key, std::string_view text, bool besideIcon,

@@ -217,6 +217,43 @@ TEST_F(LookScreensTest, EveryScreenShowsItsDrawingsIconsAndLabels) {
     EXPECT_EQ(revive->goldText->text().empty(), false) << "the gold offer's price shows";
 }
 
+// The home tab's play button stands between the top bar and the tab bar,
+// whatever the window's shape.
+TEST_F(LookScreensTest, InEveryWindowShapeThePlayButtonStandsClearOfTheTabBar) {
+    ReturningPlayer(3);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    pack_offers::CloseAll(engine_, kDt);
+    struct Shape {
+        int width;
+        int height;
+        const char* shot;
+    };
+    for (const Shape shape : {Shape{kWidth, kHeight, nullptr}, Shape{1600, 900, "look_wide_home"},
+                              Shape{1200, 900, nullptr}, Shape{900, 1200, nullptr}}) {
+        Resize(shape.width, shape.height);
+        engine_.RunFrames(30, kDt);
+        if (shape.shot) ExpectPicture(shape.shot);
+        StartPanel* home = menu->GetMenuTabPanel<StartPanel>();
+        ASSERT_NE(home, nullptr);
+        const auto* play = dynamic_cast<const engine::RectTransform*>(home->btnPlay->transform());
+        const auto* bar = dynamic_cast<const engine::RectTransform*>(FindChild(menu->gameObject(), "TabBar")->transform());
+        const auto* top = dynamic_cast<const engine::RectTransform*>(FindChild(menu->gameObject(), "TopBar")->transform());
+        ASSERT_NE(play, nullptr);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(top, nullptr);
+        // Screen y grows upwards: the play button's foot over the tab bar's
+        // top, its head under the top bar's foot.
+        const auto screenY = [](const engine::RectTransform* rect, int corner) {
+            return engine::RectTransformUtility::WorldToScreenPoint(rect->GetWorldCorners()[static_cast<std::size_t>(corner)]).y;
+        };
+        EXPECT_GE(screenY(play, 0), screenY(bar, 1) - 0.5f) << shape.width << " x " << shape.height;
+        EXPECT_LE(screenY(play, 1), screenY(top, 0) + 0.5f) << shape.width << " x " << shape.height;
+    }
+}
+
 TEST_F(LookScreensTest, InAWideWindowTheBoardStaysClearOfTheLevelHeader) {
     ReturningPlayer(3);
     StartApp();

@@ -31,6 +31,7 @@
 #include "tests/support/golden_join.h"
 #include "tests/support/ads_world.h"
 #include "tests/support/app_world.h"
+#include "tests/support/button_icons.h"
 #include "tests/support/pack_offers.h"
 #include "ui/UIManager.h"
 
@@ -95,6 +96,8 @@ TEST_F(DailyChallengeRoadTest, TheUnlockNoticeOpensTheCalendarAndAMissedDayNeeds
     EXPECT_EQ(calendar->currentSelect.day, 3) << "today is chosen";
     EXPECT_TRUE(calendar->playButton->gameObject()->activeInHierarchy());
     Shot("daily_calendar");
+    EXPECT_EQ(button_icons::DrawnIconOf(calendar->playButton.get()), "icon_play");
+    EXPECT_EQ(button_icons::DrawnIconOf(calendar->playAdsButton.get()), "icon_ads");
 
     // The first chest (one won day) is claimed by a tap.
     const int gold = DataManager::Gold();

@@ -34,6 +34,7 @@
 #include "shop/IAPManager.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/app_world.h"
+#include "tests/support/button_icons.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
@@ -139,6 +140,7 @@ TEST_F(PackOffersRoadTest, TheMenuOpensTheOffersOfTheGameStartOneAfterAnother) {
     EXPECT_EQ(weekend->txtTitle->text(), "WEEKEND DEAL");
     EXPECT_FALSE(weekend->holdTime->activeSelf()) << "no window of its own, no counter";
     const auto picture = Shot("pack_offer_weekend");
+    EXPECT_EQ(button_icons::DrawnIconOf(weekend->packs[0].buyButton.get()), "icon_price_tag") << "the price beside its tag";
     EXPECT_GT(std::filesystem::file_size(picture), 2000u);
     EXPECT_EQ(pack_offers::Open().size(), 1u) << "one offer at a time";
 

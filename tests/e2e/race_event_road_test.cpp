@@ -19,6 +19,8 @@
 #include "core/GameEvent.h"
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
+#include "engine/render/SpriteDrawings.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Find.h"
 #include "engine/core/Random.h"
 #include "engine/device/Screen.h"
@@ -50,6 +52,7 @@
 #include "online/DataUser.h"
 #include "meta/PopupJoinBattlePass.h"
 #include "tests/support/app_world.h"
+#include "tests/support/button_icons.h"
 #include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
 
@@ -165,6 +168,14 @@ TEST_F(RaceRoadTest, JoinedRacersMoveWithWinsAndATopThreeFinishPaysThePrize) {
     EXPECT_EQ(panel->raceObjList[2]->txtName->text(), "You");
     EXPECT_EQ(panel->txtTime->text(), "04H 00M");
     EXPECT_GT(std::filesystem::file_size(Shot("race_panel_five_racers")), 2000u);
+    // The three prizes' buttons are the medals themselves, drawn whole.
+    ASSERT_EQ(panel->btnRankInfor.size(), 3u);
+    for (const engine::Ref<engine::Button>& rank : panel->btnRankInfor) {
+        const engine::SpriteDrawing* medal =
+            engine::FindSpriteDrawing(rank->gameObject()->GetComponent<engine::Image>()->sprite().name);
+        ASSERT_NE(medal, nullptr);
+        EXPECT_FALSE(medal->sliced());
+    }
     ASSERT_TRUE(CloseRace(popup));
 
     // A win moves the player and, with the first-win roll, the racers after

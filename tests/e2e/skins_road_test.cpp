@@ -41,6 +41,7 @@
 #include "shop/InappHelper.h"
 #include "tests/support/ads_world.h"
 #include "tests/support/app_world.h"
+#include "tests/support/button_icons.h"
 #include "tests/support/pack_offers.h"
 
 namespace {
@@ -165,6 +166,12 @@ TEST_F(SkinsRoadTest, GoldSkinsBoughtByTapsAreWornByTheNextLevelAndKeptAcrossARe
     EXPECT_EQ(skins->coinTxt->color(), CollectionPanel::kAffordable);
     EXPECT_TRUE(star->selectObj->activeSelf());
     EXPECT_GT(std::filesystem::file_size(Shot("skins_tab")), 2000u);
+    // Each price chip says how it is paid: the coin beside a gold price, the
+    // ad mark, the store's tag, the lock of a prize not for sale.
+    const char* marks[] = {"icon_gold", "icon_ads", "icon_price_tag", "icon_lock"};
+    for (std::size_t i = 0; i < std::size(marks); ++i)
+        EXPECT_EQ(button_icons::DrawnIconOf(star->objPrice[i].get()), marks[i]) << i;
+    EXPECT_EQ(button_icons::DrawnIconOf(skins->btnUsing.get()), "icon_tick_white");
     Tap(skins->purchaseBuyBtn.get());
     popup = Announcement();
     ASSERT_NE(popup, nullptr);

@@ -285,6 +285,44 @@ def arrow(colour="#ffffff"):
     return poly([(16, 50), (70, 50), (70, 22), (114, 64), (70, 106), (70, 78), (16, 78)], colour)
 
 
+def arrow_left(colour="#ffffff"):
+    return poly([(112, 50), (58, 50), (58, 22), (14, 64), (58, 106), (58, 78), (112, 78)], colour)
+
+
+def download(colour="#ffffff"):
+    return (rrect(54, 10, 20, 56, 6, colour) + poly([(28, 56), (100, 56), (64, 94)], colour) +
+            rrect(16, 104, 96, 16, 6, colour))
+
+
+def globe(colour):
+    line = ' stroke="#ffffff" stroke-width="7" fill="none"'
+    return (circle(64, 68, 54, shade(colour, 0.65)) + circle(64, 64, 54, colour) +
+            '<ellipse cx="64" cy="64" rx="22" ry="54"%s/>' % line + stroke("M10 64 H118 M18 38 H110 M18 90 H110", "#ffffff", 7))
+
+
+def price_tag(colour):
+    return ('<g transform="rotate(-30 64 64)">' +
+            path("M20 40 L52 14 H112 V114 H52 L20 88 Z", shade(colour, 0.7), ' transform="translate(0 4)"') +
+            path("M20 40 L52 14 H112 V114 H52 L20 88 Z", colour) + circle(46, 64, 10, "#ffffff") +
+            rrect(68, 46, 30, 10, 4, "#ffffff") + rrect(68, 72, 30, 10, 4, "#ffffff") + "</g>")
+
+
+# The three places of a race, in gold, silver and bronze, with their number.
+MEDAL_DIGITS = {"1": "M56 52 L68 44 V88", "2": "M52 52 C54 40 76 40 76 54 C76 66 52 74 52 88 H78",
+                "3": "M52 46 H76 L62 62 C80 60 82 88 62 88 C56 88 52 86 50 82"}
+MEDAL_COLOURS = {"1": "#f6c33b", "2": "#c3ccd6", "3": "#cd8a4a"}
+
+
+def medal(place):
+    colour = MEDAL_COLOURS.get(place, P["ButtonBlue"])
+    digit = MEDAL_DIGITS.get(place, "")
+    return (poly([(34, 4), (58, 4), (72, 44), (48, 44)], P["ButtonRed"]) +
+            poly([(94, 4), (70, 4), (56, 44), (80, 44)], P["ButtonBlue"]) +
+            circle(64, 76, 46, shade(colour, 0.65)) + circle(64, 72, 46, colour) +
+            circle(64, 72, 34, "none", ' stroke="%s" stroke-width="5"' % shade(colour, 0.75)) +
+            (stroke(digit, shade(colour, 0.45), 10, ' transform="translate(0 4)"') if digit else ""))
+
+
 def trophy(colour):
     return (stroke("M30 30 C6 30 10 66 40 64 M98 30 C122 30 118 66 88 64", colour, 9) +
             path("M30 16 H98 V44 C98 70 82 82 64 82 C46 82 30 70 30 44 Z", colour) + rrect(56, 80, 16, 20, 3, colour) +
@@ -381,11 +419,15 @@ ICONS = [
     ("lock_gold", lambda c: lock(P["Accent"])),
     ("lock", lambda c: lock(P["ButtonGrey"])),
     ("tick_green", lambda c: on_disc(P["Button"], check())),
+    ("tick_white", lambda c: check("#ffffff", 22)),
     ("tick", lambda c: check(P["Button"], 22)),
     ("check", None),
     ("plus", lambda c: on_disc(P["Button"], plus())),
-    ("arrow_left", lambda c: '<g transform="matrix(-1 0 0 1 128 0)">' + arrow("#ffffff") + '</g>'),
+    ("arrow_left", lambda c: arrow_left()),
     ("arrow", lambda c: arrow(c if c != P["Panel"] else "#ffffff")),
+    ("download", lambda c: download()),
+    ("language", lambda c: globe(P["ButtonBlue"])),
+    ("price_tag", lambda c: price_tag(P["ButtonPurple"])),
     ("key", lambda c: key(P["Accent"])),
     ("watch", None),
     ("hat", lambda c: hat(P["Accent"])),
@@ -581,8 +623,14 @@ def recipe(name):
         if "ticket" in name and "grey" not in name:
             default = P["Ticket"]
         return button(name, colour_of(name.replace("btn_ads", "").replace("btn_ticket", ""), default))
+    if name.startswith("icon_rank_"):
+        return icon_picture(name, lambda c: medal(name[len("icon_rank_"):]))
     if name.startswith(("icon_", "ad_", "art_", "ice_ball", "feature_")) and glyph:
         return icon_picture(name, glyph)
+    if name.startswith("icon_"):
+        # An icon is a whole picture even when no recipe knows its word.
+        return icon_picture(name, lambda c: on_disc(colour_of(name, P["ButtonBlue"]),
+                                                    poly(star_points(64, 64, 34, 15), "#ffffff")))
     if name in ("bg_dim", "popup_dim", "bg_mask", "bg_transition", "bg_preview_black", "splash_cover",
                 "bg_wait_ad", "bg_wait_first_ad", "bg_full_gift", "journey_lock_cover", "bg_board_grey",
                 "banner_white"):

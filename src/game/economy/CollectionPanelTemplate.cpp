@@ -18,6 +18,7 @@
 #include "flow/GameScene.h"
 #include "shop/ShopScrollRect.h"
 #include "shop/ShopTab.h"
+#include "ui/ButtonLook.h"
 
 namespace skins_tab_layout {
 
@@ -36,6 +37,7 @@ constexpr float kPreviewRopeThickness = 24.0f;
 constexpr float kPreviewRopeGap = 110.0f;
 // The pins hop this high in the preview (canvas units).
 constexpr float kPreviewHop = 30.0f;
+constexpr float kPreviewMarkSize = 60.0f;
 constexpr float kDetailButtonWidth = 380.0f;
 constexpr float kDetailButtonHeight = 120.0f;
 constexpr float kCellSize = 150.0f;
@@ -48,6 +50,7 @@ constexpr float kSwitchHeight = 90.0f;
 constexpr int kTitleFont = 44;
 constexpr int kLineFont = 38;
 constexpr int kCellFont = 26;
+constexpr int kCellSmallFont = 20;
 
 ui::Node Label(const ui::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size, glm::vec2 at,
                const std::string& text, int font) {
@@ -72,6 +75,9 @@ engine::Prefab Cell() {
                               button->itemImg = icon.image();
                               const char* prices[] = {"PriceGold", "PriceAds", "PriceIAP", "PriceLimited"};
                               const char* sprites[] = {"btn_gold", "btn_ads_green", "btn_purple", "btn_grey"};
+                              // What each way of paying shows beside its price: the coin, the ad
+                              // mark, the store's price tag, the lock of a prize not for sale.
+                              const char* marks[] = {"icon_gold", "icon_ads", "icon_price_tag", "icon_lock"};
                               for (std::size_t i = 0; i < 4; ++i) {
                                   ui::Node price = ui::Node(cell, prices[i])
                                                        .Rect({0.5f, 0.0f}, {kCellSize - 10.0f, kPriceHeight}, {0.0f, kPriceHeight / 2.0f + 4.0f})
@@ -80,7 +86,10 @@ engine::Prefab Cell() {
                                                        .Active(false);
                                   button->objPrice[i] = price.go();
                                   const std::string text = i == 1 ? "AD" : i == 3 ? "LIMITED" : "";
-                                  ui::Node txt = Label(price, "Txt", {0.5f, 0.5f}, {kCellSize - 10.0f, kPriceHeight}, {}, text, kCellFont);
+                                  // The longest word of the chips is written a size smaller.
+                                  const int font = i == 3 ? kCellSmallFont : kCellFont;
+                                  ui::Node txt = Label(price, "Txt", {0.5f, 0.5f}, {kCellSize - 10.0f, kPriceHeight}, {}, text, font);
+                                  ButtonLook::IconBeside(price, marks[i], txt.text());
                                   if (i == 0) button->txtPriceGold = txt.text();
                                   if (i == 2) button->txtPriceIAP = txt.text();
                               }
@@ -150,6 +159,11 @@ CubeShop* Preview(const ui::Node& page, CollectionPanel& tab) {
     cube->rope2 = PreviewRope(preview, "Rope2", -kPreviewRopeGap / 2.0f, *cube);
     cube->dataColor.listColors = GameScene::RopePalette();
     cube->powerJumpKnot = kPreviewHop;
+    // A tap gives the ropes new colours: the corner's mark says so.
+    ui::Node recolour = ui::Node(preview, "MarkRecolour")
+                            .Rect({1.0f, 0.0f}, {kPreviewMarkSize, kPreviewMarkSize}, {-kPreviewMarkSize / 2.0f - 8.0f, kPreviewMarkSize / 2.0f + 8.0f})
+                            .Image("icon_replay");
+    recolour.Clickless();
     if (DataManager* data = engine::FindObjectOfType<DataManager>()) {
         cube->dataRope = data->ropeMaterialContainer;
         cube->dataBackGround = data->backGroundContainer;
@@ -170,8 +184,13 @@ void DetailArea(const ui::Node& page, CollectionPanel& tab) {
     ui::Node buy = ui::Node(page, "BtnPurchase").Rect({0.5f, 1.0f}, {kDetailButtonWidth, kDetailButtonHeight}, at).Image("btn_green").Button();
     tab.purchaseBuyBtn = buy.button();
     tab.btnImg = buy.image();
-    tab.coinTxt = Label(buy, "CoinTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont).text();
-    tab.IAPTxt = Label(buy, "IAPTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont).text();
+    // Each price shows with its payment's mark, which comes and goes with it.
+    ui::Node coin = Label(buy, "CoinTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont);
+    ButtonLook::Icon(coin, "icon_gold", true);
+    tab.coinTxt = coin.text();
+    ui::Node store = Label(buy, "IAPTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont);
+    ButtonLook::Icon(store, "icon_price_tag", true);
+    tab.IAPTxt = store.text();
     ui::Node ads = ui::Node(buy, "AdsIcon").Rect({0.5f, 0.5f}, {90.0f, 90.0f}).Image("icon_ads");
     ads.Clickless();
     Label(ads, "Txt", {0.5f, 0.5f}, {90.0f, 90.0f}, {}, "AD", kLineFont);
@@ -179,6 +198,7 @@ void DetailArea(const ui::Node& page, CollectionPanel& tab) {
     ui::Node use = ui::Node(page, "BtnUsing").Rect({0.5f, 1.0f}, {kDetailButtonWidth, kDetailButtonHeight}, at).Image("btn_blue").Button().Active(false);
     tab.btnUsing = use.button();
     tab.usingTxt = Label(use, "UsingTxt", {0.5f, 0.5f}, {kDetailButtonWidth, kDetailButtonHeight}, {}, "", kTitleFont).text();
+    ButtonLook::IconBeside(use, "icon_tick_white", tab.usingTxt.get());
 }
 
 } // namespace skins_tab_layout
@@ -239,6 +259,7 @@ CollectionPanel* CollectionPanel::BuildTab(engine::ui::Node& page) {
     engine::Ref<Vornic::SwipePanel> turn(pager);
     const char* names[] = {"BtnOffers", "BtnSkins"};
     const char* labels[] = {"SHOP", "SKINS"};
+    const char* icons[] = {"icon_shop", "icon_rope"};
     for (int i = 0; i < 2; ++i) {
         ui::Node button = ui::Node(page, names[i])
                               .Rect({0.5f, 0.0f}, {kSwitchWidth, kSwitchHeight},
@@ -247,7 +268,7 @@ CollectionPanel* CollectionPanel::BuildTab(engine::ui::Node& page) {
                               .Button([turn, i] {
                                   if (Vornic::SwipePanel* p = turn.get()) p->Swipe(i);
                               });
-        Label(button, "Txt", {0.5f, 0.5f}, {kSwitchWidth, kSwitchHeight}, {}, labels[i], kLineFont);
+        ButtonLook::IconBeside(button, icons[i], Label(button, "Txt", {0.5f, 0.5f}, {kSwitchWidth, kSwitchHeight}, {}, labels[i], kLineFont).text());
     }
     return tab;
 }

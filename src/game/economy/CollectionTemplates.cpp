@@ -18,6 +18,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
+#include "ui/ButtonLook.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/ResUI.h"
 
@@ -204,6 +205,7 @@ NewCollectionPanel* NewCollectionPanel::BuildTab(engine::ui::Node& page) {
     ui::Node star = ui::Node(page, "BtnStar").Rect({1.0f, 1.0f}, {200.0f, 90.0f}, {-130.0f, -kTopInset - 50.0f}).Image("btn_star").Button();
     tab->btnStar = star.button();
     tab->txtStar = Label(star, "TxtStar", {0.5f, 0.5f}, {200.0f, 90.0f}, {}, "0", kLineFont).text();
+    ButtonLook::IconBeside(star, "icon_star", tab->txtStar.get());
     tab->txtDayRemaining = Label(page, "TxtDayRemaining", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -kTopInset - 130.0f}, "", kLineFont).text();
     tab->imageFill = FillBar(page, "AlbumProcess", {0.5f, 1.0f}, {kBarWidth, kBarHeight}, {0.0f, -kTopInset - 200.0f});
     tab->txtProcess = Label(page, "TxtProcess", {0.5f, 1.0f}, {kBarWidth, kBarHeight}, {0.0f, -kTopInset - 200.0f}, "", kLineFont).text();
@@ -214,7 +216,7 @@ NewCollectionPanel* NewCollectionPanel::BuildTab(engine::ui::Node& page) {
         tab->resUis.emplace_back(Prize(grand, "ResUI" + std::to_string(i), {0.0f, 0.5f},
                                        {330.0f + kPrizeStep * static_cast<float>(i), 0.0f}));
     ui::Node claim = ui::Node(grand, "BtnGetPrize").Rect({1.0f, 0.5f}, {220.0f, 100.0f}, {-130.0f, 0.0f}).Image("btn_green").Button();
-    Label(claim, "Txt", {0.5f, 0.5f}, {220.0f, 100.0f}, {}, "CLAIM", kLineFont);
+    ButtonLook::IconBeside(claim, "icon_gift", Label(claim, "Txt", {0.5f, 0.5f}, {220.0f, 100.0f}, {}, "CLAIM", kLineFont).text());
     tab->btnGetPrize = claim.button();
     const float width = static_cast<float>(kRowColumns) * (kRowWidth + kRowGap);
     const float height = 3.0f * (kRowHeight + kRowGap);
@@ -258,7 +260,7 @@ engine::Prefab PopupCollectionTopic::Template() {
             popup->holderCollectionCard = cards.rect();
             popup->resUi = Prize(body, "ResUI", {0.5f, 0.0f}, {-140.0f, 150.0f});
             ui::Node prize = ui::Node(body, "BtnPrize").Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {120.0f, 150.0f}).Image("btn_green").Button();
-            Label(prize, "Txt", {0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {}, "CLAIM", kLineFont);
+            ButtonLook::IconBeside(prize, "icon_gift", Label(prize, "Txt", {0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {}, "CLAIM", kLineFont).text());
             popup->btnPrize = prize.button();
             ui::Node panel = ui::Node(root, "PanelShowItem").Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, 0.0f}).Active(false);
             popup->panelShowItem = panel.image();
@@ -293,7 +295,7 @@ engine::Prefab PopupOpenCard::Template() {
                 }
             }
             ui::Node close = ui::Node(body, "BtnClose").Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {0.0f, 110.0f}).Image("btn_green").Button();
-            Label(close, "Txt", {0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {}, "OK", kLineFont);
+            ButtonLook::IconBeside(close, "icon_tick_white", Label(close, "Txt", {0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {}, "OK", kLineFont).text());
             popup->btnClose = close.button();
             return root.go();
         }};
@@ -326,7 +328,7 @@ engine::Prefab PopupClaimTopic::Template() {
             ui::Node fx = ui::Node(body, "FxStarFw").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -40.0f});
             popup->fxStarFw = fx.go()->AddComponent<engine::ParticleSystem>();
             ui::Node close = ui::Node(body, "BtnClose").Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {0.0f, 100.0f}).Image("btn_green").Button();
-            Label(close, "Txt", {0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {}, "OK", kLineFont);
+            ButtonLook::IconBeside(close, "icon_tick_white", Label(close, "Txt", {0.5f, 0.5f}, {kButtonWidth, kButtonHeight}, {}, "OK", kLineFont).text());
             popup->btnClose = close.button();
             return root.go();
         }};
@@ -363,6 +365,7 @@ engine::Prefab PopupCardStar::Template() {
                 ui::Node buy = ui::Node(row, "BtnBuy").Rect({1.0f, 0.5f}, {240.0f, 110.0f}, {-150.0f, 0.0f}).Image("btn_star").Button();
                 chestRow->btnBuy = buy.button();
                 chestRow->textPrice = Label(buy, "TextPrice", {0.5f, 0.5f}, {240.0f, 110.0f}, {}, "", kLineFont).text();
+                ButtonLook::IconBeside(buy, "icon_star", chestRow->textPrice.get());
                 popup->chestRows.emplace_back(chestRow);
                 y -= 300.0f;
             }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/UiBuilder.h"
+#include "ui/ButtonLook.h"
 #include "ui/AUDIO_CLIP_NAME.h"
 #include "ui/UIExtention.h"
 
@@ -117,13 +118,13 @@ engine::Prefab PopUpNewItem::Template() {
                                .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {x, 140.0f})
                                .Image("btn_green")
                                .Button();
-            ui::Node(use, "Txt").Stretch().Text("USE", kButtonFont);
+            ButtonLook::IconLabel(use, "icon_tick_white", "_use", "Use", kButtonFont);
             popup->btnUse = use.button();
             ui::Node next = ui::Node(body, "BtnContinue")
                                 .Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {-x, 140.0f})
                                 .Image("btn_blue")
                                 .Button();
-            ui::Node(next, "Txt").Stretch().Text("CONTINUE", kButtonFont);
+            ButtonLook::IconLabel(next, "icon_arrow", "_continue", "Continue", kButtonFont);
             popup->btnContinue = next.button();
             return root.go();
         }};

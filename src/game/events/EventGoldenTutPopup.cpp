@@ -20,6 +20,7 @@
 #include "events/PopupSpineController.h"
 #include "flow/GameManager.h"
 #include "level_data/AddressableSpawnGameObjects.h"
+#include "ui/ButtonLook.h"
 #include "ui/UIExtention.h"
 
 void EventGoldenTutPopup::Initialize(UIManager* manager) {
@@ -190,7 +191,9 @@ engine::Prefab EventGoldenTutPopup::Template() {
         ui::Node play = ui::Node(panel, "BtnPlay").Rect({0.5f, 0.0f}, {420.0f, 150.0f}, {0.0f, 130.0f})
                             .Image("btn_play_normal").Button();
         popup->playButton = play.button();
-        LocalisedGoldenLabel(ui::Node(play, "TxtPlay").Stretch().Text("Play", kTutTitleFont).text(), "_play", "Play");
+        engine::Text* playLabel = ui::Node(play, "TxtPlay").Stretch().Text("Play", kTutTitleFont).text();
+        LocalisedGoldenLabel(playLabel, "_play", "Play");
+        ButtonLook::IconBeside(play, "icon_play", playLabel);
         ui::Node close = ui::Node(panel, "BtnClose").Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-40.0f, -40.0f})
                              .Image("btn_close").Button();
         popup->ButtonClose = close.button();

@@ -38,7 +38,7 @@
 #include "flow/MainScreenUI.h"
 #include "sdk/LogEvent.h"
 #include "shop/ShopScrollRect.h"
-#include "ui/LocalisedLabel.h"
+#include "ui/ButtonLook.h"
 #include "ui/ResUI.h"
 #include "ui/UIManager.h"
 
@@ -512,7 +512,7 @@ engine::Prefab BackgroundRowTemplate() {
                            .Image("btn_green")
                            .Button()
                            .Active(false);
-        LocalisedLabel(ui::Node(use, "Label").Stretch().Text("Use", kSmallFont).text(), "_use", "Use");
+        ButtonLook::IconLabel(use, "icon_tick_white", "_use", "Use", kSmallFont);
         row->_btnUse = use.button();
         ui::Node tick = ui::Node(card, "BtnTick")
                             .Rect({0.0f, 0.0f}, {100.0f, 100.0f}, {textX + textWidth / 2.0f, 90.0f})

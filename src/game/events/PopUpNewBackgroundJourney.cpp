@@ -22,6 +22,7 @@
 #include "events/JourneyManager.h"
 #include "events/JourneyPanel.h"
 #include "flow/MainScreenUI.h"
+#include "ui/ButtonLook.h"
 #include "ui/LocalisedLabel.h"
 
 namespace EventJourney {
@@ -214,11 +215,11 @@ engine::Prefab PopUpNewBackgroundJourney::Template() {
 
         ui::Node tryIt = ui::Node(panel, "BtnTryIt").Rect({0.5f, 0.0f}, {380.0f, 140.0f}, {-210.0f, 150.0f})
                              .Image("btn_green").Button();
-        LocalisedLabel(ui::Node(tryIt, "Label").Stretch().Text("Try it", kTitleFont).text(), "journey_try_it", "Try it");
+        ButtonLook::IconLabel(tryIt, "icon_eye", "journey_try_it", "Try it", kTitleFont);
         popup->_btnTryIt = tryIt.button();
         ui::Node next = ui::Node(panel, "BtnNext").Rect({0.5f, 0.0f}, {380.0f, 140.0f}, {210.0f, 150.0f})
                             .Image("btn_blue").Button();
-        LocalisedLabel(ui::Node(next, "Label").Stretch().Text("Continue", kTitleFont).text(), "_continue", "Continue");
+        ButtonLook::IconLabel(next, "icon_arrow", "_continue", "Continue", kTitleFont);
         popup->_btnNext = next.button();
         ui::Node close = ui::Node(panel, "BtnClose").Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-40.0f, -40.0f})
                              .Image("btn_close").Button();

@@ -27,6 +27,7 @@
 #include "events/TextLoading.h"
 #include "events/VisualEventRace2.h"
 #include "flow/GameManager.h"
+#include "ui/ButtonLook.h"
 #include "ui/GoldenText.h"
 #include "ui/GroupResUI.h"
 #include "ui/GroupResUI2.h"
@@ -272,6 +273,7 @@ PopupJoinEventRace2* RoundJoinPanel(ui::Node& root, const RoundSeasonLook& look)
         ui::Node(node, "BtnJoin").Rect({0.5f, 0.0f}, {420.0f, 140.0f}, {0.0f, 200.0f}).Image("btn_green").Button();
     join->btnJoin = button.button();
     join->joinText = ui::Node(button, "Label").Stretch().Text("Join", 56).text();
+    ButtonLook::IconBeside(button, "icon_play", join->joinText.get());
     join->btnClose = race_widgets::CloseButton(node);
     return join;
 }

@@ -1,5 +1,8 @@
 #include "events/RaceWidgets.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -10,6 +13,7 @@
 #include "ui/GroupResUI2.h"
 #include "ui/GroupResUI3.h"
 #include "ui/ListResUI.h"
+#include "ui/ButtonLook.h"
 #include "ui/LocalisedLabel.h"
 
 namespace race_widgets {
@@ -24,13 +28,21 @@ constexpr float kRowWidth = 860.0f;
 constexpr float kRowHeight = 220.0f;
 constexpr float kRowSpacing = 12.0f;
 constexpr int kLabelFont = 56;
+// The mark of a race button by what it says: joining starts the race,
+// continuing goes on, claiming opens the prize.
+std::string IconOfLabel(std::string_view key) {
+    if (key == "_join") return "icon_play";
+    if (key == "_continue") return "icon_arrow";
+    if (key == "_claim") return "icon_gift";
+    return "icon_tick_white";
+}
 } // namespace
 
 engine::Button* LabelButton(ui::Node& parent, const std::string& name, const char* sprite, glm::vec2 pos,
                             const char* key, const char* text) {
     ui::Node button =
         ui::Node(parent, name).Rect({0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, pos).Image(sprite).Button();
-    LocalisedLabel(ui::Node(button, "Label").Stretch().Text(text, kLabelFont).text(), key, text);
+    ButtonLook::IconLabel(button, IconOfLabel(key), key, text, kLabelFont);
     return button.button();
 }
 

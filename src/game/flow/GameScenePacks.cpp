@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
+#include "ui/ButtonLook.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -96,9 +97,8 @@ ui::Node PackPanel(ui::Node& root, BasePack& pack) {
     pack.txtTime = PackLabel(time, "TxtTime", {0.5f, 0.5f}, {360.0f, 80.0f}, {}, "", kPackLineFont).text();
     ui::Node close = ui::Node(body, "BtnClose")
                          .Rect({1.0f, 1.0f}, {kPackCloseSize, kPackCloseSize}, {-kPackCloseSize / 2.0f - 20.0f, -kPackCloseSize / 2.0f - 20.0f})
-                         .Image("btn_red")
+                         .Image("btn_close")
                          .Button();
-    PackLabel(close, "Txt", {0.5f, 0.5f}, {kPackCloseSize, kPackCloseSize}, {}, "X", kPackPriceFont);
     pack.btnClose = close.button();
     return body;
 }
@@ -110,6 +110,7 @@ GroupPack OptionSlot(ui::Node& body, float y) {
     ui::Node buy = ui::Node(body, "BtnBuy").Rect({0.5f, 0.0f}, {kPackBuyWidth, kPackBuyHeight}, {0.0f, y}).Image("btn_green").Button();
     slot.buyButton = buy.button();
     slot.txtPrice = PackLabel(buy, "TxtPrice", {0.5f, 0.5f}, {kPackBuyWidth, kPackBuyHeight}, {}, "", kPackPriceFont).text();
+    ButtonLook::IconBeside(buy, "icon_price_tag", slot.txtPrice);
     slot.txtOldPrice = PackLabel(body, "TxtOldPrice", {0.5f, 0.0f}, {kPackBuyWidth, 70.0f}, {0.0f, y + kPackBuyHeight}, "", kPackBadgeFont).text();
     ui::Node x = ui::Node(body, "ObjXValue").Rect({0.0f, 0.0f}, {kPackBadgeSize, kPackBadgeSize}, {140.0f, y + 40.0f}).Image("badge_yellow");
     PackClickless(x);
@@ -129,8 +130,12 @@ GroupPack OptionSlot(ui::Node& body, float y) {
 }
 
 constexpr float kPackOptionY = 180.0f;
-// The gift rows sit between the counter and the option.
-constexpr float kPackGiftRowY = 640.0f;
+// The gift rows sit between the counter (and the countdown line under it)
+// and the option: the row's top edge stays under the countdown line.
+constexpr float kPackGiftRowY = 535.0f;
+// The heart offer's ad button stands where its gift row would, above the
+// store price's time line.
+constexpr float kPackHeartAdsY = 640.0f;
 constexpr float kPackGiftRowHeight = 250.0f;
 constexpr float kPackGiftSpacing = 10.0f;
 constexpr float kPackHalfRow = (kPackPanelWidth - 100.0f) / 2.0f;
@@ -212,13 +217,14 @@ engine::Prefab PackHeartOffersTemplate() {
             PackLabel(body, "TxtTimeIap", {0.5f, 0.0f}, {300.0f, 80.0f}, {260.0f, kPackOptionY + kPackBuyHeight + 190.0f}, "",
                       kPackBadgeFont)
                 .text();
-        ui::Node ads = ui::Node(body, "ObjAds").Rect({0.5f, 0.0f}, {kPackBuyWidth, kPackBuyHeight}, {0.0f, kPackGiftRowY});
+        ui::Node ads = ui::Node(body, "ObjAds").Rect({0.5f, 0.0f}, {kPackBuyWidth, kPackBuyHeight}, {0.0f, kPackHeartAdsY});
         pack.objAds = ads.go();
         ui::Node button = ui::Node(ads, "BtnAds").Stretch().Image("btn_ads").Button();
         pack.btnAds = button.button();
         pack.txtTimeAds = PackLabel(button, "TxtTimeAds", {0.5f, 0.5f}, {kPackBuyWidth, kPackBuyHeight}, {}, "", kPackPriceFont).text();
+        ButtonLook::IconBeside(button, "icon_ads", pack.txtTimeAds);
         pack.txtCountTime =
-            PackLabel(body, "TxtCountTime", {0.5f, 0.0f}, {kPackBuyWidth, kPackBuyHeight}, {0.0f, kPackGiftRowY}, "",
+            PackLabel(body, "TxtCountTime", {0.5f, 0.0f}, {kPackBuyWidth, kPackBuyHeight}, {0.0f, kPackHeartAdsY}, "",
                       kPackLineFont)
                 .text();
         pack.txtCountTime->gameObject()->SetActive(false);
@@ -329,11 +335,10 @@ T* Card(ui::Node& slot, const std::string& name, bool closable) {
                        .Button();
     option.buyButton = buy.button();
     option.txtPrice = PackLabel(buy, "TxtPrice", {0.5f, 0.5f}, {kCardBuyWidth, kCardBuyHeight}, {}, "", kPackBadgeFont).text();
-    ButtonLook::IconBeside(buy, "icon_shop", option.txtPrice.get());
+    ButtonLook::IconBeside(buy, "icon_price_tag", option.txtPrice);
     pack->packs.push_back(option);
     if (closable) {
-        ui::Node close = ui::Node(card, "BtnClose").Rect({1.0f, 1.0f}, {70.0f, 70.0f}, {-45.0f, -45.0f}).Image("btn_red").Button();
-        ButtonLook::Icon(close, "icon_close");
+        ui::Node close = ui::Node(card, "BtnClose").Rect({1.0f, 1.0f}, {70.0f, 70.0f}, {-45.0f, -45.0f}).Image("btn_close").Button();
         pack->btnClose = close.button();
     }
     card.go()->SetActive(false);

@@ -15,6 +15,7 @@
 #include "economy/UIRewardReceived.h"
 #include "economy/VisualShowGiftGeneral.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "ui/ButtonLook.h"
 #include "ui/ResUI.h"
 #include "ui/ResVisualFxUI.h"
 #include "economy/CoinFly.h"
@@ -232,7 +233,7 @@ ui::Node ClaimButton(ui::Node& parent, float y, std::function<void()> onClick) {
                           .Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, y})
                           .Image("btn_green")
                           .Button(std::move(onClick));
-    ButtonLook::IconBeside(button, "icon_check", ui::Node(button, "Txt").Stretch().Text("CLAIM", kClaimButtonFont).text());
+    ButtonLook::IconBeside(button, "icon_tick_white", ui::Node(button, "Txt").Stretch().Text("CLAIM", kClaimButtonFont).text());
     return button;
 }
 
@@ -527,7 +528,7 @@ engine::Prefab PopupOpenChestTemplate() {
                               ButtonLook::IconBeside(open, "icon_chest", ui::Node(open, "Txt").Stretch().Text("OPEN", kClaimButtonFont).text());
                               popup->buttonOpen = open.button();
                               ui::Node close = ui::Node(root, "BtnClose").Rect({0.5f, 0.0f}, {kClaimButtonWidth, kClaimButtonHeight}, {0.0f, 260.0f}).Image("btn_green").Button();
-                              ButtonLook::IconBeside(close, "icon_check", ui::Node(close, "Txt").Stretch().Text("CLOSE", kClaimButtonFont).text());
+                              ButtonLook::IconBeside(close, "icon_tick_white", ui::Node(close, "Txt").Stretch().Text("CLOSE", kClaimButtonFont).text());
                               popup->ButtonClose = close.button();
                               return root.go();
                           }};

@@ -32,6 +32,7 @@
 #include "shop/ShopScrollView.h"
 #include "shop/ShopTab.h"
 #include "economy/ItemButton.h"
+#include "ui/ButtonLook.h"
 #include "ui/ListResUI.h"
 #include "ui/ResUI.h"
 #include "ui/TicketMiniShop.h"
@@ -63,7 +64,11 @@ constexpr float kShopDimAlpha = 0.75f;
 constexpr float kStreakPopupWidth = 960.0f;
 constexpr float kStreakPopupHeight = 1300.0f;
 constexpr float kStreakMarkSize = 150.0f;
-constexpr float kStreakOfferIconSize = 56.0f;
+// The streak popup's cost icon at the left of its buttons, and its texts
+// moved right of it.
+constexpr float kStreakIconSize = 80.0f;
+constexpr float kStreakTextWidth = kShopBuyWidth - 110.0f;
+constexpr float kStreakTextShift = 45.0f;
 
 void ShopClickless(const ui::Node& node) {
     if (engine::Image* image = node.image()) image->set_raycastTarget(false);
@@ -96,6 +101,7 @@ GroupPack ShopBuyButton(ui::Node& card, glm::vec2 anchor, glm::vec2 position) {
     ui::Node buy = ui::Node(card, "BtnBuy").Rect(anchor, {kShopBuyWidth, kShopBuyHeight}, position).Image("btn_green").Button();
     slot.buyButton = buy.button();
     slot.txtPrice = ShopLabel(buy, "TxtPrice", {0.5f, 0.5f}, {kShopBuyWidth, kShopBuyHeight}, {}, "", kShopPriceFont).text();
+    ButtonLook::IconBeside(buy, "icon_price_tag", slot.txtPrice);
     return slot;
 }
 
@@ -212,6 +218,7 @@ void FreeGoldCard(ui::Node& content) {
                        .Button();
     free->btnAds = ads.button();
     free->txtCountAds = ShopLabel(ads, "TxtCount", {0.5f, 0.5f}, {kShopBuyWidth, kShopBuyHeight}, {}, "", kShopPriceFont).text();
+    ButtonLook::IconBeside(ads, "icon_ads", free->txtCountAds);
     ui::Node done = ui::Node(card, "Deactive").Stretch().Active(false);
     ShopLabel(done, "Txt", {1.0f, 0.5f}, {360.0f, kShopBuyHeight}, {-210.0f, 0.0f}, "Come back tomorrow", kShopLineFont);
     free->objDeactive = done.go();
@@ -227,8 +234,7 @@ ui::Node ShopPopupBody(ui::Node& root, PopupUI& popup, const std::string& title,
     ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kMiniShopWidth, kMiniShopHeight}).Image("bg_popup");
     popup.mainPopUp = body.rect();
     ShopLabel(body, "Title", {0.5f, 1.0f}, {kMiniShopWidth, 120.0f}, {0.0f, -80.0f}, title, kShopTitleFont);
-    ui::Node btn = ui::Node(body, "BtnClose").Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-75.0f, -75.0f}).Image("btn_red").Button();
-    ShopLabel(btn, "Txt", {0.5f, 0.5f}, {110.0f, 110.0f}, {}, "X", kShopTitleFont);
+    ui::Node btn = ui::Node(body, "BtnClose").Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-75.0f, -75.0f}).Image("btn_close").Button();
     close = btn.button();
     return body;
 }
@@ -292,13 +298,13 @@ std::vector<engine::Ref<StreakFillUI>> StreakMarks(ui::Node& parent, float y, st
     return marks;
 }
 
-// A way to pay for the streak's bonus time: the seconds above, the icon of
-// what it costs in the middle.
+// A way to buy the extra time: what it costs (its icon at the left) and the
+// seconds it gives; the gold one adds its price under the seconds.
 ui::Node StreakButton(ui::Node& parent, const std::string& name, const std::string& sprite, const std::string& icon,
                       glm::vec2 position, engine::Ref<engine::Text>& seconds) {
     ui::Node button = ui::Node(parent, name).Rect({0.5f, 0.0f}, {kShopBuyWidth, kShopBuyHeight + 40.0f}, position).Image(sprite).Button();
-    seconds = ShopLabel(button, "TxtTime", {0.5f, 1.0f}, {kShopBuyWidth, 60.0f}, {0.0f, -35.0f}, "", kShopLineFont).text();
-    ButtonLook::Icon(button, icon, false, kStreakOfferIconSize);
+    ButtonLook::Icon(button, icon, true, kStreakIconSize);
+    seconds = ShopLabel(button, "TxtTime", {0.5f, 1.0f}, {kStreakTextWidth, 60.0f}, {kStreakTextShift, -35.0f}, "", kShopLineFont).text();
     return button;
 }
 
@@ -319,7 +325,7 @@ engine::Prefab BonusTimeStreakTemplate() {
                               popup->spendTicketButton = StreakButton(paid, "BtnTicket", "btn_ticket", "icon_ticket", {0.0f, 300.0f}, popup->txtTimeTicket).button();
                               ui::Node gold = StreakButton(paid, "BtnGold", "btn_gold", "icon_gold", {300.0f, 300.0f}, popup->txtTimeGold);
                               popup->spendGoldButton = gold.button();
-                              popup->txtGold = ShopLabel(gold, "TxtPrice", {0.5f, 0.0f}, {kShopBuyWidth, 60.0f}, {0.0f, 35.0f}, "", kShopLineFont).text();
+                              popup->txtGold = ShopLabel(gold, "TxtPrice", {0.5f, 0.0f}, {kStreakTextWidth, 60.0f}, {kStreakTextShift, 35.0f}, "", kShopLineFont).text();
                               popup->spAdsBtn = {engine::Sprite("btn_ads_grey"), engine::Sprite("btn_ads")};
                               popup->spTicketBtn = {engine::Sprite("btn_ticket_grey"), engine::Sprite("btn_ticket")};
                               ui::Node close = ui::Node(body, "BtnClose").Rect({0.5f, 0.0f}, {400.0f, kShopBuyHeight}, {0.0f, 110.0f}).Image("btn_green").Button();
@@ -331,7 +337,7 @@ engine::Prefab BonusTimeStreakTemplate() {
                               ShopLabel(infor, "Title", {0.5f, 1.0f}, {kStreakPopupWidth, 100.0f}, {0.0f, -70.0f}, "WIN IN A ROW FOR MORE TIME", kShopLineFont);
                               panel->_streakFillUIs = StreakMarks(infor, -260.0f, panel->_txtsFillUIs);
                               ui::Node back = ui::Node(infor, "BtnClose").Rect({0.5f, 0.0f}, {300.0f, kShopBuyHeight}, {0.0f, 100.0f}).Image("btn_green").Button();
-                              ButtonLook::IconBeside(back, "icon_check", ShopLabel(back, "Txt", {0.5f, 0.5f}, {300.0f, kShopBuyHeight}, {}, "OK", kShopPriceFont).text());
+                              ButtonLook::IconBeside(back, "icon_tick_white", ShopLabel(back, "Txt", {0.5f, 0.5f}, {300.0f, kShopBuyHeight}, {}, "OK", kShopPriceFont).text());
                               panel->_btnClose = back.button();
                               panel->objPopup = body.go();
                               popup->_streakInfor = panel;

@@ -40,6 +40,7 @@
 #include "shop/BtnPackHeartOffers.h"
 #include "shop/BtnPackLevel.h"
 #include "shop/BtnWeekendPack.h"
+#include "ui/ButtonLook.h"
 #include "ui/HeartDisplay.h"
 #include "ui/LocalisedLabel.h"
 #include "ui/SettingPanel.h"
@@ -228,6 +229,11 @@ constexpr float kTabIconSize = 110.0f;
 constexpr float kPlayWidth = 560.0f;
 constexpr float kPlayHeight = 200.0f;
 constexpr float kPlayY = -300.0f;
+// The room of the play button on the reference screen, and the share of its
+// spare height under the button.
+constexpr float kReferencePlayRoom = 1920.0f - kTabBarHeight - kTopBarHeight;
+constexpr float kPlayShare =
+    ((1920.0f - kTabBarHeight) / 2.0f + kPlayY - kPlayHeight / 2.0f) / (kReferencePlayRoom - kPlayHeight);
 constexpr float kAvatarSize = 140.0f;
 constexpr float kSettingSize = 120.0f;
 constexpr float kHeartBarWidth = 420.0f;
@@ -338,6 +344,7 @@ void BuildRaceButtons(ui::Node& side) {
                               .Rect({0.5f, 1.0f}, {kRaceButtonSize, kRaceButtonSize}, {0.0f, kRaceButtonTop})
                               .Image(sprite)
                               .Button();
+        ButtonLook::Icon(button, "icon_event_race");
         ui::Node(button, "TxtRace").Rect({0.5f, 0.0f}, {kRaceButtonSize + 40.0f, 44.0f}, {0.0f, 10.0f}).Text("RACE", kTabFont).Clickless();
         return button;
     };
@@ -391,8 +398,18 @@ StartPanel* BuildHome(ui::Node& page) {
                                    .Active(false)
                                    .go();
 
-    ui::Node play = ui::Node(page, "BtnPlay")
-                        .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight}, {0.0f, kPlayY})
+    // The play button stands in the page under the top bar (its foot is the
+    // tab bar's top). Its slot's anchor and pivot are the same share of the
+    // height, so the slot stays inside that room whenever the room is as tall
+    // as the button: clear of both bars in a wide window too. On the
+    // reference screen it sits kPlayY below the page's middle.
+    ui::Node room = ui::Node(page, "PlayRoom").Stretch({0, 0, static_cast<int>(kTopBarHeight), 0});
+    ui::Node slot = ui::Node(room, "PlaySlot")
+                        .Anchors({0.5f, kPlayShare}, {0.5f, kPlayShare})
+                        .Pivot({0.5f, kPlayShare})
+                        .Size({kPlayWidth, kPlayHeight});
+    ui::Node play = ui::Node(slot, "BtnPlay")
+                        .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight})
                         .Image("btn_play_normal")
                         .Button();
     auto* button = play.go()->AddComponent<PlayButton>();

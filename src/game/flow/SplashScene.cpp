@@ -84,8 +84,8 @@ engine::ui::Node FirstRunPanel(engine::ui::Node& root, const char* title) {
 }
 
 engine::ui::Node FirstRunButton(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
-                                glm::vec4 color, glm::vec2 size = kFirstRunButtonSize) {
-    return SdkPopupTemplates::Button(parent, name, label, at, color, size, SplashScene::kPopupButtonSize);
+                                glm::vec4 color, const std::string& icon, glm::vec2 size = kFirstRunButtonSize) {
+    return SdkPopupTemplates::Button(parent, name, label, at, color, size, SplashScene::kPopupButtonSize, icon);
 }
 
 } // namespace
@@ -123,14 +123,14 @@ engine::Prefab SplashScene::LanguageTemplate() {
                               float y = 160.0f;
                               for (const FirstRunLanguage& language : kFirstRunLanguages) {
                                   engine::ui::Node button =
-                                      FirstRunButton(panel, language.code, language.label, {0.0f, y}, kFirstRunButton);
+                                      FirstRunButton(panel, language.code, language.label, {0.0f, y}, kFirstRunButton, "icon_language");
                                   const std::string code = language.code;
                                   button.button()->onClick.AddListener(
                                       [code] { MutilLanguage::Instance().setLang(code); });
                                   y -= 170.0f;
                               }
                               engine::ui::Node done =
-                                  FirstRunButton(panel, "Done", "OK", {0.0f, -340.0f}, kFirstRunConfirm);
+                                  FirstRunButton(panel, "Done", "OK", {0.0f, -340.0f}, kFirstRunConfirm, "icon_tick_white");
                               auto* list = root.go()->AddComponent<zentrik::sdk::ChooseLanguageCtr>();
                               list->DoneBtn = done.button();
                               auto* wrapper = root.go()->AddComponent<zentrik::sdk::WrapperChoiseLang>();
@@ -146,12 +146,12 @@ engine::Prefab SplashScene::AgeTemplate() {
                               engine::ui::Node age(panel, "Agetxt");
                               age.Rect({0.5f, 0.5f}, {320.0f, 160.0f}, {0.0f, 60.0f})
                                   .Text("---", kPopupTitleSize, engine::TextAnchor::MiddleCenter, kFirstRunText);
-                              engine::ui::Node left = FirstRunButton(panel, "LeftBtn", "<", {-300.0f, 60.0f},
-                                                                     kFirstRunButton, kFirstRunArrowSize);
-                              engine::ui::Node right = FirstRunButton(panel, "RightBtn", ">", {300.0f, 60.0f},
-                                                                      kFirstRunButton, kFirstRunArrowSize);
+                              engine::ui::Node left = FirstRunButton(panel, "LeftBtn", "", {-300.0f, 60.0f},
+                                                                     kFirstRunButton, "icon_arrow_left", kFirstRunArrowSize);
+                              engine::ui::Node right = FirstRunButton(panel, "RightBtn", "", {300.0f, 60.0f},
+                                                                      kFirstRunButton, "icon_arrow", kFirstRunArrowSize);
                               engine::ui::Node confirm =
-                                  FirstRunButton(panel, "ConfirmBtn", "OK", {0.0f, -300.0f}, kFirstRunConfirm);
+                                  FirstRunButton(panel, "ConfirmBtn", "OK", {0.0f, -300.0f}, kFirstRunConfirm, "icon_tick_white");
                               auto* picker = root.go()->AddComponent<zentrik::sdk::ChooseAgeCtr>();
                               picker->Agetxt = age.text();
                               picker->LeftBtn = left.button();

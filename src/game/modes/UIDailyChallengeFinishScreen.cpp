@@ -17,6 +17,7 @@
 #include "flow/menu_widgets/UIResourcesDisplay.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/UIDailyChallengePopup.h"
+#include "ui/ButtonLook.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -171,13 +172,13 @@ engine::Prefab UIDailyChallengeFinishScreen::Template() {
                               .Rect({0.5f, 0.0f}, {kFinishButtonWidth, kFinishButtonHeight}, {0.0f, 420.0f})
                               .Image("btn_ads_orange")
                               .Button();
-            ui::Node(x2, "Txt").Stretch().Text("x2 (AD)", kFinishFont).Clickless();
+            ButtonLook::IconBeside(x2, "icon_ads", ui::Node(x2, "Txt").Stretch().Text("x2", kFinishFont).Clickless().text());
             screen->doubleRewardButton = x2.button();
             ui::Node next = ui::Node(root, "BtnContinue")
                                 .Rect({0.5f, 0.0f}, {kFinishButtonWidth, kFinishButtonHeight}, {0.0f, 240.0f})
                                 .Image("btn_green")
                                 .Button();
-            ui::Node(next, "Txt").Stretch().Text("CONTINUE", kFinishFont).Clickless();
+            ButtonLook::IconLabel(next, "icon_arrow", "_continue", "Continue", kFinishFont);
             screen->continueButton = next.button();
             return root.go();
         }};

@@ -1,4 +1,5 @@
 #include "modes/UIDailyChallengePopup.h"
+#include "ui/ButtonLook.h"
 
 #include <algorithm>
 #include <string>
@@ -397,18 +398,19 @@ engine::Prefab UIDailyChallengePopup::Template() {
             for (std::size_t i = 0; i < popup->valTo.size(); ++i)
                 popup->mileStoneNodes.push_back(BuildChest(bar, static_cast<int>(i), popup->valTo[i]));
 
-            popup->playButton = ui::Node(body, "BtnPlay")
-                                    .Rect({0.5f, 0.0f}, {kCalendarButtonWidth, kCalendarButtonHeight}, {0.0f, 150.0f})
-                                    .Image("btn_green")
-                                    .Button()
-                                    .button();
-            ui::Node(popup->playButton->gameObject(), "Txt").Stretch().Text("PLAY", kCalendarFont).Clickless();
-            popup->playAdsButton = ui::Node(body, "BtnPlayAds")
-                                       .Rect({0.5f, 0.0f}, {kCalendarButtonWidth, kCalendarButtonHeight}, {0.0f, 150.0f})
-                                       .Image("btn_ads_orange")
-                                       .Button()
-                                       .button();
-            ui::Node(popup->playAdsButton->gameObject(), "Txt").Stretch().Text("PLAY (AD)", kCalendarFont).Clickless();
+            ui::Node play = ui::Node(body, "BtnPlay")
+                                .Rect({0.5f, 0.0f}, {kCalendarButtonWidth, kCalendarButtonHeight}, {0.0f, 150.0f})
+                                .Image("btn_green")
+                                .Button();
+            popup->playButton = play.button();
+            ButtonLook::IconBeside(play, "icon_play", ui::Node(play, "Txt").Stretch().Text("PLAY", kCalendarFont).Clickless().text());
+            // A day gone by is played after an ad: the ad mark beside the word.
+            ui::Node playAds = ui::Node(body, "BtnPlayAds")
+                                   .Rect({0.5f, 0.0f}, {kCalendarButtonWidth, kCalendarButtonHeight}, {0.0f, 150.0f})
+                                   .Image("btn_ads_orange")
+                                   .Button();
+            popup->playAdsButton = playAds.button();
+            ButtonLook::IconBeside(playAds, "icon_ads", ui::Node(playAds, "Txt").Stretch().Text("PLAY", kCalendarFont).Clickless().text());
             return root.go();
         }};
 }

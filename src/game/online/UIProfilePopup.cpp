@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "online/DataUser.h"
+#include "ui/ButtonLook.h"
 #include "ui/UIManager.h"
 
 int UIProfilePopup::currentID() { return DataManager::GET_ID_ITEM_USING(ItemType::Avatar, kDefaultAvatarId); }
@@ -244,7 +245,7 @@ engine::Prefab UIProfilePopup::Template() {
                                        {0.0f, 40.0f + kButtonHeight / 2.0f})
                                  .Image("btn_green")
                                  .Button();
-            ui::Node(apply, "Txt").Stretch().Text("APPLY", kButtonFont);
+            ButtonLook::IconBeside(apply, "icon_tick_white", ui::Node(apply, "Txt").Stretch().Text("APPLY", kButtonFont).text());
             popup->applyNameButton = apply.button();
             return root.go();
         }};

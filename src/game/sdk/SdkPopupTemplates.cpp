@@ -16,6 +16,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "sdk/SDKManager.h"
 #include "sdk/UpdateGameController.h"
+#include "ui/ButtonLook.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ engine::ui::Node SdkText(engine::ui::Node& parent, const char* name, const char*
 }
 
 engine::ui::Node SdkButton(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
-                           glm::vec4 color) {
-    return SdkPopupTemplates::Button(parent, name, label, at, color, kSdkButtonSize, kSdkButtonTextSize);
+                           glm::vec4 color, const std::string& icon) {
+    return SdkPopupTemplates::Button(parent, name, label, at, color, kSdkButtonSize, kSdkButtonTextSize, icon);
 }
 
 } // namespace
@@ -67,9 +68,9 @@ engine::Prefab SdkPopupTemplates::UpdateTemplate() {
                                                              "Update the game to get the newest levels and fixes.",
                                                              60.0f, kSdkBodySize, 260.0f);
                               engine::ui::Node update =
-                                  SdkButton(panel, "BtnUpdate", "Update", {0.0f, -200.0f}, kSdkGo);
+                                  SdkButton(panel, "BtnUpdate", "Update", {0.0f, -200.0f}, kSdkGo, "icon_download");
                               engine::ui::Node close =
-                                  SdkButton(panel, "BtnClose", "Later", {0.0f, -350.0f}, kSdkQuiet);
+                                  SdkButton(panel, "BtnClose", "Later", {0.0f, -350.0f}, kSdkQuiet, "icon_close");
                               auto* controller = root.go()->AddComponent<zentrik::sdk::UpdateGameController>();
                               controller->txtTitle = title.text();
                               controller->txtDes = des.text();
@@ -98,8 +99,8 @@ engine::Prefab SdkPopupTemplates::RateTemplate() {
                                   rate->starButtons[index] = star.button();
                                   rate->stars[index] = lit.go();
                               }
-                              rate->Rate = SdkButton(panel, "Rate", "Rate", {0.0f, -200.0f}, kSdkGo).button();
-                              rate->Close = SdkButton(panel, "Close", "Not now", {0.0f, -350.0f}, kSdkQuiet).button();
+                              rate->Rate = SdkButton(panel, "Rate", "Rate", {0.0f, -200.0f}, kSdkGo, "icon_star").button();
+                              rate->Close = SdkButton(panel, "Close", "Not now", {0.0f, -350.0f}, kSdkQuiet, "icon_close").button();
                               return root.go();
                           }};
 }
@@ -148,10 +149,13 @@ engine::Prefab SdkPopupTemplates::MyOpenAdsTemplate() {
 }
 
 engine::ui::Node SdkPopupTemplates::Button(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
-                                           glm::vec4 color, glm::vec2 size, int textSize) {
+                                           glm::vec4 color, glm::vec2 size, int textSize, const std::string& icon) {
     engine::ui::Node button(parent, name);
-    button.Rect({0.5f, 0.5f}, size, at).Image("btn_" + std::string(name), color).Button();
-    engine::ui::Node(button, "Label").Stretch().Text(label, textSize, engine::TextAnchor::MiddleCenter, glm::vec4(1.0f));
+    // A white plate takes the popup's own colour.
+    button.Rect({0.5f, 0.5f}, size, at).Image("btn_white", color).Button();
+    const bool labelled = label && *label;
+    ButtonLook::Icon(button, icon, labelled);
+    if (labelled) ButtonLook::Label(button, {}, label, true, textSize);
     return button;
 }
 
@@ -163,7 +167,7 @@ engine::Prefab SdkPopupTemplates::NotSupportIAPTemplate() {
                               SdkText(panel, "TxtMsg", "Purchases are not supported on this device.", 10.0f,
                                       kSdkBodySize, 200.0f);
                               engine::Ref<engine::GameObject> popup(root.go());
-                              SdkButton(panel, "BtnOk", "OK", {0.0f, -200.0f}, kSdkGo)
+                              SdkButton(panel, "BtnOk", "OK", {0.0f, -200.0f}, kSdkGo, "icon_tick_white")
                                   .button()
                                   ->onClick.AddListener([popup] {
                                       if (engine::GameObject* shown = popup.get()) shown->SetActive(false);

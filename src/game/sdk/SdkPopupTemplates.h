@@ -6,6 +6,8 @@
 // house app-open ad ("Popup/PopupMyOpenAds"). Each is built
 // inactive with its fields wired; the SDK manager shows it.
 
+#include <string>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -26,7 +28,8 @@ public:
     // Registers the five templates that are not registered yet.
     static void RegisterAll();
     // A coloured button named name, centred at `at` in parent, with its
-    // label in white (the SDK's popups and the first-run popups share it).
+    // icon and its label in white (the SDK's popups and the first-run popups
+    // share it); without a label the icon stands alone in the middle.
     static engine::ui::Node Button(engine::ui::Node& parent, const char* name, const char* label, glm::vec2 at,
-                                   glm::vec4 color, glm::vec2 size, int textSize);
+                                   glm::vec4 color, glm::vec2 size, int textSize, const std::string& icon);
 };

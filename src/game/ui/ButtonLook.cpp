@@ -17,6 +17,8 @@ namespace {
 // The icon's share of the button's height, and the room around it.
 constexpr float kIconShare = 0.62f;
 constexpr float kIconMargin = 20.0f;
+// A small face (a price chip of a skin cell) keeps a margin in proportion.
+constexpr float kIconMarginShare = 0.15f;
 constexpr float kDefaultHeight = 120.0f;
 
 float HeightOf(engine::ui::Node& button) {
@@ -27,12 +29,14 @@ float HeightOf(engine::ui::Node& button) {
 
 float IconSizeOf(engine::ui::Node& button) { return HeightOf(button) * kIconShare; }
 
-// The label (as wide as its button) starts right of an icon of iconSize at
-// the button's left edge, wherever its anchors are.
-void LeaveRoomForIcon(engine::RectTransform* label, float iconSize) {
+float MarginOf(engine::ui::Node& button) { return std::min(kIconMargin, HeightOf(button) * kIconMarginShare); }
+
+// The label starts right of an icon of iconSize at the button's left edge,
+// wherever its anchors are; its height and right edge stay as they were.
+void LeaveRoomForIcon(engine::ui::Node& button, engine::RectTransform* label, float iconSize) {
     if (!label) return;
     const float leftEdge = -label->anchorMin().x * label->ParentSize().x;
-    label->set_offsetMin({leftEdge + iconSize + kIconMargin * 1.5f, label->offsetMin().y});
+    label->set_offsetMin({leftEdge + iconSize + MarginOf(button) * 1.5f, label->offsetMin().y});
 }
 
 } // namespace
@@ -41,7 +45,7 @@ engine::ui::Node Icon(engine::ui::Node& button, const std::string& sprite, bool 
     if (size <= 0.0f) size = IconSizeOf(button);
     engine::ui::Node icon(button, "Icon");
     if (besideLabel)
-        icon.Rect({0.0f, 0.5f}, {size, size}, {size * 0.5f + kIconMargin, 0.0f});
+        icon.Rect({0.0f, 0.5f}, {size, size}, {size * 0.5f + MarginOf(button), 0.0f});
     else
         icon.Rect({0.5f, 0.5f}, {size, size});
     icon.Image(sprite).Clickless();
@@ -54,7 +58,7 @@ engine::Text* Label(engine::ui::Node& button, std::string_view key, std::string_
     fontSize = std::min(fontSize, static_cast<int>(HeightOf(button) * 0.6f));
     engine::ui::Node label(button, "Label");
     label.Stretch().Text(std::string(text), fontSize).Clickless();
-    if (besideIcon) LeaveRoomForIcon(label.rect(), IconSizeOf(button));
+    if (besideIcon) LeaveRoomForIcon(button, label.rect(), IconSizeOf(button));
     if (key.empty()) return label.text();
     return LocalisedLabel(label.text(), key, text);
 }
@@ -76,8 +80,8 @@ engine::Text* AdOffer(engine::ui::Node& button, std::string_view key, std::strin
 
 engine::ui::Node IconBeside(engine::ui::Node& button, const std::string& sprite, engine::Text* label, float size) {
     if (size <= 0.0f) size = IconSizeOf(button);
-    engine::ui::Node icon = Icon(button, sprite, true, size);
-    if (label) LeaveRoomForIcon(label->gameObject()->GetComponent<engine::RectTransform>(), size);
+    engine::ui::Node icon = Icon(button, sprite, label != nullptr, size);
+    if (label) LeaveRoomForIcon(button, engine::RectTransformOf(label), size);
     return icon;
 }
 

@@ -48,9 +48,10 @@ engine::Text* Cost(engine::ui::Node& button, const std::string& resourceIcon, st
 engine::Text* AdOffer(engine::ui::Node& button, std::string_view key, std::string_view text,
                       int fontSize = GameLook::kLabelSize);
 
-// The icon at the left of a label the screen already has (and fills
-// itself), a label as wide as the button: it gives the icon its room at the
-// left. The icon is sized as Icon's.
+// The icon at the left of a label the screen made itself and fills (a
+// price, a count-down): the label gives the icon its room at the left and
+// keeps its height. Without a label the icon stands in the middle. The icon
+// is sized as Icon's unless `size` is above 0.
 engine::ui::Node IconBeside(engine::ui::Node& button, const std::string& sprite, engine::Text* label,
                             float size = 0.0f);
 

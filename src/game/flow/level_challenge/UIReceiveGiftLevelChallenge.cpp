@@ -63,7 +63,7 @@ engine::Prefab UIReceiveGiftLevelChallenge::Template() {
                               parts::Title(body, "CHALLENGE COMPLETE");
                               popup->giftLevelChallenge = VisualGiftLevelChallenge::Build(
                                   body.go()->transform(), {kReceiveGiftChestSize, kReceiveGiftChestSize}, {0.0f, -120.0f});
-                              popup->btnClaim = parts::WideButton(body, "BtnClaim", "CLAIM", "icon_check");
+                              popup->btnClaim = parts::WideButton(body, "BtnClaim", "CLAIM", "icon_tick_white");
                               return root.go();
                           }};
 }

@@ -388,7 +388,7 @@ engine::Prefab PopUpSetting::Template() {
 
         ui::Node save = ui::Node(body, "ObjSaveData").Rect({0.5f, 0.0f}, {800.0f, 140.0f}, {0.0f, 90.0f});
         popup->objSaveData = save.go();
-        popup->btnSaveProgress = SettingButton(save, "BtnSaveProgress", {0.0f, 0.0f}, "btn_blue", "Save progress", "icon_check");
+        popup->btnSaveProgress = SettingButton(save, "BtnSaveProgress", {0.0f, 0.0f}, "btn_blue", "Save progress", "icon_tick_white");
         return root.go();
     }};
 }

@@ -139,12 +139,12 @@ UICheatPanel* UICheatPanel::Build(engine::ui::Node& parent) {
         return engine::Ref<engine::InputField>(input);
     };
     panel->levelInput = field("LevelInput", {-120.0f, -70.0f});
-    panel->confirmBtn = button("ConfirmBtn", "GO", {200.0f, -70.0f}, "icon_check");
+    panel->confirmBtn = button("ConfirmBtn", "GO", {200.0f, -70.0f}, "icon_tick_white");
     panel->backBtn = button("BackBtn", "BACK", {-220.0f, -180.0f}, "icon_arrow_left");
     panel->nextBtn = button("NextBtn", "NEXT", {0.0f, -180.0f}, "icon_arrow_right");
     panel->boosterBtn = button("BoosterBtn", "+ITEMS", {220.0f, -180.0f}, "icon_booster");
     panel->personalPointInput = field("PersonalPointInput", {-120.0f, -290.0f});
-    panel->confirmPersonalPoint = button("ConfirmPersonalPoint", "POINT", {200.0f, -290.0f}, "icon_check");
+    panel->confirmPersonalPoint = button("ConfirmPersonalPoint", "POINT", {200.0f, -290.0f}, "icon_tick_white");
     panel->txtPointPersonal = ui::Node(root, "TxtPointPersonal").Rect({0.5f, 1.0f}, {600.0f, 80.0f}, {0.0f, -400.0f}).Text("0.00", kCheatFont).text();
     panel->txtLastPointPersonal = ui::Node(root, "TxtLastPointPersonal").Rect({0.5f, 1.0f}, {600.0f, 80.0f}, {0.0f, -490.0f}).Text("0.00", kCheatFont).text();
     root.go()->SetActive(false);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiBuilder.h"
 #include "flow/level_challenge/LevelChallengePopupParts.h"
 #include "modes/UIDailyChallengePopup.h"
 #include "ui/UIManager.h"
@@ -32,7 +34,7 @@ engine::Prefab UIDailyChallengeUnlock::Template() {
                               ui::Node(body, "TxtInfo")
                                   .Rect({0.5f, 0.33f}, {parts::kBodyWidth - 80.0f, 160.0f})
                                   .Text("Daily Challenge: a new puzzle every day of the month!", parts::kFont);
-                              popup->closeBtn = parts::WideButton(body, "BtnClose", "OK", "icon_check");
+                              popup->closeBtn = parts::WideButton(body, "BtnClose", "OK", "icon_tick_white");
                               return root.go();
                           }};
 }

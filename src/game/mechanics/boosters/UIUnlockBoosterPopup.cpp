@@ -140,7 +140,7 @@ engine::Prefab UIUnlockBoosterPopup::Template() {
                                                    .Image("btn_green")
                                                    .Button();
                               popup->claimButton = claim.button();
-                              ButtonLook::IconBeside(claim, "icon_check", ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52).text());
+                              ButtonLook::IconBeside(claim, "icon_tick_white", ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52).text());
                               ui::Node ticket = ui::Node(body, "BtnClaimFreeTicket")
                                                     .Rect({0.5f, 0.0f}, {kUnlockButtonWidth, kUnlockButtonHeight}, {0.0f, 130.0f})
                                                     .Image("btn_green")

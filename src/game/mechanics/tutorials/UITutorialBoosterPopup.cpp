@@ -260,7 +260,7 @@ engine::Prefab UITutorialBoosterPopup::Template() {
                                  .Image("btn_green")
                                  .Button();
             popup->btnClaim = claim.button();
-            ButtonLook::IconBeside(claim, "icon_check", ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52).text());
+            ButtonLook::IconBeside(claim, "icon_tick_white", ui::Node(claim, "TxtClaim").Stretch().Text("Claim", 52).text());
             return root.go();
         }};
 }

@@ -231,7 +231,7 @@ UITutorial* UITutorial::Build(engine::Transform* canvasRoot) {
         .Text("Clear every rope before the clock runs out!", kTutTimeTextFont);
     ui::Node tap =
         ui::Node(box, "BtnTapTutorialTime").Rect({0.5f, 0.0f}, kTutTimeButtonSize, {0.0f, 120.0f}).Image("btn_green").Button();
-    ButtonLook::IconBeside(tap, "icon_check", ui::Node(tap, "Txt").Stretch().Text("GOT IT", kTutButtonFont).text());
+    ButtonLook::IconBeside(tap, "icon_tick_white", ui::Node(tap, "Txt").Stretch().Text("GOT IT", kTutButtonFont).text());
     driver->btnTapTutorialTime = tap.button();
     driver->objPanelTutorialTime = time.go();
     time.go()->SetActive(false);

@@ -652,6 +652,9 @@ def recipe(name):
         return door(name, P["PanelEdge"])
     if name.startswith(("bar_", "fill_")) or "_bar" in name or "progress" in name:
         return bar(name, colour_of(name, P["PanelEdge"]))
+    if name == "bg_ticket":
+        # The level's ticket count: a dark plate, so the ticket icon on it reads.
+        return panel(name, P["PanelEdge"], shade(P["Ticket"], 0.7))
     if name.startswith(("bg_", "popup_", "journey_", "tutorial_", "frost_")):
         colour = colour_of(name, P["Panel"])
         if "inner" in name or "cell" in name or "row" in name or "item" in name or "amount" in name:

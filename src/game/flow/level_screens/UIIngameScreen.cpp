@@ -490,7 +490,7 @@ constexpr float kHolderHeight = 150.0f;
 constexpr float kTimeBarWidth = 320.0f;
 constexpr float kTimeBarHeight = 120.0f;
 constexpr float kClockSize = 110.0f;
-constexpr float kAvatarSize = 110.0f;
+constexpr float kAvatarSize = 80.0f;
 constexpr float kDoorThickness = 220.0f;
 constexpr float kBannerHeight = 300.0f;
 constexpr int kLevelFont = 44;
@@ -600,9 +600,11 @@ engine::Prefab UIIngameScreen::Template() {
             screen->btnTicket = ticket.button();
             screen->txtTicket = ui::Node(ticket, "TxtTicket").Stretch().Text("0", kSmallFont).text();
             ButtonLook::IconBeside(ticket, "icon_ticket", screen->txtTicket.get());
+            // The player's avatar at the left end of the progress bar, below
+            // the level label rather than behind it.
             screen->avatarImage = ui::Node(top, "Avatar")
-                                      .Rect({0.0f, 1.0f}, {kAvatarSize, kAvatarSize},
-                                            {kButtonSize * 1.5f + kAvatarSize / 2.0f, -kAvatarSize / 2.0f - 10.0f})
+                                      .Rect({0.5f, 0.0f}, {kAvatarSize, kAvatarSize},
+                                            {-kHolderWidth - kAvatarSize / 2.0f - 5.0f, kAvatarSize / 2.0f})
                                       .Image("avatar_1")
                                       .image();
             screen->progressBarBackGround = ui::Node(top, "ProgressBar")

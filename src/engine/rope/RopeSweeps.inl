@@ -54,51 +54,100 @@ void Integrate(const SweepArrays& a, const SlotRange* ropes, int ropeCount, floa
     }
 }
 
-void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float gather, float minimum2) {
-    // The elements of one parity share no particle, so a register's worth
-    // of them are projected at once. The order is the same in every
-    // substep: an order that changed would move the leftover error of a
-    // taut rope from place to place, and that shaking would become speed.
-    const Floats keep = Splat(gather);
-    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 2.0f);
+// A block is two registers' worth of particles of one rope from slot s on;
+// its elements are the even ones (particle s + 2j to s + 2j + 1) and the odd
+// ones that end in it (s + 2j - 1 to s + 2j). Per block, kWidth floats each
+// of: the even elements' drawn lengths (rest length times keep), the shares
+// of the correction their first and their second particle take (by inverse
+// mass; 0 for an element that is not there, torn or held at both ends); then
+// the same for the odd elements.
+constexpr int kBlockCoefficients = 6 * kWidth;
+
+inline void ElementCoefficients(const float* w, const float* restOf, int e, int first, int last, float keep,
+                                float* c) {
+    c[0] = c[kWidth] = c[2 * kWidth] = 0.0f;
+    if (e < first || e >= last) return;
+    const float rest = restOf[e], wa = w[e], wb = w[e + 1], wab = wa + wb;
+    if (!(rest >= 0.0f) || !(wab > 0.0f)) return;
+    c[0] = rest * keep;
+    c[kWidth] = wa / wab;
+    c[2 * kWidth] = wb / wab;
+}
+
+void PrepareElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float keep, float* c) {
+    // In the order ProjectElements walks the blocks.
+    for (int r = ropeCount - 1; r >= 0; --r) {
+        const int first = ropes[r].first, end = ropes[r].end;
+        for (int s = first; s < end; s += 2 * kWidth, c += kBlockCoefficients)
+            for (int j = 0; j < kWidth; ++j) {
+                ElementCoefficients(a.invMass, a.linkRest, s + 2 * j, first, end - 1, keep, c + j);
+                ElementCoefficients(a.invMass, a.linkRest, s + 2 * j - 1, first, end - 1, keep, c + 3 * kWidth + j);
+            }
+    }
+}
+
+// Draws the elements of a register, each joining a particle (xa, ya, za) to
+// the next (xb, ...), to its drawn length, the shares ka and kb of the
+// correction to each end; an element shorter than the square root of
+// minLength2 gives no direction and is left.
+inline void DrawElements(const float* c, Floats& xa, Floats& ya, Floats& za, Floats& xb, Floats& yb, Floats& zb,
+                         Floats minLength2, Floats zero) {
+    const Floats drawn = Load(c), ka = Load(c + kWidth), kb = Load(c + 2 * kWidth);
+    const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
+    const Floats len2 = (dx * dx + dy * dy) + dz * dz;
+    const Floats len = Sqrt(len2);
+    const Floats f = Select(len2 >= minLength2, (len - drawn) / len, zero);
+    const Floats cx = dx * f, cy = dy * f, cz = dz * f;
+    xa = xa + cx * ka;
+    ya = ya + cy * ka;
+    za = za + cz * ka;
+    xb = xb - cx * kb;
+    yb = yb - cy * kb;
+    zb = zb - cz * kb;
+}
+
+void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* c, float minimum2) {
+    // Every other element first, then the rest: the elements of one parity
+    // share no particle, so a register's worth of them are drawn at once.
+    // A block is loaded once for both: its even elements are drawn, then
+    // the odd ones that end in it (the first of them begins at the last
+    // particle of the block before, held over in registers). Each odd
+    // element still comes after both even elements beside it, so this gives
+    // the bits of a whole sweep of even elements followed by one of odd
+    // elements. The order is the same in every substep: an order that
+    // changed would move the leftover error of a taut rope from place to
+    // place, and that shaking would become speed.
+    const Floats zero = Splat(0.0f);
     const Floats minLength2 = Splat(minimum2);
     float *const x = a.x, *const y = a.y, *const z = a.z;
-    const float *const w = a.invMass, *const restOf = a.linkRest;
-    // Every rope's even elements, then every rope's odd ones: ropes share no
-    // particle, and a rope's odd elements then read what its even ones
-    // wrote long after it was written, not straight from the stores in flight.
-    for (int parity = 0; parity < 2; ++parity)
-        for (int r = 0; r < ropeCount; ++r) {
-            // Element slots run from the first slot to the one before the last active.
-            const int end = ropes[r].end - 1;
-            const Floats last = Splat(static_cast<float>(end));
-            for (int s = ropes[r].first + parity; s < end; s += 2 * kWidth) {
-                Floats xa, xb, ya, yb, za, zb, wa, wb, rest, unused;
-                LoadPairs(restOf + s, rest, unused);
-                LoadPairs(w + s, wa, wb);
-                const Floats wab = wa + wb;
-                Mask on = (Splat(static_cast<float>(s)) + lane < last) & (rest >= zero) & (wab > zero);
-                if (!Any(on)) continue;
-                LoadPairs(x + s, xa, xb);
-                LoadPairs(y + s, ya, yb);
-                LoadPairs(z + s, za, zb);
-                const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
-                const Floats len2 = (dx * dx + dy * dy) + dz * dz;
-                on = on & (len2 >= minLength2);
-                const Floats len = Sqrt(len2);
-                const Floats f = (len - rest * keep) / (len * wab);
-                const Floats cx = dx * f, cy = dy * f, cz = dz * f;
-                if (All(on)) {
-                    StorePairs(x + s, xa + cx * wa, xb - cx * wb);
-                    StorePairs(y + s, ya + cy * wa, yb - cy * wb);
-                    StorePairs(z + s, za + cz * wa, zb - cz * wb);
-                } else {
-                    StorePairs(x + s, Select(on, xa + cx * wa, xa), Select(on, xb - cx * wb, xb));
-                    StorePairs(y + s, Select(on, ya + cy * wa, ya), Select(on, yb - cy * wb, yb));
-                    StorePairs(z + s, Select(on, za + cz * wa, za), Select(on, zb - cz * wb, zb));
-                }
+    // Ropes share no particle. Last rope first: a block that runs past its
+    // rope's end writes back the next rope's first particles unchanged, long
+    // after that rope's own blocks were stored.
+    for (int r = ropeCount - 1; r >= 0; --r) {
+        const int first = ropes[r].first, end = ropes[r].end;
+        Floats heldX = zero, heldY = zero, heldZ = zero;
+        for (int s = first; s < end; s += 2 * kWidth, c += kBlockCoefficients) {
+            Floats xe, xo, ye, yo, ze, zo;
+            LoadPairs(x + s, xe, xo);
+            LoadPairs(y + s, ye, yo);
+            LoadPairs(z + s, ze, zo);
+            DrawElements(c, xe, ye, ze, xo, yo, zo, minLength2, zero);
+            Floats xp = ShiftIn(xo, heldX), yp = ShiftIn(yo, heldY), zp = ShiftIn(zo, heldZ);
+            DrawElements(c + 3 * kWidth, xp, yp, zp, xe, ye, ze, minLength2, zero);
+            if (s > first) {
+                StoreFirst(x + s - 1, xp);
+                StoreFirst(y + s - 1, yp);
+                StoreFirst(z + s - 1, zp);
             }
+            // The block's last particle waits for the odd element after it.
+            StorePairs(x + s, xe, ShiftOut(xp, xo));
+            StorePairs(y + s, ye, ShiftOut(yp, yo));
+            StorePairs(z + s, ze, ShiftOut(zp, zo));
+            heldX = xo;
+            heldY = yo;
+            heldZ = zo;
         }
+    }
 }
 
 void ProjectOntoPlane(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* collides, float ax,
@@ -163,7 +212,7 @@ void DeriveVelocities(const SweepArrays& a, const SlotRange* ropes, int ropeCoun
     }
 }
 
-const RopeSweeps kTable{kWidth, Integrate, ProjectElements, ProjectOntoPlane, DeriveVelocities};
+const RopeSweeps kTable{kWidth, Integrate, PrepareElements, ProjectElements, ProjectOntoPlane, DeriveVelocities};
 
 } // namespace
 

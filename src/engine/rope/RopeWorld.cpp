@@ -603,6 +603,12 @@ void RopeWorld::Step(float dt, const glm::vec3& gravity) {
     }
     GatherLeashes();
     FindPairs(travel);
+    // What every pass over the elements needs, for this step's held particles.
+    const std::size_t coefficients = static_cast<std::size_t>(
+        ElementCoefficients(static_cast<int>(simplexSlots_.size()), static_cast<int>(sweepRopes_.size())));
+    if (elementCoefficients_.size() < coefficients) elementCoefficients_.resize(coefficients);
+    Sweeps().prepareElements(SweepData(), sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
+                             1.0f - RopeTuning::kGather, elementCoefficients_.data());
 
     const float h = dt / RopeTuning::kSubsteps;
     for (int s = 0; s < RopeTuning::kSubsteps; ++s) Substep(h, s);
@@ -831,7 +837,7 @@ void RopeWorld::Substep(float h, int substep) {
     for (const Pin& pin : pins_) SetPositionAt(pin.slot, pin.from + (pin.to - pin.from) * along);
 
     for (int pass = 0; pass < RopeTuning::kElementPasses; ++pass)
-        sweeps.projectElements(arrays, ropes, ropeCount, 1.0f - RopeTuning::kGather,
+        sweeps.projectElements(arrays, ropes, ropeCount, elementCoefficients_.data(),
                                kMinContactDistance * kMinContactDistance);
     ProjectParticlePairs();
     ProjectColliderPairs();
@@ -1009,7 +1015,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
                         Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
-                        Bytes(movers_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(movers_) + Bytes(elementCoefficients_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);

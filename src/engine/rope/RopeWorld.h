@@ -316,6 +316,7 @@ private:
     std::vector<float> skin_;             // how far it may get from there (units)
     std::vector<std::uint8_t> rebinning_; // 1 while the slot is binned again this step
     std::vector<int> movers_;             // the slots binned again this step
+    std::vector<float> elementCoefficients_;  // the sweeps' element passes of this step
     std::vector<ContactPair> contactPairs_;
     std::vector<ColliderPair> colliderPairs_;
     ContactList particleContacts_;

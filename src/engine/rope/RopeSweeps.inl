@@ -63,26 +63,40 @@ void Integrate(const SweepArrays& a, const SlotRange* ropes, int ropeCount, floa
 // the same for the odd elements.
 constexpr int kBlockCoefficients = 6 * kWidth;
 
-inline void ElementCoefficients(const float* w, const float* restOf, int e, int first, int last, float keep,
-                                float* c) {
-    c[0] = c[kWidth] = c[2 * kWidth] = 0.0f;
-    if (e < first || e >= last) return;
-    const float rest = restOf[e], wa = w[e], wb = w[e + 1], wab = wa + wb;
-    if (!(rest >= 0.0f) || !(wab > 0.0f)) return;
-    c[0] = rest * keep;
-    c[kWidth] = wa / wab;
-    c[2 * kWidth] = wb / wab;
+// The coefficients of a register of elements, each from a particle of
+// inverse mass wa to the next one (wb) with rest length `rest`, where `on`
+// holds (else 0).
+inline void StoreCoefficients(float* c, Mask on, Floats wa, Floats wb, Floats rest, Floats keep, Floats zero) {
+    const Floats wab = wa + wb;
+    on = on & (rest >= zero) & (wab > zero);
+    Store(c, Select(on, rest * keep, zero));
+    Store(c + kWidth, Select(on, wa / wab, zero));
+    Store(c + 2 * kWidth, Select(on, wb / wab, zero));
 }
 
-void PrepareElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float keep, float* c) {
+void PrepareElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float gather, float* c) {
+    const Floats keep = Splat(gather);
+    const Floats zero = Splat(0.0f), none = Splat(-1.0f);
+    const Floats evenLane = Ramp(0.0f, 2.0f), oddLane = Ramp(-1.0f, 2.0f);
+    const float *const w = a.invMass, *const restOf = a.linkRest;
     // In the order ProjectElements walks the blocks.
     for (int r = ropeCount - 1; r >= 0; --r) {
         const int first = ropes[r].first, end = ropes[r].end;
-        for (int s = first; s < end; s += 2 * kWidth, c += kBlockCoefficients)
-            for (int j = 0; j < kWidth; ++j) {
-                ElementCoefficients(a.invMass, a.linkRest, s + 2 * j, first, end - 1, keep, c + j);
-                ElementCoefficients(a.invMass, a.linkRest, s + 2 * j - 1, first, end - 1, keep, c + 3 * kWidth + j);
-            }
+        // Element slots run from the first slot to the one before the last active.
+        const Floats from = Splat(static_cast<float>(first)), last = Splat(static_cast<float>(end - 1));
+        Floats heldW = zero, heldRest = none;
+        for (int s = first; s < end; s += 2 * kWidth, c += kBlockCoefficients) {
+            Floats we, wo, re, ro;
+            LoadPairs(w + s, we, wo);
+            LoadPairs(restOf + s, re, ro);
+            const Floats at = Splat(static_cast<float>(s));
+            StoreCoefficients(c, at + evenLane < last, we, wo, re, keep, zero);
+            const Floats oddAt = at + oddLane;
+            StoreCoefficients(c + 3 * kWidth, (from <= oddAt) & (oddAt < last), ShiftIn(wo, heldW), we,
+                              ShiftIn(ro, heldRest), keep, zero);
+            heldW = wo;
+            heldRest = ro;
+        }
     }
 }
 

@@ -770,8 +770,9 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
         const glm::vec3 d = at - glm::vec3(ax_[b], ay_[b], az_[b]);
         if (glm::dot(d, d) > within * within) return;
         const int lo = std::min(slot, other), hi = std::max(slot, other);
+        const glm::vec3 now = PositionAt(lo) - PositionAt(hi);
         nearPairs_.push_back({simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)],
-                              lo, hi});
+                              lo, hi, glm::dot(now, now), radius_[a] + radius_[b]});
     });
 }
 
@@ -788,10 +789,9 @@ void RopeWorld::FindPairs(float travel) {
     // both particles may travel, towards each other.
     for (const NearPair& pair : nearPairs_) {
         const std::size_t pa = static_cast<std::size_t>(pair.slotA), pb = static_cast<std::size_t>(pair.slotB);
-        const float radii = radius_[pa] + radius_[pb];
+        const float radii = pair.radii;
         const float reach = radii + stepTravel_[pa] + stepTravel_[pb] + RopeTuning::kSpeculativeDistance;
-        const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
-        if (glm::dot(d, d) > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
+        if (pair.distance2 > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
         contactPairs_.push_back({pair.slotA, pair.slotB, radii});
     }
 
@@ -941,13 +941,14 @@ void RopeWorld::ProjectColliderPairs() {
 void RopeWorld::BuildReports() {
     particleContacts_.clear();
     colliderContacts_.clear();
-    for (const NearPair& pair : nearPairs_) {
+    for (NearPair& pair : nearPairs_) {
         const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
         // Most near pairs are not in contact: their squared distance tells
         // without a root (the slack keeps rounding from dropping a contact).
         const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
-        const float reach = (radius_[a] + radius_[b] + RopeTuning::kContactMargin) * kReportSlack;
+        const float reach = (pair.radii + RopeTuning::kContactMargin) * kReportSlack;
         const float distance2 = glm::dot(d, d);
+        pair.distance2 = distance2;
         if (distance2 > reach * reach) continue;
         if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
             !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)

@@ -202,6 +202,11 @@ private:
     struct NearPair {  // two particles of different ropes near each other
         int simplexA, simplexB;
         int slotA, slotB;
+        // Squared distance between the two where they are now (taken when
+        // the pair is found and again by the reports at the end of a step,
+        // which is where the next step starts).
+        float distance2;
+        float radii;  // the sum of the two radii
     };
     struct ColliderPair {
         int simplex, slot;

@@ -31,9 +31,9 @@ struct SlotRange {
 };
 
 // Floats that prepareElements may write for ropes of `particles` active
-// particles in all: three per element, and a register's worth of blocks
-// (two registers of particles each) at the end of every rope.
-constexpr int ElementCoefficients(int particles, int ropes) { return 3 * particles + 6 * kWidestSweep * ropes; }
+// particles in all: four per element, and one more block (two registers of
+// particles) at the end of every rope.
+constexpr int ElementCoefficients(int particles, int ropes) { return 4 * particles + 8 * kWidestSweep * ropes; }
 
 struct RopeSweeps {
     // Floats per register.

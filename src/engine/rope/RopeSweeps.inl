@@ -57,21 +57,22 @@ void Integrate(const SweepArrays& a, const SlotRange* ropes, int ropeCount, floa
 // A block is two registers' worth of particles of one rope from slot s on;
 // its elements are the even ones (particle s + 2j to s + 2j + 1) and the odd
 // ones that end in it (s + 2j - 1 to s + 2j). Per block, kWidth floats each
-// of: the even elements' drawn lengths (rest length times keep), the shares
-// of the correction their first and their second particle take (by inverse
-// mass; 0 for an element that is not there, torn or held at both ends); then
-// the same for the odd elements.
-constexpr int kBlockCoefficients = 6 * kWidth;
+// of: the even elements' drawn lengths (rest length times keep), the inverse
+// masses of their first and second particles and their sum (0, 0 and 1 for
+// an element that is not there, torn or held at both ends, so it moves
+// nothing); then the same for the odd elements.
+constexpr int kBlockCoefficients = 8 * kWidth;
 
 // The coefficients of a register of elements, each from a particle of
 // inverse mass wa to the next one (wb) with rest length `rest`, where `on`
-// holds (else 0).
+// holds.
 inline void StoreCoefficients(float* c, Mask on, Floats wa, Floats wb, Floats rest, Floats keep, Floats zero) {
     const Floats wab = wa + wb;
     on = on & (rest >= zero) & (wab > zero);
     Store(c, Select(on, rest * keep, zero));
-    Store(c + kWidth, Select(on, wa / wab, zero));
-    Store(c + 2 * kWidth, Select(on, wb / wab, zero));
+    Store(c + kWidth, Select(on, wa, zero));
+    Store(c + 2 * kWidth, Select(on, wb, zero));
+    Store(c + 3 * kWidth, Select(on, wab, Splat(1.0f)));
 }
 
 void PrepareElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float gather, float* c) {
@@ -92,7 +93,7 @@ void PrepareElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount
             const Floats at = Splat(static_cast<float>(s));
             StoreCoefficients(c, at + evenLane < last, we, wo, re, keep, zero);
             const Floats oddAt = at + oddLane;
-            StoreCoefficients(c + 3 * kWidth, (from <= oddAt) & (oddAt < last), ShiftIn(wo, heldW), we,
+            StoreCoefficients(c + 4 * kWidth, (from <= oddAt) & (oddAt < last), ShiftIn(wo, heldW), we,
                               ShiftIn(ro, heldRest), keep, zero);
             heldW = wo;
             heldRest = ro;
@@ -101,23 +102,23 @@ void PrepareElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount
 }
 
 // Draws the elements of a register, each joining a particle (xa, ya, za) to
-// the next (xb, ...), to its drawn length, the shares ka and kb of the
-// correction to each end; an element shorter than the square root of
-// minLength2 gives no direction and is left.
+// the next (xb, ...), to its drawn length, the correction shared by inverse
+// mass; an element shorter than the square root of minLength2 gives no
+// direction and is left.
 inline void DrawElements(const float* c, Floats& xa, Floats& ya, Floats& za, Floats& xb, Floats& yb, Floats& zb,
                          Floats minLength2, Floats zero) {
-    const Floats drawn = Load(c), ka = Load(c + kWidth), kb = Load(c + 2 * kWidth);
+    const Floats drawn = Load(c), wa = Load(c + kWidth), wb = Load(c + 2 * kWidth), wab = Load(c + 3 * kWidth);
     const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
     const Floats len2 = (dx * dx + dy * dy) + dz * dz;
     const Floats len = Sqrt(len2);
-    const Floats f = Select(len2 >= minLength2, (len - drawn) / len, zero);
+    const Floats f = Select(len2 >= minLength2, (len - drawn) / (len * wab), zero);
     const Floats cx = dx * f, cy = dy * f, cz = dz * f;
-    xa = xa + cx * ka;
-    ya = ya + cy * ka;
-    za = za + cz * ka;
-    xb = xb - cx * kb;
-    yb = yb - cy * kb;
-    zb = zb - cz * kb;
+    xa = xa + cx * wa;
+    ya = ya + cy * wa;
+    za = za + cz * wa;
+    xb = xb - cx * wb;
+    yb = yb - cy * wb;
+    zb = zb - cz * wb;
 }
 
 void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* c, float minimum2) {
@@ -147,7 +148,7 @@ void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount
             LoadPairs(z + s, ze, zo);
             DrawElements(c, xe, ye, ze, xo, yo, zo, minLength2, zero);
             Floats xp = ShiftIn(xo, heldX), yp = ShiftIn(yo, heldY), zp = ShiftIn(zo, heldZ);
-            DrawElements(c + 3 * kWidth, xp, yp, zp, xe, ye, ze, minLength2, zero);
+            DrawElements(c + 4 * kWidth, xp, yp, zp, xe, ye, ze, minLength2, zero);
             if (s > first) {
                 StoreFirst(x + s - 1, xp);
                 StoreFirst(y + s - 1, yp);

@@ -271,6 +271,7 @@ bool RopeWorld::Contains(RopeHandle rope) const {
 
 void RopeWorld::RebuildSimplices() {
     nearPairsValid_ = false;
+    ++particleFiltersVersion_;
     simplices_.clear();
     simplexSlots_.clear();
     std::fill(simplexOfSlot_.begin(), simplexOfSlot_.end(), -1);
@@ -333,6 +334,7 @@ void RopeWorld::SetFilter(RopeHandle handle, std::uint32_t filter) {
     Rope& rope = RopeAt(handle);
     rope.filter = filter;
     for (int s = rope.firstSlot; s < rope.firstSlot + rope.capacity; ++s) filter_[static_cast<std::size_t>(s)] = filter;
+    ++particleFiltersVersion_;
 }
 
 void RopeWorld::SetReportsContacts(RopeHandle rope, bool reports) {
@@ -625,13 +627,22 @@ void RopeWorld::GatherStepColliders() {
         StepCollider sc{static_cast<int>(c)};
         if (collider.shape.type == ColliderType::Plane) {
             sc.plane = planes++;
-            if (planeFilters_.size() < static_cast<std::size_t>(planes)) planeFilters_.emplace_back();
-            std::vector<float>& collides = planeFilters_[static_cast<std::size_t>(sc.plane)];
-            collides.resize(filter_.size());
-            for (const int slot : simplexSlots_) {
-                const std::size_t i = static_cast<std::size_t>(slot);
-                collides[i] = CollisionFilter::CanCollide(filter_[i], collider.filter) ? 1.0f : 0.0f;
+            if (planeFilters_.size() < static_cast<std::size_t>(planes)) {
+                planeFilters_.emplace_back();
+                planeFiltersFor_.push_back({0u, -1});
             }
+            // The row stands while neither the plane's filter nor the particles' changed.
+            PlaneFilterKey& key = planeFiltersFor_[static_cast<std::size_t>(sc.plane)];
+            std::vector<float>& collides = planeFilters_[static_cast<std::size_t>(sc.plane)];
+            const bool current = key.filter == collider.filter && key.version == particleFiltersVersion_ &&
+                                 collides.size() == filter_.size();
+            key = {collider.filter, particleFiltersVersion_};
+            collides.resize(filter_.size());
+            if (!current)
+                for (const int slot : simplexSlots_) {
+                    const std::size_t i = static_cast<std::size_t>(slot);
+                    collides[i] = CollisionFilter::CanCollide(filter_[i], collider.filter) ? 1.0f : 0.0f;
+                }
         }
         stepColliders_.push_back(sc);
     }
@@ -1014,7 +1025,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(vz_) + Bytes(invMass_) + Bytes(radius_) + Bytes(filter_) + Bytes(color_) +
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
-                        Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
+                        Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
                         Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
                         Bytes(movers_) + Bytes(elementCoefficients_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();

@@ -307,6 +307,13 @@ private:
     // For each plane collider of the step, 1 by slot where the particle's
     // filter lets it collide with the plane, else 0.
     std::vector<std::vector<float>> planeFilters_;
+    struct PlaneFilterKey {
+        std::uint32_t filter;  // the plane's
+        int version;           // particleFiltersVersion_ when the row was made
+    };
+    std::vector<PlaneFilterKey> planeFiltersFor_;
+    // Counts the changes to which particles are active and to their filters.
+    int particleFiltersVersion_ = 0;
     std::vector<Pin> pins_;
     std::vector<Leash> leashes_;
     // Every pair of particles of different ropes whose binned points lie

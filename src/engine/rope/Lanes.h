@@ -69,6 +69,18 @@ inline void StorePairs(float* p, Floats even, Floats odd) {
     _mm256_storeu_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
     _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
 }
+// The last lane of `before`, then every lane of a but its last.
+inline Floats ShiftIn(Floats a, Floats before) {
+    // [before 4..7, a 0..3], then each 128-bit half moved along by one float.
+    const __m256i t = _mm256_castps_si256(_mm256_permute2f128_ps(before.v, a.v, 0x21));
+    return {_mm256_castsi256_ps(_mm256_alignr_epi8(_mm256_castps_si256(a.v), t, 12))};
+}
+// Every lane of a but its first, then the last lane of `after`.
+inline Floats ShiftOut(Floats a, Floats after) {
+    return {_mm256_blend_ps(_mm256_permutevar8x32_ps(a.v, _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0)), after.v, 0x80)};
+}
+// Stores the first lane alone.
+inline void StoreFirst(float* p, Floats a) { _mm_store_ss(p, _mm256_castps256_ps128(a.v)); }
 
 } // namespace avx2
 #elif defined(__SSE2__)
@@ -110,6 +122,17 @@ inline void StorePairs(float* p, Floats even, Floats odd) {
     _mm_storeu_ps(p, _mm_unpacklo_ps(even.v, odd.v));
     _mm_storeu_ps(p + 4, _mm_unpackhi_ps(even.v, odd.v));
 }
+inline Floats ShiftIn(Floats a, Floats before) {
+    // [before 3, before 3, a 0, a 0], then [that 0, that 2, a 1, a 2].
+    const __m128 t = _mm_shuffle_ps(before.v, a.v, _MM_SHUFFLE(0, 0, 3, 3));
+    return {_mm_shuffle_ps(t, a.v, _MM_SHUFFLE(2, 1, 2, 0))};
+}
+inline Floats ShiftOut(Floats a, Floats after) {
+    // [a 3, a 3, after 3, after 3], then [a 1, a 2, that 0, that 2].
+    const __m128 t = _mm_shuffle_ps(a.v, after.v, _MM_SHUFFLE(3, 3, 3, 3));
+    return {_mm_shuffle_ps(a.v, t, _MM_SHUFFLE(2, 0, 2, 1))};
+}
+inline void StoreFirst(float* p, Floats a) { _mm_store_ss(p, a.v); }
 
 } // namespace sse2
 #else
@@ -175,6 +198,13 @@ inline void StorePairs(float* p, Floats even, Floats odd) {
         p[2 * i + 1] = odd.v[i];
     }
 }
+inline Floats ShiftIn(Floats a, Floats before) {
+    return Each([&](int i) { return i == 0 ? before.v[kWidth - 1] : a.v[i - 1]; });
+}
+inline Floats ShiftOut(Floats a, Floats after) {
+    return Each([&](int i) { return i == kWidth - 1 ? after.v[kWidth - 1] : a.v[i + 1]; });
+}
+inline void StoreFirst(float* p, Floats a) { p[0] = a.v[0]; }
 
 } // namespace scalar
 #endif

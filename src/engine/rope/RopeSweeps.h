@@ -30,6 +30,11 @@ struct SlotRange {
     int first, end;
 };
 
+// Floats that prepareElements may write for ropes of `particles` active
+// particles in all: four per element, and one more block (two registers of
+// particles) at the end of every rope.
+constexpr int ElementCoefficients(int particles, int ropes) { return 4 * particles + 8 * kWidestSweep * ropes; }
+
 struct RopeSweeps {
     // Floats per register.
     int width;
@@ -37,11 +42,15 @@ struct RopeSweeps {
     // gravity's speed (g times the substep h), is held to maxSpeed and moves.
     void (*integrate)(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float h, float gx, float gy,
                       float gz, float maxSpeed);
-    // One pass over every element, every other one first, then the rest:
-    // each draws its two particles to `keep` times its rest length, shared
-    // by inverse mass; an element shorter than the square root of
-    // minLength2 gives no direction and is left.
-    void (*projectElements)(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float keep,
+    // Works out, for ropes whose inverse masses and rest lengths stay as
+    // they are, what every pass over their elements needs (into c, at most
+    // ElementCoefficients floats): each element drawn to `keep` times its
+    // rest length, the correction shared by inverse mass.
+    void (*prepareElements)(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float keep, float* c);
+    // One pass over every element, every other one first, then the rest,
+    // with what prepareElements worked out for the same ropes; an element
+    // shorter than the square root of minLength2 gives no direction and is left.
+    void (*projectElements)(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* c,
                             float minLength2);
     // Pushes the particles that may collide with it (collides > 0 by slot)
     // out of the plane {p : p . n = offset} and takes back (some of) their

@@ -54,51 +54,115 @@ void Integrate(const SweepArrays& a, const SlotRange* ropes, int ropeCount, floa
     }
 }
 
-void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float gather, float minimum2) {
-    // The elements of one parity share no particle, so a register's worth
-    // of them are projected at once. The order is the same in every
-    // substep: an order that changed would move the leftover error of a
-    // taut rope from place to place, and that shaking would become speed.
+// A block is two registers' worth of particles of one rope from slot s on;
+// its elements are the even ones (particle s + 2j to s + 2j + 1) and the odd
+// ones that end in it (s + 2j - 1 to s + 2j). Per block, kWidth floats each
+// of: the even elements' drawn lengths (rest length times keep), the inverse
+// masses of their first and second particles and their sum (0, 0 and 1 for
+// an element that is not there, torn or held at both ends, so it moves
+// nothing); then the same for the odd elements.
+constexpr int kBlockCoefficients = 8 * kWidth;
+
+// The coefficients of a register of elements, each from a particle of
+// inverse mass wa to the next one (wb) with rest length `rest`, where `on`
+// holds.
+inline void StoreCoefficients(float* c, Mask on, Floats wa, Floats wb, Floats rest, Floats keep, Floats zero) {
+    const Floats wab = wa + wb;
+    on = on & (rest >= zero) & (wab > zero);
+    Store(c, Select(on, rest * keep, zero));
+    Store(c + kWidth, Select(on, wa, zero));
+    Store(c + 2 * kWidth, Select(on, wb, zero));
+    Store(c + 3 * kWidth, Select(on, wab, Splat(1.0f)));
+}
+
+void PrepareElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float gather, float* c) {
     const Floats keep = Splat(gather);
-    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 2.0f);
+    const Floats zero = Splat(0.0f), none = Splat(-1.0f);
+    const Floats evenLane = Ramp(0.0f, 2.0f), oddLane = Ramp(-1.0f, 2.0f);
+    const float *const w = a.invMass, *const restOf = a.linkRest;
+    // In the order ProjectElements walks the blocks.
+    for (int r = ropeCount - 1; r >= 0; --r) {
+        const int first = ropes[r].first, end = ropes[r].end;
+        // Element slots run from the first slot to the one before the last active.
+        const Floats from = Splat(static_cast<float>(first)), last = Splat(static_cast<float>(end - 1));
+        Floats heldW = zero, heldRest = none;
+        for (int s = first; s < end; s += 2 * kWidth, c += kBlockCoefficients) {
+            Floats we, wo, re, ro;
+            LoadPairs(w + s, we, wo);
+            LoadPairs(restOf + s, re, ro);
+            const Floats at = Splat(static_cast<float>(s));
+            StoreCoefficients(c, at + evenLane < last, we, wo, re, keep, zero);
+            const Floats oddAt = at + oddLane;
+            StoreCoefficients(c + 4 * kWidth, (from <= oddAt) & (oddAt < last), ShiftIn(wo, heldW), we,
+                              ShiftIn(ro, heldRest), keep, zero);
+            heldW = wo;
+            heldRest = ro;
+        }
+    }
+}
+
+// Draws the elements of a register, each joining a particle (xa, ya, za) to
+// the next (xb, ...), to its drawn length, the correction shared by inverse
+// mass; an element shorter than the square root of minLength2 gives no
+// direction and is left.
+inline void DrawElements(const float* c, Floats& xa, Floats& ya, Floats& za, Floats& xb, Floats& yb, Floats& zb,
+                         Floats minLength2, Floats zero) {
+    const Floats drawn = Load(c), wa = Load(c + kWidth), wb = Load(c + 2 * kWidth), wab = Load(c + 3 * kWidth);
+    const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
+    const Floats len2 = (dx * dx + dy * dy) + dz * dz;
+    const Floats len = Sqrt(len2);
+    const Floats f = Select(len2 >= minLength2, (len - drawn) / (len * wab), zero);
+    const Floats cx = dx * f, cy = dy * f, cz = dz * f;
+    xa = xa + cx * wa;
+    ya = ya + cy * wa;
+    za = za + cz * wa;
+    xb = xb - cx * wb;
+    yb = yb - cy * wb;
+    zb = zb - cz * wb;
+}
+
+void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* c, float minimum2) {
+    // Every other element first, then the rest: the elements of one parity
+    // share no particle, so a register's worth of them are drawn at once.
+    // A block is loaded once for both: its even elements are drawn, then
+    // the odd ones that end in it (the first of them begins at the last
+    // particle of the block before, held over in registers). Each odd
+    // element still comes after both even elements beside it, so this gives
+    // the bits of a whole sweep of even elements followed by one of odd
+    // elements. The order is the same in every substep: an order that
+    // changed would move the leftover error of a taut rope from place to
+    // place, and that shaking would become speed.
+    const Floats zero = Splat(0.0f);
     const Floats minLength2 = Splat(minimum2);
     float *const x = a.x, *const y = a.y, *const z = a.z;
-    const float *const w = a.invMass, *const restOf = a.linkRest;
-    // Every rope's even elements, then every rope's odd ones: ropes share no
-    // particle, and a rope's odd elements then read what its even ones
-    // wrote long after it was written, not straight from the stores in flight.
-    for (int parity = 0; parity < 2; ++parity)
-        for (int r = 0; r < ropeCount; ++r) {
-            // Element slots run from the first slot to the one before the last active.
-            const int end = ropes[r].end - 1;
-            const Floats last = Splat(static_cast<float>(end));
-            for (int s = ropes[r].first + parity; s < end; s += 2 * kWidth) {
-                Floats xa, xb, ya, yb, za, zb, wa, wb, rest, unused;
-                LoadPairs(restOf + s, rest, unused);
-                LoadPairs(w + s, wa, wb);
-                const Floats wab = wa + wb;
-                Mask on = (Splat(static_cast<float>(s)) + lane < last) & (rest >= zero) & (wab > zero);
-                if (!Any(on)) continue;
-                LoadPairs(x + s, xa, xb);
-                LoadPairs(y + s, ya, yb);
-                LoadPairs(z + s, za, zb);
-                const Floats dx = xb - xa, dy = yb - ya, dz = zb - za;
-                const Floats len2 = (dx * dx + dy * dy) + dz * dz;
-                on = on & (len2 >= minLength2);
-                const Floats len = Sqrt(len2);
-                const Floats f = (len - rest * keep) / (len * wab);
-                const Floats cx = dx * f, cy = dy * f, cz = dz * f;
-                if (All(on)) {
-                    StorePairs(x + s, xa + cx * wa, xb - cx * wb);
-                    StorePairs(y + s, ya + cy * wa, yb - cy * wb);
-                    StorePairs(z + s, za + cz * wa, zb - cz * wb);
-                } else {
-                    StorePairs(x + s, Select(on, xa + cx * wa, xa), Select(on, xb - cx * wb, xb));
-                    StorePairs(y + s, Select(on, ya + cy * wa, ya), Select(on, yb - cy * wb, yb));
-                    StorePairs(z + s, Select(on, za + cz * wa, za), Select(on, zb - cz * wb, zb));
-                }
+    // Ropes share no particle. Last rope first: a block that runs past its
+    // rope's end writes back the next rope's first particles unchanged, long
+    // after that rope's own blocks were stored.
+    for (int r = ropeCount - 1; r >= 0; --r) {
+        const int first = ropes[r].first, end = ropes[r].end;
+        Floats heldX = zero, heldY = zero, heldZ = zero;
+        for (int s = first; s < end; s += 2 * kWidth, c += kBlockCoefficients) {
+            Floats xe, xo, ye, yo, ze, zo;
+            LoadPairs(x + s, xe, xo);
+            LoadPairs(y + s, ye, yo);
+            LoadPairs(z + s, ze, zo);
+            DrawElements(c, xe, ye, ze, xo, yo, zo, minLength2, zero);
+            Floats xp = ShiftIn(xo, heldX), yp = ShiftIn(yo, heldY), zp = ShiftIn(zo, heldZ);
+            DrawElements(c + 4 * kWidth, xp, yp, zp, xe, ye, ze, minLength2, zero);
+            if (s > first) {
+                StoreFirst(x + s - 1, xp);
+                StoreFirst(y + s - 1, yp);
+                StoreFirst(z + s - 1, zp);
             }
+            // The block's last particle waits for the odd element after it.
+            StorePairs(x + s, xe, ShiftOut(xp, xo));
+            StorePairs(y + s, ye, ShiftOut(yp, yo));
+            StorePairs(z + s, ze, ShiftOut(zp, zo));
+            heldX = xo;
+            heldY = yo;
+            heldZ = zo;
         }
+    }
 }
 
 void ProjectOntoPlane(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* collides, float ax,
@@ -163,7 +227,7 @@ void DeriveVelocities(const SweepArrays& a, const SlotRange* ropes, int ropeCoun
     }
 }
 
-const RopeSweeps kTable{kWidth, Integrate, ProjectElements, ProjectOntoPlane, DeriveVelocities};
+const RopeSweeps kTable{kWidth, Integrate, PrepareElements, ProjectElements, ProjectOntoPlane, DeriveVelocities};
 
 } // namespace
 

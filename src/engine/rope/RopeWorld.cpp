@@ -271,6 +271,7 @@ bool RopeWorld::Contains(RopeHandle rope) const {
 
 void RopeWorld::RebuildSimplices() {
     nearPairsValid_ = false;
+    ++particleFiltersVersion_;
     simplices_.clear();
     simplexSlots_.clear();
     std::fill(simplexOfSlot_.begin(), simplexOfSlot_.end(), -1);
@@ -333,6 +334,7 @@ void RopeWorld::SetFilter(RopeHandle handle, std::uint32_t filter) {
     Rope& rope = RopeAt(handle);
     rope.filter = filter;
     for (int s = rope.firstSlot; s < rope.firstSlot + rope.capacity; ++s) filter_[static_cast<std::size_t>(s)] = filter;
+    ++particleFiltersVersion_;
 }
 
 void RopeWorld::SetReportsContacts(RopeHandle rope, bool reports) {
@@ -603,6 +605,12 @@ void RopeWorld::Step(float dt, const glm::vec3& gravity) {
     }
     GatherLeashes();
     FindPairs(travel);
+    // What every pass over the elements needs, for this step's held particles.
+    const std::size_t coefficients = static_cast<std::size_t>(
+        ElementCoefficients(static_cast<int>(simplexSlots_.size()), static_cast<int>(sweepRopes_.size())));
+    if (elementCoefficients_.size() < coefficients) elementCoefficients_.resize(coefficients);
+    Sweeps().prepareElements(SweepData(), sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
+                             1.0f - RopeTuning::kGather, elementCoefficients_.data());
 
     const float h = dt / RopeTuning::kSubsteps;
     for (int s = 0; s < RopeTuning::kSubsteps; ++s) Substep(h, s);
@@ -619,13 +627,22 @@ void RopeWorld::GatherStepColliders() {
         StepCollider sc{static_cast<int>(c)};
         if (collider.shape.type == ColliderType::Plane) {
             sc.plane = planes++;
-            if (planeFilters_.size() < static_cast<std::size_t>(planes)) planeFilters_.emplace_back();
-            std::vector<float>& collides = planeFilters_[static_cast<std::size_t>(sc.plane)];
-            collides.resize(filter_.size());
-            for (const int slot : simplexSlots_) {
-                const std::size_t i = static_cast<std::size_t>(slot);
-                collides[i] = CollisionFilter::CanCollide(filter_[i], collider.filter) ? 1.0f : 0.0f;
+            if (planeFilters_.size() < static_cast<std::size_t>(planes)) {
+                planeFilters_.emplace_back();
+                planeFiltersFor_.push_back({0u, -1});
             }
+            // The row stands while neither the plane's filter nor the particles' changed.
+            PlaneFilterKey& key = planeFiltersFor_[static_cast<std::size_t>(sc.plane)];
+            std::vector<float>& collides = planeFilters_[static_cast<std::size_t>(sc.plane)];
+            const bool current = key.filter == collider.filter && key.version == particleFiltersVersion_ &&
+                                 collides.size() == filter_.size();
+            key = {collider.filter, particleFiltersVersion_};
+            collides.resize(filter_.size());
+            if (!current)
+                for (const int slot : simplexSlots_) {
+                    const std::size_t i = static_cast<std::size_t>(slot);
+                    collides[i] = CollisionFilter::CanCollide(filter_[i], collider.filter) ? 1.0f : 0.0f;
+                }
         }
         stepColliders_.push_back(sc);
     }
@@ -764,8 +781,9 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
         const glm::vec3 d = at - glm::vec3(ax_[b], ay_[b], az_[b]);
         if (glm::dot(d, d) > within * within) return;
         const int lo = std::min(slot, other), hi = std::max(slot, other);
+        const glm::vec3 now = PositionAt(lo) - PositionAt(hi);
         nearPairs_.push_back({simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)],
-                              lo, hi});
+                              lo, hi, glm::dot(now, now), radius_[a] + radius_[b]});
     });
 }
 
@@ -782,10 +800,9 @@ void RopeWorld::FindPairs(float travel) {
     // both particles may travel, towards each other.
     for (const NearPair& pair : nearPairs_) {
         const std::size_t pa = static_cast<std::size_t>(pair.slotA), pb = static_cast<std::size_t>(pair.slotB);
-        const float radii = radius_[pa] + radius_[pb];
+        const float radii = pair.radii;
         const float reach = radii + stepTravel_[pa] + stepTravel_[pb] + RopeTuning::kSpeculativeDistance;
-        const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
-        if (glm::dot(d, d) > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
+        if (pair.distance2 > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
         contactPairs_.push_back({pair.slotA, pair.slotB, radii});
     }
 
@@ -831,7 +848,7 @@ void RopeWorld::Substep(float h, int substep) {
     for (const Pin& pin : pins_) SetPositionAt(pin.slot, pin.from + (pin.to - pin.from) * along);
 
     for (int pass = 0; pass < RopeTuning::kElementPasses; ++pass)
-        sweeps.projectElements(arrays, ropes, ropeCount, 1.0f - RopeTuning::kGather,
+        sweeps.projectElements(arrays, ropes, ropeCount, elementCoefficients_.data(),
                                kMinContactDistance * kMinContactDistance);
     ProjectParticlePairs();
     ProjectColliderPairs();
@@ -935,13 +952,14 @@ void RopeWorld::ProjectColliderPairs() {
 void RopeWorld::BuildReports() {
     particleContacts_.clear();
     colliderContacts_.clear();
-    for (const NearPair& pair : nearPairs_) {
+    for (NearPair& pair : nearPairs_) {
         const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
         // Most near pairs are not in contact: their squared distance tells
         // without a root (the slack keeps rounding from dropping a contact).
         const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
-        const float reach = (radius_[a] + radius_[b] + RopeTuning::kContactMargin) * kReportSlack;
+        const float reach = (pair.radii + RopeTuning::kContactMargin) * kReportSlack;
         const float distance2 = glm::dot(d, d);
+        pair.distance2 = distance2;
         if (distance2 > reach * reach) continue;
         if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
             !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
@@ -1007,9 +1025,9 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(vz_) + Bytes(invMass_) + Bytes(radius_) + Bytes(filter_) + Bytes(color_) +
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
-                        Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(pins_) + Bytes(leashes_) +
+                        Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
                         Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
-                        Bytes(movers_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(movers_) + Bytes(elementCoefficients_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);

@@ -202,6 +202,11 @@ private:
     struct NearPair {  // two particles of different ropes near each other
         int simplexA, simplexB;
         int slotA, slotB;
+        // Squared distance between the two where they are now (taken when
+        // the pair is found and again by the reports at the end of a step,
+        // which is where the next step starts).
+        float distance2;
+        float radii;  // the sum of the two radii
     };
     struct ColliderPair {
         int simplex, slot;
@@ -302,6 +307,13 @@ private:
     // For each plane collider of the step, 1 by slot where the particle's
     // filter lets it collide with the plane, else 0.
     std::vector<std::vector<float>> planeFilters_;
+    struct PlaneFilterKey {
+        std::uint32_t filter;  // the plane's
+        int version;           // particleFiltersVersion_ when the row was made
+    };
+    std::vector<PlaneFilterKey> planeFiltersFor_;
+    // Counts the changes to which particles are active and to their filters.
+    int particleFiltersVersion_ = 0;
     std::vector<Pin> pins_;
     std::vector<Leash> leashes_;
     // Every pair of particles of different ropes whose binned points lie
@@ -316,6 +328,7 @@ private:
     std::vector<float> skin_;             // how far it may get from there (units)
     std::vector<std::uint8_t> rebinning_; // 1 while the slot is binned again this step
     std::vector<int> movers_;             // the slots binned again this step
+    std::vector<float> elementCoefficients_;  // the sweeps' element passes of this step
     std::vector<ContactPair> contactPairs_;
     std::vector<ColliderPair> colliderPairs_;
     ContactList particleContacts_;

@@ -67,9 +67,11 @@ struct Particles {
 // A substep's sweeps, each pass after the one before.
 void RunSubsteps(const RopeSweeps& sweeps, Particles& p) {
     const SweepArrays a = p.Arrays();
+    std::vector<float> coefficients(static_cast<std::size_t>(ElementCoefficients(kSlots, kRopeCount)));
+    sweeps.prepareElements(a, kRopes, kRopeCount, 0.85f, coefficients.data());
     for (int substep = 0; substep < 3; ++substep) {
         sweeps.integrate(a, kRopes, kRopeCount, 1.0f / 240.0f, 0.0f, -9.81f, 0.0f, 30.0f);
-        for (int pass = 0; pass < 4; ++pass) sweeps.projectElements(a, kRopes, kRopeCount, 0.85f, 1e-12f);
+        for (int pass = 0; pass < 4; ++pass) sweeps.projectElements(a, kRopes, kRopeCount, coefficients.data(), 1e-12f);
         sweeps.projectOntoPlane(a, kRopes, kRopeCount, p.collides.data(), 0.0f, 1.0f, 0.0f, 0.0f, 0.6f, 0.4f);
         sweeps.deriveVelocities(a, kRopes, kRopeCount, 240.0f * (1.0f - 1.0f / 240.0f), 0.005f * 0.005f);
     }

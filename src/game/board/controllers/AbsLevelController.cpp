@@ -13,6 +13,7 @@
 #include "board/controllers/AbsLevelHandleTimer.h"
 #include "board/controllers/FPSController.h"
 #include "core/ConfigManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/EBoosterType.h"
 #include "core/Observer.h"
 #include "engine/assets/Prefab.h"
@@ -32,6 +33,7 @@
 #include "mechanics/tutorials/ConfigTutorialBooster.h"
 #include "mechanics/tutorials/UITutorialBoosterPopup.h"
 #include "sdk/TrackingController.h"
+#include "ui/AUDIO_CLIP_NAME.h"
 
 namespace Vornic {
 
@@ -108,6 +110,20 @@ void AbsLevelController::DisposeParts(std::vector<engine::Ref<engine::Component>
     for (const engine::Ref<engine::Component>& ref : components)
         if (auto* part = dynamic_cast<ILevelControllerComponent*>(ref.get())) part->Dispose();
     components.clear();
+}
+
+bool AbsLevelController::FrameRuns(bool ended) const {
+    if (GameManager::GameState == EGameState::RUNNING && !ended) return true;
+    AudioManager* audio = AudioManager::Instance();
+    if (audio->IsLooping(AUDIO_CLIP_NAME::SOUND_COUNTDOWN_CLOCK)) audio->StopLoop();
+    return false;
+}
+
+void AbsLevelController::StepSlowTimer(float dt) {
+    if (SlowTimer <= 0.0f) return;
+    SlowTimer -= dt;
+    if (SlowTimer <= 0.0f)
+        master::Observer::Notify(master::ObserverName::OnFinishBooster, static_cast<int>(EBoosterType::FreezeTime), true);
 }
 
 void AbsLevelController::SwitchSolverStepping(bool enabled, float stopDelay, engine::DelayedCallId& pending) {

@@ -206,6 +206,13 @@ protected:
     // (pending holds that delayed switch-off; a new call replaces it).
     void SwitchSolverStepping(bool enabled, float stopDelay, engine::DelayedCallId& pending);
 
+    // The start of a controller's frame: false (and the clock's countdown
+    // tick stopped) while the level is not running or has ended (`ended`).
+    bool FrameRuns(bool ended) const;
+    // Counts the freeze-time booster down by dt; its end is announced on
+    // OnFinishBooster.
+    void StepSlowTimer(float dt);
+
     // Calls fn after the given seconds of game time, owned by this controller
     // (at once when no engine runs); CancelDelayedCalls drops every one.
     engine::DelayedCallId Delay(float seconds, std::function<void()> fn);

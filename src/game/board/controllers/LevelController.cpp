@@ -367,18 +367,9 @@ void LevelController::StartLevelFirst() {
 // Every frame
 
 void LevelController::Update() {
-    if (GameManager::GameState != EGameState::RUNNING || isEnded) {
-        AudioManager* audio = AudioManager::Instance();
-        if (audio->IsLooping(AUDIO_CLIP_NAME::SOUND_COUNTDOWN_CLOCK)) audio->StopLoop();
-        return;
-    }
+    if (!FrameRuns(isEnded)) return;
     const float dt = engine::Time::deltaTime();
-    if (SlowTimer > 0.0f) {
-        SlowTimer -= dt;
-        if (SlowTimer <= 0.0f)
-            master::Observer::Notify(master::ObserverName::OnFinishBooster, static_cast<int>(EBoosterType::FreezeTime),
-                                     true);
-    }
+    StepSlowTimer(dt);
     boosterNavTimer += dt;
     if (boosterNavTimer >= kBoosterNavInterval) {
         boosterNavTimer = 0.0f;

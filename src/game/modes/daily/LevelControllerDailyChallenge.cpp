@@ -243,22 +243,13 @@ void LevelControllerDailyChallenge::StartLevelFirst() {
 // Every frame
 
 void LevelControllerDailyChallenge::Update() {
-    if (GameManager::GameState != EGameState::RUNNING || isEnded) {
-        AudioManager* audio = AudioManager::Instance();
-        if (audio->IsLooping(AUDIO_CLIP_NAME::SOUND_COUNTDOWN_CLOCK)) audio->StopLoop();
-        return;
-    }
+    if (!FrameRuns(isEnded)) return;
     const float dt = engine::Time::deltaTime();
     HandleBooster(dt);
     HandleBoosterHint(dt);
 }
 
-void LevelControllerDailyChallenge::HandleBooster(float dt) {
-    if (SlowTimer <= 0.0f) return;
-    SlowTimer -= dt;
-    if (SlowTimer <= 0.0f)
-        master::Observer::Notify(master::ObserverName::OnFinishBooster, static_cast<int>(EBoosterType::FreezeTime), true);
-}
+void LevelControllerDailyChallenge::HandleBooster(float dt) { StepSlowTimer(dt); }
 
 void LevelControllerDailyChallenge::HandleBoosterHint(float dt) {
     boosterNavTimer += dt;

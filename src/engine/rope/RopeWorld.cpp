@@ -795,7 +795,11 @@ void RopeWorld::FindPairs(float travel) {
         return;
     }
     UpdateNearPairs();
+    FindContactPairs();
+    FindColliderPairs(travel);
+}
 
+void RopeWorld::FindContactPairs() {
     // Pairs that may touch during this step and whose filters let them:
     // both particles may travel, towards each other.
     for (const NearPair& pair : nearPairs_) {
@@ -805,7 +809,9 @@ void RopeWorld::FindPairs(float travel) {
         if (pair.distance2 > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
         contactPairs_.push_back({pair.slotA, pair.slotB, radii});
     }
+}
 
+void RopeWorld::FindColliderPairs(float travel) {
     // The particles near each bounded collider, from the grid: a particle
     // lies within its skin of where it was binned.
     float largestRadius = 0.0f, largestSkin = 0.0f;
@@ -950,8 +956,12 @@ void RopeWorld::ProjectColliderPairs() {
 }
 
 void RopeWorld::BuildReports() {
+    BuildParticleReports();
+    BuildColliderReports();
+}
+
+void RopeWorld::BuildParticleReports() {
     particleContacts_.clear();
-    colliderContacts_.clear();
     for (NearPair& pair : nearPairs_) {
         const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
         // Most near pairs are not in contact: their squared distance tells
@@ -967,6 +977,10 @@ void RopeWorld::BuildReports() {
         const float gap = std::sqrt(distance2) - radius_[a] - radius_[b];
         if (gap <= RopeTuning::kContactMargin) particleContacts_.push_back({pair.simplexA, pair.simplexB, gap});
     }
+}
+
+void RopeWorld::BuildColliderReports() {
+    colliderContacts_.clear();
     for (const StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         if (sc.plane >= 0) {

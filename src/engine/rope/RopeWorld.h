@@ -260,6 +260,8 @@ private:
     void UpdateNearPairs();
     void FindNearPairsOf(int slot, float largestRadius, float largestSkin);
     void FindPairs(float travel);
+    void FindContactPairs();
+    void FindColliderPairs(float travel);
     void Substep(float h, int substep);
     SweepArrays SweepData();
     void ProjectParticlePairs();
@@ -267,6 +269,8 @@ private:
     void ProjectLeashes();
     void DeriveVelocities(float h);
     void BuildReports();
+    void BuildParticleReports();
+    void BuildColliderReports();
 
     std::vector<Rope> ropes_;
     std::vector<Attachment> attachments_;

@@ -232,7 +232,7 @@ TEST_F(LookScreensTest, InEveryWindowShapeThePlayButtonStandsClearOfTheTabBar) {
         const char* shot;
     };
     for (const Shape shape : {Shape{kWidth, kHeight, nullptr}, Shape{1600, 900, "look_wide_home"},
-                              Shape{1200, 900, nullptr}, Shape{900, 1200, nullptr}}) {
+                              Shape{1200, 900, nullptr}, Shape{900, 1200, nullptr}, Shape{2400, 900, "look_widest_home"}}) {
         Resize(shape.width, shape.height);
         engine_.RunFrames(30, kDt);
         if (shape.shot) ExpectPicture(shape.shot);

@@ -36,6 +36,7 @@
 #include "flow/menu_widgets/BtnRemoveAds24h.h"
 #include "flow/menu_widgets/BtnRemoveAdsFull.h"
 #include "flow/menu_widgets/ButtonScreen.h"
+#include "flow/menu_widgets/FitInRoom.h"
 #include "flow/menu_widgets/UIResourcesDisplay.h"
 #include "shop/BtnPackHeartOffers.h"
 #include "shop/BtnPackLevel.h"
@@ -401,13 +402,15 @@ StartPanel* BuildHome(ui::Node& page) {
     // The play button stands in the page under the top bar (its foot is the
     // tab bar's top). Its slot's anchor and pivot are the same share of the
     // height, so the slot stays inside that room whenever the room is as tall
-    // as the button: clear of both bars in a wide window too. On the
-    // reference screen it sits kPlayY below the page's middle.
+    // as the button: clear of both bars in a wide window too; a room shorter
+    // than that (a window wider than about 1.9 : 1) shrinks the slot to fit.
+    // On the reference screen it sits kPlayY below the page's middle.
     ui::Node room = ui::Node(page, "PlayRoom").Stretch({0, 0, static_cast<int>(kTopBarHeight), 0});
     ui::Node slot = ui::Node(room, "PlaySlot")
                         .Anchors({0.5f, kPlayShare}, {0.5f, kPlayShare})
                         .Pivot({0.5f, kPlayShare})
                         .Size({kPlayWidth, kPlayHeight});
+    slot.go()->AddComponent<FitInRoom>();
     ui::Node play = ui::Node(slot, "BtnPlay")
                         .Rect({0.5f, 0.5f}, {kPlayWidth, kPlayHeight})
                         .Image("btn_play_normal")

@@ -1028,12 +1028,14 @@ void RopeWorld::BuildParticleReports() {
     listedPairs_.resize(static_cast<std::size_t>(nearPairs_.size()));
     const int close = Sweeps().measurePairs(x_.data(), y_.data(), z_.data(), nearPairs_.Arrays(),
                                             RopeTuning::kContactMargin, kReportSlack, listedPairs_.data());
+    bool everyRopeReports = true;
+    for (const Rope& rope : ropes_) everyRopeReports = everyRopeReports && (!rope.live || rope.reportsContacts);
     for (int k = 0; k < close; ++k) {
         const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
         const std::size_t a = static_cast<std::size_t>(nearPairs_.slotA[i]);
         const std::size_t b = static_cast<std::size_t>(nearPairs_.slotB[i]);
-        if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
-            !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
+        if (!everyRopeReports && (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
+                                  !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts))
             continue;
         const float gap = std::sqrt(nearPairs_.distance2[i]) - radius_[a] - radius_[b];
         if (gap <= RopeTuning::kContactMargin)

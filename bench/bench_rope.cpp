@@ -5,6 +5,12 @@
 // and measured in the same run. Bullet's ropes have no faces, so they do
 // not collide with each other: the peer board does less work than ours.
 //
+// Two ways to add ropes: BM_RopeBoard/N packs all N onto the same 5 by 5
+// area, so the board gets denser (the contacts per rope grow with N);
+// BM_RopeBoardTiled/N lays N/5 copies of the 5-rope board side by side, so
+// the density stays that of 5 ropes and only the size grows. The first
+// shows what crowding costs, the second how the frame scales with ropes.
+//
 // Counters: particles; solver_bytes (what our solver holds for the board)
 // and bytes_per_particle; allocs_per_frame (heap allocations while stepping,
 // counted by the global operator new of this program); pair_builds and
@@ -57,6 +63,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSettleFrames = 120;
 constexpr float kMass = 0.1f;
 
+// Distance between the copies of the 5-rope board of the tiled rows (units):
+// the ropes' length and their knots, with a gap.
+constexpr float kTilePitch = 7.0f;
+constexpr int kRopesPerTile = 5;
+
 struct RopeLine {
     glm::vec3 from, to;
 };
@@ -76,12 +87,23 @@ std::vector<RopeLine> BoardLines(int ropes) {
     return lines;
 }
 
+// N/5 copies of the 5-rope board in a row along X.
+std::vector<RopeLine> TiledLines(int ropes) {
+    std::vector<RopeLine> lines;
+    const int tiles = ropes / kRopesPerTile;
+    for (int t = 0; t < tiles; ++t) {
+        const glm::vec3 offset(kTilePitch * (static_cast<float>(t) - 0.5f * static_cast<float>(tiles - 1)), 0.0f, 0.0f);
+        for (const RopeLine& line : BoardLines(kRopesPerTile)) lines.push_back({line.from + offset, line.to + offset});
+    }
+    return lines;
+}
+
 struct OurBoard {
     Engine engine;
     RopeSolver* solver = nullptr;
     std::vector<Transform*> knots;
 
-    explicit OurBoard(int ropes) {
+    explicit OurBoard(const std::vector<RopeLine>& lines) {
         const std::uint32_t body = CollisionFilter::Make(0x7FFF, 0);
         const std::uint32_t ends = CollisionFilter::Make(0x0001, 1);
         GameObject* solverObject = GameObject::Create("Solver");
@@ -89,7 +111,7 @@ struct OurBoard {
         auto* ground = GameObject::Create("Ground")->AddComponent<PlaneCollider>();
         ground->filter = CollisionFilter::Make(0xFFFF, 0);
         int n = 0;
-        for (const RopeLine& line : BoardLines(ropes)) {
+        for (const RopeLine& line : lines) {
             GameObject* rope = GameObject::Create("Rope" + std::to_string(n++), solverObject->transform());
             auto* actor = rope->AddComponent<RopeActor>();
             RopePathBlueprint bp;
@@ -153,8 +175,7 @@ void Report(benchmark::State& state, const OurBoard& board, long allocations, Pa
                                                                                  benchmark::Counter::kInvert);
 }
 
-void BM_RopeBoard(benchmark::State& state) {
-    OurBoard board(static_cast<int>(state.range(0)));
+void RunResting(benchmark::State& state, OurBoard& board) {
     long allocations = bench::Allocations();
     const PairCounts builds = CountsOf(*board.solver);
     for (auto _ : state) {
@@ -165,11 +186,21 @@ void BM_RopeBoard(benchmark::State& state) {
     state.counters["contacts"] = double(board.solver->particleContacts().size());
 }
 
+void BM_RopeBoard(benchmark::State& state) {
+    OurBoard board(BoardLines(static_cast<int>(state.range(0))));
+    RunResting(state, board);
+}
+
+void BM_RopeBoardTiled(benchmark::State& state) {
+    OurBoard board(TiledLines(static_cast<int>(state.range(0))));
+    RunResting(state, board);
+}
+
 // The same board while the first knots of the first `dragged` ropes go round
 // a small circle (0.3 units, once a second): one knot as in play, or every
 // rope at once so nothing rests; the near-pair list is rebuilt again and again.
 void BM_RopeBoardDragging(benchmark::State& state) {
-    OurBoard board(static_cast<int>(state.range(0)));
+    OurBoard board(BoardLines(static_cast<int>(state.range(0))));
     std::vector<glm::vec3> homes;
     for (Transform* knot : board.knots) homes.push_back(knot->position());
     long allocations = bench::Allocations();
@@ -262,6 +293,7 @@ void BM_BulletRopeBoard(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_RopeBoard)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopeBoardTiled)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RopeBoardDragging)->Args({20, 1})->Args({20, 20})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletRopeBoard)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 

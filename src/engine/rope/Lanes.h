@@ -51,6 +51,7 @@ inline Mask operator<=(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CM
 inline Mask operator>(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_GT_OQ)}; }
 inline Mask operator>=(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_GE_OQ)}; }
 inline Mask operator&(Mask a, Mask b) { return {_mm256_and_ps(a.v, b.v)}; }
+inline Mask operator|(Mask a, Mask b) { return {_mm256_or_ps(a.v, b.v)}; }
 inline bool Any(Mask m) { return _mm256_movemask_ps(m.v) != 0; }
 inline bool All(Mask m) { return _mm256_movemask_ps(m.v) == 0xFF; }
 // a where the mask is set, else b (bit for bit).
@@ -81,6 +82,15 @@ inline Floats ShiftOut(Floats a, Floats after) {
 }
 // Stores the first lane alone.
 inline void StoreFirst(float* p, Floats a) { _mm_store_ss(p, _mm256_castps256_ps128(a.v)); }
+// p[index[j]] in lane j.
+inline Floats Gather(const float* p, const int* index) {
+    return {_mm256_i32gather_ps(p, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index)), 4)};
+}
+inline Floats Max(Floats a, Floats b) { return {_mm256_max_ps(a.v, b.v)}; }
+// Where a > b does not hold (also where either is not a number).
+inline Mask NotGreater(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_NGT_UQ)}; }
+// Bit j set where lane j of the mask is.
+inline int Bits(Mask m) { return _mm256_movemask_ps(m.v); }
 
 } // namespace avx2
 #elif defined(__SSE2__)
@@ -110,6 +120,7 @@ inline Mask operator<=(Floats a, Floats b) { return {_mm_cmple_ps(a.v, b.v)}; }
 inline Mask operator>(Floats a, Floats b) { return {_mm_cmpgt_ps(a.v, b.v)}; }
 inline Mask operator>=(Floats a, Floats b) { return {_mm_cmpge_ps(a.v, b.v)}; }
 inline Mask operator&(Mask a, Mask b) { return {_mm_and_ps(a.v, b.v)}; }
+inline Mask operator|(Mask a, Mask b) { return {_mm_or_ps(a.v, b.v)}; }
 inline bool Any(Mask m) { return _mm_movemask_ps(m.v) != 0; }
 inline bool All(Mask m) { return _mm_movemask_ps(m.v) == 0xF; }
 inline Floats Select(Mask m, Floats a, Floats b) { return {_mm_or_ps(_mm_and_ps(m.v, a.v), _mm_andnot_ps(m.v, b.v))}; }
@@ -133,6 +144,12 @@ inline Floats ShiftOut(Floats a, Floats after) {
     return {_mm_shuffle_ps(a.v, t, _MM_SHUFFLE(2, 0, 2, 1))};
 }
 inline void StoreFirst(float* p, Floats a) { _mm_store_ss(p, a.v); }
+inline Floats Gather(const float* p, const int* index) {
+    return {_mm_setr_ps(p[index[0]], p[index[1]], p[index[2]], p[index[3]])};
+}
+inline Floats Max(Floats a, Floats b) { return {_mm_max_ps(a.v, b.v)}; }
+inline Mask NotGreater(Floats a, Floats b) { return {_mm_cmpngt_ps(a.v, b.v)}; }
+inline int Bits(Mask m) { return _mm_movemask_ps(m.v); }
 
 } // namespace sse2
 #else
@@ -177,6 +194,7 @@ inline Mask operator<=(Floats a, Floats b) { return EachMask([&](int i) { return
 inline Mask operator>(Floats a, Floats b) { return EachMask([&](int i) { return a.v[i] > b.v[i]; }); }
 inline Mask operator>=(Floats a, Floats b) { return EachMask([&](int i) { return a.v[i] >= b.v[i]; }); }
 inline Mask operator&(Mask a, Mask b) { return EachMask([&](int i) { return a.v[i] && b.v[i]; }); }
+inline Mask operator|(Mask a, Mask b) { return EachMask([&](int i) { return a.v[i] || b.v[i]; }); }
 inline bool Any(Mask m) {
     for (int i = 0; i < kWidth; ++i)
         if (m.v[i]) return true;
@@ -205,6 +223,14 @@ inline Floats ShiftOut(Floats a, Floats after) {
     return Each([&](int i) { return i == kWidth - 1 ? after.v[kWidth - 1] : a.v[i + 1]; });
 }
 inline void StoreFirst(float* p, Floats a) { p[0] = a.v[0]; }
+inline Floats Gather(const float* p, const int* index) { return Each([&](int i) { return p[index[i]]; }); }
+inline Floats Max(Floats a, Floats b) { return Each([&](int i) { return a.v[i] > b.v[i] ? a.v[i] : b.v[i]; }); }
+inline Mask NotGreater(Floats a, Floats b) { return EachMask([&](int i) { return !(a.v[i] > b.v[i]); }); }
+inline int Bits(Mask m) {
+    int bits = 0;
+    for (int i = 0; i < kWidth; ++i) bits |= m.v[i] ? 1 << i : 0;
+    return bits;
+}
 
 } // namespace scalar
 #endif

@@ -35,6 +35,32 @@ struct SlotRange {
 // particles) at the end of every rope.
 constexpr int ElementCoefficients(int particles, int ropes) { return 4 * particles + 8 * kWidestSweep * ropes; }
 
+// What a step works out per particle before its substeps, by slot.
+struct TravelArrays {
+    const float *vx, *vy, *vz;
+    const float* invMass;  // the particles' own
+    float* stepInvMass;    // this step's, before any particle is held
+    float* travel;         // how far the particle may get this step
+};
+
+// Where each particle was binned on the grid and how far it may get from
+// there (its skin), by slot.
+struct SkinArrays {
+    const float *x, *y, *z;
+    const float *ax, *ay, *az;  // where it was binned
+    const float* skin;
+    const float* travel;  // this step's
+    const float* radius;
+};
+
+// Pairs of particles, one array per attribute, `count` pairs.
+struct PairArrays {
+    const int *slotA, *slotB;
+    const float* radii;  // the sum of the two radii
+    float* distance2;    // squared distance between the two
+    int count;
+};
+
 struct RopeSweeps {
     // Floats per register.
     int width;
@@ -62,6 +88,23 @@ struct RopeSweeps {
     // below the square root of sleep2 a particle stops.
     void (*deriveVelocities)(const SweepArrays& a, const SlotRange* ropes, int ropeCount, float scale,
                              float sleep2);
+    // This step's inverse mass of every particle (its own) and how far it
+    // may get: its speed times dt plus `fall`, at most `limit`. Returns the
+    // farthest any gets (0 for no particle).
+    float (*stepTravel)(const TravelArrays& a, const SlotRange* ropes, int ropeCount, float dt, float fall,
+                        float limit);
+    // How many particles may leave their skin this step (where the skin
+    // less the step's travel is negative or closer than where the particle
+    // is from where it was binned), and the largest radius into *largestRadius.
+    int (*countMovers)(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float* largestRadius);
+    // Each pair's squared distance as the particles are now, into
+    // pairs.distance2; the pairs (ascending) whose squared distance is not
+    // above ((radii + margin) * slack) squared into `close`. Returns how many.
+    int (*measurePairs)(const float* x, const float* y, const float* z, const PairArrays& pairs, float margin,
+                        float slack, int* close);
+    // The pairs (ascending) whose squared distance is not above (radii plus
+    // both particles' travel plus `extra`) squared, into `within`. Returns how many.
+    int (*pairsWithinTravel)(const PairArrays& pairs, const float* travel, float extra, int* within);
 };
 
 // The sweeps every processor of the build's kind runs.

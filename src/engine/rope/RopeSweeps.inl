@@ -227,7 +227,107 @@ void DeriveVelocities(const SweepArrays& a, const SlotRange* ropes, int ropeCoun
     }
 }
 
-const RopeSweeps kTable{kWidth, Integrate, PrepareElements, ProjectElements, ProjectOntoPlane, DeriveVelocities};
+float StepTravel(const TravelArrays& a, const SlotRange* ropes, int ropeCount, float dt, float fall, float limit) {
+    const Floats step = Splat(dt), drop = Splat(fall), most = Splat(limit);
+    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
+    const float *const vx = a.vx, *const vy = a.vy, *const vz = a.vz, *const w = a.invMass;
+    float *const stepW = a.stepInvMass, *const travel = a.travel;
+    Floats farthest = zero;
+    for (int r = 0; r < ropeCount; ++r) {
+        const int end = ropes[r].end;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = ropes[r].first; s < end; s += kWidth) {
+            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
+            const Floats ux = Load(vx + s), uy = Load(vy + s), uz = Load(vz + s);
+            Floats t = Sqrt((ux * ux + uy * uy) + uz * uz) * step + drop;
+            t = Select(most < t, most, t);
+            Store(stepW + s, Select(inRope, Load(w + s), Load(stepW + s)));
+            Store(travel + s, Select(inRope, t, Load(travel + s)));
+            // A travel that is not a number is passed over.
+            farthest = Max(Select(inRope, t, zero), farthest);
+        }
+    }
+    float lanes[kWidth];
+    Store(lanes, farthest);
+    float farthestTravel = 0.0f;
+    for (const float t : lanes) farthestTravel = farthestTravel < t ? t : farthestTravel;
+    return farthestTravel;
+}
+
+int CountMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float* largestRadius) {
+    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
+    Floats largest = zero;
+    int movers = 0;
+    for (int r = 0; r < ropeCount; ++r) {
+        const int end = ropes[r].end;
+        const Floats last = Splat(static_cast<float>(end));
+        for (int s = ropes[r].first; s < end; s += kWidth) {
+            const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
+            const Floats room = Load(a.skin + s) - Load(a.travel + s);
+            const Floats dx = Load(a.x + s) - Load(a.ax + s), dy = Load(a.y + s) - Load(a.ay + s),
+                         dz = Load(a.z + s) - Load(a.az + s);
+            const Mask leaves = (room < zero) | ((dx * dx + dy * dy) + dz * dz > room * room);
+            movers += __builtin_popcount(static_cast<unsigned>(Bits(inRope & leaves)));
+            largest = Max(Select(inRope, Load(a.radius + s), zero), largest);
+        }
+    }
+    float lanes[kWidth];
+    Store(lanes, largest);
+    float most = 0.0f;
+    for (const float radius : lanes) most = most < radius ? radius : most;
+    *largestRadius = most;
+    return movers;
+}
+
+// Appends base + j for every bit j of `bits` to list[count...]; the new count.
+inline int ListBits(int bits, int base, int* list, int count) {
+    for (unsigned b = static_cast<unsigned>(bits); b != 0; b &= b - 1) list[count++] = base + __builtin_ctz(b);
+    return count;
+}
+
+int MeasurePairs(const float* x, const float* y, const float* z, const PairArrays& pairs, float margin, float slack,
+                 int* close) {
+    const Floats edge = Splat(margin), widen = Splat(slack);
+    const int n = pairs.count;
+    int count = 0, k = 0;
+    for (; k + kWidth <= n; k += kWidth) {
+        const int *const a = pairs.slotA + k, *const b = pairs.slotB + k;
+        const Floats dx = Gather(x, a) - Gather(x, b), dy = Gather(y, a) - Gather(y, b), dz = Gather(z, a) - Gather(z, b);
+        const Floats d2 = (dx * dx + dy * dy) + dz * dz;
+        Store(pairs.distance2 + k, d2);
+        const Floats reach = (Load(pairs.radii + k) + edge) * widen;
+        count = ListBits(Bits(NotGreater(d2, reach * reach)), k, close, count);
+    }
+    // The last few one at a time, with the same arithmetic.
+    for (; k < n; ++k) {
+        const int a = pairs.slotA[k], b = pairs.slotB[k];
+        const float dx = x[a] - x[b], dy = y[a] - y[b], dz = z[a] - z[b];
+        const float d2 = (dx * dx + dy * dy) + dz * dz;
+        pairs.distance2[k] = d2;
+        const float reach = (pairs.radii[k] + margin) * slack;
+        if (!(d2 > reach * reach)) close[count++] = k;
+    }
+    return count;
+}
+
+int PairsWithinTravel(const PairArrays& pairs, const float* travel, float extra, int* within) {
+    const Floats more = Splat(extra);
+    const int n = pairs.count;
+    int count = 0, k = 0;
+    for (; k + kWidth <= n; k += kWidth) {
+        const Floats reach =
+            ((Load(pairs.radii + k) + Gather(travel, pairs.slotA + k)) + Gather(travel, pairs.slotB + k)) + more;
+        count = ListBits(Bits(NotGreater(Load(pairs.distance2 + k), reach * reach)), k, within, count);
+    }
+    for (; k < n; ++k) {
+        const float reach = ((pairs.radii[k] + travel[pairs.slotA[k]]) + travel[pairs.slotB[k]]) + extra;
+        if (!(pairs.distance2[k] > reach * reach)) within[count++] = k;
+    }
+    return count;
+}
+
+const RopeSweeps kTable{kWidth,           Integrate,   PrepareElements, ProjectElements,  ProjectOntoPlane,
+                        DeriveVelocities, StepTravel,  CountMovers,     MeasurePairs,     PairsWithinTravel};
 
 } // namespace
 

@@ -271,6 +271,7 @@ bool RopeWorld::Contains(RopeHandle rope) const {
 
 void RopeWorld::RebuildSimplices() {
     nearPairsValid_ = false;
+    ++linksVersion_;
     ++particleFiltersVersion_;
     simplices_.clear();
     simplexSlots_.clear();
@@ -290,6 +291,7 @@ void RopeWorld::RebuildSimplices() {
 }
 
 void RopeWorld::RebuildLinks(const Rope& rope) {
+    ++linksVersion_;
     const auto begin = linkRest_.begin() + rope.firstSlot;
     std::fill(begin, begin + rope.capacity, kNoLink);
     // Every element joins a particle to the next one along the chain.
@@ -587,14 +589,9 @@ void RopeWorld::Step(float dt, const glm::vec3& gravity) {
     // adds, or what its pin moves by, no more than the speed limit allows.
     const float limit = RopeTuning::kMaxParticleSpeed * dt;
     const float fall = glm::length(stepGravity_) * dt * dt;
-    float travel = 0.0f;
-    for (const int s : simplexSlots_) {
-        const std::size_t p = static_cast<std::size_t>(s);
-        stepInvMass_[p] = invMass_[p];
-        const float t = std::min(glm::length(glm::vec3(vx_[p], vy_[p], vz_[p])) * dt + fall, limit);
-        stepTravel_[p] = t;
-        travel = std::max(travel, t);
-    }
+    float travel = Sweeps().stepTravel({vx_.data(), vy_.data(), vz_.data(), invMass_.data(), stepInvMass_.data(),
+                                        stepTravel_.data()},
+                                       sweepRopes_.data(), static_cast<int>(sweepRopes_.size()), dt, fall, limit);
     GatherPins();
     for (const Pin& pin : pins_) {
         const std::size_t p = static_cast<std::size_t>(pin.slot);
@@ -678,6 +675,14 @@ void RopeWorld::GatherPins() {
 }
 
 void RopeWorld::GatherLeashes() {
+    // Which particles are held changes only with the pins or the ropes.
+    const bool samePins = leashPins_.size() == pins_.size() &&
+                          std::equal(pins_.begin(), pins_.end(), leashPins_.begin(),
+                                     [](const Pin& pin, int slot) { return pin.slot == slot; });
+    if (samePins && leashesVersion_ == linksVersion_) return;
+    leashesVersion_ = linksVersion_;
+    leashPins_.clear();
+    for (const Pin& pin : pins_) leashPins_.push_back(pin.slot);
     leashes_.clear();
     for (const Rope& rope : ropes_) {
         if (!rope.live) continue;
@@ -690,23 +695,78 @@ void RopeWorld::GatherLeashes() {
     }
 }
 
+void RopeWorld::NearPairs::Clear() {
+    simplexA.clear();
+    simplexB.clear();
+    slotA.clear();
+    slotB.clear();
+    distance2.clear();
+    radii.clear();
+}
+
+void RopeWorld::NearPairs::Add(int simplexOfA, int simplexOfB, int a, int b, float d2, float sumOfRadii) {
+    simplexA.push_back(simplexOfA);
+    simplexB.push_back(simplexOfB);
+    slotA.push_back(a);
+    slotB.push_back(b);
+    distance2.push_back(d2);
+    radii.push_back(sumOfRadii);
+}
+
+template <typename Drop>
+void RopeWorld::NearPairs::RemoveIf(Drop&& drop) {
+    const std::size_t n = slotA.size();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (drop(slotA[k], slotB[k])) continue;
+        simplexA[kept] = simplexA[k];
+        simplexB[kept] = simplexB[k];
+        slotA[kept] = slotA[k];
+        slotB[kept] = slotB[k];
+        distance2[kept] = distance2[k];
+        radii[kept] = radii[k];
+        ++kept;
+    }
+    simplexA.resize(kept);
+    simplexB.resize(kept);
+    slotA.resize(kept);
+    slotB.resize(kept);
+    distance2.resize(kept);
+    radii.resize(kept);
+}
+
+PairArrays RopeWorld::NearPairs::Arrays() {
+    return {slotA.data(), slotB.data(), radii.data(), distance2.data(), size()};
+}
+
+std::size_t RopeWorld::NearPairs::AllocatedBytes() const {
+    return Bytes(simplexA) + Bytes(simplexB) + Bytes(slotA) + Bytes(slotB) + Bytes(distance2) + Bytes(radii);
+}
+
 void RopeWorld::UpdateNearPairs() {
     // Which particles may leave their skin during this step: those whose
     // distance from where they were binned and travel this step add up to more.
     movers_.clear();
     float largestRadius = 0.0f;
-    for (const int s : simplexSlots_) {
-        const std::size_t p = static_cast<std::size_t>(s);
-        largestRadius = std::max(largestRadius, radius_[p]);
-        if (!nearPairsValid_) {
-            movers_.push_back(s);
-            continue;
+    if (nearPairsValid_) {
+        // At rest nobody moves: a sweep tells, and only then are the movers listed.
+        const int movers = Sweeps().countMovers({x_.data(), y_.data(), z_.data(), ax_.data(), ay_.data(), az_.data(),
+                                                 skin_.data(), stepTravel_.data(), radius_.data()},
+                                                sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
+                                                &largestRadius);
+        if (movers == 0) return;
+        for (const int s : simplexSlots_) {
+            const std::size_t p = static_cast<std::size_t>(s);
+            const float room = skin_[p] - stepTravel_[p];
+            const float dx = x_[p] - ax_[p], dy = y_[p] - ay_[p], dz = z_[p] - az_[p];
+            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) movers_.push_back(s);
         }
-        const float room = skin_[p] - stepTravel_[p];
-        const float dx = x_[p] - ax_[p], dy = y_[p] - ay_[p], dz = z_[p] - az_[p];
-        if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) movers_.push_back(s);
+    } else {
+        for (const int s : simplexSlots_) {
+            largestRadius = std::max(largestRadius, radius_[static_cast<std::size_t>(s)]);
+            movers_.push_back(s);
+        }
     }
-    if (movers_.empty()) return;
     // Structure changed or the grid's cells are too narrow: bin everything again.
     const bool fromScratch = !nearPairsValid_ || largestRadius > gridLargestRadius_;
     if (fromScratch) {
@@ -726,7 +786,7 @@ void RopeWorld::UpdateNearPairs() {
                              RopeTuning::kMinGridCells),
                     slotCount_);
         gridLargestRadius_ = largestRadius;
-        nearPairs_.clear();
+        nearPairs_.Clear();
         nearPairsValid_ = true;
     } else {
         ++pairListUpdates_;
@@ -758,12 +818,9 @@ void RopeWorld::UpdateNearPairs() {
 
     // Their old pairs go; their pairs as they are binned now come in.
     if (!fromScratch)
-        nearPairs_.erase(std::remove_if(nearPairs_.begin(), nearPairs_.end(),
-                                        [this](const NearPair& pair) {
-                                            return rebinning_[static_cast<std::size_t>(pair.slotA)] ||
-                                                   rebinning_[static_cast<std::size_t>(pair.slotB)];
-                                        }),
-                         nearPairs_.end());
+        nearPairs_.RemoveIf([this](int a, int b) {
+            return rebinning_[static_cast<std::size_t>(a)] || rebinning_[static_cast<std::size_t>(b)];
+        });
     for (const int s : movers_) FindNearPairsOf(s, largestRadius, largestSkin);
     for (const int s : movers_) rebinning_[static_cast<std::size_t>(s)] = 0;
 }
@@ -782,8 +839,8 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
         if (glm::dot(d, d) > within * within) return;
         const int lo = std::min(slot, other), hi = std::max(slot, other);
         const glm::vec3 now = PositionAt(lo) - PositionAt(hi);
-        nearPairs_.push_back({simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)],
-                              lo, hi, glm::dot(now, now), radius_[a] + radius_[b]});
+        nearPairs_.Add(simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)], lo,
+                       hi, glm::dot(now, now), radius_[a] + radius_[b]);
     });
 }
 
@@ -791,7 +848,7 @@ void RopeWorld::FindPairs(float travel) {
     contactPairs_.clear();
     colliderPairs_.clear();
     if (simplexSlots_.empty()) {
-        nearPairs_.clear();
+        nearPairs_.Clear();
         return;
     }
     UpdateNearPairs();
@@ -802,12 +859,15 @@ void RopeWorld::FindPairs(float travel) {
 void RopeWorld::FindContactPairs() {
     // Pairs that may touch during this step and whose filters let them:
     // both particles may travel, towards each other.
-    for (const NearPair& pair : nearPairs_) {
-        const std::size_t pa = static_cast<std::size_t>(pair.slotA), pb = static_cast<std::size_t>(pair.slotB);
-        const float radii = pair.radii;
-        const float reach = radii + stepTravel_[pa] + stepTravel_[pb] + RopeTuning::kSpeculativeDistance;
-        if (pair.distance2 > reach * reach || !CollisionFilter::CanCollide(filter_[pa], filter_[pb])) continue;
-        contactPairs_.push_back({pair.slotA, pair.slotB, radii});
+    listedPairs_.resize(static_cast<std::size_t>(nearPairs_.size()));
+    const int within = Sweeps().pairsWithinTravel(nearPairs_.Arrays(), stepTravel_.data(),
+                                                  RopeTuning::kSpeculativeDistance, listedPairs_.data());
+    for (int k = 0; k < within; ++k) {
+        const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
+        const int a = nearPairs_.slotA[i], b = nearPairs_.slotB[i];
+        if (!CollisionFilter::CanCollide(filter_[static_cast<std::size_t>(a)], filter_[static_cast<std::size_t>(b)]))
+            continue;
+        contactPairs_.push_back({a, b, nearPairs_.radii[i]});
     }
 }
 
@@ -962,20 +1022,24 @@ void RopeWorld::BuildReports() {
 
 void RopeWorld::BuildParticleReports() {
     particleContacts_.clear();
-    for (NearPair& pair : nearPairs_) {
-        const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
-        // Most near pairs are not in contact: their squared distance tells
-        // without a root (the slack keeps rounding from dropping a contact).
-        const glm::vec3 d = PositionAt(pair.slotA) - PositionAt(pair.slotB);
-        const float reach = (pair.radii + RopeTuning::kContactMargin) * kReportSlack;
-        const float distance2 = glm::dot(d, d);
-        pair.distance2 = distance2;
-        if (distance2 > reach * reach) continue;
-        if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
-            !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
+    // Most near pairs are not in contact: their squared distance tells
+    // without a root (the slack keeps rounding from dropping a contact). The
+    // distances stay with the pairs for the next step.
+    listedPairs_.resize(static_cast<std::size_t>(nearPairs_.size()));
+    const int close = Sweeps().measurePairs(x_.data(), y_.data(), z_.data(), nearPairs_.Arrays(),
+                                            RopeTuning::kContactMargin, kReportSlack, listedPairs_.data());
+    bool everyRopeReports = true;
+    for (const Rope& rope : ropes_) everyRopeReports = everyRopeReports && (!rope.live || rope.reportsContacts);
+    for (int k = 0; k < close; ++k) {
+        const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
+        const std::size_t a = static_cast<std::size_t>(nearPairs_.slotA[i]);
+        const std::size_t b = static_cast<std::size_t>(nearPairs_.slotB[i]);
+        if (!everyRopeReports && (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
+                                  !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts))
             continue;
-        const float gap = std::sqrt(distance2) - radius_[a] - radius_[b];
-        if (gap <= RopeTuning::kContactMargin) particleContacts_.push_back({pair.simplexA, pair.simplexB, gap});
+        const float gap = std::sqrt(nearPairs_.distance2[i]) - radius_[a] - radius_[b];
+        if (gap <= RopeTuning::kContactMargin)
+            particleContacts_.push_back({nearPairs_.simplexA[i], nearPairs_.simplexB[i], gap});
     }
 }
 
@@ -1040,7 +1104,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
-                        Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
+                        nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
                         Bytes(movers_) + Bytes(elementCoefficients_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)

@@ -199,14 +199,25 @@ private:
         int slotA, slotB;
         float reach;  // sum of the radii
     };
-    struct NearPair {  // two particles of different ropes near each other
-        int simplexA, simplexB;
-        int slotA, slotB;
+    // Pairs of particles of different ropes near each other, one array per
+    // attribute (so the sweeps take eight pairs at a time).
+    struct NearPairs {
+        std::vector<int> simplexA, simplexB;
+        std::vector<int> slotA, slotB;
         // Squared distance between the two where they are now (taken when
         // the pair is found and again by the reports at the end of a step,
         // which is where the next step starts).
-        float distance2;
-        float radii;  // the sum of the two radii
+        std::vector<float> distance2;
+        std::vector<float> radii;  // the sum of the two radii
+
+        int size() const { return static_cast<int>(slotA.size()); }
+        void Clear();
+        void Add(int simplexOfA, int simplexOfB, int a, int b, float d2, float sumOfRadii);
+        // Drops the pairs for which drop(slotA, slotB) holds; the rest keep their order.
+        template <typename Drop>
+        void RemoveIf(Drop&& drop);
+        PairArrays Arrays();
+        std::size_t AllocatedBytes() const;
     };
     struct ColliderPair {
         int simplex, slot;
@@ -320,11 +331,17 @@ private:
     int particleFiltersVersion_ = 0;
     std::vector<Pin> pins_;
     std::vector<Leash> leashes_;
+    // The leashes stand while the elements and inverse masses (linksVersion_)
+    // and the held slots stay as they were when they were gathered.
+    int linksVersion_ = 0;
+    int leashesVersion_ = -1;
+    std::vector<int> leashPins_;  // slot of each pin when the leashes were gathered
     // Every pair of particles of different ropes whose binned points lie
     // within the sum of their radii, the contact margin and their skins: a
     // pair not listed cannot come within reach while each particle stays
     // within its skin of where it was binned.
-    std::vector<NearPair> nearPairs_;
+    NearPairs nearPairs_;
+    std::vector<int> listedPairs_;  // near pairs picked by a sweep (indices)
     bool nearPairsValid_ = false;
     SpatialGrid grid_;
     float gridLargestRadius_ = 0.0f;      // of the particles when the grid was laid out

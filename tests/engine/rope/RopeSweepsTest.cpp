@@ -1,8 +1,12 @@
 // The rope world's sweeps in both register widths: the same bits from the
-// same particles, and nothing touched outside the ropes they are given.
+// same particles, and nothing touched outside the ropes they are given; the
+// sweeps over a step's travel and over pairs of particles give what the same
+// arithmetic gives one particle (or pair) at a time.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -107,6 +111,102 @@ TEST(RopeSweeps, SlotsOutsideTheRopesKeepTheirBits) {
         // Inside them, a held particle does not move.
         EXPECT_EQ(after.x[4], before.x[4]);
         EXPECT_EQ(after.y[4], before.y[4]);
+    }
+}
+
+// The sweeps there are: the baseline and, where the processor runs them, the wide ones.
+std::vector<const RopeSweeps*> AllSweeps() {
+    std::vector<const RopeSweeps*> all{&BaselineSweeps()};
+    if (WideSweeps()) all.push_back(WideSweeps());
+    return all;
+}
+
+TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
+    const float dt = 1.0f / 60.0f, fall = 9.81f * dt * dt, limit = 30.0f * dt;
+    for (const RopeSweeps* sweeps : AllSweeps()) {
+        Particles p;
+        // Stand-ins for where each particle was binned and its skin.
+        Particles binned;
+        std::vector<float> skin(kSlots), stepW(kSlots, -7.0f), travel(kSlots, -7.0f);
+        for (int s = 0; s < kSlots; ++s) skin[static_cast<std::size_t>(s)] = s % 3 == 0 ? 0.01f : 0.2f;
+        const float farthest = sweeps->stepTravel({p.vx.data(), p.vy.data(), p.vz.data(), p.w.data(), stepW.data(),
+                                                   travel.data()},
+                                                  kRopes, kRopeCount, dt, fall, limit);
+        float expectedFarthest = 0.0f;
+        int expectedMovers = 0;
+        for (int s = 0; s < kSlots; ++s) {
+            const std::size_t i = static_cast<std::size_t>(s);
+            const bool inRope = s >= 1 && s != 15 && s != 16 && s < 60;
+            if (!inRope) {
+                EXPECT_EQ(travel[i], -7.0f) << "slot " << s;
+                EXPECT_EQ(stepW[i], -7.0f) << "slot " << s;
+                continue;
+            }
+            const float speed = std::sqrt((p.vx[i] * p.vx[i] + p.vy[i] * p.vy[i]) + p.vz[i] * p.vz[i]);
+            const float t = std::min(speed * dt + fall, limit);
+            EXPECT_EQ(travel[i], t) << "slot " << s << ", width " << sweeps->width;
+            EXPECT_EQ(stepW[i], p.w[i]);
+            expectedFarthest = std::max(expectedFarthest, t);
+            const float room = skin[i] - t;
+            const float dx = p.x[i] - binned.px[i], dy = p.y[i] - binned.py[i], dz = p.z[i] - binned.pz[i];
+            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) ++expectedMovers;
+        }
+        EXPECT_EQ(farthest, expectedFarthest);
+        EXPECT_EQ(farthest, limit) << "some particles are held to the speed limit";
+
+        float largestRadius = -1.0f;
+        const int movers = sweeps->countMovers({p.x.data(), p.y.data(), p.z.data(), binned.px.data(),
+                                                binned.py.data(), binned.pz.data(), skin.data(), travel.data(),
+                                                p.radius.data()},
+                                               kRopes, kRopeCount, &largestRadius);
+        EXPECT_EQ(movers, expectedMovers) << "width " << sweeps->width;
+        EXPECT_GT(movers, 0);
+        EXPECT_LT(movers, 58) << "some stay within their skin";
+        EXPECT_EQ(largestRadius, 0.05f);
+    }
+}
+
+TEST(RopeSweeps, PairSweepsMatchOnePairAtATime) {
+    // 21 pairs (not a whole number of registers), some touching, some far
+    // apart, some with a particle on the spot of the other.
+    std::vector<int> slotA, slotB;
+    std::vector<float> radii;
+    for (int k = 0; k < 21; ++k) {
+        slotA.push_back((k * 7) % kSlots);
+        slotB.push_back(k % 4 == 0 ? (k * 7 + 1) % kSlots : (k * 13 + 5) % kSlots);
+        radii.push_back(k % 5 == 0 ? 0.5f : 0.1f);
+    }
+    Particles p;
+    std::vector<float> travel(kSlots);
+    for (int s = 0; s < kSlots; ++s) travel[static_cast<std::size_t>(s)] = s % 2 == 0 ? 0.0f : 0.3f;
+    const float margin = 0.1f, slack = 1.0001f, extra = 0.02f;
+    std::vector<float> expectedDistance2;
+    std::vector<int> expectedClose, expectedWithin;
+    for (std::size_t k = 0; k < slotA.size(); ++k) {
+        const std::size_t a = static_cast<std::size_t>(slotA[k]), b = static_cast<std::size_t>(slotB[k]);
+        const float dx = p.x[a] - p.x[b], dy = p.y[a] - p.y[b], dz = p.z[a] - p.z[b];
+        const float d2 = (dx * dx + dy * dy) + dz * dz;
+        expectedDistance2.push_back(d2);
+        const float reach = (radii[k] + margin) * slack;
+        if (d2 <= reach * reach) expectedClose.push_back(static_cast<int>(k));
+        const float within = ((radii[k] + travel[a]) + travel[b]) + extra;
+        if (d2 <= within * within) expectedWithin.push_back(static_cast<int>(k));
+    }
+    ASSERT_FALSE(expectedClose.empty());
+    ASSERT_LT(expectedClose.size(), expectedWithin.size()) << "travel lets more pairs through";
+    ASSERT_LT(expectedWithin.size(), slotA.size());
+
+    for (const RopeSweeps* sweeps : AllSweeps()) {
+        std::vector<float> distance2(slotA.size(), -1.0f);
+        const PairArrays pairs{slotA.data(), slotB.data(), radii.data(), distance2.data(),
+                               static_cast<int>(slotA.size())};
+        std::vector<int> listed(slotA.size(), -1);
+        const int close = sweeps->measurePairs(p.x.data(), p.y.data(), p.z.data(), pairs, margin, slack, listed.data());
+        EXPECT_TRUE(SameBits(distance2, expectedDistance2)) << "width " << sweeps->width;
+        EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + close), expectedClose);
+        const int within = sweeps->pairsWithinTravel(pairs, travel.data(), extra, listed.data());
+        EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + within), expectedWithin)
+            << "width " << sweeps->width;
     }
 }
 

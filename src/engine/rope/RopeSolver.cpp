@@ -95,23 +95,38 @@ void RopeSolver::Step(float dt) {
 
 void RopeSolver::SyncColliders(const glm::mat4& worldToSolver) {
     // The scene's colliders join and leave the world when the table changes;
-    // every step brings their shapes and filters up to date.
+    // a collider is sent again when its transform, settings or filter changed,
+    // and all of them when the solver itself moved.
+    const unsigned solverVersion = transform()->worldVersion();
+    const bool solverMoved = solverVersion != solverTransformVersion_;
+    solverTransformVersion_ = solverVersion;
     if (!collidersSynced_ || colliderTableVersion_ != ColliderTable::Version()) {
         world_.ClearColliders();
         sceneColliders_.clear();
         for (Collider* c : ColliderTable::Slots()) {
             if (!c || !c->participates()) continue;
+            MirroredCollider mirrored{c, c->transform()->worldVersion(), c->Settings(), c->filter};
             world_.AddCollider(c->WorldShape().Transformed(worldToSolver), c->filter, c->tableIndex());
-            sceneColliders_.push_back(c);
+            sceneColliders_.push_back(mirrored);
         }
         colliderTableVersion_ = ColliderTable::Version();
         collidersSynced_ = true;
         return;
     }
-    for (std::size_t i = 0; i < sceneColliders_.size(); ++i)
-        if (const Collider* c = sceneColliders_[i].get())
-            world_.SetCollider(ColliderHandle{static_cast<int>(i)}, c->WorldShape().Transformed(worldToSolver),
-                               c->filter);
+    for (std::size_t i = 0; i < sceneColliders_.size(); ++i) {
+        MirroredCollider& mirrored = sceneColliders_[i];
+        const Collider* c = mirrored.collider.get();
+        if (!c) continue;
+        const unsigned transformVersion = c->transform()->worldVersion();
+        const ColliderSettings settings = c->Settings();
+        if (!solverMoved && transformVersion == mirrored.transformVersion && settings == mirrored.settings &&
+            c->filter == mirrored.filter)
+            continue;
+        mirrored.transformVersion = transformVersion;
+        mirrored.settings = settings;
+        mirrored.filter = c->filter;
+        world_.SetCollider(ColliderHandle{static_cast<int>(i)}, c->WorldShape().Transformed(worldToSolver), c->filter);
+    }
 }
 
 void RopeSolver::SyncTargets(const glm::mat4& worldToSolver) {
@@ -140,7 +155,7 @@ bool RopeSolver::Raycast(const Ray& ray, std::uint32_t filter, float maxDistance
 std::size_t RopeSolver::AllocatedBytes() const {
     std::size_t bytes = world_.AllocatedBytes() + actorOfRope_.capacity() * sizeof(RopeActor*) +
                         targetOfAttachment_.capacity() * sizeof(Ref<Transform>) +
-                        sceneColliders_.capacity() * sizeof(Ref<Collider>);
+                        sceneColliders_.capacity() * sizeof(MirroredCollider);
     for (const RopeActor* actor : actorOfRope_)
         if (actor) bytes += actor->blueprint().AllocatedBytes();
     return bytes;

@@ -25,6 +25,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Ray.h"
 #include "engine/rope/Contact.h"
 #include "engine/rope/RopeHandles.h"
@@ -34,7 +35,6 @@
 
 namespace engine {
 
-class Collider;
 class ParticleAttachment;
 class RopeActor;
 class Transform;
@@ -124,8 +124,17 @@ private:
     // handle and the scene collider of each world collider.
     std::vector<RopeActor*> actorOfRope_;
     std::vector<Ref<Transform>> targetOfAttachment_;
-    std::vector<Ref<Collider>> sceneColliders_;
+    // What each world collider was last made from: a collider whose
+    // transform, settings and filter stayed the same is not sent again.
+    struct MirroredCollider {
+        Ref<Collider> collider;
+        unsigned transformVersion = 0;
+        ColliderSettings settings;
+        std::uint32_t filter = 0;
+    };
+    std::vector<MirroredCollider> sceneColliders_;
     unsigned colliderTableVersion_ = 0;
+    unsigned solverTransformVersion_ = 0;
     bool collidersSynced_ = false;
 };
 

@@ -1015,6 +1015,31 @@ void RopeWorld::ProjectColliderPairs() {
             continue;
         }
         const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
+        if (shape.type == ColliderType::Sphere) {
+            // A knot: the gap first, the direction only for a particle inside.
+            const glm::vec3 center = shape.center;
+            for (int k = 0; k < sc.pairCount; ++k) {
+                const int s = pairs[k].slot;
+                const std::size_t p = static_cast<std::size_t>(s);
+                if (stepInvMass_[p] <= 0.0f) continue;
+                glm::vec3 x = PositionAt(s);
+                const glm::vec3 d = x - center;
+                const float len2 = glm::dot(d, d);
+                glm::vec3 n;
+                float gap;
+                if (len2 > 0.0f) {
+                    const float len = std::sqrt(len2);
+                    gap = (len - shape.radius) - radius_[p];
+                    if (gap >= 0.0f) continue;
+                    n = d / len;
+                } else {
+                    gap = shape.SignedDistance(x, &n) - radius_[p];
+                }
+                ResolveAgainstCollider(x, glm::vec3(px_[p], py_[p], pz_[p]), n, -gap);
+                SetPositionAt(s, x);
+            }
+            continue;
+        }
         for (int k = 0; k < sc.pairCount; ++k) {
             const int s = pairs[k].slot;
             const std::size_t p = static_cast<std::size_t>(s);

@@ -21,6 +21,9 @@ namespace {
 constexpr float kNearGap = 0.05f;
 constexpr float kFarGap = 0.3f;
 constexpr float kBallRadius = 0.4f;
+// Where the rope's two knots are laid, on the ground along X.
+constexpr glm::vec3 kRopeStart{-2.0f, kThickness, 0.0f};
+constexpr glm::vec3 kRopeEnd{2.0f, kThickness, 0.0f};
 
 class RopeColliderTrackingTest : public RopeBoard {
 protected:
@@ -69,12 +72,24 @@ protected:
         return Position(middle) + glm::vec3(0.0f, radius + kBallRadius + gap, 0.0f);
     }
 
+    // Moves both knots of a rope laid from kRopeStart to kRopeEnd from offset `from` to `to`
+    // over half a second, a step at a time.
+    void DragRope(const TestRope& r, glm::vec3 from, glm::vec3 to) {
+        constexpr int kSteps = 30;
+        for (int i = 1; i <= kSteps; ++i) {
+            const glm::vec3 offset = from + (to - from) * (float(i) / float(kSteps));
+            r.startKnot->set_position(kRopeStart + offset);
+            r.endKnot->set_position(kRopeEnd + offset);
+            solver->Step(kDt);
+        }
+    }
+
     PlaneCollider* ground = nullptr;
 };
 
 TEST_F(RopeColliderTrackingTest, ContactsFollowEveryChangeToCollidersAndRopesAfterARest) {
     ground = AddGround();
-    TestRope rope = AddRope("R", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope rope = AddRope("R", kRopeStart, kRopeEnd);
     Run(1.0f);
     GameObject* stand = GameObject::Create("Stand");
     SphereCollider* ball = AddBall(rope, kNearGap, stand->transform());
@@ -104,25 +119,8 @@ TEST_F(RopeColliderTrackingTest, ContactsFollowEveryChangeToCollidersAndRopesAft
         {"solver moved back", [&] { solverObject->transform()->set_position(glm::vec3(0.0f)); }, true},
         {"ball destroyed", [&] { Object::DestroyImmediate(ball->gameObject()); }, false},
         {"another ball added", [&] { AddBall(rope, kNearGap); }, true},
-        {"rope dragged out from under it",
-         [&] {
-             for (int i = 1; i <= 30; ++i) {
-                 const glm::vec3 step(0.0f, 0.0f, 3.0f * float(i) / 30.0f);
-                 rope.startKnot->set_position(glm::vec3(-2.0f, kThickness, 0.0f) + step);
-                 rope.endKnot->set_position(glm::vec3(2.0f, kThickness, 0.0f) + step);
-                 solver->Step(kDt);
-             }
-         },
-         false},
-        {"rope dragged back a unit further along",
-         [&] {
-             for (int i = 29; i >= 0; --i) {
-                 const glm::vec3 step(1.0f - float(i) / 30.0f, 0.0f, 3.0f * float(i) / 30.0f);
-                 rope.startKnot->set_position(glm::vec3(-2.0f, kThickness, 0.0f) + step);
-                 rope.endKnot->set_position(glm::vec3(2.0f, kThickness, 0.0f) + step);
-                 solver->Step(kDt);
-             }
-         },
+        {"rope dragged out from under it", [&] { DragRope(rope, glm::vec3(0.0f), {0.0f, 0.0f, 3.0f}); }, false},
+        {"rope dragged back a unit further along", [&] { DragRope(rope, {0.0f, 0.0f, 3.0f}, {1.0f, 0.0f, 0.0f}); },
          true},
     };
     solver->Step(kDt);

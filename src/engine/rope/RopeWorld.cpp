@@ -1083,13 +1083,16 @@ void RopeWorld::BuildColliderReports() {
     for (const StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         if (sc.plane >= 0) {
+            // The ground: every particle its filter lets touch it, with the
+            // plane's own arithmetic (SurfaceDistance) held out of the loop.
             const float* collides = planeFilters_[static_cast<std::size_t>(sc.plane)].data();
+            const glm::vec3 point = collider.shape.center, normal = collider.shape.axis;
             const int n = static_cast<int>(simplexSlots_.size());
             for (int k = 0; k < n; ++k) {
                 const int s = simplexSlots_[static_cast<std::size_t>(k)];
                 const std::size_t p = static_cast<std::size_t>(s);
                 if (collides[p] == 0.0f) continue;
-                const float gap = SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p];
+                const float gap = glm::dot(PositionAt(s) - point, normal) - radius_[p];
                 if (gap <= RopeTuning::kContactMargin) colliderContacts_.push_back({k, collider.body, gap});
             }
             continue;

@@ -858,7 +858,8 @@ void RopeWorld::FindColliderCandidates() {
                 const std::size_t p = static_cast<std::size_t>(movers_[k]);
                 const glm::vec3 at(ax_[p], ay_[p], az_[p]);
                 const glm::vec3 reach(radius_[p] + skin_[p] + kReach);
-                stale = glm::all(glm::lessThanEqual(c.lo - reach, at)) && glm::all(glm::lessThanEqual(at, c.hi + reach));
+                stale = glm::all(glm::lessThanEqual(c.lo - reach, at)) &&
+                        glm::all(glm::lessThanEqual(at, c.hi + reach));
             }
             if (stale) c.candidatesFound = false;
         }
@@ -1143,13 +1144,14 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
                         Bytes(nearPairs_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
-                        Bytes(movers_) + Bytes(elementCoefficients_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(candidatesOf_) + Bytes(rebinStamp_) + Bytes(particleContacts_) +
+                        Bytes(movers_) + Bytes(elementCoefficients_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);
     for (const Attachment& att : attachments_)
         bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
     for (const std::vector<float>& plane : planeFilters_) bytes += Bytes(plane);
+    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_);
     for (const std::vector<int>& candidates : candidatesOf_) bytes += Bytes(candidates);
     return bytes;
 }

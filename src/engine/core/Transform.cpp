@@ -66,6 +66,7 @@ void Transform::UpdateWorld() const {
     }
     worldStale_ = false;
     inverseStale_ = true;
+    ++worldVersion_;
 }
 
 void Transform::UpdateWorldToLocal() const {

@@ -47,6 +47,13 @@ public:
 
     const glm::mat4& localToWorldMatrix() const;
     const glm::mat4& worldToLocalMatrix() const;
+    // Counts the times the world values were derived afresh: it stays the
+    // same while neither this transform nor any above it changed, so a
+    // reader that keeps what it made of them knows when to make it again.
+    unsigned worldVersion() const {
+        if (worldStale_) UpdateWorld();
+        return worldVersion_;
+    }
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -86,6 +93,7 @@ private:
     mutable glm::mat4 worldToLocal_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
+    mutable unsigned worldVersion_ = 0;
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
 };

@@ -10,4 +10,6 @@ ColliderShape BoxCollider::WorldShape() const {
     return ColliderShape::Box(t->TransformPoint(center), t->rotation(), half);
 }
 
+ColliderSettings BoxCollider::Settings() const { return {center, {size, 0.0f}}; }
+
 } // namespace engine

@@ -14,6 +14,7 @@ public:
     glm::vec3 size{1.0f};
 
     ColliderShape WorldShape() const override;
+    ColliderSettings Settings() const override;
 };
 
 } // namespace engine

@@ -19,4 +19,8 @@ ColliderShape CapsuleCollider::WorldShape() const {
                                   std::max(length * 0.5f - r, 0.0f), r);
 }
 
+ColliderSettings CapsuleCollider::Settings() const {
+    return {center, {radius, height, static_cast<float>(direction), 0.0f}};
+}
+
 } // namespace engine

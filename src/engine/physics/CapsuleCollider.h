@@ -18,6 +18,7 @@ public:
     int direction = 1;
 
     ColliderShape WorldShape() const override;
+    ColliderSettings Settings() const override;
 };
 
 } // namespace engine

@@ -8,10 +8,22 @@
 
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
+
+// A collider's own settings, the part of its world shape that does not come
+// from the transform: the centre and up to four sizes (radius, size, height,
+// direction), as each kind of collider has them.
+struct ColliderSettings {
+    glm::vec3 center{0.0f};
+    glm::vec4 sizes{0.0f};
+    bool operator==(const ColliderSettings&) const = default;
+};
 
 class Collider : public Component {
 public:
@@ -28,6 +40,9 @@ public:
 
     // The shape in world space, from the current transform.
     virtual ColliderShape WorldShape() const = 0;
+    // The settings WorldShape reads besides the transform: while they and
+    // the transform's world version stay the same, so does the world shape.
+    virtual ColliderSettings Settings() const = 0;
 
 protected:
     void Awake() override;

@@ -9,4 +9,6 @@ ColliderShape PlaneCollider::WorldShape() const {
     return ColliderShape::Plane(t->position(), t->rotation() * glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
+ColliderSettings PlaneCollider::Settings() const { return {}; }
+
 } // namespace engine

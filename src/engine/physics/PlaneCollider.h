@@ -11,6 +11,7 @@ class PlaneCollider : public Collider {
     COMPONENT(engine, PlaneCollider)
 public:
     ColliderShape WorldShape() const override;
+    ColliderSettings Settings() const override;
 };
 
 } // namespace engine

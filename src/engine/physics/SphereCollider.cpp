@@ -13,4 +13,6 @@ ColliderShape SphereCollider::WorldShape() const {
     return ColliderShape::Sphere(t->TransformPoint(center), radius * largest);
 }
 
+ColliderSettings SphereCollider::Settings() const { return {center, {radius, 0.0f, 0.0f, 0.0f}}; }
+
 } // namespace engine

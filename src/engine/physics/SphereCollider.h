@@ -15,6 +15,7 @@ public:
     float radius = 0.5f;
 
     ColliderShape WorldShape() const override;
+    ColliderSettings Settings() const override;
 };
 
 } // namespace engine

@@ -46,14 +46,14 @@ AttachmentHandle RopeSolver::Attach(RopeHandle rope, const std::vector<int>& own
     if (!attachment) return attachment;
     const std::size_t i = static_cast<std::size_t>(attachment.index);
     if (targetOfAttachment_.size() <= i) targetOfAttachment_.resize(i + 1);
-    targetOfAttachment_[i] = &target;
+    targetOfAttachment_[i] = {&target, 0, false};
     return attachment;
 }
 
 void RopeSolver::Detach(AttachmentHandle attachment) {
     world_.Detach(attachment);
     if (attachment.index >= 0 && attachment.index < static_cast<int>(targetOfAttachment_.size()))
-        targetOfAttachment_[static_cast<std::size_t>(attachment.index)].reset();
+        targetOfAttachment_[static_cast<std::size_t>(attachment.index)] = {};
 }
 
 bool RopeSolver::GetSimplexStartAndSize(int simplex, int& start, int& size) const {
@@ -82,8 +82,11 @@ void RopeSolver::Step(float dt) {
     ++stepCount_;
 
     const glm::mat4 worldToSolver = WorldToSolver();
-    SyncColliders(worldToSolver);
-    SyncTargets(worldToSolver);
+    const unsigned solverVersion = transform()->worldVersion();
+    const bool solverMoved = solverVersion != solverTransformVersion_;
+    solverTransformVersion_ = solverVersion;
+    SyncColliders(worldToSolver, solverMoved);
+    SyncTargets(worldToSolver, solverMoved);
     for (std::size_t i = 0; i < actorOfRope_.size(); ++i)
         if (const RopeActor* actor = actorOfRope_[i])
             world_.SetReportsContacts(RopeHandle{static_cast<int>(i)}, actor->reportContacts);
@@ -93,35 +96,54 @@ void RopeSolver::Step(float dt) {
     OnCollision.Raise(*this, world_.colliderContacts());
 }
 
-void RopeSolver::SyncColliders(const glm::mat4& worldToSolver) {
+void RopeSolver::SyncColliders(const glm::mat4& worldToSolver, bool solverMoved) {
     // The scene's colliders join and leave the world when the table changes;
-    // every step brings their shapes and filters up to date.
+    // a collider is sent again when its transform, settings or filter changed,
+    // and all of them when the solver itself moved.
     if (!collidersSynced_ || colliderTableVersion_ != ColliderTable::Version()) {
         world_.ClearColliders();
         sceneColliders_.clear();
         for (Collider* c : ColliderTable::Slots()) {
             if (!c || !c->participates()) continue;
+            MirroredCollider mirrored{c, c->transform()->worldVersion(), c->Settings(), c->filter};
             world_.AddCollider(c->WorldShape().Transformed(worldToSolver), c->filter, c->tableIndex());
-            sceneColliders_.push_back(c);
+            sceneColliders_.push_back(mirrored);
         }
         colliderTableVersion_ = ColliderTable::Version();
         collidersSynced_ = true;
         return;
     }
-    for (std::size_t i = 0; i < sceneColliders_.size(); ++i)
-        if (const Collider* c = sceneColliders_[i].get())
-            world_.SetCollider(ColliderHandle{static_cast<int>(i)}, c->WorldShape().Transformed(worldToSolver),
-                               c->filter);
+    for (std::size_t i = 0; i < sceneColliders_.size(); ++i) {
+        MirroredCollider& mirrored = sceneColliders_[i];
+        const Collider* c = mirrored.collider.get();
+        if (!c) continue;
+        const unsigned transformVersion = c->transform()->worldVersion();
+        const ColliderSettings settings = c->Settings();
+        if (!solverMoved && transformVersion == mirrored.transformVersion && settings == mirrored.settings &&
+            c->filter == mirrored.filter)
+            continue;
+        mirrored.transformVersion = transformVersion;
+        mirrored.settings = settings;
+        mirrored.filter = c->filter;
+        world_.SetCollider(ColliderHandle{static_cast<int>(i)}, c->WorldShape().Transformed(worldToSolver), c->filter);
+    }
 }
 
-void RopeSolver::SyncTargets(const glm::mat4& worldToSolver) {
+void RopeSolver::SyncTargets(const glm::mat4& worldToSolver, bool solverMoved) {
     for (std::size_t i = 0; i < targetOfAttachment_.size(); ++i) {
-        if (!targetOfAttachment_[i].WasAssigned()) continue;
+        MirroredTarget& mirrored = targetOfAttachment_[i];
+        if (!mirrored.target.WasAssigned()) continue;
         const AttachmentHandle attachment{static_cast<int>(i)};
-        if (const Transform* target = targetOfAttachment_[i].get())
-            world_.SetAttachmentTarget(attachment, worldToSolver * target->localToWorldMatrix());
-        else
+        const Transform* target = mirrored.target.get();
+        if (!target) {
             world_.LoseAttachmentTarget(attachment);
+            continue;
+        }
+        const unsigned version = target->worldVersion();
+        if (mirrored.sent && !solverMoved && version == mirrored.transformVersion) continue;
+        world_.SetAttachmentTarget(attachment, worldToSolver * target->localToWorldMatrix());
+        mirrored.transformVersion = version;
+        mirrored.sent = true;
     }
 }
 
@@ -139,8 +161,8 @@ bool RopeSolver::Raycast(const Ray& ray, std::uint32_t filter, float maxDistance
 
 std::size_t RopeSolver::AllocatedBytes() const {
     std::size_t bytes = world_.AllocatedBytes() + actorOfRope_.capacity() * sizeof(RopeActor*) +
-                        targetOfAttachment_.capacity() * sizeof(Ref<Transform>) +
-                        sceneColliders_.capacity() * sizeof(Ref<Collider>);
+                        targetOfAttachment_.capacity() * sizeof(MirroredTarget) +
+                        sceneColliders_.capacity() * sizeof(MirroredCollider);
     for (const RopeActor* actor : actorOfRope_)
         if (actor) bytes += actor->blueprint().AllocatedBytes();
     return bytes;

@@ -25,6 +25,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Ray.h"
 #include "engine/rope/Contact.h"
 #include "engine/rope/RopeHandles.h"
@@ -34,7 +35,6 @@
 
 namespace engine {
 
-class Collider;
 class ParticleAttachment;
 class RopeActor;
 class Transform;
@@ -114,8 +114,9 @@ protected:
 
 private:
     glm::mat4 WorldToSolver() const;
-    void SyncColliders(const glm::mat4& worldToSolver);
-    void SyncTargets(const glm::mat4& worldToSolver);
+    // solverMoved: the solver's transform changed since the last step.
+    void SyncColliders(const glm::mat4& worldToSolver, bool solverMoved);
+    void SyncTargets(const glm::mat4& worldToSolver, bool solverMoved);
 
     bool simulate_ = true;
     int stepCount_ = 0;
@@ -123,9 +124,24 @@ private:
     // The rope component of each rope handle, the target of each attachment
     // handle and the scene collider of each world collider.
     std::vector<RopeActor*> actorOfRope_;
-    std::vector<Ref<Transform>> targetOfAttachment_;
-    std::vector<Ref<Collider>> sceneColliders_;
+    // A target is told to the world again only when its transform changed.
+    struct MirroredTarget {
+        Ref<Transform> target;
+        unsigned transformVersion = 0;
+        bool sent = false;
+    };
+    std::vector<MirroredTarget> targetOfAttachment_;
+    // What each world collider was last made from: a collider whose
+    // transform, settings and filter stayed the same is not sent again.
+    struct MirroredCollider {
+        Ref<Collider> collider;
+        unsigned transformVersion = 0;
+        ColliderSettings settings;
+        std::uint32_t filter = 0;
+    };
+    std::vector<MirroredCollider> sceneColliders_;
     unsigned colliderTableVersion_ = 0;
+    unsigned solverTransformVersion_ = 0;
     bool collidersSynced_ = false;
 };
 

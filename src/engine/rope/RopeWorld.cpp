@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/physics/CollisionFilter.h"
@@ -51,6 +52,11 @@ const std::vector<int> kNoIndices;
 // pairs this share past the margin through, so that rounding in the square
 // never drops a pair the exact test keeps (dimensionless).
 constexpr float kReportSlack = 1.0001f;
+
+// How much nearer than the sum of its radius, skin and reach a particle's
+// binned point is taken for a collider's candidate (units): well above the
+// rounding of a distance on a board, well below a particle's size.
+constexpr float kCandidateSlack = 1e-3f;
 
 // linkRest_ where no element joins a slot to the next one.
 constexpr float kNoLink = -1.0f;
@@ -565,6 +571,8 @@ void RopeWorld::SetCollider(ColliderHandle handle, const ColliderShape& shape, s
     c.refusing = false;
     c.shape = shape;
     c.filter = filter;
+    c.bounded = shape.Bounds(c.lo, c.hi);
+    c.candidatesFound = false;
 }
 
 void RopeWorld::ClearColliders() { colliders_.clear(); }
@@ -589,19 +597,17 @@ void RopeWorld::Step(float dt, const glm::vec3& gravity) {
     // adds, or what its pin moves by, no more than the speed limit allows.
     const float limit = RopeTuning::kMaxParticleSpeed * dt;
     const float fall = glm::length(stepGravity_) * dt * dt;
-    float travel = Sweeps().stepTravel({vx_.data(), vy_.data(), vz_.data(), invMass_.data(), stepInvMass_.data(),
-                                        stepTravel_.data()},
-                                       sweepRopes_.data(), static_cast<int>(sweepRopes_.size()), dt, fall, limit);
+    Sweeps().stepTravel({vx_.data(), vy_.data(), vz_.data(), invMass_.data(), stepInvMass_.data(), stepTravel_.data()},
+                        sweepRopes_.data(), static_cast<int>(sweepRopes_.size()), dt, fall, limit);
     GatherPins();
     for (const Pin& pin : pins_) {
         const std::size_t p = static_cast<std::size_t>(pin.slot);
         stepInvMass_[p] = 0.0f;
         const float t = std::min(std::max(stepTravel_[p], glm::distance(pin.from, pin.to)), limit);
         stepTravel_[p] = t;
-        travel = std::max(travel, t);
     }
     GatherLeashes();
-    FindPairs(travel);
+    FindPairs();
     // What every pass over the elements needs, for this step's held particles.
     const std::size_t coefficients = static_cast<std::size_t>(
         ElementCoefficients(static_cast<int>(simplexSlots_.size()), static_cast<int>(sweepRopes_.size())));
@@ -844,7 +850,7 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
     });
 }
 
-void RopeWorld::FindPairs(float travel) {
+void RopeWorld::FindPairs() {
     contactPairs_.clear();
     colliderPairs_.clear();
     if (simplexSlots_.empty()) {
@@ -853,7 +859,7 @@ void RopeWorld::FindPairs(float travel) {
     }
     UpdateNearPairs();
     FindContactPairs();
-    FindColliderPairs(travel);
+    FindColliderPairs();
 }
 
 void RopeWorld::FindContactPairs() {
@@ -871,29 +877,99 @@ void RopeWorld::FindContactPairs() {
     }
 }
 
-void RopeWorld::FindColliderPairs(float travel) {
-    // The particles near each bounded collider, from the grid: a particle
-    // lies within its skin of where it was binned.
-    float largestRadius = 0.0f, largestSkin = 0.0f;
-    for (const int s : simplexSlots_) {
-        largestRadius = std::max(largestRadius, radius_[static_cast<std::size_t>(s)]);
-        largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+void RopeWorld::FindColliderCandidates() {
+    // A particle binned at a with a skin can only be found within the
+    // collider's reach this step (see FindColliderPairs) when a lies within
+    // its radius, skin and that reach of the collider: the gap to a convex
+    // shape changes no faster than the particle moves.
+    constexpr float kReach = RopeTuning::kContactMargin + RopeTuning::kSpeculativeDistance + kCandidateSlack;
+    if (candidatesOf_.size() < colliders_.size()) candidatesOf_.resize(colliders_.size());
+    if (candidatesGridBuild_ != pairListBuilds_ || candidatesFiltersVersion_ != particleFiltersVersion_) {
+        // The grid was laid out afresh or the particle filters changed.
+        for (Collider& c : colliders_) c.candidatesFound = false;
+        candidatesGridBuild_ = pairListBuilds_;
+        candidatesFiltersVersion_ = particleFiltersVersion_;
+    } else if (!movers_.empty()) {
+        // A collider's candidates go when one of them was binned again (its
+        // place in the grid's order changed) or a particle binned again may
+        // be one now.
+        if (rebinStamp_.size() < x_.size()) rebinStamp_.resize(x_.size(), 0);
+        ++rebinStampNow_;
+        glm::vec3 moversLo(0.0f), moversHi(0.0f);
+        for (std::size_t k = 0; k < movers_.size(); ++k) {
+            const std::size_t p = static_cast<std::size_t>(movers_[k]);
+            rebinStamp_[p] = rebinStampNow_;
+            const glm::vec3 at(ax_[p], ay_[p], az_[p]);
+            const glm::vec3 reach(radius_[p] + skin_[p] + kReach);
+            moversLo = k == 0 ? at - reach : glm::min(moversLo, at - reach);
+            moversHi = k == 0 ? at + reach : glm::max(moversHi, at + reach);
+        }
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            Collider& c = colliders_[i];
+            if (!c.candidatesFound) continue;
+            bool stale = false;
+            for (const int s : candidatesOf_[i])
+                if (rebinStamp_[static_cast<std::size_t>(s)] == rebinStampNow_) {
+                    stale = true;
+                    break;
+                }
+            const bool moversNear = glm::all(glm::lessThanEqual(moversLo, c.hi)) &&
+                                    glm::all(glm::lessThanEqual(c.lo, moversHi));
+            for (std::size_t k = 0; !stale && moversNear && k < movers_.size(); ++k) {
+                const std::size_t p = static_cast<std::size_t>(movers_[k]);
+                const glm::vec3 at(ax_[p], ay_[p], az_[p]);
+                const glm::vec3 reach(radius_[p] + skin_[p] + kReach);
+                stale = glm::all(glm::lessThanEqual(c.lo - reach, at)) &&
+                        glm::all(glm::lessThanEqual(at, c.hi + reach));
+            }
+            if (stale) c.candidatesFound = false;
+        }
     }
+
+    // Colliders without candidates find them from the grid.
+    bool padKnown = false;
+    glm::vec3 pad(0.0f);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = colliders_[i];
+        if (c.candidatesFound || !c.bounded || CollisionFilter::Category(c.filter) == 0) continue;
+        if (!padKnown) {
+            float largestRadius = 0.0f, largestSkin = 0.0f;
+            for (const int s : simplexSlots_) {
+                largestRadius = std::max(largestRadius, radius_[static_cast<std::size_t>(s)]);
+                largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+            }
+            pad = glm::vec3(largestRadius + largestSkin + kReach);
+            padKnown = true;
+        }
+        std::vector<int>& candidates = candidatesOf_[i];
+        candidates.clear();
+        grid_.ForEachInBox(c.lo - pad, c.hi + pad, [&](int s) {
+            const std::size_t p = static_cast<std::size_t>(s);
+            if (!CollisionFilter::CanCollide(filter_[p], c.filter)) return;
+            const glm::vec3 at(ax_[p], ay_[p], az_[p]);
+            if (SurfaceDistance(c.shape, at, nullptr) - radius_[p] - skin_[p] > kReach) return;
+            candidates.push_back(s);
+        });
+        c.candidatesFound = true;
+    }
+}
+
+void RopeWorld::FindColliderPairs() {
+    // The candidates of each bounded collider that may reach it during this
+    // step: within the contact margin and the speculative distance of it,
+    // after the particle's travel.
+    FindColliderCandidates();
     const float colliderReach = RopeTuning::kContactMargin + RopeTuning::kSpeculativeDistance;
-    const glm::vec3 pad(largestRadius + colliderReach + travel + largestSkin);
     for (StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         sc.firstPair = static_cast<int>(colliderPairs_.size());
-        if (sc.plane >= 0) continue;
-        glm::vec3 lo, hi;
-        if (!collider.shape.Bounds(lo, hi)) continue;
-        grid_.ForEachInBox(lo - pad, hi + pad, [&](int s) {
+        if (sc.plane >= 0 || !collider.bounded) continue;
+        for (const int s : candidatesOf_[static_cast<std::size_t>(sc.collider)]) {
             const std::size_t p = static_cast<std::size_t>(s);
-            if (!CollisionFilter::CanCollide(filter_[p], collider.filter)) return;
             if (SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p] > colliderReach + stepTravel_[p])
-                return;
+                continue;
             colliderPairs_.push_back({simplexOfSlot_[p], s});
-        });
+        }
         sc.pairCount = static_cast<int>(colliderPairs_.size()) - sc.firstPair;
     }
 }
@@ -1001,6 +1077,31 @@ void RopeWorld::ProjectColliderPairs() {
             continue;
         }
         const ColliderPair* pairs = colliderPairs_.data() + sc.firstPair;
+        if (shape.type == ColliderType::Sphere) {
+            // A knot: the gap first, the direction only for a particle inside.
+            const glm::vec3 center = shape.center;
+            for (int k = 0; k < sc.pairCount; ++k) {
+                const int s = pairs[k].slot;
+                const std::size_t p = static_cast<std::size_t>(s);
+                if (stepInvMass_[p] <= 0.0f) continue;
+                glm::vec3 x = PositionAt(s);
+                const glm::vec3 d = x - center;
+                const float len2 = glm::dot(d, d);
+                glm::vec3 n;
+                float gap;
+                if (len2 > 0.0f) {
+                    const float len = std::sqrt(len2);
+                    gap = (len - shape.radius) - radius_[p];
+                    if (gap >= 0.0f) continue;
+                    n = d / len;
+                } else {
+                    gap = shape.SignedDistance(x, &n) - radius_[p];
+                }
+                ResolveAgainstCollider(x, glm::vec3(px_[p], py_[p], pz_[p]), n, -gap);
+                SetPositionAt(s, x);
+            }
+            continue;
+        }
         for (int k = 0; k < sc.pairCount; ++k) {
             const int s = pairs[k].slot;
             const std::size_t p = static_cast<std::size_t>(s);
@@ -1048,13 +1149,16 @@ void RopeWorld::BuildColliderReports() {
     for (const StepCollider& sc : stepColliders_) {
         const Collider& collider = colliders_[static_cast<std::size_t>(sc.collider)];
         if (sc.plane >= 0) {
+            // The ground: every particle its filter lets touch it, with the
+            // plane's own arithmetic (SurfaceDistance) held out of the loop.
             const float* collides = planeFilters_[static_cast<std::size_t>(sc.plane)].data();
+            const glm::vec3 point = collider.shape.center, normal = collider.shape.axis;
             const int n = static_cast<int>(simplexSlots_.size());
             for (int k = 0; k < n; ++k) {
                 const int s = simplexSlots_[static_cast<std::size_t>(k)];
                 const std::size_t p = static_cast<std::size_t>(s);
                 if (collides[p] == 0.0f) continue;
-                const float gap = SurfaceDistance(collider.shape, PositionAt(s), nullptr) - radius_[p];
+                const float gap = glm::dot(PositionAt(s) - point, normal) - radius_[p];
                 if (gap <= RopeTuning::kContactMargin) colliderContacts_.push_back({k, collider.body, gap});
             }
             continue;
@@ -1112,6 +1216,8 @@ std::size_t RopeWorld::AllocatedBytes() const {
     for (const Attachment& att : attachments_)
         bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
     for (const std::vector<float>& plane : planeFilters_) bytes += Bytes(plane);
+    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_);
+    for (const std::vector<int>& candidates : candidatesOf_) bytes += Bytes(candidates);
     return bytes;
 }
 

@@ -185,6 +185,11 @@ private:
         std::uint32_t filter = 0;
         int body = -1;
         bool refusing = false;  // the last shape it was given was not finite
+        // The shape's axis-aligned bounds (none for a plane).
+        bool bounded = false;
+        glm::vec3 lo{0.0f}, hi{0.0f};
+        // Whether candidatesOf_ holds this collider's candidates.
+        bool candidatesFound = false;
     };
     struct StepCollider {
         int collider;
@@ -270,9 +275,10 @@ private:
     void GatherLeashes();
     void UpdateNearPairs();
     void FindNearPairsOf(int slot, float largestRadius, float largestSkin);
-    void FindPairs(float travel);
+    void FindPairs();
     void FindContactPairs();
-    void FindColliderPairs(float travel);
+    void FindColliderCandidates();
+    void FindColliderPairs();
     void Substep(float h, int substep);
     SweepArrays SweepData();
     void ProjectParticlePairs();
@@ -352,6 +358,15 @@ private:
     std::vector<float> elementCoefficients_;  // the sweeps' element passes of this step
     std::vector<ContactPair> contactPairs_;
     std::vector<ColliderPair> colliderPairs_;
+    // By collider, the particles that may come within its reach while each
+    // stays within its skin of where it was binned, in the grid's order.
+    // They stand while the collider, the grid's layout and the particle
+    // filters stay the same and no particle binned again could be one.
+    std::vector<std::vector<int>> candidatesOf_;
+    int candidatesGridBuild_ = -1;       // pairListBuilds_ when they were found
+    int candidatesFiltersVersion_ = -1;  // particleFiltersVersion_ then
+    std::vector<int> rebinStamp_;        // by slot: the last candidate update that saw it binned again
+    int rebinStampNow_ = 0;
     ContactList particleContacts_;
     ContactList colliderContacts_;
 };

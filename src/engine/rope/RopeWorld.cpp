@@ -722,8 +722,10 @@ void RopeWorld::NearPairs::Add(int simplexOfA, int simplexOfB, int a, int b, flo
 template <typename Drop>
 void RopeWorld::NearPairs::RemoveIf(Drop&& drop) {
     const std::size_t n = slotA.size();
+    // The pairs before the first that goes stay where they are.
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < n; ++k) {
+    while (kept < n && !drop(slotA[kept], slotB[kept])) ++kept;
+    for (std::size_t k = kept; k < n; ++k) {
         if (drop(slotA[k], slotB[k])) continue;
         simplexA[kept] = simplexA[k];
         simplexB[kept] = simplexB[k];
@@ -761,11 +763,16 @@ void RopeWorld::UpdateNearPairs() {
                                                 sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
                                                 &largestRadius);
         if (movers == 0) return;
+        // The sweep counted them: the listing stops at the last one (a knot
+        // dragged in play moves a rope or two of the board).
         for (const int s : simplexSlots_) {
             const std::size_t p = static_cast<std::size_t>(s);
             const float room = skin_[p] - stepTravel_[p];
             const float dx = x_[p] - ax_[p], dy = y_[p] - ay_[p], dz = z_[p] - az_[p];
-            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) movers_.push_back(s);
+            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) {
+                movers_.push_back(s);
+                if (static_cast<int>(movers_.size()) == movers) break;
+            }
         }
     } else {
         for (const int s : simplexSlots_) {

@@ -105,6 +105,14 @@ struct RopeSweeps {
     // The pairs (ascending) whose squared distance is not above (radii plus
     // both particles' travel plus `extra`) squared, into `within`. Returns how many.
     int (*pairsWithinTravel)(const PairArrays& pairs, const float* travel, float extra, int* within);
+    // The gap between the plane {p : (p - point) . n = 0} and each of the
+    // `count` particles listed by slot (its distance less its radius), into
+    // gaps by list position; the positions (ascending) of those whose filter
+    // lets them touch the plane (collides > 0 by slot) and whose gap is not
+    // above `margin` into `touching`. Returns how many.
+    int (*planeGaps)(const float* x, const float* y, const float* z, const float* radius, const float* collides,
+                     const int* slots, int count, const float* point, const float* normal, float margin, float* gaps,
+                     int* touching);
 };
 
 // The sweeps every processor of the build's kind runs.

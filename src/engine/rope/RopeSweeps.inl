@@ -326,8 +326,32 @@ int PairsWithinTravel(const PairArrays& pairs, const float* travel, float extra,
     return count;
 }
 
+int PlaneGaps(const float* x, const float* y, const float* z, const float* radius, const float* collides,
+              const int* slots, int count, const float* point, const float* normal, float margin, float* gaps,
+              int* touching) {
+    const float px = point[0], py = point[1], pz = point[2], nx = normal[0], ny = normal[1], nz = normal[2];
+    const Floats cx = Splat(px), cy = Splat(py), cz = Splat(pz), ax = Splat(nx), ay = Splat(ny), az = Splat(nz),
+                 edge = Splat(margin), zero = Splat(0.0f);
+    int found = 0, k = 0;
+    for (; k + kWidth <= count; k += kWidth) {
+        const int* s = slots + k;
+        const Floats dot = ((Gather(x, s) - cx) * ax + (Gather(y, s) - cy) * ay) + (Gather(z, s) - cz) * az;
+        const Floats gap = dot - Gather(radius, s);
+        Store(gaps + k, gap);
+        found = ListBits(Bits((gap <= edge) & (zero < Gather(collides, s))), k, touching, found);
+    }
+    for (; k < count; ++k) {
+        const int s = slots[k];
+        const float gap = (((x[s] - px) * nx + (y[s] - py) * ny) + (z[s] - pz) * nz) - radius[s];
+        gaps[k] = gap;
+        if (gap <= margin && 0.0f < collides[s]) touching[found++] = k;
+    }
+    return found;
+}
+
 const RopeSweeps kTable{kWidth,           Integrate,   PrepareElements, ProjectElements,  ProjectOntoPlane,
-                        DeriveVelocities, StepTravel,  CountMovers,     MeasurePairs,     PairsWithinTravel};
+                        DeriveVelocities, StepTravel,  CountMovers,     MeasurePairs,     PairsWithinTravel,
+                        PlaneGaps};
 
 } // namespace
 

@@ -1161,12 +1161,19 @@ void RopeWorld::BuildColliderReports() {
             const float* collides = planeFilters_[static_cast<std::size_t>(sc.plane)].data();
             const glm::vec3 point = collider.shape.center, normal = collider.shape.axis;
             const int n = static_cast<int>(simplexSlots_.size());
-            for (int k = 0; k < n; ++k) {
-                const int s = simplexSlots_[static_cast<std::size_t>(k)];
-                const std::size_t p = static_cast<std::size_t>(s);
-                if (collides[p] == 0.0f) continue;
-                const float gap = glm::dot(PositionAt(s) - point, normal) - radius_[p];
-                if (gap <= RopeTuning::kContactMargin) colliderContacts_.push_back({k, collider.body, gap});
+            if (planeGaps_.size() < simplexSlots_.size()) {
+                planeGaps_.resize(simplexSlots_.size());
+                touchingPlane_.resize(simplexSlots_.size());
+            }
+            const int touching = Sweeps().planeGaps(x_.data(), y_.data(), z_.data(), radius_.data(), collides,
+                                                    simplexSlots_.data(), n, &point.x, &normal.x,
+                                                    RopeTuning::kContactMargin, planeGaps_.data(), touchingPlane_.data());
+            const std::size_t first = colliderContacts_.size();
+            colliderContacts_.resize(first + static_cast<std::size_t>(touching));
+            Contact* out = colliderContacts_.data() + first;
+            for (int t = 0; t < touching; ++t) {
+                const int k = touchingPlane_[static_cast<std::size_t>(t)];
+                out[t] = {k, collider.body, planeGaps_[static_cast<std::size_t>(k)]};
             }
             continue;
         }
@@ -1223,7 +1230,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
     for (const Attachment& att : attachments_)
         bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
     for (const std::vector<float>& plane : planeFilters_) bytes += Bytes(plane);
-    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_);
+    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_) + Bytes(planeGaps_) + Bytes(touchingPlane_);
     for (const std::vector<int>& candidates : candidatesOf_) bytes += Bytes(candidates);
     return bytes;
 }

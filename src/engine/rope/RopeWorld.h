@@ -367,6 +367,8 @@ private:
     int candidatesFiltersVersion_ = -1;  // particleFiltersVersion_ then
     std::vector<int> rebinStamp_;        // by slot: the last candidate update that saw it binned again
     int rebinStampNow_ = 0;
+    std::vector<float> planeGaps_;     // the ground's report: each simplex's gap to the plane
+    std::vector<int> touchingPlane_;   // and the simplices within the contact margin of it
     ContactList particleContacts_;
     ContactList colliderContacts_;
 };

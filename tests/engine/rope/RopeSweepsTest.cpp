@@ -210,4 +210,38 @@ TEST(RopeSweeps, PairSweepsMatchOnePairAtATime) {
     }
 }
 
+TEST(RopeSweeps, PlaneGapsMatchOneParticleAtATime) {
+    // 21 particles listed out of slot order (not a whole number of
+    // registers), over a tilted plane; some may not touch it.
+    Particles p;
+    std::vector<int> slots;
+    for (int k = 0; k < 21; ++k) slots.push_back((k * 11 + 3) % kSlots);
+    const float point[3] = {0.0f, 0.01f, 0.0f};
+    const float normal[3] = {0.0f, 0.9950372f, 0.0995037f};
+    const float margin = 0.02f;
+    std::vector<float> expectedGaps;
+    std::vector<int> expectedTouching;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const std::size_t s = static_cast<std::size_t>(slots[k]);
+        const float gap = (((p.x[s] - point[0]) * normal[0] + (p.y[s] - point[1]) * normal[1]) +
+                           (p.z[s] - point[2]) * normal[2]) -
+                          p.radius[s];
+        expectedGaps.push_back(gap);
+        if (gap <= margin && p.collides[s] > 0.0f) expectedTouching.push_back(static_cast<int>(k));
+    }
+    ASSERT_FALSE(expectedTouching.empty());
+    ASSERT_LT(expectedTouching.size(), slots.size());
+
+    for (const RopeSweeps* sweeps : AllSweeps()) {
+        std::vector<float> gaps(slots.size(), -1.0f);
+        std::vector<int> touching(slots.size(), -1);
+        const int count = sweeps->planeGaps(p.x.data(), p.y.data(), p.z.data(), p.radius.data(), p.collides.data(),
+                                            slots.data(), static_cast<int>(slots.size()), point, normal, margin,
+                                            gaps.data(), touching.data());
+        EXPECT_TRUE(SameBits(gaps, expectedGaps)) << "width " << sweeps->width;
+        EXPECT_EQ(std::vector<int>(touching.begin(), touching.begin() + count), expectedTouching)
+            << "width " << sweeps->width;
+    }
+}
+
 } // namespace

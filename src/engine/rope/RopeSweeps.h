@@ -98,10 +98,12 @@ struct RopeSweeps {
     // is from where it was binned), and the largest radius into *largestRadius.
     int (*countMovers)(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float* largestRadius);
     // Each pair's squared distance as the particles are now, into
-    // pairs.distance2; the pairs (ascending) whose squared distance is not
-    // above ((radii + margin) * slack) squared into `close`. Returns how many.
-    int (*measurePairs)(const float* x, const float* y, const float* z, const PairArrays& pairs, float margin,
-                        float slack, int* close);
+    // pairs.distance2, and the gap between their surfaces (the distance less
+    // each radius, by slot) into gaps; the pairs (ascending) whose squared
+    // distance is not above ((radii + margin) * slack) squared and whose gap
+    // is not above margin into `touching`. Returns how many.
+    int (*measurePairs)(const float* x, const float* y, const float* z, const float* radius, const PairArrays& pairs,
+                        float margin, float slack, float* gaps, int* touching);
     // The pairs (ascending) whose squared distance is not above (radii plus
     // both particles' travel plus `extra`) squared, into `within`. Returns how many.
     int (*pairsWithinTravel)(const PairArrays& pairs, const float* travel, float extra, int* within);

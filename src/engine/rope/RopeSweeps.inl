@@ -285,8 +285,8 @@ inline int ListBits(int bits, int base, int* list, int count) {
     return count;
 }
 
-int MeasurePairs(const float* x, const float* y, const float* z, const PairArrays& pairs, float margin, float slack,
-                 int* close) {
+int MeasurePairs(const float* x, const float* y, const float* z, const float* radius, const PairArrays& pairs,
+                 float margin, float slack, float* gaps, int* touching) {
     const Floats edge = Splat(margin), widen = Splat(slack);
     const int n = pairs.count;
     int count = 0, k = 0;
@@ -296,7 +296,9 @@ int MeasurePairs(const float* x, const float* y, const float* z, const PairArray
         const Floats d2 = (dx * dx + dy * dy) + dz * dz;
         Store(pairs.distance2 + k, d2);
         const Floats reach = (Load(pairs.radii + k) + edge) * widen;
-        count = ListBits(Bits(NotGreater(d2, reach * reach)), k, close, count);
+        const Floats gap = (Sqrt(d2) - Gather(radius, a)) - Gather(radius, b);
+        Store(gaps + k, gap);
+        count = ListBits(Bits(NotGreater(d2, reach * reach) & (gap <= edge)), k, touching, count);
     }
     // The last few one at a time, with the same arithmetic.
     for (; k < n; ++k) {
@@ -305,7 +307,9 @@ int MeasurePairs(const float* x, const float* y, const float* z, const PairArray
         const float d2 = (dx * dx + dy * dy) + dz * dz;
         pairs.distance2[k] = d2;
         const float reach = (pairs.radii[k] + margin) * slack;
-        if (!(d2 > reach * reach)) close[count++] = k;
+        const float gap = (__builtin_sqrtf(d2) - radius[a]) - radius[b];
+        gaps[k] = gap;
+        if (!(d2 > reach * reach) && gap <= margin) touching[count++] = k;
     }
     return count;
 }

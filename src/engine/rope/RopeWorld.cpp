@@ -1133,21 +1133,22 @@ void RopeWorld::BuildParticleReports() {
     // Most near pairs are not in contact: their squared distance tells
     // without a root (the slack keeps rounding from dropping a contact). The
     // distances stay with the pairs for the next step.
-    listedPairs_.resize(static_cast<std::size_t>(nearPairs_.size()));
-    const int close = Sweeps().measurePairs(x_.data(), y_.data(), z_.data(), nearPairs_.Arrays(),
-                                            RopeTuning::kContactMargin, kReportSlack, listedPairs_.data());
+    const std::size_t pairs = static_cast<std::size_t>(nearPairs_.size());
+    listedPairs_.resize(pairs);
+    pairGaps_.resize(pairs);
+    const int touching = Sweeps().measurePairs(x_.data(), y_.data(), z_.data(), radius_.data(), nearPairs_.Arrays(),
+                                               RopeTuning::kContactMargin, kReportSlack, pairGaps_.data(),
+                                               listedPairs_.data());
     bool everyRopeReports = true;
     for (const Rope& rope : ropes_) everyRopeReports = everyRopeReports && (!rope.live || rope.reportsContacts);
-    for (int k = 0; k < close; ++k) {
+    for (int k = 0; k < touching; ++k) {
         const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
         const std::size_t a = static_cast<std::size_t>(nearPairs_.slotA[i]);
         const std::size_t b = static_cast<std::size_t>(nearPairs_.slotB[i]);
         if (!everyRopeReports && (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
                                   !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts))
             continue;
-        const float gap = std::sqrt(nearPairs_.distance2[i]) - radius_[a] - radius_[b];
-        if (gap <= RopeTuning::kContactMargin)
-            particleContacts_.push_back({nearPairs_.simplexA[i], nearPairs_.simplexB[i], gap});
+        particleContacts_.push_back({nearPairs_.simplexA[i], nearPairs_.simplexB[i], pairGaps_[i]});
     }
 }
 
@@ -1230,7 +1231,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
     for (const Attachment& att : attachments_)
         bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
     for (const std::vector<float>& plane : planeFilters_) bytes += Bytes(plane);
-    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_) + Bytes(planeGaps_) + Bytes(touchingPlane_);
+    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_) + Bytes(planeGaps_) + Bytes(touchingPlane_) + Bytes(pairGaps_);
     for (const std::vector<int>& candidates : candidatesOf_) bytes += Bytes(candidates);
     return bytes;
 }

@@ -173,26 +173,34 @@ TEST(RopeSweeps, PairSweepsMatchOnePairAtATime) {
     std::vector<float> radii;
     for (int k = 0; k < 21; ++k) {
         slotA.push_back((k * 7) % kSlots);
-        slotB.push_back(k % 4 == 0 ? (k * 7 + 1) % kSlots : (k * 13 + 5) % kSlots);
+        // Neighbours touch; two wide pairs three slots apart are close but not touching.
+        slotB.push_back(k % 4 == 0    ? (k * 7 + 1) % kSlots
+                        : k % 10 == 5 ? (k * 7 + 3) % kSlots
+                                      : (k * 13 + 5) % kSlots);
         radii.push_back(k % 5 == 0 ? 0.5f : 0.1f);
     }
     Particles p;
     std::vector<float> travel(kSlots);
     for (int s = 0; s < kSlots; ++s) travel[static_cast<std::size_t>(s)] = s % 2 == 0 ? 0.0f : 0.3f;
     const float margin = 0.1f, slack = 1.0001f, extra = 0.02f;
-    std::vector<float> expectedDistance2;
-    std::vector<int> expectedClose, expectedWithin;
+    std::vector<float> expectedDistance2, expectedGaps;
+    std::vector<int> expectedClose, expectedTouching, expectedWithin;
     for (std::size_t k = 0; k < slotA.size(); ++k) {
         const std::size_t a = static_cast<std::size_t>(slotA[k]), b = static_cast<std::size_t>(slotB[k]);
         const float dx = p.x[a] - p.x[b], dy = p.y[a] - p.y[b], dz = p.z[a] - p.z[b];
         const float d2 = (dx * dx + dy * dy) + dz * dz;
         expectedDistance2.push_back(d2);
         const float reach = (radii[k] + margin) * slack;
+        const float gap = (std::sqrt(d2) - p.radius[a]) - p.radius[b];
+        expectedGaps.push_back(gap);
         if (d2 <= reach * reach) expectedClose.push_back(static_cast<int>(k));
+        if (d2 <= reach * reach && gap <= margin) expectedTouching.push_back(static_cast<int>(k));
         const float within = ((radii[k] + travel[a]) + travel[b]) + extra;
         if (d2 <= within * within) expectedWithin.push_back(static_cast<int>(k));
     }
     ASSERT_FALSE(expectedClose.empty());
+    ASSERT_FALSE(expectedTouching.empty());
+    ASSERT_LT(expectedTouching.size(), expectedClose.size()) << "some close pairs are not touching";
     ASSERT_LT(expectedClose.size(), expectedWithin.size()) << "travel lets more pairs through";
     ASSERT_LT(expectedWithin.size(), slotA.size());
 
@@ -201,9 +209,12 @@ TEST(RopeSweeps, PairSweepsMatchOnePairAtATime) {
         const PairArrays pairs{slotA.data(), slotB.data(), radii.data(), distance2.data(),
                                static_cast<int>(slotA.size())};
         std::vector<int> listed(slotA.size(), -1);
-        const int close = sweeps->measurePairs(p.x.data(), p.y.data(), p.z.data(), pairs, margin, slack, listed.data());
+        std::vector<float> gaps(slotA.size(), -1.0f);
+        const int touching = sweeps->measurePairs(p.x.data(), p.y.data(), p.z.data(), p.radius.data(), pairs, margin,
+                                                  slack, gaps.data(), listed.data());
         EXPECT_TRUE(SameBits(distance2, expectedDistance2)) << "width " << sweeps->width;
-        EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + close), expectedClose);
+        EXPECT_TRUE(SameBits(gaps, expectedGaps)) << "width " << sweeps->width;
+        EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + touching), expectedTouching);
         const int within = sweeps->pairsWithinTravel(pairs, travel.data(), extra, listed.data());
         EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + within), expectedWithin)
             << "width " << sweeps->width;

@@ -82,9 +82,11 @@ inline Floats ShiftOut(Floats a, Floats after) {
 }
 // Stores the first lane alone.
 inline void StoreFirst(float* p, Floats a) { _mm_store_ss(p, _mm256_castps256_ps128(a.v)); }
-// p[index[j]] in lane j.
+// p[index[j]] in lane j: eight loads, which the processors we run on do
+// sooner than their gather instruction.
 inline Floats Gather(const float* p, const int* index) {
-    return {_mm256_i32gather_ps(p, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index)), 4)};
+    return {_mm256_setr_ps(p[index[0]], p[index[1]], p[index[2]], p[index[3]], p[index[4]], p[index[5]],
+                           p[index[6]], p[index[7]])};
 }
 inline Floats Max(Floats a, Floats b) { return {_mm256_max_ps(a.v, b.v)}; }
 // Where a > b does not hold (also where either is not a number).

@@ -52,6 +52,8 @@ inline Mask operator>(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP
 inline Mask operator>=(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_GE_OQ)}; }
 inline Mask operator&(Mask a, Mask b) { return {_mm256_and_ps(a.v, b.v)}; }
 inline Mask operator|(Mask a, Mask b) { return {_mm256_or_ps(a.v, b.v)}; }
+// Where a holds and b does not.
+inline Mask AndNot(Mask a, Mask b) { return {_mm256_andnot_ps(b.v, a.v)}; }
 inline bool Any(Mask m) { return _mm256_movemask_ps(m.v) != 0; }
 inline bool All(Mask m) { return _mm256_movemask_ps(m.v) == 0xFF; }
 // a where the mask is set, else b (bit for bit).
@@ -123,6 +125,7 @@ inline Mask operator>(Floats a, Floats b) { return {_mm_cmpgt_ps(a.v, b.v)}; }
 inline Mask operator>=(Floats a, Floats b) { return {_mm_cmpge_ps(a.v, b.v)}; }
 inline Mask operator&(Mask a, Mask b) { return {_mm_and_ps(a.v, b.v)}; }
 inline Mask operator|(Mask a, Mask b) { return {_mm_or_ps(a.v, b.v)}; }
+inline Mask AndNot(Mask a, Mask b) { return {_mm_andnot_ps(b.v, a.v)}; }
 inline bool Any(Mask m) { return _mm_movemask_ps(m.v) != 0; }
 inline bool All(Mask m) { return _mm_movemask_ps(m.v) == 0xF; }
 inline Floats Select(Mask m, Floats a, Floats b) { return {_mm_or_ps(_mm_and_ps(m.v, a.v), _mm_andnot_ps(m.v, b.v))}; }
@@ -197,6 +200,7 @@ inline Mask operator>(Floats a, Floats b) { return EachMask([&](int i) { return 
 inline Mask operator>=(Floats a, Floats b) { return EachMask([&](int i) { return a.v[i] >= b.v[i]; }); }
 inline Mask operator&(Mask a, Mask b) { return EachMask([&](int i) { return a.v[i] && b.v[i]; }); }
 inline Mask operator|(Mask a, Mask b) { return EachMask([&](int i) { return a.v[i] || b.v[i]; }); }
+inline Mask AndNot(Mask a, Mask b) { return EachMask([&](int i) { return a.v[i] && !b.v[i]; }); }
 inline bool Any(Mask m) {
     for (int i = 0; i < kWidth; ++i)
         if (m.v[i]) return true;

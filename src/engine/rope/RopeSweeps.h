@@ -61,6 +61,18 @@ struct PairArrays {
     int count;
 };
 
+// Pairs of particles that may push each other apart, laid out in batches
+// of `width` lanes: no two pairs of a batch share a particle, so a batch is
+// worked at once. Batch j's pairs are lanes j * width to j * width +
+// lanes[j] - 1 of each array.
+struct PairBatches {
+    const int *slotA, *slotB;
+    const float* reach;  // the sum of the two radii
+    const int* lanes;    // pairs in each batch
+    int count;           // batches
+    int width;           // lanes per batch: at least the sweeps' width, a whole number of registers
+};
+
 struct RopeSweeps {
     // Floats per register.
     int width;
@@ -115,6 +127,14 @@ struct RopeSweeps {
     int (*planeGaps)(const float* x, const float* y, const float* z, const float* radius, const float* collides,
                      const int* slots, int count, const float* point, const float* normal, float margin, float* gaps,
                      int* touching);
+    // Pushes apart the particles of every pair of `pairs`, batch after
+    // batch, that are closer than the pair's reach (and not on one spot: no
+    // closer than the square root of minDistance2), each by its share of
+    // the inverse mass; then takes back (some of) the pair's sideways slip
+    // of the substep: all of it below staticShare times the depth, else
+    // dynamicShare times the depth.
+    void (*projectPairs)(const SweepArrays& a, const PairBatches& pairs, float minDistance2, float staticShare,
+                         float dynamicShare);
 };
 
 // The sweeps every processor of the build's kind runs.

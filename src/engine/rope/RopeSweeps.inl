@@ -353,9 +353,71 @@ int PlaneGaps(const float* x, const float* y, const float* z, const float* radiu
     return found;
 }
 
+void ProjectPairs(const SweepArrays& a, const PairBatches& pairs, float minDistance2, float staticFriction,
+                  float dynamicFriction) {
+    // The pairs of a batch share no particle, so each lane reads what no
+    // other lane writes: the bits are those of the pairs one at a time.
+    const Floats zero = Splat(0.0f), one = Splat(1.0f), lane = Ramp(0.0f, 1.0f);
+    const Floats least2 = Splat(minDistance2);
+    const Floats staticShare = Splat(staticFriction), dynamicShare = Splat(dynamicFriction);
+    float *const x = a.x, *const y = a.y, *const z = a.z;
+    const float *const px = a.px, *const py = a.py, *const pz = a.pz, *const w = a.invMass;
+    float moved[6][kWidth];
+    for (int batch = 0; batch < pairs.count; ++batch) {
+        const int first = batch * pairs.width;
+        const Floats filled = Splat(static_cast<float>(pairs.lanes[batch]));
+        for (int k = 0; k < pairs.width; k += kWidth) {
+            const int *const ia = pairs.slotA + first + k, *const ib = pairs.slotB + first + k;
+            const Floats xa = Gather(x, ia), ya = Gather(y, ia), za = Gather(z, ia);
+            const Floats xb = Gather(x, ib), yb = Gather(y, ib), zb = Gather(z, ib);
+            const Floats reach = Load(pairs.reach + first + k);
+            const Floats dx = xa - xb, dy = ya - yb, dz = za - zb;
+            const Floats d2 = (dx * dx + dy * dy) + dz * dz;
+            const Floats wa = Gather(w, ia), wb = Gather(w, ib);
+            const Floats wab = wa + wb;
+            const Mask on = AndNot(Splat(static_cast<float>(k)) + lane < filled,
+                                   (d2 >= reach * reach) | (d2 < least2) | (wab <= zero));
+            if (!Any(on)) continue;
+            const Floats dist = Sqrt(d2);
+            const Floats depth = reach - dist;
+            const Floats nx = dx / dist, ny = dy / dist, nz = dz / dist;
+            const Floats shareA = (depth * wa) / wab, shareB = (depth * wb) / wab;
+            const Floats xa1 = xa + nx * shareA, ya1 = ya + ny * shareA, za1 = za + nz * shareA;
+            const Floats xb1 = xb - nx * shareB, yb1 = yb - ny * shareB, zb1 = zb - nz * shareB;
+            // Friction: (some of) the sideways slip of this substep taken back.
+            const Floats sx = (xa1 - Gather(px, ia)) - (xb1 - Gather(px, ib));
+            const Floats sy = (ya1 - Gather(py, ia)) - (yb1 - Gather(py, ib));
+            const Floats sz = (za1 - Gather(pz, ia)) - (zb1 - Gather(pz, ib));
+            const Floats along = (sx * nx + sy * ny) + sz * nz;
+            const Floats tx = sx - nx * along, ty = sy - ny * along, tz = sz - nz * along;
+            const Floats length2 = (tx * tx + ty * ty) + tz * tz;
+            const Floats length = Sqrt(length2);
+            const Floats dynamic = (dynamicShare * depth) / length;
+            const Floats share = Select(length < staticShare * depth, one, Select(one < dynamic, one, dynamic));
+            const Floats backA = (share * wa) / wab, backB = (share * wb) / wab;
+            const Mask slides = length2 > zero;
+            Store(moved[0], Select(slides, xa1 - tx * backA, xa1));
+            Store(moved[1], Select(slides, ya1 - ty * backA, ya1));
+            Store(moved[2], Select(slides, za1 - tz * backA, za1));
+            Store(moved[3], Select(slides, xb1 + tx * backB, xb1));
+            Store(moved[4], Select(slides, yb1 + ty * backB, yb1));
+            Store(moved[5], Select(slides, zb1 + tz * backB, zb1));
+            for (unsigned bits = static_cast<unsigned>(Bits(on)); bits != 0; bits &= bits - 1) {
+                const int j = __builtin_ctz(bits);
+                x[ia[j]] = moved[0][j];
+                y[ia[j]] = moved[1][j];
+                z[ia[j]] = moved[2][j];
+                x[ib[j]] = moved[3][j];
+                y[ib[j]] = moved[4][j];
+                z[ib[j]] = moved[5][j];
+            }
+        }
+    }
+}
+
 const RopeSweeps kTable{kWidth,           Integrate,   PrepareElements, ProjectElements,  ProjectOntoPlane,
                         DeriveVelocities, StepTravel,  CountMovers,     MeasurePairs,     PairsWithinTravel,
-                        PlaneGaps};
+                        PlaneGaps,        ProjectPairs};
 
 } // namespace
 

@@ -858,7 +858,7 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
 }
 
 void RopeWorld::FindPairs() {
-    contactPairs_.clear();
+    contactPairs_.Clear();
     colliderPairs_.clear();
     if (simplexSlots_.empty()) {
         nearPairs_.Clear();
@@ -880,7 +880,7 @@ void RopeWorld::FindContactPairs() {
         const int a = nearPairs_.slotA[i], b = nearPairs_.slotB[i];
         if (!CollisionFilter::CanCollide(filter_[static_cast<std::size_t>(a)], filter_[static_cast<std::size_t>(b)]))
             continue;
-        contactPairs_.push_back({a, b, nearPairs_.radii[i]});
+        contactPairs_.Add(a, b, nearPairs_.radii[i]);
     }
 }
 
@@ -1021,35 +1021,9 @@ void RopeWorld::ProjectLeashes() {
 }
 
 void RopeWorld::ProjectParticlePairs() {
-    for (const ContactPair& pair : contactPairs_) {
-        const std::size_t a = static_cast<std::size_t>(pair.slotA), b = static_cast<std::size_t>(pair.slotB);
-        glm::vec3 pa = PositionAt(pair.slotA), pb = PositionAt(pair.slotB);
-        const glm::vec3 d = pa - pb;
-        const float dist2 = glm::dot(d, d);
-        if (dist2 >= pair.reach * pair.reach || dist2 < kMinContactDistance * kMinContactDistance) continue;
-        const float wa = stepInvMass_[a], wb = stepInvMass_[b];
-        const float w = wa + wb;
-        if (w <= 0.0f) continue;
-        const float dist = std::sqrt(dist2);
-        const float depth = pair.reach - dist;
-        const glm::vec3 n = d / dist;
-        pa += n * (depth * wa / w);
-        pb -= n * (depth * wb / w);
-        // Friction: take back (some of) the sideways slip of this substep.
-        const glm::vec3 slip = (pa - glm::vec3(px_[a], py_[a], pz_[a])) - (pb - glm::vec3(px_[b], py_[b], pz_[b]));
-        const glm::vec3 sideways = slip - n * glm::dot(slip, n);
-        const float length2 = glm::dot(sideways, sideways);
-        if (length2 > 0.0f) {
-            const float length = std::sqrt(length2);
-            const float share = length < RopeTuning::kStaticFriction * depth
-                                    ? 1.0f
-                                    : std::min(RopeTuning::kDynamicFriction * depth / length, 1.0f);
-            pa -= sideways * (share * wa / w);
-            pb += sideways * (share * wb / w);
-        }
-        SetPositionAt(pair.slotA, pa);
-        SetPositionAt(pair.slotB, pb);
-    }
+    if (contactPairs_.pairs() == 0) return;
+    Sweeps().projectPairs(SweepData(), contactPairs_.Batches(), kMinContactDistance * kMinContactDistance,
+                          RopeTuning::kStaticFriction, RopeTuning::kDynamicFriction);
 }
 
 namespace {
@@ -1224,7 +1198,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
                         nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
-                        Bytes(movers_) + Bytes(elementCoefficients_) + Bytes(contactPairs_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);

@@ -44,6 +44,7 @@
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/rope/Contact.h"
+#include "engine/rope/ContactBatches.h"
 #include "engine/rope/ParticleView.h"
 #include "engine/rope/RopeElement.h"
 #include "engine/rope/RopeHandles.h"
@@ -200,10 +201,6 @@ private:
         // A plane's row in planeFilters_.
         int plane = -1;
     };
-    struct ContactPair {  // may push apart
-        int slotA, slotB;
-        float reach;  // sum of the radii
-    };
     // Pairs of particles of different ropes near each other, one array per
     // attribute (so the sweeps take eight pairs at a time).
     struct NearPairs {
@@ -356,7 +353,7 @@ private:
     std::vector<std::uint8_t> rebinning_; // 1 while the slot is binned again this step
     std::vector<int> movers_;             // the slots binned again this step
     std::vector<float> elementCoefficients_;  // the sweeps' element passes of this step
-    std::vector<ContactPair> contactPairs_;
+    ContactBatches contactPairs_;  // the pairs that may push apart this step
     std::vector<ColliderPair> colliderPairs_;
     // By collider, the particles that may come within its reach while each
     // stays within its skin of where it was binned, in the grid's order.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/rope/ContactBatches.h"
 #include "engine/rope/RopeSweeps.h"
 
 using namespace engine;
@@ -252,6 +253,89 @@ TEST(RopeSweeps, PlaneGapsMatchOneParticleAtATime) {
         EXPECT_TRUE(SameBits(gaps, expectedGaps)) << "width " << sweeps->width;
         EXPECT_EQ(std::vector<int>(touching.begin(), touching.begin() + count), expectedTouching)
             << "width " << sweeps->width;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Pushes one pair apart as the pair sweep does, one float at a time.
+void PushApart(Particles& p, int sa, int sb, float reach, float minDistance2, float staticShare, float dynamicShare) {
+    const std::size_t a = static_cast<std::size_t>(sa), b = static_cast<std::size_t>(sb);
+    float xa = p.x[a], ya = p.y[a], za = p.z[a], xb = p.x[b], yb = p.y[b], zb = p.z[b];
+    const float dx = xa - xb, dy = ya - yb, dz = za - zb;
+    const float d2 = (dx * dx + dy * dy) + dz * dz;
+    if (d2 >= reach * reach || d2 < minDistance2) return;
+    const float wa = p.w[a], wb = p.w[b], w = wa + wb;
+    if (w <= 0.0f) return;
+    const float dist = std::sqrt(d2), depth = reach - dist;
+    const float nx = dx / dist, ny = dy / dist, nz = dz / dist;
+    const float shareA = depth * wa / w, shareB = depth * wb / w;
+    xa += nx * shareA, ya += ny * shareA, za += nz * shareA;
+    xb -= nx * shareB, yb -= ny * shareB, zb -= nz * shareB;
+    const float sx = (xa - p.px[a]) - (xb - p.px[b]), sy = (ya - p.py[a]) - (yb - p.py[b]),
+                sz = (za - p.pz[a]) - (zb - p.pz[b]);
+    const float along = (sx * nx + sy * ny) + sz * nz;
+    const float tx = sx - nx * along, ty = sy - ny * along, tz = sz - nz * along;
+    const float length2 = (tx * tx + ty * ty) + tz * tz;
+    if (length2 > 0.0f) {
+        const float length = std::sqrt(length2);
+        const float share = length < staticShare * depth ? 1.0f : std::min(dynamicShare * depth / length, 1.0f);
+        const float backA = share * wa / w, backB = share * wb / w;
+        xa -= tx * backA, ya -= ty * backA, za -= tz * backA;
+        xb += tx * backB, yb += ty * backB, zb += tz * backB;
+    }
+    p.x[a] = xa, p.y[a] = ya, p.z[a] = za;
+    p.x[b] = xb, p.y[b] = yb, p.z[b] = zb;
+}
+
+TEST(RopeSweeps, PairsPushedApartInBatchesGiveTheBitsOfOneAtATime) {
+    // 45 pairs among the particles, most sharing a particle with pairs
+    // before them (as on a board, where a particle touches two or three of
+    // a crossing rope), some held at one end or both, two on one spot.
+    std::vector<int> slotA, slotB;
+    std::vector<float> reach;
+    for (int k = 0; k < 45; ++k) {
+        const int a = (k * 5) % 50 + 1;
+        slotA.push_back(a);
+        slotB.push_back(k % 3 == 0 ? a + 1 : (a + 2 + (k % 7)) % 62 + 1);
+        reach.push_back(k % 4 == 0 ? 0.05f : 0.3f);
+    }
+    slotA.push_back(30), slotB.push_back(31), reach.push_back(0.3f);  // on one spot
+    slotA.push_back(4), slotB.push_back(13), reach.push_back(0.3f);   // 4 and 13 are held
+    const float minDistance2 = 1e-12f, staticShare = 0.6f, dynamicShare = 0.4f;
+
+    Particles expected;
+    for (std::size_t k = 0; k < slotA.size(); ++k)
+        PushApart(expected, slotA[k], slotB[k], reach[k], minDistance2, staticShare, dynamicShare);
+    ASSERT_NE(expected.All(), Particles().All());
+
+    ContactBatches batches;
+    // A first step's pairs, then this one's: nothing is carried over.
+    for (int k = 0; k < 30; ++k) batches.Add(k + 1, 63 - k, 0.1f);
+    batches.Clear();
+    for (std::size_t k = 0; k < slotA.size(); ++k) batches.Add(slotA[k], slotB[k], reach[k]);
+    const PairBatches laid = batches.Batches();
+    EXPECT_EQ(batches.pairs(), static_cast<int>(slotA.size()));
+    EXPECT_LT(laid.count, batches.pairs() / 2) << "batches hold several pairs";
+    int listed = 0;
+    for (int j = 0; j < laid.count; ++j) {
+        std::vector<int> used;
+        for (int lane = 0; lane < laid.lanes[j]; ++lane) {
+            used.push_back(laid.slotA[j * laid.width + lane]);
+            used.push_back(laid.slotB[j * laid.width + lane]);
+        }
+        std::sort(used.begin(), used.end());
+        EXPECT_EQ(std::adjacent_find(used.begin(), used.end()), used.end()) << "batch " << j << " holds a particle twice";
+        listed += laid.lanes[j];
+    }
+    EXPECT_EQ(listed, batches.pairs());
+
+    for (const RopeSweeps* sweeps : AllSweeps()) {
+        Particles p;
+        sweeps->projectPairs(p.Arrays(), laid, minDistance2, staticShare, dynamicShare);
+        EXPECT_TRUE(SameBits(p.All(), expected.All())) << "width " << sweeps->width;
     }
 }
 

@@ -10,6 +10,8 @@
 // batches one after another then gives exactly the bits of working the pairs
 // one at a time in that order.
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/rope/RopeSweeps.h"
@@ -31,6 +33,8 @@ public:
     std::size_t AllocatedBytes() const;
 
 private:
+    void AddBatch(int a);
+
     std::vector<int> slotA_, slotB_;
     std::vector<float> reach_;
     std::vector<int> lanes_;
@@ -40,5 +44,24 @@ private:
     int firstOpen_ = 0;  // every batch before it is full
     int pairs_ = 0;
 };
+
+inline void ContactBatches::Add(int a, int b, float reach) {
+    const std::size_t most = static_cast<std::size_t>(std::max(a, b)) + 1;
+    if (lastBatchOf_.size() < most) lastBatchOf_.resize(most, 0);
+    int* const after = lastBatchOf_.data();
+    const int count = batches();
+    int batch = std::max(std::max(after[a], after[b]), firstOpen_);
+    const int* const lanes = lanes_.data();
+    while (batch < count && lanes[batch] == kWidth) ++batch;
+    if (batch == count) AddBatch(a);
+    const std::size_t at = static_cast<std::size_t>(batch * kWidth + lanes_[static_cast<std::size_t>(batch)]++);
+    slotA_[at] = a;
+    slotB_[at] = b;
+    reach_[at] = reach;
+    after[a] = after[b] = batch + 1;
+    if (batch == firstOpen_)
+        while (firstOpen_ < batches() && lanes_[static_cast<std::size_t>(firstOpen_)] == kWidth) ++firstOpen_;
+    ++pairs_;
+}
 
 } // namespace engine

@@ -105,10 +105,14 @@ struct RopeSweeps {
     // farthest any gets (0 for no particle).
     float (*stepTravel)(const TravelArrays& a, const SlotRange* ropes, int ropeCount, float dt, float fall,
                         float limit);
-    // How many particles may leave their skin this step (where the skin
+    // The particles that may leave their skin this step (where the skin
     // less the step's travel is negative or closer than where the particle
-    // is from where it was binned), and the largest radius into *largestRadius.
-    int (*countMovers)(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float* largestRadius);
+    // is from where it was binned), by slot, rope after rope, into `movers`
+    // (room for every particle); the largest radius into *largestRadius and
+    // the largest skin of those that stay into *largestSkinKept. Returns
+    // how many movers.
+    int (*listMovers)(const SkinArrays& a, const SlotRange* ropes, int ropeCount, int* movers, float* largestRadius,
+                      float* largestSkinKept);
     // Each pair's squared distance as the particles are now, into
     // pairs.distance2, and the gap between their surfaces (the distance less
     // each radius, by slot) into gaps; the pairs (ascending) whose squared

@@ -254,21 +254,30 @@ float StepTravel(const TravelArrays& a, const SlotRange* ropes, int ropeCount, f
     return farthestTravel;
 }
 
-int CountMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float* largestRadius) {
+// Appends base + j for every bit j of `bits` to list[count...]; the new count.
+inline int ListBits(int bits, int base, int* list, int count) {
+    for (unsigned b = static_cast<unsigned>(bits); b != 0; b &= b - 1) list[count++] = base + __builtin_ctz(b);
+    return count;
+}
+
+int ListMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, int* list, float* largestRadius,
+               float* largestSkinKept) {
     const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
-    Floats largest = zero;
+    Floats largest = zero, kept = zero;
     int movers = 0;
     for (int r = 0; r < ropeCount; ++r) {
         const int end = ropes[r].end;
         const Floats last = Splat(static_cast<float>(end));
         for (int s = ropes[r].first; s < end; s += kWidth) {
             const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
-            const Floats room = Load(a.skin + s) - Load(a.travel + s);
+            const Floats skin = Load(a.skin + s);
+            const Floats room = skin - Load(a.travel + s);
             const Floats dx = Load(a.x + s) - Load(a.ax + s), dy = Load(a.y + s) - Load(a.ay + s),
                          dz = Load(a.z + s) - Load(a.az + s);
             const Mask leaves = (room < zero) | ((dx * dx + dy * dy) + dz * dz > room * room);
-            movers += __builtin_popcount(static_cast<unsigned>(Bits(inRope & leaves)));
+            movers = ListBits(Bits(inRope & leaves), s, list, movers);
             largest = Max(Select(inRope, Load(a.radius + s), zero), largest);
+            kept = Max(Select(AndNot(inRope, leaves), skin, zero), kept);
         }
     }
     float lanes[kWidth];
@@ -276,14 +285,13 @@ int CountMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, floa
     float most = 0.0f;
     for (const float radius : lanes) most = most < radius ? radius : most;
     *largestRadius = most;
+    Store(lanes, kept);
+    most = 0.0f;
+    for (const float skin : lanes) most = most < skin ? skin : most;
+    *largestSkinKept = most;
     return movers;
 }
 
-// Appends base + j for every bit j of `bits` to list[count...]; the new count.
-inline int ListBits(int bits, int base, int* list, int count) {
-    for (unsigned b = static_cast<unsigned>(bits); b != 0; b &= b - 1) list[count++] = base + __builtin_ctz(b);
-    return count;
-}
 
 int MeasurePairs(const float* x, const float* y, const float* z, const float* radius, const PairArrays& pairs,
                  float margin, float slack, float* gaps, int* touching) {
@@ -416,7 +424,7 @@ void ProjectPairs(const SweepArrays& a, const PairBatches& pairs, float minDista
 }
 
 const RopeSweeps kTable{kWidth,           Integrate,   PrepareElements, ProjectElements,  ProjectOntoPlane,
-                        DeriveVelocities, StepTravel,  CountMovers,     MeasurePairs,     PairsWithinTravel,
+                        DeriveVelocities, StepTravel,  ListMovers,      MeasurePairs,     PairsWithinTravel,
                         PlaneGaps,        ProjectPairs};
 
 } // namespace

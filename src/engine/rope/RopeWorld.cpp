@@ -756,24 +756,26 @@ void RopeWorld::UpdateNearPairs() {
     // distance from where they were binned and travel this step add up to more.
     movers_.clear();
     float largestRadius = 0.0f;
+    // The largest skin of the particles that stay binned where they are.
+    float largestSkinKept = 0.0f;
     if (nearPairsValid_) {
-        // At rest nobody moves: a sweep tells, and only then are the movers listed.
-        const int movers = Sweeps().countMovers({x_.data(), y_.data(), z_.data(), ax_.data(), ay_.data(), az_.data(),
-                                                 skin_.data(), stepTravel_.data(), radius_.data()},
-                                                sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
-                                                &largestRadius);
+        // At rest nobody moves: a sweep lists those who may (a knot
+        // dragged in play moves a rope or two of the board), by slot.
+        if (listedSlots_.size() < simplexSlots_.size()) listedSlots_.resize(simplexSlots_.size());
+        const int movers = Sweeps().listMovers({x_.data(), y_.data(), z_.data(), ax_.data(), ay_.data(), az_.data(),
+                                                skin_.data(), stepTravel_.data(), radius_.data()},
+                                               sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
+                                               listedSlots_.data(), &largestRadius, &largestSkinKept);
         if (movers == 0) return;
-        // The sweep counted them: the listing stops at the last one (a knot
-        // dragged in play moves a rope or two of the board).
-        for (const int s : simplexSlots_) {
-            const std::size_t p = static_cast<std::size_t>(s);
-            const float room = skin_[p] - stepTravel_[p];
-            const float dx = x_[p] - ax_[p], dy = y_[p] - ay_[p], dz = z_[p] - az_[p];
-            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) {
-                movers_.push_back(s);
-                if (static_cast<int>(movers_.size()) == movers) break;
-            }
-        }
+        movers_.assign(listedSlots_.begin(), listedSlots_.begin() + movers);
+        // They are binned in simplex order (a rope's simplices follow its
+        // particle indices, which the length control may have put out of
+        // slot order): the pairs found keep the order they always had.
+        const auto bySimplex = [this](int a, int b) {
+            return simplexOfSlot_[static_cast<std::size_t>(a)] < simplexOfSlot_[static_cast<std::size_t>(b)];
+        };
+        if (!std::is_sorted(movers_.begin(), movers_.end(), bySimplex))
+            std::sort(movers_.begin(), movers_.end(), bySimplex);
     } else {
         for (const int s : simplexSlots_) {
             largestRadius = std::max(largestRadius, radius_[static_cast<std::size_t>(s)]);
@@ -826,8 +828,8 @@ void RopeWorld::UpdateNearPairs() {
         if (fromScratch) grid_.Insert(s, PositionAt(s));
         else grid_.Move(s, PositionAt(s));
     }
-    float largestSkin = 0.0f;
-    for (const int s : simplexSlots_) largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+    float largestSkin = fromScratch ? 0.0f : largestSkinKept;
+    for (const int s : movers_) largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
 
     // Their old pairs go; their pairs as they are binned now come in.
     if (!fromScratch)
@@ -1197,7 +1199,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
-                        nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
+                        nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
                         Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)

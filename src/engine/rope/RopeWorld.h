@@ -345,6 +345,7 @@ private:
     // within its skin of where it was binned.
     NearPairs nearPairs_;
     std::vector<int> listedPairs_;  // near pairs picked by a sweep (indices)
+    std::vector<int> listedSlots_;  // particles picked by a sweep (slots)
     bool nearPairsValid_ = false;
     SpatialGrid grid_;
     float gridLargestRadius_ = 0.0f;      // of the particles when the grid was laid out

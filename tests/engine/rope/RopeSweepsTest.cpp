@@ -133,8 +133,8 @@ TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
         const float farthest = sweeps->stepTravel({p.vx.data(), p.vy.data(), p.vz.data(), p.w.data(), stepW.data(),
                                                    travel.data()},
                                                   kRopes, kRopeCount, dt, fall, limit);
-        float expectedFarthest = 0.0f;
-        int expectedMovers = 0;
+        float expectedFarthest = 0.0f, expectedSkinKept = 0.0f;
+        std::vector<int> expectedMovers;
         for (int s = 0; s < kSlots; ++s) {
             const std::size_t i = static_cast<std::size_t>(s);
             const bool inRope = s >= 1 && s != 15 && s != 16 && s < 60;
@@ -150,19 +150,24 @@ TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
             expectedFarthest = std::max(expectedFarthest, t);
             const float room = skin[i] - t;
             const float dx = p.x[i] - binned.px[i], dy = p.y[i] - binned.py[i], dz = p.z[i] - binned.pz[i];
-            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) ++expectedMovers;
+            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) expectedMovers.push_back(s);
+            else expectedSkinKept = std::max(expectedSkinKept, skin[i]);
         }
         EXPECT_EQ(farthest, expectedFarthest);
         EXPECT_EQ(farthest, limit) << "some particles are held to the speed limit";
 
-        float largestRadius = -1.0f;
-        const int movers = sweeps->countMovers({p.x.data(), p.y.data(), p.z.data(), binned.px.data(),
-                                                binned.py.data(), binned.pz.data(), skin.data(), travel.data(),
-                                                p.radius.data()},
-                                               kRopes, kRopeCount, &largestRadius);
-        EXPECT_EQ(movers, expectedMovers) << "width " << sweeps->width;
+        float largestRadius = -1.0f, largestSkinKept = -1.0f;
+        std::vector<int> listed(kSlots, -1);
+        const int movers = sweeps->listMovers({p.x.data(), p.y.data(), p.z.data(), binned.px.data(),
+                                               binned.py.data(), binned.pz.data(), skin.data(), travel.data(),
+                                               p.radius.data()},
+                                              kRopes, kRopeCount, listed.data(), &largestRadius, &largestSkinKept);
+        EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + movers), expectedMovers)
+            << "width " << sweeps->width;
         EXPECT_GT(movers, 0);
         EXPECT_LT(movers, 58) << "some stay within their skin";
+        EXPECT_EQ(largestSkinKept, expectedSkinKept);
+        EXPECT_EQ(largestSkinKept, 0.2f) << "some with the wide skin stay";
         EXPECT_EQ(largestRadius, 0.05f);
     }
 }

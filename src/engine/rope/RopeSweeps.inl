@@ -121,6 +121,38 @@ inline void DrawElements(const float* c, Floats& xa, Floats& ya, Floats& za, Flo
     zb = zb - cz * wb;
 }
 
+// The particles of one block, their even elements drawn.
+struct Block {
+    Floats xe, xo, ye, yo, ze, zo;
+};
+
+inline Block DrawEvenElements(const float* x, const float* y, const float* z, int s, const float* c,
+                              Floats minLength2, Floats zero) {
+    Block b;
+    LoadPairs(x + s, b.xe, b.xo);
+    LoadPairs(y + s, b.ye, b.yo);
+    LoadPairs(z + s, b.ze, b.zo);
+    DrawElements(c, b.xe, b.ye, b.ze, b.xo, b.yo, b.zo, minLength2, zero);
+    return b;
+}
+
+// Draws the odd elements that end in block b (from slot s on; the first
+// begins at `held`, the last particle of the block before) and stores it.
+inline void DrawOddElementsAndStore(float* x, float* y, float* z, int s, bool afterFirst, const float* c, Block& b,
+                                    const Block& held, Floats minLength2, Floats zero) {
+    Floats xp = ShiftIn(b.xo, held.xo), yp = ShiftIn(b.yo, held.yo), zp = ShiftIn(b.zo, held.zo);
+    DrawElements(c, xp, yp, zp, b.xe, b.ye, b.ze, minLength2, zero);
+    if (afterFirst) {
+        StoreFirst(x + s - 1, xp);
+        StoreFirst(y + s - 1, yp);
+        StoreFirst(z + s - 1, zp);
+    }
+    // The block's last particle waits for the odd element after it.
+    StorePairs(x + s, b.xe, ShiftOut(xp, b.xo));
+    StorePairs(y + s, b.ye, ShiftOut(yp, b.yo));
+    StorePairs(z + s, b.ze, ShiftOut(zp, b.zo));
+}
+
 void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount, const float* c, float minimum2) {
     // Every other element first, then the rest: the elements of one parity
     // share no particle, so a register's worth of them are drawn at once.
@@ -132,6 +164,10 @@ void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount
     // elements. The order is the same in every substep: an order that
     // changed would move the leftover error of a taut rope from place to
     // place, and that shaking would become speed.
+    //
+    // The even elements of the next block touch none of the particles the
+    // odd elements of this one do, so they are drawn first: the two chains
+    // of arithmetic overlap.
     const Floats zero = Splat(0.0f);
     const Floats minLength2 = Splat(minimum2);
     float *const x = a.x, *const y = a.y, *const z = a.z;
@@ -140,28 +176,18 @@ void ProjectElements(const SweepArrays& a, const SlotRange* ropes, int ropeCount
     // after that rope's own blocks were stored.
     for (int r = ropeCount - 1; r >= 0; --r) {
         const int first = ropes[r].first, end = ropes[r].end;
-        Floats heldX = zero, heldY = zero, heldZ = zero;
-        for (int s = first; s < end; s += 2 * kWidth, c += kBlockCoefficients) {
-            Floats xe, xo, ye, yo, ze, zo;
-            LoadPairs(x + s, xe, xo);
-            LoadPairs(y + s, ye, yo);
-            LoadPairs(z + s, ze, zo);
-            DrawElements(c, xe, ye, ze, xo, yo, zo, minLength2, zero);
-            Floats xp = ShiftIn(xo, heldX), yp = ShiftIn(yo, heldY), zp = ShiftIn(zo, heldZ);
-            DrawElements(c + 4 * kWidth, xp, yp, zp, xe, ye, ze, minLength2, zero);
-            if (s > first) {
-                StoreFirst(x + s - 1, xp);
-                StoreFirst(y + s - 1, yp);
-                StoreFirst(z + s - 1, zp);
-            }
-            // The block's last particle waits for the odd element after it.
-            StorePairs(x + s, xe, ShiftOut(xp, xo));
-            StorePairs(y + s, ye, ShiftOut(yp, yo));
-            StorePairs(z + s, ze, ShiftOut(zp, zo));
-            heldX = xo;
-            heldY = yo;
-            heldZ = zo;
+        if (first >= end) continue;
+        Block held{zero, zero, zero, zero, zero, zero};
+        Block block = DrawEvenElements(x, y, z, first, c, minLength2, zero);
+        int s = first;
+        for (; s + 2 * kWidth < end; s += 2 * kWidth, c += kBlockCoefficients) {
+            const Block next = DrawEvenElements(x, y, z, s + 2 * kWidth, c + kBlockCoefficients, minLength2, zero);
+            DrawOddElementsAndStore(x, y, z, s, s > first, c + 4 * kWidth, block, held, minLength2, zero);
+            held = block;
+            block = next;
         }
+        DrawOddElementsAndStore(x, y, z, s, s > first, c + 4 * kWidth, block, held, minLength2, zero);
+        c += kBlockCoefficients;
     }
 }
 

@@ -17,6 +17,9 @@ namespace engine {
 
 namespace {
 
+// Whether a lies below b (or level with it) on every axis.
+inline bool BelowOrLevel(const glm::vec3& a, const glm::vec3& b) { return a.x <= b.x && a.y <= b.y && a.z <= b.z; }
+
 // Two particle centres closer than this (units) give no contact direction;
 // the pair waits for the constraints to move them apart.
 constexpr float kMinContactDistance = 1e-6f;
@@ -922,14 +925,12 @@ void RopeWorld::FindColliderCandidates() {
                     stale = true;
                     break;
                 }
-            const bool moversNear = glm::all(glm::lessThanEqual(moversLo, c.hi)) &&
-                                    glm::all(glm::lessThanEqual(c.lo, moversHi));
+            const bool moversNear = BelowOrLevel(moversLo, c.hi) && BelowOrLevel(c.lo, moversHi);
             for (std::size_t k = 0; !stale && moversNear && k < movers_.size(); ++k) {
                 const std::size_t p = static_cast<std::size_t>(movers_[k]);
                 const glm::vec3 at(ax_[p], ay_[p], az_[p]);
                 const glm::vec3 reach(radius_[p] + skin_[p] + kReach);
-                stale = glm::all(glm::lessThanEqual(c.lo - reach, at)) &&
-                        glm::all(glm::lessThanEqual(at, c.hi + reach));
+                stale = BelowOrLevel(c.lo - reach, at) && BelowOrLevel(at, c.hi + reach);
             }
             if (stale) c.candidatesFound = false;
         }

@@ -13,14 +13,6 @@ float SaneOrigin(float o) { return std::isfinite(o) ? o : 0.0f; }
 
 } // namespace
 
-int SpatialGrid::CellCoordinate(float v, float origin, float invCellSize, int cells) {
-    const float t = (v - origin) * invCellSize;
-    // Written so that NaN fails both tests: only a t in [0, cells) is converted.
-    if (!(t >= 0.0f)) return 0;
-    if (!(t < static_cast<float>(cells))) return cells - 1;
-    return std::min(static_cast<int>(t), cells - 1);
-}
-
 void SpatialGrid::Reset(const glm::vec3& lo, const glm::vec3& hi, float cellSize, int maxCells, int itemCount) {
     // The axis along which the box is thinnest is left out.
     const glm::vec3 extent(SaneExtent(hi.x - lo.x), SaneExtent(hi.y - lo.y), SaneExtent(hi.z - lo.z));

@@ -34,7 +34,14 @@ public:
 
     // The cell coordinate along one grid axis of a value on it: floor of
     // (v - origin) / cell size, clamped into the grid; NaN lands in cell 0.
-    static int CellCoordinate(float v, float origin, float invCellSize, int cells);
+    static int CellCoordinate(float v, float origin, float invCellSize, int cells) {
+        const float t = (v - origin) * invCellSize;
+        // Written so that NaN fails both tests: only a t in [0, cells) is converted.
+        if (!(t >= 0.0f)) return 0;
+        if (!(t < static_cast<float>(cells))) return cells - 1;
+        const int c = static_cast<int>(t);
+        return c < cells - 1 ? c : cells - 1;
+    }
 
     // Calls visit(item) for every item in a cell that a square of
     // half-width `reach` around p (in the grid's plane) overlaps.

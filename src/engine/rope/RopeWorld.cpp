@@ -769,6 +769,8 @@ void RopeWorld::UpdateNearPairs() {
                                                 skin_.data(), stepTravel_.data(), radius_.data()},
                                                sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
                                                listedSlots_.data(), &largestRadius, &largestSkinKept);
+        largestRadius_ = largestRadius;
+        largestSkin_ = largestSkinKept;
         if (movers == 0) return;
         movers_.assign(listedSlots_.begin(), listedSlots_.begin() + movers);
         // They are binned in simplex order (a rope's simplices follow its
@@ -833,6 +835,8 @@ void RopeWorld::UpdateNearPairs() {
     }
     float largestSkin = fromScratch ? 0.0f : largestSkinKept;
     for (const int s : movers_) largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
+    largestRadius_ = largestRadius;
+    largestSkin_ = largestSkin;
 
     // Their old pairs go; their pairs as they are binned now come in.
     if (!fromScratch)
@@ -847,19 +851,30 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
     const std::size_t a = static_cast<std::size_t>(slot);
     const glm::vec3 at(ax_[a], ay_[a], az_[a]);
     const float reach = radius_[a] + largestRadius + RopeTuning::kContactMargin + skin_[a] + largestSkin;
+    const int rope = ropeOfSlot_[a];
+    // Every particle in the cells near it is weighed without a branch (most
+    // are its own rope's), then the pairs are made in the grid's order.
+    if (foundSlots_.size() < static_cast<std::size_t>(slotCount_)) foundSlots_.resize(static_cast<std::size_t>(slotCount_));
+    int* const found = foundSlots_.data();
+    int count = 0;
     grid_.ForEachNear(at, reach, [&](int other) {
         const std::size_t b = static_cast<std::size_t>(other);
-        if (ropeOfSlot_[b] == ropeOfSlot_[a]) return;
         // A pair of two movers is found once, from its lower slot.
-        if (rebinning_[b] && other < slot) return;
+        const bool foundFromOther = rebinning_[b] && other < slot;
         const float within = radius_[a] + radius_[b] + RopeTuning::kContactMargin + skin_[a] + skin_[b];
         const glm::vec3 d = at - glm::vec3(ax_[b], ay_[b], az_[b]);
-        if (glm::dot(d, d) > within * within) return;
+        const bool near = !(glm::dot(d, d) > within * within);
+        found[count] = other;
+        count += static_cast<int>((ropeOfSlot_[b] != rope) & !foundFromOther & near);
+    });
+    for (int k = 0; k < count; ++k) {
+        const int other = found[k];
+        const std::size_t b = static_cast<std::size_t>(other);
         const int lo = std::min(slot, other), hi = std::max(slot, other);
         const glm::vec3 now = PositionAt(lo) - PositionAt(hi);
         nearPairs_.Add(simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)], lo,
                        hi, glm::dot(now, now), radius_[a] + radius_[b]);
-    });
+    }
 }
 
 void RopeWorld::FindPairs() {
@@ -937,20 +952,10 @@ void RopeWorld::FindColliderCandidates() {
     }
 
     // Colliders without candidates find them from the grid.
-    bool padKnown = false;
-    glm::vec3 pad(0.0f);
+    const glm::vec3 pad(largestRadius_ + largestSkin_ + kReach);
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = colliders_[i];
         if (c.candidatesFound || !c.bounded || CollisionFilter::Category(c.filter) == 0) continue;
-        if (!padKnown) {
-            float largestRadius = 0.0f, largestSkin = 0.0f;
-            for (const int s : simplexSlots_) {
-                largestRadius = std::max(largestRadius, radius_[static_cast<std::size_t>(s)]);
-                largestSkin = std::max(largestSkin, skin_[static_cast<std::size_t>(s)]);
-            }
-            pad = glm::vec3(largestRadius + largestSkin + kReach);
-            padKnown = true;
-        }
         std::vector<int>& candidates = candidatesOf_[i];
         candidates.clear();
         grid_.ForEachInBox(c.lo - pad, c.hi + pad, [&](int s) {
@@ -1200,7 +1205,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
-                        nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
+                        nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(foundSlots_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
                         Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)

@@ -346,11 +346,14 @@ private:
     NearPairs nearPairs_;
     std::vector<int> listedPairs_;  // near pairs picked by a sweep (indices)
     std::vector<int> listedSlots_;  // particles picked by a sweep (slots)
+    std::vector<int> foundSlots_;   // particles found near one binned again (slots)
     bool nearPairsValid_ = false;
     SpatialGrid grid_;
     float gridLargestRadius_ = 0.0f;      // of the particles when the grid was laid out
     std::vector<float> ax_, ay_, az_;     // where each slot's particle was binned
     std::vector<float> skin_;             // how far it may get from there (units)
+    // The largest radius and skin of the particles, as this step binned them.
+    float largestRadius_ = 0.0f, largestSkin_ = 0.0f;
     std::vector<std::uint8_t> rebinning_; // 1 while the slot is binned again this step
     std::vector<int> movers_;             // the slots binned again this step
     std::vector<float> elementCoefficients_;  // the sweeps' element passes of this step

@@ -90,6 +90,22 @@ inline Floats Gather(const float* p, const int* index) {
     return {_mm256_setr_ps(p[index[0]], p[index[1]], p[index[2]], p[index[3]], p[index[4]], p[index[5]],
                            p[index[6]], p[index[7]])};
 }
+// From the four floats at q + 4 index[j]: the first in lane j of a, the
+// second in b, and so on (eight loads of four and a transpose).
+inline void GatherQuads(const float* q, const int* index, Floats& a, Floats& b, Floats& c, Floats& d) {
+    const auto rows = [q, index](int j) {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(q + 4 * index[j])),
+                                    _mm_loadu_ps(q + 4 * index[j + 4]), 1);
+    };
+    const __m256 r0 = rows(0), r1 = rows(1), r2 = rows(2), r3 = rows(3);
+    // a0 a1 b0 b1 | a4 a5 b4 b5, and so on.
+    const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpacklo_ps(r2, r3);
+    const __m256 t2 = _mm256_unpackhi_ps(r0, r1), t3 = _mm256_unpackhi_ps(r2, r3);
+    a = {_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0))};
+    b = {_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2))};
+    c = {_mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0))};
+    d = {_mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2))};
+}
 inline Floats Max(Floats a, Floats b) { return {_mm256_max_ps(a.v, b.v)}; }
 // Where a > b does not hold (also where either is not a number).
 inline Mask NotGreater(Floats a, Floats b) { return {_mm256_cmp_ps(a.v, b.v, _CMP_NGT_UQ)}; }
@@ -151,6 +167,16 @@ inline Floats ShiftOut(Floats a, Floats after) {
 inline void StoreFirst(float* p, Floats a) { _mm_store_ss(p, a.v); }
 inline Floats Gather(const float* p, const int* index) {
     return {_mm_setr_ps(p[index[0]], p[index[1]], p[index[2]], p[index[3]])};
+}
+inline void GatherQuads(const float* q, const int* index, Floats& a, Floats& b, Floats& c, Floats& d) {
+    const __m128 r0 = _mm_loadu_ps(q + 4 * index[0]), r1 = _mm_loadu_ps(q + 4 * index[1]);
+    const __m128 r2 = _mm_loadu_ps(q + 4 * index[2]), r3 = _mm_loadu_ps(q + 4 * index[3]);
+    const __m128 t0 = _mm_unpacklo_ps(r0, r1), t1 = _mm_unpacklo_ps(r2, r3);
+    const __m128 t2 = _mm_unpackhi_ps(r0, r1), t3 = _mm_unpackhi_ps(r2, r3);
+    a = {_mm_movelh_ps(t0, t1)};
+    b = {_mm_movehl_ps(t1, t0)};
+    c = {_mm_movelh_ps(t2, t3)};
+    d = {_mm_movehl_ps(t3, t2)};
 }
 inline Floats Max(Floats a, Floats b) { return {_mm_max_ps(a.v, b.v)}; }
 inline Mask NotGreater(Floats a, Floats b) { return {_mm_cmpngt_ps(a.v, b.v)}; }
@@ -230,6 +256,12 @@ inline Floats ShiftOut(Floats a, Floats after) {
 }
 inline void StoreFirst(float* p, Floats a) { p[0] = a.v[0]; }
 inline Floats Gather(const float* p, const int* index) { return Each([&](int i) { return p[index[i]]; }); }
+inline void GatherQuads(const float* q, const int* index, Floats& a, Floats& b, Floats& c, Floats& d) {
+    a = Each([&](int i) { return q[4 * index[i]]; });
+    b = Each([&](int i) { return q[4 * index[i] + 1]; });
+    c = Each([&](int i) { return q[4 * index[i] + 2]; });
+    d = Each([&](int i) { return q[4 * index[i] + 3]; });
+}
 inline Floats Max(Floats a, Floats b) { return Each([&](int i) { return a.v[i] > b.v[i] ? a.v[i] : b.v[i]; }); }
 inline Mask NotGreater(Floats a, Floats b) { return EachMask([&](int i) { return !(a.v[i] > b.v[i]); }); }
 inline int Bits(Mask m) {

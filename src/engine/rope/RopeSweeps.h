@@ -113,24 +113,25 @@ struct RopeSweeps {
     // how many movers.
     int (*listMovers)(const SkinArrays& a, const SlotRange* ropes, int ropeCount, int* movers, float* largestRadius,
                       float* largestSkinKept);
-    // Each pair's squared distance as the particles are now, into
-    // pairs.distance2, and the gap between their surfaces (the distance less
-    // each radius, by slot) into gaps; the pairs (ascending) whose squared
-    // distance is not above ((radii + margin) * slack) squared and whose gap
-    // is not above margin into `touching`. Returns how many.
-    int (*measurePairs)(const float* x, const float* y, const float* z, const float* radius, const PairArrays& pairs,
-                        float margin, float slack, float* gaps, int* touching);
+    // Each pair's squared distance as the particles are now (quads: x, y,
+    // z and radius of each slot, four floats a slot), into pairs.distance2,
+    // and the gap between their surfaces (the distance less each radius)
+    // into gaps; the pairs (ascending) whose squared distance is not above
+    // ((radii + margin) * slack) squared and whose gap is not above margin
+    // into `touching`. Returns how many.
+    int (*measurePairs)(const float* quads, const PairArrays& pairs, float margin, float slack, float* gaps,
+                        int* touching);
     // The pairs (ascending) whose squared distance is not above (radii plus
     // both particles' travel plus `extra`) squared, into `within`. Returns how many.
     int (*pairsWithinTravel)(const PairArrays& pairs, const float* travel, float extra, int* within);
     // The gap between the plane {p : (p - point) . n = 0} and each of the
-    // `count` particles listed by slot (its distance less its radius), into
-    // gaps by list position; the positions (ascending) of those whose filter
-    // lets them touch the plane (collides > 0 by slot) and whose gap is not
-    // above `margin` into `touching`. Returns how many.
-    int (*planeGaps)(const float* x, const float* y, const float* z, const float* radius, const float* collides,
-                     const int* slots, int count, const float* point, const float* normal, float margin, float* gaps,
-                     int* touching);
+    // `count` particles listed by slot (its distance less its radius; quads
+    // as for measurePairs), into gaps by list position; the positions
+    // (ascending) of those whose filter lets them touch the plane (collides
+    // > 0 by slot) and whose gap is not above `margin` into `touching`.
+    // Returns how many.
+    int (*planeGaps)(const float* quads, const float* collides, const int* slots, int count, const float* point,
+                     const float* normal, float margin, float* gaps, int* touching);
     // Pushes apart the particles of every pair of `pairs`, batch after
     // batch, that are closer than the pair's reach (and not on one spot: no
     // closer than the square root of minDistance2), each by its share of

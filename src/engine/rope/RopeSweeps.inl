@@ -319,29 +319,30 @@ int ListMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, int* 
 }
 
 
-int MeasurePairs(const float* x, const float* y, const float* z, const float* radius, const PairArrays& pairs,
-                 float margin, float slack, float* gaps, int* touching) {
+int MeasurePairs(const float* quads, const PairArrays& pairs, float margin, float slack, float* gaps, int* touching) {
     const Floats edge = Splat(margin), widen = Splat(slack);
     const int n = pairs.count;
     int count = 0, k = 0;
     for (; k + kWidth <= n; k += kWidth) {
-        const int *const a = pairs.slotA + k, *const b = pairs.slotB + k;
-        const Floats dx = Gather(x, a) - Gather(x, b), dy = Gather(y, a) - Gather(y, b), dz = Gather(z, a) - Gather(z, b);
+        Floats xa, ya, za, ra, xb, yb, zb, rb;
+        GatherQuads(quads, pairs.slotA + k, xa, ya, za, ra);
+        GatherQuads(quads, pairs.slotB + k, xb, yb, zb, rb);
+        const Floats dx = xa - xb, dy = ya - yb, dz = za - zb;
         const Floats d2 = (dx * dx + dy * dy) + dz * dz;
         Store(pairs.distance2 + k, d2);
         const Floats reach = (Load(pairs.radii + k) + edge) * widen;
-        const Floats gap = (Sqrt(d2) - Gather(radius, a)) - Gather(radius, b);
+        const Floats gap = (Sqrt(d2) - ra) - rb;
         Store(gaps + k, gap);
         count = ListBits(Bits(NotGreater(d2, reach * reach) & (gap <= edge)), k, touching, count);
     }
     // The last few one at a time, with the same arithmetic.
     for (; k < n; ++k) {
-        const int a = pairs.slotA[k], b = pairs.slotB[k];
-        const float dx = x[a] - x[b], dy = y[a] - y[b], dz = z[a] - z[b];
+        const float *const a = quads + 4 * pairs.slotA[k], *const b = quads + 4 * pairs.slotB[k];
+        const float dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
         const float d2 = (dx * dx + dy * dy) + dz * dz;
         pairs.distance2[k] = d2;
         const float reach = (pairs.radii[k] + margin) * slack;
-        const float gap = (__builtin_sqrtf(d2) - radius[a]) - radius[b];
+        const float gap = (__builtin_sqrtf(d2) - a[3]) - b[3];
         gaps[k] = gap;
         if (!(d2 > reach * reach) && gap <= margin) touching[count++] = k;
     }
@@ -364,25 +365,26 @@ int PairsWithinTravel(const PairArrays& pairs, const float* travel, float extra,
     return count;
 }
 
-int PlaneGaps(const float* x, const float* y, const float* z, const float* radius, const float* collides,
-              const int* slots, int count, const float* point, const float* normal, float margin, float* gaps,
-              int* touching) {
+int PlaneGaps(const float* quads, const float* collides, const int* slots, int count, const float* point,
+              const float* normal, float margin, float* gaps, int* touching) {
     const float px = point[0], py = point[1], pz = point[2], nx = normal[0], ny = normal[1], nz = normal[2];
     const Floats cx = Splat(px), cy = Splat(py), cz = Splat(pz), ax = Splat(nx), ay = Splat(ny), az = Splat(nz),
                  edge = Splat(margin), zero = Splat(0.0f);
     int found = 0, k = 0;
     for (; k + kWidth <= count; k += kWidth) {
         const int* s = slots + k;
-        const Floats dot = ((Gather(x, s) - cx) * ax + (Gather(y, s) - cy) * ay) + (Gather(z, s) - cz) * az;
-        const Floats gap = dot - Gather(radius, s);
+        Floats x, y, z, radius;
+        GatherQuads(quads, s, x, y, z, radius);
+        const Floats dot = ((x - cx) * ax + (y - cy) * ay) + (z - cz) * az;
+        const Floats gap = dot - radius;
         Store(gaps + k, gap);
         found = ListBits(Bits((gap <= edge) & (zero < Gather(collides, s))), k, touching, found);
     }
     for (; k < count; ++k) {
-        const int s = slots[k];
-        const float gap = (((x[s] - px) * nx + (y[s] - py) * ny) + (z[s] - pz) * nz) - radius[s];
+        const float* const q = quads + 4 * slots[k];
+        const float gap = (((q[0] - px) * nx + (q[1] - py) * ny) + (q[2] - pz) * nz) - q[3];
         gaps[k] = gap;
-        if (gap <= margin && 0.0f < collides[s]) touching[found++] = k;
+        if (gap <= margin && 0.0f < collides[slots[k]]) touching[found++] = k;
     }
     return found;
 }

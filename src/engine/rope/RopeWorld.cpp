@@ -1106,6 +1106,18 @@ void RopeWorld::ProjectColliderPairs() {
 }
 
 void RopeWorld::BuildReports() {
+    // Each particle's place and radius side by side: the reports take them
+    // a pair (or a particle) at a time, in no particular order.
+    if (quads_.size() < 4 * x_.size()) quads_.resize(4 * x_.size());
+    float* const q = quads_.data();
+    for (const SlotRange& rope : sweepRopes_)
+        for (int s = rope.first; s < rope.end; ++s) {
+            const std::size_t p = static_cast<std::size_t>(s);
+            q[4 * p] = x_[p];
+            q[4 * p + 1] = y_[p];
+            q[4 * p + 2] = z_[p];
+            q[4 * p + 3] = radius_[p];
+        }
     BuildParticleReports();
     BuildColliderReports();
 }
@@ -1118,9 +1130,8 @@ void RopeWorld::BuildParticleReports() {
     const std::size_t pairs = static_cast<std::size_t>(nearPairs_.size());
     listedPairs_.resize(pairs);
     pairGaps_.resize(pairs);
-    const int touching = Sweeps().measurePairs(x_.data(), y_.data(), z_.data(), radius_.data(), nearPairs_.Arrays(),
-                                               RopeTuning::kContactMargin, kReportSlack, pairGaps_.data(),
-                                               listedPairs_.data());
+    const int touching = Sweeps().measurePairs(quads_.data(), nearPairs_.Arrays(), RopeTuning::kContactMargin,
+                                               kReportSlack, pairGaps_.data(), listedPairs_.data());
     bool everyRopeReports = true;
     for (const Rope& rope : ropes_) everyRopeReports = everyRopeReports && (!rope.live || rope.reportsContacts);
     for (int k = 0; k < touching; ++k) {
@@ -1148,8 +1159,8 @@ void RopeWorld::BuildColliderReports() {
                 planeGaps_.resize(simplexSlots_.size());
                 touchingPlane_.resize(simplexSlots_.size());
             }
-            const int touching = Sweeps().planeGaps(x_.data(), y_.data(), z_.data(), radius_.data(), collides,
-                                                    simplexSlots_.data(), n, &point.x, &normal.x,
+            const int touching = Sweeps().planeGaps(quads_.data(), collides, simplexSlots_.data(), n, &point.x,
+                                                    &normal.x,
                                                     RopeTuning::kContactMargin, planeGaps_.data(), touchingPlane_.data());
             const std::size_t first = colliderContacts_.size();
             colliderContacts_.resize(first + static_cast<std::size_t>(touching));
@@ -1213,7 +1224,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
     for (const Attachment& att : attachments_)
         bytes += Bytes(att.particles) + Bytes(att.offsets) + Bytes(att.lastTargets);
     for (const std::vector<float>& plane : planeFilters_) bytes += Bytes(plane);
-    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_) + Bytes(planeGaps_) + Bytes(touchingPlane_) + Bytes(pairGaps_);
+    bytes += Bytes(candidatesOf_) + Bytes(rebinStamp_) + Bytes(planeGaps_) + Bytes(touchingPlane_) + Bytes(pairGaps_) + Bytes(quads_);
     for (const std::vector<int>& candidates : candidatesOf_) bytes += Bytes(candidates);
     return bytes;
 }

@@ -368,6 +368,7 @@ private:
     int candidatesFiltersVersion_ = -1;  // particleFiltersVersion_ then
     std::vector<int> rebinStamp_;        // by slot: the last candidate update that saw it binned again
     int rebinStampNow_ = 0;
+    std::vector<float> quads_;         // the reports' x, y, z and radius of each slot, side by side
     std::vector<float> pairGaps_;      // the particle report: each near pair's gap between surfaces
     std::vector<float> planeGaps_;     // the ground's report: each simplex's gap to the plane
     std::vector<int> touchingPlane_;   // and the simplices within the contact margin of it

@@ -62,6 +62,16 @@ struct Particles {
         return {x.data(),  y.data(),  z.data(),  px.data(),   py.data(),    pz.data(),
                 vx.data(), vy.data(), vz.data(), w.data(), rest.data(), radius.data()};
     }
+    // x, y, z and radius of each slot side by side, as the reports take them.
+    std::vector<float> Quads() const {
+        std::vector<float> quads;
+        for (std::size_t i = 0; i < x.size(); ++i) quads.insert(quads.end(), {x[i], y[i], z[i], radius[i]});
+        return quads;
+    }
+    // Radii that differ from slot to slot.
+    void VaryRadii() {
+        for (std::size_t i = 0; i < radius.size(); ++i) radius[i] = 0.04f + 0.003f * static_cast<float>(i % 7);
+    }
     std::vector<float> All() const {
         std::vector<float> all;
         for (const auto* v : {&x, &y, &z, &px, &py, &pz, &vx, &vy, &vz}) all.insert(all.end(), v->begin(), v->end());
@@ -186,6 +196,7 @@ TEST(RopeSweeps, PairSweepsMatchOnePairAtATime) {
         radii.push_back(k % 5 == 0 ? 0.5f : 0.1f);
     }
     Particles p;
+    p.VaryRadii();
     std::vector<float> travel(kSlots);
     for (int s = 0; s < kSlots; ++s) travel[static_cast<std::size_t>(s)] = s % 2 == 0 ? 0.0f : 0.3f;
     const float margin = 0.1f, slack = 1.0001f, extra = 0.02f;
@@ -216,8 +227,8 @@ TEST(RopeSweeps, PairSweepsMatchOnePairAtATime) {
                                static_cast<int>(slotA.size())};
         std::vector<int> listed(slotA.size(), -1);
         std::vector<float> gaps(slotA.size(), -1.0f);
-        const int touching = sweeps->measurePairs(p.x.data(), p.y.data(), p.z.data(), p.radius.data(), pairs, margin,
-                                                  slack, gaps.data(), listed.data());
+        const int touching =
+            sweeps->measurePairs(p.Quads().data(), pairs, margin, slack, gaps.data(), listed.data());
         EXPECT_TRUE(SameBits(distance2, expectedDistance2)) << "width " << sweeps->width;
         EXPECT_TRUE(SameBits(gaps, expectedGaps)) << "width " << sweeps->width;
         EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + touching), expectedTouching);
@@ -231,6 +242,7 @@ TEST(RopeSweeps, PlaneGapsMatchOneParticleAtATime) {
     // 21 particles listed out of slot order (not a whole number of
     // registers), over a tilted plane; some may not touch it.
     Particles p;
+    p.VaryRadii();
     std::vector<int> slots;
     for (int k = 0; k < 21; ++k) slots.push_back((k * 11 + 3) % kSlots);
     const float point[3] = {0.0f, 0.01f, 0.0f};
@@ -252,9 +264,9 @@ TEST(RopeSweeps, PlaneGapsMatchOneParticleAtATime) {
     for (const RopeSweeps* sweeps : AllSweeps()) {
         std::vector<float> gaps(slots.size(), -1.0f);
         std::vector<int> touching(slots.size(), -1);
-        const int count = sweeps->planeGaps(p.x.data(), p.y.data(), p.z.data(), p.radius.data(), p.collides.data(),
-                                            slots.data(), static_cast<int>(slots.size()), point, normal, margin,
-                                            gaps.data(), touching.data());
+        const int count = sweeps->planeGaps(p.Quads().data(), p.collides.data(), slots.data(),
+                                            static_cast<int>(slots.size()), point, normal, margin, gaps.data(),
+                                            touching.data());
         EXPECT_TRUE(SameBits(gaps, expectedGaps)) << "width " << sweeps->width;
         EXPECT_EQ(std::vector<int>(touching.begin(), touching.begin() + count), expectedTouching)
             << "width " << sweeps->width;

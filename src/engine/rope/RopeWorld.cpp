@@ -1134,12 +1134,25 @@ void RopeWorld::BuildParticleReports() {
                                                kReportSlack, pairGaps_.data(), listedPairs_.data());
     bool everyRopeReports = true;
     for (const Rope& rope : ropes_) everyRopeReports = everyRopeReports && (!rope.live || rope.reportsContacts);
+    if (everyRopeReports) {
+        // Every pair touching is reported: written in place.
+        particleContacts_.resize(static_cast<std::size_t>(touching));
+        Contact* const out = particleContacts_.data();
+        const int *const listed = listedPairs_.data(), *const simplexA = nearPairs_.simplexA.data(),
+                         *const simplexB = nearPairs_.simplexB.data();
+        const float* const gaps = pairGaps_.data();
+        for (int k = 0; k < touching; ++k) {
+            const int i = listed[k];
+            out[k] = {simplexA[i], simplexB[i], gaps[i]};
+        }
+        return;
+    }
     for (int k = 0; k < touching; ++k) {
         const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
         const std::size_t a = static_cast<std::size_t>(nearPairs_.slotA[i]);
         const std::size_t b = static_cast<std::size_t>(nearPairs_.slotB[i]);
-        if (!everyRopeReports && (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
-                                  !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts))
+        if (!ropes_[static_cast<std::size_t>(ropeOfSlot_[a])].reportsContacts ||
+            !ropes_[static_cast<std::size_t>(ropeOfSlot_[b])].reportsContacts)
             continue;
         particleContacts_.push_back({nearPairs_.simplexA[i], nearPairs_.simplexB[i], pairGaps_[i]});
     }

@@ -3,10 +3,16 @@
 // the same device, with the service up, sends its own login record and then
 // the kept records in the order they were made, each once, to the addresses
 // of their first attempts.
+//
+// The frames run on the manual clock while the uploads travel over real
+// sockets, so no other record may race with them: the attribution client
+// has no conversion data to give (with it the game would log a record of
+// its own at a fixed game time, to an address this server does not answer,
+// that lands in the queue before or after the kept ones by the machine's
+// speed).
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +23,7 @@
 #include "online/ApiManager.h"
 #include "online/LogEventApi.h"
 #include "online/OnlineSettings.h"
+#include "platform/services/SimulatedAttribution.h"
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/app_world.h"
 
@@ -28,6 +35,8 @@ class OnlineEventLogRoadTest : public AppWorld {
 protected:
     void SetUp() override {
         AppWorld::SetUp();
+        attribution.ScriptConversionFailure("no conversion data for this device");
+        platform::services::Attribution::Install(&attribution);
         for (const char* path : {"/login", "/logLevel"})
             server.AnswerText("POST", path, R"({"status":1,"message":"ok"})");
         server.Start();
@@ -37,6 +46,7 @@ protected:
         StopApp();
         server.Stop();
         engine::HttpClient::SetDefaultSettings(previous_);
+        platform::services::Attribution::Install(nullptr);
     }
 
     // Starts the app with the log service set, as the --log-server option does.
@@ -55,7 +65,15 @@ protected:
         return lines;
     }
 
+    // What is still queued, for a wait that ends too soon.
+    static std::string QueuedUrls() {
+        std::string text;
+        for (const Myapi::ObjectLog& log : LogEventApi::Instance().listQueueLog) text += "\n  queued: " + log.url;
+        return text;
+    }
+
     testnet::RecordingHttpsServer server;
+    platform::services::SimulatedAttribution attribution;
     engine::HttpClientSettings previous_;
 };
 
@@ -116,7 +134,8 @@ TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtThe
     // This start's login goes out first; once it is taken the kept records follow.
     // Four requests one after another over TLS: a busy machine may need longer than one wait.
     ASSERT_TRUE(testnet::StepUntil(
-        engine_, [&] { return next.listQueueLog.empty() && server.RequestCount() == 4; }, 4 * testnet::kMaxWaitFrames));
+        engine_, [&] { return next.listQueueLog.empty() && server.RequestCount() == 4; }, 4 * testnet::kMaxWaitFrames))
+        << server.RequestCount() << " requests" << QueuedUrls();
     testnet::StepUntil(engine_, [] { return false; }, 40);
     const auto sent = server.Requests();
     ASSERT_EQ(sent.size(), 4u) << "each record went out once";
@@ -127,13 +146,8 @@ TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtThe
         EXPECT_EQ(sent[i + 1].body, Myapi::ApiManager::EncodeFormText(bodies[i]));
         EXPECT_EQ(sent[i + 1].Header("Content-Type"), "application/json");
     }
-    // None of the first run's records is kept any more (this run's own
-    // records to addresses the server does not answer may be).
-    for (const std::string& line : FileLines()) {
-        const std::optional<Myapi::ObjectLog> record = LogEventApi::ParseLine(line);
-        ASSERT_TRUE(record.has_value()) << line;
-        EXPECT_EQ(std::find(urls.begin(), urls.end(), record->url), urls.end()) << record->url;
-    }
+    // Every record was taken, so the retry file keeps none.
+    EXPECT_TRUE(FileLines().empty());
 }
 
 } // namespace

@@ -129,7 +129,7 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
         else if (key == "af_ad_id") keep(&SDKManager::afAdId, kKeyAdId);
         if (isLogCon > 0) {
             engine::Log::Info(engine::Format("travok: AF data conversion key={0}, value={1}", key, value));
-            logText += (logText.empty() ? "{\"" : ",\"") + key + " \":" + value + "\"";
+            logText += (logText.empty() ? "{\"" : ",\"") + key + " \":\"" + value + "\"";
         }
     }
 

@@ -18,6 +18,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "online/ApiManager.h"
 #include "online/OnlineSettings.h"
+#include "platform/services/SimulatedAttribution.h"
+#include "sdk/AppsFlyerHelperScript.h"
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -35,7 +37,7 @@ protected:
 
     void SetUp() override {
         clock.Set(kLogNow);
-        for (const char* path : {"/login", "/logLevel", "/logInApp", "/logAd"})
+        for (const char* path : {"/login", "/logLevel", "/logInApp", "/logAd", "/AdsMaxConversionData"})
             server.Answer("POST", path, [this](const httplib::Request&, httplib::Response& res) {
                 res.set_content(answer, "application/json");
             });
@@ -199,6 +201,19 @@ TEST_F(LogEventApiTest, AtStartOnlyRecordsBothOldAndOftenTriedAreDropped) {
     EXPECT_EQ(queue[1].jsonData, "{\"keep\":\"few tries\"}");
     EXPECT_EQ(queue[2].jsonData, "{\"keep\":\"a;s;b\"}");
     EXPECT_EQ(queue[0].tryCount, 10);
+}
+
+TEST_F(LogEventApiTest, TheAttributionRecordIsTheFirstConversionDataAsJson) {
+    platform::services::SimulatedAttribution client;
+    platform::services::Attribution::Install(&client);
+    client.ScriptConversionData(R"({"af_status":"Organic","is_first_launch":true})", 0.5f);
+    engine::GameObject::Create("AppsFlyerHelperScript")->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+    const bool sent = StepUntil(engine_, [&] { return !server.RequestsTo("/AdsMaxConversionData").empty(); });
+    platform::services::Attribution::Install(nullptr);
+    ASSERT_TRUE(sent);
+    // Each key keeps the space before its closing quote; every value is quoted.
+    EXPECT_EQ(server.RequestsTo("/AdsMaxConversionData")[0].body,
+              Myapi::ApiManager::EncodeFormText(R"({"af_status ":"Organic","is_first_launch ":"true"})"));
 }
 
 } // namespace

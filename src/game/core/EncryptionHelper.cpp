@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/text/Utf.h"
@@ -55,6 +57,25 @@ CipherKey DeriveKey(std::string_view password, std::string_view salt) {
     return out;
 }
 
+// Deriving a key takes a thousand rounds of the hash, and a start reads and
+// writes a few dozen files under the same password and salt: each pair is
+// derived once a run (the few most recent pairs are kept).
+CipherKey CachedKey(std::string_view password, std::string_view salt) {
+    constexpr std::size_t kPairsKept = 4;
+    static std::mutex mutex;
+    static std::vector<std::pair<std::string, CipherKey>> kept;
+    // The password's length first, so that no two pairs share an id.
+    std::string id = std::to_string(password.size()) + ':';
+    id.append(password).append(salt);
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& [known, key] : kept)
+        if (known == id) return key;
+    const CipherKey key = DeriveKey(password, salt);
+    if (kept.size() == kPairsKept) kept.erase(kept.begin());
+    kept.emplace_back(std::move(id), key);
+    return key;
+}
+
 struct CipherContextFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -62,7 +83,7 @@ struct CipherContextFree {
 std::vector<std::uint8_t> RunCipher(std::span<const std::uint8_t> input, std::string_view password,
                                     std::string_view salt, bool encipher) {
     ERR_clear_error();
-    CipherKey k = DeriveKey(password, salt);
+    CipherKey k = CachedKey(password, salt);
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
     if (!ctx) throw OpenSslError("creating the cipher");
     if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k.key.data(), k.iv.data(), encipher ? 1 : 0) != 1) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SaveSettings.h"
@@ -61,6 +63,29 @@ TEST(EncryptionHelper, EnciphersToTheKnownAnswersAndBack) {
         EXPECT_EQ(cipher->size(), 16 * (2 * engine::Utf8ToUtf16(k.text).size() / 16 + 1));
         EXPECT_EQ(EncryptionHelper::Decrypt(expected, k.password, k.salt), k.text);
     }
+}
+
+TEST(EncryptionHelper, EachPasswordAndSaltKeepsItsOwnKeyAcrossManyPairs) {
+    // More pairs than the derived keys kept, two of them with the same
+    // characters split differently between password and salt; the known
+    // answers hold before, between and after them.
+    const std::pair<std::string, std::string> pairs[] = {
+        {"ab", "c"}, {"a", "bc"}, {"password", "salt"}, {"p2", "s2"}, {"p3", "s3"}, {"p4", "s4"}, {"p5", "s5"}};
+    std::vector<std::vector<std::uint8_t>> ciphers;
+    for (int round = 0; round < 2; ++round) {
+        for (const KnownAnswer& k : kKnownAnswers)
+            EXPECT_EQ(engine::Base64Encode(EncryptionHelper::Encrypt(k.text, k.password, k.salt).value()),
+                      k.cipherBase64)
+                << k.what;
+        for (std::size_t i = 0; i < std::size(pairs); ++i) {
+            const auto cipher = EncryptionHelper::Encrypt("{\"n\":1}", pairs[i].first, pairs[i].second).value();
+            if (round == 0) ciphers.push_back(cipher);
+            else EXPECT_EQ(cipher, ciphers[i]) << "pair " << i << " enciphers alike every time";
+        }
+    }
+    EXPECT_NE(ciphers[0], ciphers[1]) << "\"ab\" + \"c\" is not \"a\" + \"bc\"";
+    for (std::size_t i = 0; i < std::size(pairs); ++i)
+        EXPECT_EQ(EncryptionHelper::Decrypt(ciphers[i], pairs[i].first, pairs[i].second), "{\"n\":1}");
 }
 
 TEST(EncryptionHelper, ByteFormsEncipherTheBytesUnchanged) {

@@ -764,7 +764,10 @@ void RopeWorld::UpdateNearPairs() {
     if (nearPairsValid_) {
         // At rest nobody moves: a sweep lists those who may (a knot
         // dragged in play moves a rope or two of the board), by slot.
-        if (listedSlots_.size() < simplexSlots_.size()) listedSlots_.resize(simplexSlots_.size());
+        if (listedSlots_.size() < simplexSlots_.size()) {
+            listedSlots_.resize(simplexSlots_.size());
+            movers_.reserve(simplexSlots_.size());
+        }
         const int movers = Sweeps().listMovers({x_.data(), y_.data(), z_.data(), ax_.data(), ay_.data(), az_.data(),
                                                 skin_.data(), stepTravel_.data(), radius_.data()},
                                                sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
@@ -910,6 +913,7 @@ void RopeWorld::FindColliderCandidates() {
     // its radius, skin and that reach of the collider: the gap to a convex
     // shape changes no faster than the particle moves.
     constexpr float kReach = RopeTuning::kContactMargin + RopeTuning::kSpeculativeDistance + kCandidateSlack;
+    constexpr std::size_t kCandidatesRoom = 64;
     if (candidatesOf_.size() < colliders_.size()) candidatesOf_.resize(colliders_.size());
     if (candidatesGridBuild_ != pairListBuilds_ || candidatesFiltersVersion_ != particleFiltersVersion_) {
         // The grid was laid out afresh or the particle filters changed.
@@ -958,6 +962,8 @@ void RopeWorld::FindColliderCandidates() {
         if (c.candidatesFound || !c.bounded || CollisionFilter::Category(c.filter) == 0) continue;
         std::vector<int>& candidates = candidatesOf_[i];
         candidates.clear();
+        // Room for a knot's usual few, so that a moving one seldom allocates.
+        if (candidates.capacity() < kCandidatesRoom) candidates.reserve(kCandidatesRoom);
         grid_.ForEachInBox(c.lo - pad, c.hi + pad, [&](int s) {
             const std::size_t p = static_cast<std::size_t>(s);
             if (!CollisionFilter::CanCollide(filter_[p], c.filter)) return;
@@ -1135,8 +1141,12 @@ void RopeWorld::BuildParticleReports() {
     bool everyRopeReports = true;
     for (const Rope& rope : ropes_) everyRopeReports = everyRopeReports && (!rope.live || rope.reportsContacts);
     if (everyRopeReports) {
-        // Every pair touching is reported: written in place.
-        particleContacts_.resize(static_cast<std::size_t>(touching));
+        // Every pair touching is reported: written in place (with room to
+        // spare when the list grows, so a board that keeps adding a contact
+        // does not allocate on every step).
+        const std::size_t count = static_cast<std::size_t>(touching);
+        if (particleContacts_.capacity() < count) particleContacts_.reserve(count + count / 2);
+        particleContacts_.resize(count);
         Contact* const out = particleContacts_.data();
         const int *const listed = listedPairs_.data(), *const simplexA = nearPairs_.simplexA.data(),
                          *const simplexB = nearPairs_.simplexB.data();

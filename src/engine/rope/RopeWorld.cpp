@@ -855,20 +855,23 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
     const glm::vec3 at(ax_[a], ay_[a], az_[a]);
     const float reach = radius_[a] + largestRadius + RopeTuning::kContactMargin + skin_[a] + largestSkin;
     const int rope = ropeOfSlot_[a];
-    // Every particle in the cells near it is weighed without a branch (most
-    // are its own rope's), then the pairs are made in the grid's order.
+    // The particles of other ropes in the cells near it are weighed without
+    // a branch, then the pairs are made in the grid's order.
     if (foundSlots_.size() < static_cast<std::size_t>(slotCount_)) foundSlots_.resize(static_cast<std::size_t>(slotCount_));
     int* const found = foundSlots_.data();
     int count = 0;
     grid_.ForEachNear(at, reach, [&](int other) {
         const std::size_t b = static_cast<std::size_t>(other);
+        // Its own rope's particles come in runs (a cell lists the latest
+        // binned first): passed over at once.
+        if (ropeOfSlot_[b] == rope) return;
         // A pair of two movers is found once, from its lower slot.
         const bool foundFromOther = rebinning_[b] && other < slot;
         const float within = radius_[a] + radius_[b] + RopeTuning::kContactMargin + skin_[a] + skin_[b];
         const glm::vec3 d = at - glm::vec3(ax_[b], ay_[b], az_[b]);
         const bool near = !(glm::dot(d, d) > within * within);
         found[count] = other;
-        count += static_cast<int>((ropeOfSlot_[b] != rope) & !foundFromOther & near);
+        count += static_cast<int>(!foundFromOther & near);
     });
     for (int k = 0; k < count; ++k) {
         const int other = found[k];

@@ -844,7 +844,7 @@ void RopeWorld::UpdateNearPairs() {
     // Their old pairs go; their pairs as they are binned now come in.
     if (!fromScratch)
         nearPairs_.RemoveIf([this](int a, int b) {
-            return rebinning_[static_cast<std::size_t>(a)] || rebinning_[static_cast<std::size_t>(b)];
+            return (rebinning_[static_cast<std::size_t>(a)] | rebinning_[static_cast<std::size_t>(b)]) != 0;
         });
     for (const int s : movers_) FindNearPairsOf(s, largestRadius, largestSkin);
     for (const int s : movers_) rebinning_[static_cast<std::size_t>(s)] = 0;

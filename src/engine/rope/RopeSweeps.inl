@@ -253,6 +253,16 @@ void DeriveVelocities(const SweepArrays& a, const SlotRange* ropes, int ropeCoun
     }
 }
 
+// The largest of a register's lanes and 0 (a lane that is not a number is
+// passed over).
+inline float LargestLane(Floats a) {
+    float lanes[kWidth];
+    Store(lanes, a);
+    float most = 0.0f;
+    for (const float v : lanes) most = most < v ? v : most;
+    return most;
+}
+
 float StepTravel(const TravelArrays& a, const SlotRange* ropes, int ropeCount, float dt, float fall, float limit) {
     const Floats step = Splat(dt), drop = Splat(fall), most = Splat(limit);
     const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
@@ -273,11 +283,7 @@ float StepTravel(const TravelArrays& a, const SlotRange* ropes, int ropeCount, f
             farthest = Max(Select(inRope, t, zero), farthest);
         }
     }
-    float lanes[kWidth];
-    Store(lanes, farthest);
-    float farthestTravel = 0.0f;
-    for (const float t : lanes) farthestTravel = farthestTravel < t ? t : farthestTravel;
-    return farthestTravel;
+    return LargestLane(farthest);
 }
 
 // Appends base + j for every bit j of `bits` to list[count...]; the new count.
@@ -306,15 +312,8 @@ int ListMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, int* 
             kept = Max(Select(AndNot(inRope, leaves), skin, zero), kept);
         }
     }
-    float lanes[kWidth];
-    Store(lanes, largest);
-    float most = 0.0f;
-    for (const float radius : lanes) most = most < radius ? radius : most;
-    *largestRadius = most;
-    Store(lanes, kept);
-    most = 0.0f;
-    for (const float skin : lanes) most = most < skin ? skin : most;
-    *largestSkinKept = most;
+    *largestRadius = LargestLane(largest);
+    *largestSkinKept = LargestLane(kept);
     return movers;
 }
 

@@ -10,8 +10,8 @@
 #include "core/DataAssetJson.h"
 #include "core/DataManager.h"
 #include "core/ItemCardPackSO.h"
-#include "economy/CollectionCardManager.h"
 #include "core/ItemObjectContainerSO.h"
+#include "economy/CollectionCardManager.h"
 #include "economy/NewCollectionPanel.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -137,8 +137,11 @@ std::vector<CollectionCardData> CollectionItemContainerSO::GetRandomNewCardData(
 
 void CollectionItemContainerSO::ClearCollection() const {
     DataManager* data = CollectionCardManager::Data();
+    // Marks are written only where they are set, so clearing an album that
+    // holds none (every first start) writes nothing.
     for (const CollectionCardData& card : collectionCardDatas) {
-        CollectionCardData::SetNewCard(card.collectionCard, false);
+        if (CollectionCardData::IsNewCard(card.collectionCard))
+            CollectionCardData::SetNewCard(card.collectionCard, false);
         if (!data) continue;
         ItemData line = data->GetItemData(ItemType::Card, static_cast<int>(card.collectionCard));
         // Only lines that hold copies are rewritten, so a season already
@@ -148,8 +151,9 @@ void CollectionItemContainerSO::ClearCollection() const {
         data->ModifyItemData(line);
     }
     for (const CollectionTopicData& topic : collectionTopicDatas)
-        CollectionTopicData::SetGetPrize(topic.collectionTopic, false);
-    NewCollectionPanel::IS_GET_PRIZE(false);
+        if (CollectionTopicData::IsGetPrize(topic.collectionTopic))
+            CollectionTopicData::SetGetPrize(topic.collectionTopic, false);
+    if (NewCollectionPanel::IS_GET_PRIZE()) NewCollectionPanel::IS_GET_PRIZE(false);
 }
 
 int CollectionItemContainerSO::Quantity(CollectionCard card) {
@@ -186,8 +190,7 @@ void CollectionItemContainerSO::RefuseUnopenablePacks(Vornic::ItemObjectContaine
         if (!openable)
             engine::Log::Error(std::string(kLogTag) + "card pack " + std::to_string(pack->ID) + " (" +
                                std::to_string(pack->numCard) + " cards, " + std::to_string(pack->numNewCard) +
-                               " new) cannot be opened from an album of " + std::to_string(cards) +
-                               " cards; refused");
+                               " new) cannot be opened from an album of " + std::to_string(cards) + " cards; refused");
         return !openable;
     });
 }

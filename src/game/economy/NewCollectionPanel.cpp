@@ -89,13 +89,15 @@ void NewCollectionPanel::CheckStartDay() {
     // A stored start that does not read is replaced by the one in use.
     bool moved = engine::PlayerPrefs::HasKey(kKeyStartDay) &&
                  !ParseStartDay(engine::PlayerPrefs::GetString(kKeyStartDay, ""));
+    bool over = false;
     for (int pass = 0; pass < kMaxRollOverPasses; ++pass) {
         if (now - start.AddDays(timeEventDay) <= engine::TimeSpan::FromSeconds(1)) break;
-        if (album) album->ClearCollection();
         start = start.AddDays(timeEventDay);
-        moved = true;
+        over = true;
     }
-    if (moved) StartDay(start);
+    // However many seasons went by, the album is cleared once.
+    if (over && album) album->ClearCollection();
+    if (moved || over) StartDay(start);
 }
 
 void NewCollectionPanel::Initialize(MainScreenUI* screen) {

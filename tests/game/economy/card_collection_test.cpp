@@ -256,7 +256,7 @@ TEST_F(CardCollectionTest, TheSeasonStartReadsOneTextFormAndFallsBackWithALine) 
     }
 }
 
-TEST_F(CardCollectionTest, TheRollOverClearsTheAlbumOncePerSeasonPassedAndKeepsStarsCounterAndPacks) {
+TEST_F(CardCollectionTest, TheRollOverClearsTheAlbumAndKeepsStarsCounterAndPacks) {
     UseAlbum(SmallAlbum());
     // The device is at UTC+2; the clock reads 2026-06-01 00:00 UTC, 02:00 there.
     engine::SystemInfo::SetBaseUtcOffsetMs(2 * 3'600'000);
@@ -302,6 +302,20 @@ TEST_F(CardCollectionTest, TheRollOverClearsTheAlbumOncePerSeasonPassedAndKeepsS
         EXPECT_EQ(Packs(2), 3);
     }
     engine::SystemInfo::SetBaseUtcOffsetMs(0);
+}
+
+// Every first start rolls the first season over to today's: the album holds
+// no marks then, and clearing it writes none.
+TEST_F(CardCollectionTest, ClearingAnAlbumWithoutMarksWritesNoMark) {
+    UseAlbum(SmallAlbum());
+    engine::PlayerPrefs::DeleteAll();
+    NewCollectionPanel::CheckStartDay();
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(NewCollectionPanel::kKeyStartDay));  // the seasons rolled over
+    for (const std::string& key : engine::PlayerPrefs::Keys()) {
+        EXPECT_EQ(key.rfind("new_card_collection_", 0), std::string::npos) << key;
+        EXPECT_EQ(key.rfind("get_prize_collection_", 0), std::string::npos) << key;
+        EXPECT_NE(key, NewCollectionPanel::kKeyGetGrandPrize);
+    }
 }
 
 TEST_F(CardCollectionTest, GrantedCardPacksWaitInTheInventoryByTheirIcon) {

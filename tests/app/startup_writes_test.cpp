@@ -1,7 +1,8 @@
 // What a start costs the disk: the app's start (splash bar, then the game
 // scene) in a fresh data folder up to the first level in play, then again
 // in the same folder. A first start writes each file it needs once and no
-// default that nothing changed; a returning start writes what changed.
+// default that nothing changed; a returning start writes what changed. The
+// saves are queued, as in the game.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "AppScreens.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/QueuedWrites.h"
 #include "flow/GameManager.h"
 #include "flow/SplashScene.h"
 
@@ -22,12 +24,22 @@ namespace fs = std::filesystem;
 
 class StartupWritesTest : public app_test::AppScreens {
 protected:
+    void SetUp() override {
+        AppScreens::SetUp();
+        engine::SetWritesQueued(true);
+    }
+    void TearDown() override {
+        engine::SetWritesQueued(false);
+        AppScreens::TearDown();
+    }
+
     // Starts the app and runs it until `ready`; the files it wrote meanwhile.
     std::uint64_t StartUntil(const std::function<bool()>& ready) {
         const std::uint64_t before = engine::AtomicWritesMade();
         SplashScene::RegisterScenes(engine_.sceneManager());
         engine_.sceneManager().LoadScene(SplashScene::kSplashSceneIndex);
         EXPECT_TRUE(RunUntil(ready, 1800));
+        engine::FinishQueuedWrites();
         return engine::AtomicWritesMade() - before;
     }
 

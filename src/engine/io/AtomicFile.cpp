@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/QueuedWrites.h"
 
 namespace engine {
 
@@ -60,58 +62,129 @@ void SyncFolder(const fs::path& folder, const std::string& path) {
 
 } // namespace
 
-bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// One file of a batch on its way into place.
+struct Pending {
+    const FileWrite* write = nullptr;
+    std::string temp;
+    int fd = -1;
+    bool failed = false;
+};
+
+void Fail(Pending& p, std::string_view step, const std::string& reason) {
+    p.failed = true;
+    if (p.fd >= 0) ::close(p.fd);
+    p.fd = -1;
+    if (!p.temp.empty()) ::unlink(p.temp.c_str());
+    LogWriteFailure(p.write->path, step, reason);
+}
+
+// Creates the file's folder when missing and writes its temporary file.
+void WriteTemporary(Pending& p) {
+    const std::string& path = p.write->path;
     if (path.empty()) {
         Log::Error("Cannot write a file without a name");
-        return false;
+        p.failed = true;
+        return;
     }
-    const fs::path target(path);
-    const fs::path folder = target.parent_path();
+    const fs::path folder = fs::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty() && !fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) {
-            LogWriteFailure(path, "creating its folder", ec.message());
-            return false;
+            Fail(p, "creating its folder", ec.message());
+            return;
         }
     }
-
     const std::string temp = path + kAtomicWriteSuffix;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        LogWriteFailure(path, "creating " + temp, ErrnoText(errno));
-        return false;
+    p.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (p.fd < 0) {
+        Fail(p, "creating " + temp, ErrnoText(errno));
+        return;
     }
-    std::string_view step;
-    int error = 0;
-    if (!WriteAll(fd, bytes)) {
-        step = "writing";
-        error = errno;
-    } else if (::fsync(fd) != 0) {
-        step = "flushing";
-        error = errno;
+    p.temp = temp;
+    if (!WriteAll(p.fd, p.write->bytes)) Fail(p, "writing", ErrnoText(errno));
+}
+
+void FlushTemporary(Pending& p) {
+    if (p.failed) return;
+    if (::fsync(p.fd) != 0) {
+        Fail(p, "flushing", ErrnoText(errno));
+        return;
     }
-    if (::close(fd) != 0 && error == 0) {
-        step = "closing";
-        error = errno;
+    const int fd = p.fd;
+    p.fd = -1;
+    if (::close(fd) != 0) Fail(p, "closing", ErrnoText(errno));
+}
+
+void RenameIntoPlace(Pending& p) {
+    if (p.failed) return;
+    if (::rename(p.temp.c_str(), p.write->path.c_str()) != 0) {
+        Fail(p, "renaming into place", ErrnoText(errno));
+        return;
     }
-    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
-        step = "renaming into place";
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        LogWriteFailure(path, step, ErrnoText(error));
-        return false;
-    }
-    SyncFolder(folder, path);
     writesMade.fetch_add(1, std::memory_order_relaxed);
-    return true;
+}
+
+// Writes files whose paths all differ. Every temporary file is written
+// before the first is flushed: the first flush then commits the others'
+// data with its own on most file systems, and theirs cost little. Each file
+// is renamed into place only once its own flush is done.
+void WriteDistinct(std::span<const FileWrite> writes, std::vector<bool>& written) {
+    std::vector<Pending> pending(writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        pending[i].write = &writes[i];
+        WriteTemporary(pending[i]);
+    }
+    for (Pending& p : pending) FlushTemporary(p);
+    for (Pending& p : pending) RenameIntoPlace(p);
+    std::vector<fs::path> synced;
+    for (const Pending& p : pending) {
+        written.push_back(!p.failed);
+        if (p.failed) continue;
+        const fs::path folder = fs::path(p.write->path).parent_path();
+        if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+        synced.push_back(folder);
+        SyncFolder(folder, p.write->path);
+    }
+}
+
+} // namespace
+
+std::vector<bool> WriteFilesAtomic(std::span<const FileWrite> writes) {
+    std::vector<bool> written;
+    written.reserve(writes.size());
+    // A path given again starts a new batch: its temporary file is the same.
+    std::size_t begin = 0;
+    while (begin < writes.size()) {
+        std::size_t end = begin + 1;
+        while (end < writes.size()) {
+            const auto first = writes.begin() + static_cast<std::ptrdiff_t>(begin);
+            const auto last = writes.begin() + static_cast<std::ptrdiff_t>(end);
+            if (std::any_of(first, last, [&](const FileWrite& w) { return w.path == writes[end].path; })) break;
+            ++end;
+        }
+        WriteDistinct(writes.subspan(begin, end - begin), written);
+        begin = end;
+    }
+    return written;
+}
+
+bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const FileWrite write{path, bytes};
+    return WriteFilesAtomic(std::span<const FileWrite>(&write, 1)).front();
 }
 
 std::uint64_t AtomicWritesMade() { return writesMade.load(std::memory_order_relaxed); }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes) {
+    if (std::optional<std::vector<std::uint8_t>> queued = QueuedContent(path)) {
+        if (queued->size() <= maxBytes) return queued;
+        Log::Error("Cannot read " + path + ": it holds " + std::to_string(queued->size()) + " bytes, more than the " +
+                   std::to_string(maxBytes) + " bytes allowed");
+        return std::nullopt;
+    }
     // Not blocking: opening a pipe would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

@@ -23,6 +23,18 @@ inline constexpr const char* kAtomicWriteSuffix = ".writing";
 // false; the old file is left as it was.
 bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// One whole-file write of a batch.
+struct FileWrite {
+    std::string path;
+    std::span<const std::uint8_t> bytes;
+};
+
+// Writes each file as WriteFileAtomic does, in the order given, sharing the
+// disk's syncs: a batch of files costs about what one does. Whether each was
+// written, in order; a failure logs its own line and leaves that file's old
+// content.
+std::vector<bool> WriteFilesAtomic(std::span<const FileWrite> writes);
+
 // Files WriteFileAtomic has put in place since the program started: each one
 // cost the disk two syncs, which is what a first start must keep few.
 std::uint64_t AtomicWritesMade();
@@ -31,7 +43,8 @@ std::uint64_t AtomicWritesMade();
 // states the most its kind of file can hold. Empty when the file does not
 // exist (nothing logged), and when it cannot be read, is not a regular file
 // (a folder, a device, a pipe: nothing is waited for) or holds more than
-// maxBytes (one error line logged).
+// maxBytes (one error line logged). A write still queued (QueuedWrites.h)
+// is read as if it were in place.
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes);
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/QueuedWrites.h"
 #include "engine/io/AtomicFile.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ std::optional<std::string> PrepareDataFolder(const std::string& folder) {
 }
 
 int RemoveUnfinishedWrites(const std::string& folder) {
+    // A write of this run is never taken for one a crash left.
+    FinishQueuedWrites();
     const std::string suffix = kAtomicWriteSuffix;
     std::error_code ec;
     int removed = 0;

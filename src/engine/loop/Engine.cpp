@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/io/QueuedWrites.h"
 #include "engine/loop/MainThreadQueue.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ Engine::~Engine() {
     routines_.Clear();
     delayedCalls_.Clear();
     mainThreadQueue_->Close();
+    // What the scenes saved while closing is on disk before the engine goes.
+    FinishQueuedWrites();
     if (g_engine == this) g_engine = nullptr;
 }
 
@@ -97,6 +100,8 @@ bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float dt
 
 void Engine::SendApplicationPause(bool paused) {
     lifecycle_.ForEachActiveComponent(*sceneManager_, [paused](Component* c) { c->OnApplicationPause(paused); });
+    // An app in the background may be stopped without another word.
+    if (paused) FinishQueuedWrites();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
@@ -107,6 +112,7 @@ void Engine::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
     lifecycle_.ForEachActiveComponent(*sceneManager_, [](Component* c) { c->OnApplicationQuit(); });
+    FinishQueuedWrites();
 }
 
 DelayedCallId Engine::DelayedCall(float seconds, std::function<void()> fn, bool realtime, Ref<Object> owner) {

@@ -6,6 +6,7 @@
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/QueuedWrites.h"
 
 namespace master {
 
@@ -43,7 +44,7 @@ void SaveLoadUtil::ClearCachedStreams() { dicStream().clear(); }
 bool SaveLoadUtil::Exists(std::string_view fileName) {
     const std::optional<std::string> path = ResolvePath(fileName);
     if (!path) return false;
-    if (FindStream(fileName, *path)) return true;
+    if (FindStream(fileName, *path) || engine::IsQueued(*path)) return true;
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(*path, ec);
     // The look-up of a missing file fails with "not found"; a file that
@@ -87,7 +88,7 @@ std::optional<std::string> SaveLoadUtil::ResolvePath(std::string_view fileName) 
 bool SaveLoadUtil::SaveDataFS(std::span<const std::uint8_t> bytes, std::string_view fileName, bool cacheStream) {
     const std::optional<std::string> path = ResolvePath(fileName);
     if (!path) return false;
-    if (!engine::WriteFileAtomic(*path, bytes)) return false;
+    if (!engine::WriteFileQueued(*path, {bytes.begin(), bytes.end()})) return false;
     // A stream of this file follows every write, also one made without the flag.
     if (CachedStream* stream = FindStream(fileName, *path)) {
         stream->content.assign(bytes.begin(), bytes.end());
@@ -108,11 +109,12 @@ std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadDataFS(std::string_vi
     }
 
     std::error_code ec;
-    const fs::file_status status = fs::symlink_status(*path, ec);
+    // A write still queued is the file's content (ReadFile gives it).
+    const fs::file_type type = engine::IsQueued(*path) ? fs::file_type::regular : fs::symlink_status(*path, ec).type();
     std::vector<std::uint8_t> content;
-    if (status.type() == fs::file_type::not_found) {
+    if (type == fs::file_type::not_found) {
         // A missing file is created empty, as opening it for writing would.
-        if (!engine::WriteFileAtomic(*path, {})) return std::nullopt;
+        if (!engine::WriteFileQueued(*path, {})) return std::nullopt;
     } else if (ec) {
         engine::Log::Error("SaveLoadUtil: cannot look at " + std::string(fileName) + ": " + ec.message());
         return std::nullopt;
@@ -195,7 +197,7 @@ void SaveLoadUtil::KeepDamagedCopy(std::string_view fileName, std::span<const st
     const std::optional<std::string> path = ResolvePath(fileName);
     if (!path) return;
     const std::string name(fileName);
-    if (engine::WriteFileAtomic(*path + std::string(kDamagedSuffix), stored)) {
+    if (engine::WriteFileQueued(*path + std::string(kDamagedSuffix), {stored.begin(), stored.end()})) {
         engine::Log::Warning("SaveLoadUtil: kept a copy of the unusable file " + name + " as " + name +
                              std::string(kDamagedSuffix));
     }
@@ -203,6 +205,7 @@ void SaveLoadUtil::KeepDamagedCopy(std::string_view fileName, std::span<const st
 
 void SaveLoadUtil::MoveUnreadableAside(std::string_view fileName, const std::string& path) {
     EraseStream(fileName);
+    engine::FinishQueuedWrites();
     const std::string name(fileName);
     const std::string aside = path + std::string(kDamagedSuffix);
     std::error_code ec;
@@ -221,6 +224,8 @@ void SaveLoadUtil::DeleteFile(std::string_view fileName) {
     EraseStream(fileName);
     const std::optional<std::string> path = ResolvePath(fileName);
     if (!path) return;
+    // A write still queued would bring the file back.
+    engine::FinishQueuedWrites();
     std::error_code ec;
     fs::remove(*path, ec);
     if (ec) engine::Log::Error("SaveLoadUtil: cannot delete " + std::string(fileName) + ": " + ec.message());

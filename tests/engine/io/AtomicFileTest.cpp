@@ -142,4 +142,35 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndLogsOneLine) {
     EXPECT_EQ(Slurp(Path("temp-blocked.json")), "old content");
 }
 
+// A batch writes each file as one write would: a path given again is written
+// again after the first, and a file that fails keeps its old content without
+// stopping the others, in two folders.
+TEST_F(AtomicFileTest, ABatchWritesEachFileInOrderAndAFailureStopsOnlyItsOwn) {
+    fs::create_directories(dir_);
+    Put(Path("in-the-way"), "a file, not a folder");
+    ASSERT_TRUE(engine::WriteFileAtomic(Path("b.json"), Bytes("old b")));
+    const std::vector<std::uint8_t> a1 = Bytes("first a"), a2 = Bytes("second a"), b = Bytes("new b"),
+                                    c = Bytes("c"), lost = Bytes("lost");
+    const std::vector<engine::FileWrite> batch = {
+        {Path("a.json"), a1},
+        {Path("in-the-way/x.json"), lost},
+        {Path("b.json"), b},
+        {Path("a.json"), a2},
+        {Path("sub/c.json"), c},
+    };
+    const std::uint64_t before = engine::AtomicWritesMade();
+    LogCapture log;
+    EXPECT_EQ(engine::WriteFilesAtomic(batch), (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(engine::AtomicWritesMade() - before, 4u);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("Cannot write " + Path("in-the-way/x.json")));
+    EXPECT_EQ(Slurp(Path("a.json")), "second a");
+    EXPECT_EQ(Slurp(Path("b.json")), "new b");
+    EXPECT_EQ(Slurp(Path("sub/c.json")), "c");
+    EXPECT_EQ(Slurp(Path("in-the-way")), "a file, not a folder");
+    for (const char* name : {"a.json", "b.json", "sub/c.json"})
+        EXPECT_FALSE(fs::exists(Path(name) + engine::kAtomicWriteSuffix)) << name;
+    EXPECT_TRUE(engine::WriteFilesAtomic({}).empty());
+}
+
 } // namespace

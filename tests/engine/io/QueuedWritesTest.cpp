@@ -1,0 +1,127 @@
+#include "engine/io/QueuedWrites.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "tests/support/Sandbox.h"
+
+namespace fs = std::filesystem;
+
+namespace queued_writes_test {
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Text(const std::optional<std::vector<std::uint8_t>>& bytes) {
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");
+}
+
+class QueuedWritesTest : public SandboxTest {
+protected:
+    void SetUp() override { engine::SetWritesQueued(true); }
+    void TearDown() override { engine::SetWritesQueued(false); }
+
+    // Holds the worker: its next write goes to a file whose temporary file is
+    // a pipe, and opening a pipe to write waits for a reader. Release() opens
+    // it; that write then fails (a pipe cannot be synced) and the queue goes on.
+    void Hold() {
+        const std::string temp = hold_.string() + engine::kAtomicWriteSuffix;
+        ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0);
+        engine::WriteFileQueued(hold_.string(), Bytes("held"));
+    }
+    void Release() {
+        const std::string temp = hold_.string() + engine::kAtomicWriteSuffix;
+        const int fd = ::open(temp.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        engine::FinishQueuedWrites();
+        ::close(fd);
+    }
+
+    fs::path dir_ = sandbox.persistentPath();
+    fs::path hold_ = dir_ / "hold";
+};
+
+TEST_F(QueuedWritesTest, QueuedContentIsReadUntilItIsInPlaceThenTheFileHoldsTheNewestInOrder) {
+    const fs::path a = dir_ / "a.json";
+    const fs::path b = dir_ / "b.json";
+    engine::SetWritesQueued(false);
+    ASSERT_TRUE(engine::WriteFileQueued(a.string(), Bytes("a0")));
+    EXPECT_EQ(Slurp(a), "a0");  // written at once while queueing is off
+    engine::SetWritesQueued(true);
+
+    engine::LogCapture log;
+    Hold();
+    EXPECT_TRUE(engine::WriteFileQueued(a.string(), Bytes("a1")));
+    EXPECT_TRUE(engine::WriteFileQueued(b.string(), Bytes("b1")));
+    EXPECT_TRUE(engine::WriteFileQueued(a.string(), Bytes("a2")));
+
+    // Nothing is in place yet; the process reads what it queued last.
+    EXPECT_EQ(Slurp(a), "a0");
+    EXPECT_FALSE(fs::exists(b));
+    EXPECT_TRUE(engine::IsQueued(a.string()));
+    EXPECT_FALSE(engine::IsQueued((dir_ / "c.json").string()));
+    EXPECT_EQ(Text(engine::QueuedContent(a.string())), "a2");
+    EXPECT_EQ(Text(engine::ReadFile(a.string(), 16)), "a2");
+    EXPECT_EQ(Text(engine::ReadFile(b.string(), 16)), "b1");
+    // The limit of the kind of file holds for queued content too.
+    EXPECT_FALSE(engine::ReadFile(b.string(), 1).has_value());
+
+    const std::uint64_t before = engine::AtomicWritesMade();
+    Release();
+    // Each write was made, one after another; the newest is the file.
+    EXPECT_EQ(engine::AtomicWritesMade() - before, 3u);
+    EXPECT_EQ(Slurp(a), "a2");
+    EXPECT_EQ(Slurp(b), "b1");
+    EXPECT_FALSE(engine::IsQueued(a.string()));
+    EXPECT_FALSE(fs::exists(a.string() + engine::kAtomicWriteSuffix));
+    // The held write failed like any write the disk refuses: one line, no file.
+    EXPECT_TRUE(log.Contains("Cannot write " + hold_.string())) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_FALSE(fs::exists(hold_));
+}
+
+TEST_F(QueuedWritesTest, AFailedQueuedWriteKeepsTheOldFileAndTheWritesBehindItGoOn) {
+    const fs::path blocked = dir_ / "taken";
+    { std::ofstream(blocked) << "a file where a folder should be"; }
+    const fs::path inside = blocked / "record.json";
+    const fs::path next = dir_ / "next.json";
+    engine::LogCapture log;
+    EXPECT_TRUE(engine::WriteFileQueued(inside.string(), Bytes("lost")));
+    EXPECT_TRUE(engine::WriteFileQueued(next.string(), Bytes("kept")));
+    engine::FinishQueuedWrites();
+    EXPECT_EQ(Slurp(next), "kept");
+    EXPECT_EQ(Slurp(blocked), "a file where a folder should be");
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("Cannot write " + inside.string()));
+}
+
+TEST_F(QueuedWritesTest, TurningQueueingOffAndTheEngineClosingFinishWhatIsQueued) {
+    const fs::path a = dir_ / "a.json";
+    engine::WriteFileQueued(a.string(), Bytes("one"));
+    engine::SetWritesQueued(false);
+    EXPECT_EQ(Slurp(a), "one");
+
+    engine::SetWritesQueued(true);
+    engine::WriteFileQueued(a.string(), Bytes("two"));
+    sandbox.Relaunch();
+    EXPECT_EQ(Slurp(a), "two");
+
+    engine::WriteFileQueued(a.string(), Bytes("three"));
+    sandbox.engine().SendApplicationPause(true);
+    EXPECT_EQ(Slurp(a), "three");
+}
+
+} // namespace queued_writes_test

@@ -6,7 +6,9 @@
 // or null when there is no usable file; callers then start a fresh record.
 //
 // Every write goes through a temporary file renamed into place, so a crash
-// or a full disk keeps the old file. A file that exists but cannot be used
+// or a full disk keeps the old file. Record writes are queued to the engine's
+// writer (QueuedWrites.h), which puts them in place in the order they were
+// made; until then loads read the queued content. A file that exists but cannot be used
 // (undecipherable, not valid JSON for the record, unreadable) loads as null
 // and is first kept aside as "<file name>.damaged", so the fresh record the
 // caller saves next never destroys the only copy of the player's data.
@@ -63,7 +65,8 @@ public:
     // --- Record files ---------------------------------------------------
 
     // Writes the record in the given mode; any other mode writes nothing.
-    // True when the file was written.
+    // True when the file was written or queued to be; a queued write that
+    // then fails logs its own line and leaves the old file.
     template <typename T>
     static bool SaveData(const T& data, std::string_view fileName, bool isCacheStream, TypeSave type) {
         switch (type) {
@@ -107,7 +110,7 @@ public:
         return LoadData<T>(fileName, isCacheStream, type);
     }
 
-    // The same synchronous save as SaveData.
+    // The same save as SaveData.
     template <typename T>
     static bool SaveDataAsync(const T& data, std::string_view fileName, bool isCacheStream, TypeSave type) {
         return SaveData(data, fileName, isCacheStream, type);
@@ -177,7 +180,8 @@ public:
 
     // --- Byte files and streams -----------------------------------------
 
-    // Writes the bytes as the whole content of the file. True when written.
+    // Writes the bytes as the whole content of the file. True when written or
+    // queued.
     static bool SaveDataFS(std::span<const std::uint8_t> bytes, std::string_view fileName, bool cacheStream);
     // The whole content of the file; empty for a missing file (which is then
     // created empty), an empty file or an unreadable one (kept aside).

@@ -1,9 +1,6 @@
 #include "engine/io/QueuedWrites.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
@@ -35,24 +33,7 @@ protected:
     void SetUp() override { engine::SetWritesQueued(true); }
     void TearDown() override { engine::SetWritesQueued(false); }
 
-    // Holds the worker: its next write goes to a file whose temporary file is
-    // a pipe, and opening a pipe to write waits for a reader. Release() opens
-    // it; that write then fails (a pipe cannot be synced) and the queue goes on.
-    void Hold() {
-        const std::string temp = hold_.string() + engine::kAtomicWriteSuffix;
-        ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0);
-        engine::WriteFileQueued(hold_.string(), Bytes("held"));
-    }
-    void Release() {
-        const std::string temp = hold_.string() + engine::kAtomicWriteSuffix;
-        const int fd = ::open(temp.c_str(), O_RDONLY | O_NONBLOCK);
-        ASSERT_GE(fd, 0);
-        engine::FinishQueuedWrites();
-        ::close(fd);
-    }
-
     fs::path dir_ = sandbox.persistentPath();
-    fs::path hold_ = dir_ / "hold";
 };
 
 TEST_F(QueuedWritesTest, QueuedContentIsReadUntilItIsInPlaceThenTheFileHoldsTheNewestInOrder) {
@@ -64,7 +45,7 @@ TEST_F(QueuedWritesTest, QueuedContentIsReadUntilItIsInPlaceThenTheFileHoldsTheN
     engine::SetWritesQueued(true);
 
     engine::LogCapture log;
-    Hold();
+    HeldWrites held(dir_);
     EXPECT_TRUE(engine::WriteFileQueued(a.string(), Bytes("a1")));
     EXPECT_TRUE(engine::WriteFileQueued(b.string(), Bytes("b1")));
     EXPECT_TRUE(engine::WriteFileQueued(a.string(), Bytes("a2")));
@@ -81,7 +62,7 @@ TEST_F(QueuedWritesTest, QueuedContentIsReadUntilItIsInPlaceThenTheFileHoldsTheN
     EXPECT_FALSE(engine::ReadFile(b.string(), 1).has_value());
 
     const std::uint64_t before = engine::AtomicWritesMade();
-    Release();
+    held.Release();
     // Each write was made, one after another; the newest is the file.
     EXPECT_EQ(engine::AtomicWritesMade() - before, 3u);
     EXPECT_EQ(Slurp(a), "a2");
@@ -89,8 +70,8 @@ TEST_F(QueuedWritesTest, QueuedContentIsReadUntilItIsInPlaceThenTheFileHoldsTheN
     EXPECT_FALSE(engine::IsQueued(a.string()));
     EXPECT_FALSE(fs::exists(a.string() + engine::kAtomicWriteSuffix));
     // The held write failed like any write the disk refuses: one line, no file.
-    EXPECT_TRUE(log.Contains("Cannot write " + hold_.string())) << (log.Lines().empty() ? "" : log.Lines()[0].text);
-    EXPECT_FALSE(fs::exists(hold_));
+    EXPECT_TRUE(log.Contains("Cannot write " + held.target())) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    EXPECT_FALSE(fs::exists(held.target()));
 }
 
 TEST_F(QueuedWritesTest, AFailedQueuedWriteKeepsTheOldFileAndTheWritesBehindItGoOn) {

@@ -15,6 +15,8 @@
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
 #include "engine/text/Base64.h"
+#include "engine/io/QueuedWrites.h"
+#include "tests/support/HeldWrites.h"
 #include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
@@ -363,6 +365,37 @@ TEST(SaveFiles, IdsInFileNamesAreLimitedToSafeCharactersAndNeverShareAFile) {
     EXPECT_EQ(SaveFiles::EventUserFile("../../x").find('/'), std::string::npos);
     EXPECT_EQ(SaveFiles::DataPackageFile(7), "data_package_7.pa");
     EXPECT_EQ(SaveFiles::DataPackageFile(12), "data_package_12.pa");
+}
+
+// As in the game, saves are queued: a record not yet in place is there for
+// every look-up, a missing file created empty queues behind it, and a delete
+// waits for what is queued so that nothing brings the file back.
+TEST_F(SaveLoadUtilTest, QueuedSavesAreReadBackBeforeTheyAreInPlace) {
+    {
+        HeldWrites held(dir_);
+        ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "knot.json", false, TypeSave::None));
+        EXPECT_FALSE(fs::exists(File("knot.json")));
+        EXPECT_TRUE(SaveLoadUtil::Exists("knot.json"));
+        const auto existing = SaveLoadUtil::LoadExistingData<KnotRecord>("knot.json", false, TypeSave::None);
+        ASSERT_NE(existing, nullptr);
+        EXPECT_EQ(*existing, kKnot);
+        const auto cached = SaveLoadUtil::LoadData<KnotRecord>("knot.json", true, TypeSave::None);
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(*cached, kKnot);
+        EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("empty.json", false, TypeSave::None), nullptr);
+        EXPECT_TRUE(SaveLoadUtil::Exists("empty.json"));
+        EXPECT_FALSE(fs::exists(File("empty.json")));
+    }
+    EXPECT_EQ(Slurp(File("knot.json")), kKnotJson);
+    EXPECT_TRUE(fs::is_regular_file(File("empty.json")));
+    EXPECT_EQ(fs::file_size(File("empty.json")), 0u);
+
+    engine::SetWritesQueued(true);
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "gone.json", false, TypeSave::None));
+    SaveLoadUtil::DeleteFile("gone.json");
+    engine::SetWritesQueued(false);
+    EXPECT_FALSE(fs::exists(File("gone.json")));
+    EXPECT_FALSE(SaveLoadUtil::Exists("gone.json"));
 }
 
 TEST(SaveLoadUtilJsonSetting, LeavesOutNullAndDefaultMembersAtEveryDepth) {

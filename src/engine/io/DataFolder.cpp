@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/io/QueuedWrites.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/QueuedWrites.h"
 
 namespace engine {
 

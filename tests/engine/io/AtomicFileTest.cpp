@@ -149,8 +149,8 @@ TEST_F(AtomicFileTest, ABatchWritesEachFileInOrderAndAFailureStopsOnlyItsOwn) {
     fs::create_directories(dir_);
     Put(Path("in-the-way"), "a file, not a folder");
     ASSERT_TRUE(engine::WriteFileAtomic(Path("b.json"), Bytes("old b")));
-    const std::vector<std::uint8_t> a1 = Bytes("first a"), a2 = Bytes("second a"), b = Bytes("new b"),
-                                    c = Bytes("c"), lost = Bytes("lost");
+    const std::vector<std::uint8_t> a1 = Bytes("first a"), a2 = Bytes("second a"), b = Bytes("new b"), c = Bytes("c"),
+                                    lost = Bytes("lost");
     const std::vector<engine::FileWrite> batch = {
         {Path("a.json"), a1},
         {Path("in-the-way/x.json"), lost},

@@ -41,7 +41,7 @@ TEST_F(QueuedWritesTest, QueuedContentIsReadUntilItIsInPlaceThenTheFileHoldsTheN
     const fs::path b = dir_ / "b.json";
     engine::SetWritesQueued(false);
     ASSERT_TRUE(engine::WriteFileQueued(a.string(), Bytes("a0")));
-    EXPECT_EQ(Slurp(a), "a0");  // written at once while queueing is off
+    EXPECT_EQ(Slurp(a), "a0"); // written at once while queueing is off
     engine::SetWritesQueued(true);
 
     engine::LogCapture log;

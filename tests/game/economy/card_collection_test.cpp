@@ -310,7 +310,7 @@ TEST_F(CardCollectionTest, ClearingAnAlbumWithoutMarksWritesNoMark) {
     UseAlbum(SmallAlbum());
     engine::PlayerPrefs::DeleteAll();
     NewCollectionPanel::CheckStartDay();
-    EXPECT_TRUE(engine::PlayerPrefs::HasKey(NewCollectionPanel::kKeyStartDay));  // the seasons rolled over
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(NewCollectionPanel::kKeyStartDay)); // the seasons rolled over
     for (const std::string& key : engine::PlayerPrefs::Keys()) {
         EXPECT_EQ(key.rfind("new_card_collection_", 0), std::string::npos) << key;
         EXPECT_EQ(key.rfind("get_prize_collection_", 0), std::string::npos) << key;

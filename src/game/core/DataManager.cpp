@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -631,14 +632,22 @@ void DataManager::UpdateConsetiveLevel() {
 void DataManager::IncreaseLevelPVP() { LevelPVPChallenge(LevelPVPChallenge() + 1); }
 
 void DataManager::OnNewDay() {
-    CountAdsRewardWin(0);
-    CountAdsRewardLose(0);
-    CountAdsRewardUnLockSlot(0);
-    CountAdsBonusTime(0);
-    CountAdsFreeTicket(0);
-    CountTurnPlayPVPChallengeInDay(0);
-    CountTurnBotPVPChallengeInDay(0);
-    CountShowPopupNotifyPVPChallengeInDay(0);
+    // The day's counters go back to 0; one that reads 0 already (most of them
+    // on a first start) is not written.
+    using Getter = int (*)();
+    using Setter = void (*)(int);
+    const std::pair<Getter, Setter> daily[] = {
+        {CountAdsRewardWin, CountAdsRewardWin},
+        {CountAdsRewardLose, CountAdsRewardLose},
+        {CountAdsRewardUnLockSlot, CountAdsRewardUnLockSlot},
+        {CountAdsBonusTime, CountAdsBonusTime},
+        {CountAdsFreeTicket, CountAdsFreeTicket},
+        {CountTurnPlayPVPChallengeInDay, CountTurnPlayPVPChallengeInDay},
+        {CountTurnBotPVPChallengeInDay, CountTurnBotPVPChallengeInDay},
+        {CountShowPopupNotifyPVPChallengeInDay, CountShowPopupNotifyPVPChallengeInDay},
+    };
+    for (const auto& [get, set] : daily)
+        if (get() != 0) set(0);
 }
 
 // --- level speed records ----------------------------------------------------

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GameEvent.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/DataManagerFixture.h"
 
 using X = DataManager;
@@ -41,6 +42,13 @@ TEST_F(DataManagerCountersTest, ANewDayZeroesTheDailyCountersOnly) {
 
     for (std::size_t i = 0; i < daily.size(); ++i) EXPECT_EQ(daily[i].second(), 0) << "daily counter " << i;
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].second(), 5) << "kept counter " << i;
+
+    // A counter that reads 0 already is not written again; the bot
+    // challenges' fresh grant (3) still goes.
+    engine::PlayerPrefs::DeleteAll();
+    GameEvent::OnNewDay.Raise();
+    for (std::size_t i = 0; i < daily.size(); ++i) EXPECT_EQ(daily[i].second(), 0) << "daily counter " << i;
+    EXPECT_EQ(engine::PlayerPrefs::Keys(), std::vector<std::string>{"turn_bot_play_pvp_challenge_in_day"});
 
     // Once the manager is gone, a new day no longer reaches the counters.
     Relaunch();

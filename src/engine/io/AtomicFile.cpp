@@ -127,10 +127,9 @@ void RenameIntoPlace(Pending& p) {
     writesMade.fetch_add(1, std::memory_order_relaxed);
 }
 
-// Writes files whose paths all differ. Every temporary file is written
-// before the first is flushed: the first flush then commits the others'
-// data with its own on most file systems, and theirs cost little. Each file
-// is renamed into place only once its own flush is done.
+// Writes files whose paths all differ: every temporary file, then each one
+// flushed, then each renamed into place (only once its own flush is done),
+// in order; each folder is synced once for the batch.
 void WriteDistinct(std::span<const FileWrite> writes, std::vector<bool>& written) {
     std::vector<Pending> pending(writes.size());
     for (std::size_t i = 0; i < writes.size(); ++i) {

@@ -29,14 +29,14 @@ struct FileWrite {
     std::span<const std::uint8_t> bytes;
 };
 
-// Writes each file as WriteFileAtomic does, in the order given, sharing the
-// disk's syncs: a batch of files costs about what one does. Whether each was
-// written, in order; a failure logs its own line and leaves that file's old
-// content.
+// Writes each file as WriteFileAtomic does, in the order given, with one
+// sync of each folder for the batch in place of one per file. Whether each
+// was written, in order; a failure logs its own line and leaves that file's
+// old content.
 std::vector<bool> WriteFilesAtomic(std::span<const FileWrite> writes);
 
-// Files WriteFileAtomic has put in place since the program started: each one
-// cost the disk two syncs, which is what a first start must keep few.
+// Files put in place since the program started, alone or in a batch: each
+// cost the disk a sync, which is what a first start must keep few.
 std::uint64_t AtomicWritesMade();
 
 // The whole content of a regular file of at most maxBytes bytes; each caller

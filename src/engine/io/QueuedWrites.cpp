@@ -126,6 +126,4 @@ void SetWritesQueued(bool queued) {
     if (!queued) writer.Finish();
 }
 
-bool WritesQueued() { return TheWriter().queued.load(std::memory_order_relaxed); }
-
 } // namespace engine

@@ -2,9 +2,9 @@
 // Whole-file writes made by one worker thread, so that a burst of saves (a
 // first start writes some thirty records) does not hold the frame while the
 // disk syncs each file. The worker writes what is queued in the order it was
-// queued, as WriteFilesAtomic writes a batch (the files waiting share the
-// disk's syncs), so a crash still leaves each file either old or new, never a
-// mix, and a write is in place only when every write queued before it is.
+// queued, the files waiting as one batch of WriteFilesAtomic, so a crash
+// still leaves each file either old or new, never a mix, and a write is in
+// place only when every write queued before it is in place (or has failed).
 //
 // Until a queued write is in place, the process reads the queued bytes:
 // ReadFile and QueuedContent give the newest content queued for the path.
@@ -42,6 +42,5 @@ void FinishQueuedWrites();
 
 // Turns queueing on or off; turning it off first finishes what is queued.
 void SetWritesQueued(bool queued);
-bool WritesQueued();
 
 } // namespace engine

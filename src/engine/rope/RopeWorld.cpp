@@ -705,6 +705,7 @@ void RopeWorld::GatherLeashes() {
 }
 
 void RopeWorld::NearPairs::Clear() {
+    ++version;
     simplexA.clear();
     simplexB.clear();
     slotA.clear();
@@ -714,6 +715,7 @@ void RopeWorld::NearPairs::Clear() {
 }
 
 void RopeWorld::NearPairs::Add(int simplexOfA, int simplexOfB, int a, int b, float d2, float sumOfRadii) {
+    ++version;
     simplexA.push_back(simplexOfA);
     simplexB.push_back(simplexOfB);
     slotA.push_back(a);
@@ -724,6 +726,7 @@ void RopeWorld::NearPairs::Add(int simplexOfA, int simplexOfB, int a, int b, flo
 
 template <typename Drop>
 void RopeWorld::NearPairs::RemoveIf(Drop&& drop) {
+    ++version;
     const std::size_t n = slotA.size();
     // The pairs before the first that goes stay where they are.
     std::size_t kept = 0;
@@ -884,10 +887,11 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
 }
 
 void RopeWorld::FindPairs() {
-    contactPairs_.Clear();
     colliderPairs_.clear();
     if (simplexSlots_.empty()) {
         nearPairs_.Clear();
+        contactPairs_.Clear();
+        contactPairsFiltersVersion_ = -1;
         return;
     }
     UpdateNearPairs();
@@ -901,6 +905,18 @@ void RopeWorld::FindContactPairs() {
     listedPairs_.resize(static_cast<std::size_t>(nearPairs_.size()));
     const int within = Sweeps().pairsWithinTravel(nearPairs_.Arrays(), stepTravel_.data(),
                                                   RopeTuning::kSpeculativeDistance, listedPairs_.data());
+    // At rest the same pairs come within reach step after step: their
+    // batches stand while the near pairs and the filters stay the same.
+    const auto listed = listedPairs_.begin();
+    if (contactPairsNearVersion_ == nearPairs_.version && contactPairsFiltersVersion_ == particleFiltersVersion_ &&
+        std::equal(contactPairsFrom_.begin(), contactPairsFrom_.end(), listed, listed + within))
+        return;
+    const std::size_t count = static_cast<std::size_t>(within);
+    if (contactPairsFrom_.capacity() < count) contactPairsFrom_.reserve(count + count / 2);
+    contactPairsFrom_.assign(listed, listed + within);
+    contactPairsNearVersion_ = nearPairs_.version;
+    contactPairsFiltersVersion_ = particleFiltersVersion_;
+    contactPairs_.Clear();
     for (int k = 0; k < within; ++k) {
         const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
         const int a = nearPairs_.slotA[i], b = nearPairs_.slotB[i];
@@ -1243,7 +1259,7 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
                         nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(foundSlots_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
-                        Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() + Bytes(contactPairsFrom_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);

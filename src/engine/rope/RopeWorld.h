@@ -211,6 +211,8 @@ private:
         // which is where the next step starts).
         std::vector<float> distance2;
         std::vector<float> radii;  // the sum of the two radii
+        // Counts the changes to the list (a pair in or out, or all out).
+        unsigned version = 0;
 
         int size() const { return static_cast<int>(slotA.size()); }
         void Clear();
@@ -358,6 +360,11 @@ private:
     std::vector<int> movers_;             // the slots binned again this step
     std::vector<float> elementCoefficients_;  // the sweeps' element passes of this step
     ContactBatches contactPairs_;  // the pairs that may push apart this step
+    // The near pairs within reach that they were made from, as the near
+    // pairs and the particle filters stood then.
+    std::vector<int> contactPairsFrom_;
+    unsigned contactPairsNearVersion_ = 0;
+    int contactPairsFiltersVersion_ = -1;
     std::vector<ColliderPair> colliderPairs_;
     // By collider, the particles that may come within its reach while each
     // stays within its skin of where it was binned, in the grid's order.

@@ -70,6 +70,25 @@ TEST_F(RopeContactTest, PulledRopeIsReportedButPassesThrough) {
         EXPECT_NE(solver->particleToActor(solver->simplices()[static_cast<std::size_t>(c.bodyA)]), b.actor);
 }
 
+// A board at rest pushes the same pairs apart step after step; a filter
+// changed there must still let the ropes through at once.
+TEST_F(RopeContactTest, RopeRefilteredAtRestLetsTheRopeOnItFallThrough) {
+    AddGround();
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f},
+                         CollisionFilter::Make(0x7FFF, 3));
+    ASSERT_TRUE(b.cursor->ChangeLength(b.actor->restLength() / (1.0f - RopeTuning::kGather) + 0.5f));
+    Run(2.0f);
+    const int middle = NearestParticle(b, {0.0f, 0.0f, 0.0f});
+    const int underA = NearestParticle(a, {0.0f, 0.0f, 0.0f});
+    ASSERT_GT(Position(middle).y, Position(underA).y + kThickness) << "B lies on A";
+    // A no longer meets B's category, but still lies on the ground.
+    a.actor->SetCollisionFilter(CollisionFilter::Make(0x7FF7, 0));
+    Run(1.0f);
+    EXPECT_LT(Position(middle).y, Position(underA).y + 0.5f * kThickness) << "B has fallen to the ground";
+    EXPECT_GT(Position(underA).y, 0.5f * kThickness) << "A still lies on the ground";
+}
+
 TEST_F(RopeContactTest, RopeThatOptsOutOfReportsIsNotListedButStillCollides) {
     AddGround();
     TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});

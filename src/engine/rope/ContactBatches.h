@@ -9,6 +9,9 @@
 // pairs that share a particle keep the order they were added in. Working the
 // batches one after another then gives exactly the bits of working the pairs
 // one at a time in that order.
+//
+// The pairs can be taken back from the end, to the state the first k pairs
+// left: a step whose list starts as the last one did lays out only the rest.
 
 #include <algorithm>
 #include <cstddef>
@@ -25,6 +28,11 @@ public:
     void Clear();
     // The next pair, between the particles in slots a and b (a != b).
     void Add(int a, int b, float reach);
+    // Whether the k-th pair added is the one between a and b with that reach.
+    bool Holds(int k, int a, int b, float reach) const;
+    // Takes back every pair from the k-th on: the batches are as if only
+    // the first k had been added.
+    void KeepFirst(int k);
     // The batches as the pair sweep takes them.
     PairBatches Batches() const;
 
@@ -35,6 +43,15 @@ public:
 private:
     void AddBatch(int a);
 
+    // Each pair as it was added, where it went and what it changed.
+    struct Added {
+        int a, b;
+        float reach;
+        int at;                        // its place in the slot arrays
+        int afterA, afterB, firstOpen; // as they were before it came
+    };
+
+    std::vector<Added> added_;
     std::vector<int> slotA_, slotB_;
     std::vector<float> reach_;
     std::vector<int> lanes_;
@@ -55,6 +72,7 @@ inline void ContactBatches::Add(int a, int b, float reach) {
     while (batch < count && lanes[batch] == kWidth) ++batch;
     if (batch == count) AddBatch(a);
     const std::size_t at = static_cast<std::size_t>(batch * kWidth + lanes_[static_cast<std::size_t>(batch)]++);
+    added_.push_back({a, b, reach, static_cast<int>(at), after[a], after[b], firstOpen_});
     slotA_[at] = a;
     slotB_[at] = b;
     reach_[at] = reach;
@@ -62,6 +80,12 @@ inline void ContactBatches::Add(int a, int b, float reach) {
     if (batch == firstOpen_)
         while (firstOpen_ < batches() && lanes_[static_cast<std::size_t>(firstOpen_)] == kWidth) ++firstOpen_;
     ++pairs_;
+}
+
+inline bool ContactBatches::Holds(int k, int a, int b, float reach) const {
+    if (k >= pairs_) return false;
+    const Added& p = added_[static_cast<std::size_t>(k)];
+    return p.a == a && p.b == b && p.reach == reach;
 }
 
 } // namespace engine

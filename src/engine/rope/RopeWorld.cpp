@@ -916,14 +916,28 @@ void RopeWorld::FindContactPairs() {
     contactPairsFrom_.assign(listed, listed + within);
     contactPairsNearVersion_ = nearPairs_.version;
     contactPairsFiltersVersion_ = particleFiltersVersion_;
-    contactPairs_.Clear();
+    // A dragged rope's pairs go to the end of the near pairs: the pairs
+    // before the first that is not as it was the last time keep their
+    // batches, and the rest are laid out again.
+    int kept = 0;
+    bool same = true;
     for (int k = 0; k < within; ++k) {
         const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
         const int a = nearPairs_.slotA[i], b = nearPairs_.slotB[i];
         if (!CollisionFilter::CanCollide(filter_[static_cast<std::size_t>(a)], filter_[static_cast<std::size_t>(b)]))
             continue;
-        contactPairs_.Add(a, b, nearPairs_.radii[i]);
+        const float reach = nearPairs_.radii[i];
+        if (same) {
+            if (contactPairs_.Holds(kept, a, b, reach)) {
+                ++kept;
+                continue;
+            }
+            contactPairs_.KeepFirst(kept);
+            same = false;
+        }
+        contactPairs_.Add(a, b, reach);
     }
+    if (same) contactPairs_.KeepFirst(kept);
 }
 
 void RopeWorld::FindColliderCandidates() {

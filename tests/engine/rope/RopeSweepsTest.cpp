@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/rope/ContactBatches.h"
@@ -353,6 +354,51 @@ TEST(RopeSweeps, PairsPushedApartInBatchesGiveTheBitsOfOneAtATime) {
         Particles p;
         sweeps->projectPairs(p.Arrays(), laid, minDistance2, staticShare, dynamicShare);
         EXPECT_TRUE(SameBits(p.All(), expected.All())) << "width " << sweeps->width;
+    }
+}
+
+// Batches laid out again from a pair on: the same as laying out the whole
+// list afresh, whatever is taken back and whatever comes after.
+TEST(RopeSweeps, BatchesTakenBackToAPairAreTheBatchesOfTheListFromScratch) {
+    const auto pairsOf = [](int count, int seed) {
+        std::vector<std::pair<int, int>> pairs;
+        for (int k = 0; k < count; ++k) {
+            const int a = (k * 5 + seed) % 50 + 1;
+            pairs.push_back({a, (k % 3 == 0 ? a + 1 : (a + 2 + (k * seed) % 7) % 62 + 1)});
+        }
+        return pairs;
+    };
+    const auto laidOut = [](const ContactBatches& b) {
+        const PairBatches p = b.Batches();
+        std::vector<int> all(p.lanes, p.lanes + p.count);
+        all.insert(all.end(), p.slotA, p.slotA + p.count * p.width);
+        all.insert(all.end(), p.slotB, p.slotB + p.count * p.width);
+        for (const float* r = p.reach; r < p.reach + p.count * p.width; ++r)
+            all.push_back(static_cast<int>(*r * 1000.0f));
+        return all;
+    };
+    const std::vector<std::pair<int, int>> first = pairsOf(60, 0), then = pairsOf(60, 3);
+    struct Case {
+        int kept; // pairs of the first list that stay
+        int more; // pairs of the second list that follow them
+    };
+    for (const Case c : {Case{0, 60}, Case{1, 0}, Case{7, 20}, Case{30, 30}, Case{59, 1}, Case{60, 0}, Case{60, 9}}) {
+        ContactBatches batches, fresh;
+        for (const auto& [a, b] : first) batches.Add(a, b, 0.3f);
+        batches.KeepFirst(c.kept);
+        for (int k = 0; k < c.kept; ++k) {
+            const auto [a, b] = first[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(batches.Holds(k, a, b, 0.3f));
+            fresh.Add(a, b, 0.3f);
+        }
+        EXPECT_FALSE(batches.Holds(c.kept, first[0].first, first[0].second, 0.3f));
+        for (int k = 0; k < c.more; ++k) {
+            const auto [a, b] = then[static_cast<std::size_t>(k)];
+            batches.Add(a, b, 0.2f);
+            fresh.Add(a, b, 0.2f);
+        }
+        EXPECT_EQ(batches.pairs(), c.kept + c.more);
+        EXPECT_EQ(laidOut(batches), laidOut(fresh)) << "kept " << c.kept << ", then " << c.more;
     }
 }
 

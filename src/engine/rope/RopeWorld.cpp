@@ -725,12 +725,13 @@ void RopeWorld::NearPairs::Add(int simplexOfA, int simplexOfB, int a, int b, flo
 }
 
 template <typename Drop>
-void RopeWorld::NearPairs::RemoveIf(Drop&& drop) {
+std::size_t RopeWorld::NearPairs::RemoveIf(std::size_t from, Drop&& drop) {
     ++version;
     const std::size_t n = slotA.size();
     // The pairs before the first that goes stay where they are.
-    std::size_t kept = 0;
+    std::size_t kept = std::min(from, n);
     while (kept < n && !drop(slotA[kept], slotB[kept])) ++kept;
+    const std::size_t firstGone = kept;
     for (std::size_t k = kept; k < n; ++k) {
         if (drop(slotA[k], slotB[k])) continue;
         simplexA[kept] = simplexA[k];
@@ -747,6 +748,7 @@ void RopeWorld::NearPairs::RemoveIf(Drop&& drop) {
     slotB.resize(kept);
     distance2.resize(kept);
     radii.resize(kept);
+    return firstGone;
 }
 
 PairArrays RopeWorld::NearPairs::Arrays() {
@@ -828,6 +830,7 @@ void RopeWorld::UpdateNearPairs() {
         az_.resize(n);
         skin_.resize(n);
         rebinning_.resize(n, 0);
+        pairsFrom_.resize(n, 0);
     }
     for (const int s : movers_) {
         const std::size_t p = static_cast<std::size_t>(s);
@@ -844,11 +847,20 @@ void RopeWorld::UpdateNearPairs() {
     largestRadius_ = largestRadius;
     largestSkin_ = largestSkin;
 
-    // Their old pairs go; their pairs as they are binned now come in.
-    if (!fromScratch)
-        nearPairs_.RemoveIf([this](int a, int b) {
-            return (rebinning_[static_cast<std::size_t>(a)] | rebinning_[static_cast<std::size_t>(b)]) != 0;
-        });
+    // Their old pairs go; their pairs as they are binned now come in. None
+    // of the old ones lies before the first place a mover's pairs can start.
+    if (!fromScratch) {
+        int from = nearPairs_.size();
+        for (const int s : movers_) from = std::min(from, pairsFrom_[static_cast<std::size_t>(s)]);
+        const int firstGone = static_cast<int>(
+            nearPairs_.RemoveIf(static_cast<std::size_t>(from), [this](int a, int b) {
+                return (rebinning_[static_cast<std::size_t>(a)] | rebinning_[static_cast<std::size_t>(b)]) != 0;
+            }));
+        // The pairs past the first that went moved up, but not before it.
+        for (int& at : pairsFrom_) at = std::min(at, firstGone);
+    }
+    const int added = nearPairs_.size();
+    for (const int s : movers_) pairsFrom_[static_cast<std::size_t>(s)] = added;
     for (const int s : movers_) FindNearPairsOf(s, largestRadius, largestSkin);
     for (const int s : movers_) rebinning_[static_cast<std::size_t>(s)] = 0;
 }
@@ -1271,9 +1283,12 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(vz_) + Bytes(invMass_) + Bytes(radius_) + Bytes(filter_) + Bytes(color_) +
                         Bytes(ropeOfSlot_) + Bytes(particleOfSlot_) + Bytes(linkRest_) + Bytes(slotOf_) +
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
-                        Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) + Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) +
-                        nearPairs_.AllocatedBytes() + Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(foundSlots_) + Bytes(leashPins_) + Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) +
-                        Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() + Bytes(contactPairsFrom_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
+                        Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) +
+                        Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) + nearPairs_.AllocatedBytes() +
+                        Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(foundSlots_) + Bytes(leashPins_) +
+                        Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) + Bytes(pairsFrom_) +
+                        Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() +
+                        Bytes(contactPairsFrom_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +
                         Bytes(colliderContacts_) + grid_.AllocatedBytes();
     for (const Rope& rope : ropes_)
         bytes += Bytes(rope.particleIndices) + Bytes(rope.pool) + Bytes(rope.elements) + Bytes(rope.attachments);

@@ -217,9 +217,11 @@ private:
         int size() const { return static_cast<int>(slotA.size()); }
         void Clear();
         void Add(int simplexOfA, int simplexOfB, int a, int b, float d2, float sumOfRadii);
-        // Drops the pairs for which drop(slotA, slotB) holds; the rest keep their order.
+        // Drops the pairs for which drop(slotA, slotB) holds, none of which
+        // lies before `from`; the rest keep their order. Returns the place
+        // of the first that went (size() if none did).
         template <typename Drop>
-        void RemoveIf(Drop&& drop);
+        std::size_t RemoveIf(std::size_t from, Drop&& drop);
         PairArrays Arrays();
         std::size_t AllocatedBytes() const;
     };
@@ -357,6 +359,9 @@ private:
     // The largest radius and skin of the particles, as this step binned them.
     float largestRadius_ = 0.0f, largestSkin_ = 0.0f;
     std::vector<std::uint8_t> rebinning_; // 1 while the slot is binned again this step
+    // By slot: no near pair of the particle lies before this place in the
+    // list (pairs are added at the end, and the list closes up over a gap).
+    std::vector<int> pairsFrom_;
     std::vector<int> movers_;             // the slots binned again this step
     std::vector<float> elementCoefficients_;  // the sweeps' element passes of this step
     ContactBatches contactPairs_;  // the pairs that may push apart this step

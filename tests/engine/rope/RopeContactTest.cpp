@@ -1,5 +1,11 @@
 #include "RopeBoardFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace rope_test {
 namespace {
 
@@ -87,6 +93,57 @@ TEST_F(RopeContactTest, RopeRefilteredAtRestLetsTheRopeOnItFallThrough) {
     Run(1.0f);
     EXPECT_LT(Position(middle).y, Position(underA).y + 0.5f * kThickness) << "B has fallen to the ground";
     EXPECT_GT(Position(underA).y, 0.5f * kThickness) << "A still lies on the ground";
+}
+
+// While knots are dragged about a crossed board, parts of it are binned
+// again on most steps and the near pairs change under the rest. The report
+// must stay what the particles are now: each pair of particles of different
+// ropes within the contact margin, once.
+TEST_F(RopeContactTest, ReportMatchesTheParticlesWhileKnotsAreDraggedAbout) {
+    AddGround();
+    std::vector<TestRope> ropes;
+    for (int k = 0; k < 3; ++k) {
+        const float at = 0.3f * float(k - 1);
+        ropes.push_back(AddRope("X" + std::to_string(k), {-1.5f, kThickness, at}, {1.5f, kThickness, at}));
+        ropes.push_back(
+            AddRope("Z" + std::to_string(k), {at, 3.0f * kThickness, -1.5f}, {at, 3.0f * kThickness, 1.5f}));
+    }
+    Run(1.0f);
+    using Key = std::pair<int, int>;
+    const auto reported = [&] {
+        std::vector<Key> keys;
+        for (const Contact& c : solver->particleContacts())
+            keys.push_back({std::min(c.bodyA, c.bodyB), std::max(c.bodyA, c.bodyB)});
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    // Pairs whose gap lies this close to the margin may go either way.
+    constexpr float kRounding = 1e-4f;
+    const std::vector<int>& simplices = solver->simplices();
+    int checked = 0;
+    for (int step = 0; step < 240; ++step) {
+        const float angle = 6.2831853f * float(step) / 60.0f;
+        const glm::vec3 offset(0.4f * std::cos(angle) - 0.4f, 0.0f, 0.4f * std::sin(angle));
+        ropes[0].startKnot->set_position(glm::vec3(-1.5f, kThickness, -0.3f) + offset);
+        ropes[3].endKnot->set_position(glm::vec3(0.0f, 3.0f * kThickness, 1.5f) - offset);
+        solver->Step(kDt);
+        const std::vector<Key> keys = reported();
+        ASSERT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "a pair twice, step " << step;
+        for (std::size_t i = 0; i < simplices.size(); ++i)
+            for (std::size_t j = i + 1; j < simplices.size(); ++j) {
+                const int a = simplices[i], b = simplices[j];
+                if (solver->particleToActor(a) == solver->particleToActor(b)) continue;
+                const float gap = glm::distance(Position(a), Position(b)) -
+                                  solver->radii()[static_cast<std::size_t>(a)] -
+                                  solver->radii()[static_cast<std::size_t>(b)];
+                if (std::abs(gap - RopeSolver::contactMargin()) < kRounding) continue;
+                const bool listed = std::binary_search(keys.begin(), keys.end(), Key{int(i), int(j)});
+                EXPECT_EQ(listed, gap <= RopeSolver::contactMargin())
+                    << "simplices " << i << ", " << j << " step " << step;
+                checked += listed;
+            }
+    }
+    EXPECT_GT(checked, 240) << "the ropes touch";
 }
 
 TEST_F(RopeContactTest, RopeThatOptsOutOfReportsIsNotListedButStillCollides) {

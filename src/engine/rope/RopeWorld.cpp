@@ -931,25 +931,27 @@ void RopeWorld::FindContactPairs() {
     // A dragged rope's pairs go to the end of the near pairs: the pairs
     // before the first that is not as it was the last time keep their
     // batches, and the rest are laid out again.
-    int kept = 0;
-    bool same = true;
-    for (int k = 0; k < within; ++k) {
-        const std::size_t i = static_cast<std::size_t>(listedPairs_[static_cast<std::size_t>(k)]);
-        const int a = nearPairs_.slotA[i], b = nearPairs_.slotB[i];
-        if (!CollisionFilter::CanCollide(filter_[static_cast<std::size_t>(a)], filter_[static_cast<std::size_t>(b)]))
-            continue;
-        const float reach = nearPairs_.radii[i];
-        if (same) {
-            if (contactPairs_.Holds(kept, a, b, reach)) {
-                ++kept;
-                continue;
-            }
-            contactPairs_.KeepFirst(kept);
-            same = false;
-        }
-        contactPairs_.Add(a, b, reach);
+    const auto pairAt = [this, listed](int k, int& a, int& b) {
+        const std::size_t i = static_cast<std::size_t>(listed[k]);
+        a = nearPairs_.slotA[i];
+        b = nearPairs_.slotB[i];
+        return CollisionFilter::CanCollide(filter_[static_cast<std::size_t>(a)], filter_[static_cast<std::size_t>(b)]);
+    };
+    int k = 0, kept = 0;
+    for (int a, b; k < within; ++k) {
+        if (!pairAt(k, a, b)) continue;
+        if (!contactPairs_.Holds(kept, a, b, nearPairs_.radii[static_cast<std::size_t>(listed[k])])) break;
+        ++kept;
     }
-    if (same) contactPairs_.KeepFirst(kept);
+    // Taking most of them back costs more than laying them all out afresh.
+    if (kept < contactPairs_.pairs() / 3) {
+        contactPairs_.Clear();
+        k = 0;
+    } else {
+        contactPairs_.KeepFirst(kept);
+    }
+    for (int a, b; k < within; ++k)
+        if (pairAt(k, a, b)) contactPairs_.Add(a, b, nearPairs_.radii[static_cast<std::size_t>(listed[k])]);
 }
 
 void RopeWorld::FindColliderCandidates() {

@@ -4,6 +4,8 @@
 // arriving during the splash, puts its media source into the later records.
 // The app then starts again 31 minutes later with the service down: the new
 // session's records wait in "logs_cache" and go out, in order, once it is back.
+// A level left through the settings popup reports the ropes of its built
+// board.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "board/controllers/LevelController.h"
+#include "core/ConfigManager.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/PlayButton.h"
+#include "flow/StartPanel.h"
+#include "flow/level_screens/PopUpSetting.h"
+#include "flow/level_screens/UIIngameScreen.h"
+#include "level_data/DB_Level.pb.h"
+#include "level_data/DataLevelExtractor.h"
+#include "tests/support/pack_offers.h"
 #include "engine/core/Find.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -73,6 +84,41 @@ protected:
     bool WaitForRecord(const std::string& name) {
         return testnet::StepUntil(engine_, [&] { return Find(Received(), name) != nullptr; }, 600);
     }
+    // Every record of that name the service has taken, in arrival order.
+    std::vector<ordered_json> All(const std::string& name) {
+        std::vector<ordered_json> found;
+        for (auto& record : Received())
+            if (record["eventName"] == name) found.push_back(record);
+        return found;
+    }
+
+    // A returning player at level on the menu, the start offers closed.
+    MainScreenUI* StartOnMenu(int level) {
+        ReturningPlayer(level);
+        // Every win goes back to the menu.
+        ConfigManager::CF_BackToMenu(1);
+        StartWithIngestion();
+        if (!RunThroughSplash()) return nullptr;
+        MainScreenUI* menu = WaitForMenu();
+        engine_.RunFrames(60, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        return menu;
+    }
+
+    // Taps play on the menu and waits for the board.
+    Vornic::LevelController* Play() {
+        MainScreenUI* menu = WaitForMenu();
+        if (!menu) return nullptr;
+        if (!engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt)) return nullptr;
+        return ReadyBoard();
+    }
+
+    static int RopesOfLevel(int level) {
+        std::string bundle;
+        const std::shared_ptr<DB_Level> file = DataLevelExtractor::LoadLevel(level, bundle);
+        return file ? file->ropesdata_size() : -1;
+    }
+
     static std::vector<std::string> CachedNames() {
         std::vector<std::string> names;
         const auto kept = LogQuillbin::ParseCache(engine::PlayerPrefs::GetString(LogQuillbin::kKeyLogsCache, ""));
@@ -172,6 +218,33 @@ TEST_F(AnalyticsIngestionRoadTest, ALevelWonReachesTheServiceAndAnOfflineRestart
     }
     EXPECT_EQ(second[0]["media_source"], "googleadwords_int");
     EXPECT_TRUE(CachedNames().empty());
+}
+
+TEST_F(AnalyticsIngestionRoadTest, ALevelLeftFromTheSettingsReportsTheRopesOfItsBuiltBoard) {
+    constexpr int kLevel = 5;
+    ASSERT_NE(StartOnMenu(kLevel), nullptr);
+    Vornic::LevelController* controller = Play();
+    ASSERT_NE(controller, nullptr);
+    const int ropes = RopesOfLevel(kLevel);
+    ASSERT_GT(ropes, 1);
+
+    // The pause button opens the settings; back to menu leaves the level.
+    UIIngameScreen* screen = engine::FindObjectOfType<UIIngameScreen>();
+    ASSERT_TRUE(screen && screen->pauseButton);
+    ASSERT_TRUE(engine::ui::Click(screen->pauseButton->gameObject(), kDt));
+    engine_.RunFrames(40, kDt);
+    PopUpSetting* settings = engine::FindObjectOfType<PopUpSetting>();
+    ASSERT_TRUE(settings && settings->isShowing());
+    ASSERT_TRUE(engine::ui::Click(settings->btnBackToMenu->gameObject(), kDt));
+    ASSERT_NE(WaitForMenu(), nullptr);
+
+    ASSERT_TRUE(WaitForRecord("level_exit"));
+    const std::vector<ordered_json> exits = All("level_exit");
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0]["eventData"]["level"], kLevel);
+    EXPECT_EQ(exits[0]["eventData"]["play_type"], "home");
+    EXPECT_EQ(exits[0]["eventData"]["total_items"], ropes);
+    EXPECT_EQ(exits[0]["eventData"]["cleared_items"], 0);
 }
 
 } // namespace

@@ -107,8 +107,9 @@ public:
     void ParentRope(Vornic::AbsRope*) override {}
 };
 
-// A builder that adds `ropes` fake ropes under the object holder and keeps
-// the build's done callback for the test to call.
+// A builder that keeps the build's done callback for the test to call and,
+// as the real builder does over its frames, has added its `ropes` fake ropes
+// under the object holder by the time the build is done.
 class FakeGenerate : public Vornic::AbsLevelGenerate {
     COMPONENT(, FakeGenerate)
 public:
@@ -129,6 +130,14 @@ public:
     void GenerateLevel(const DB_Level&, std::function<void()> onDone) override {
         ++builds;
         made.clear();
+        const int build = builds;
+        done = [this, build, onDone = std::move(onDone)] {
+            if (made.empty() && build == builds) MakeRopes();
+            if (onDone) onDone();
+        };
+        if (finishAtOnce) done();
+    }
+    void MakeRopes() {
         for (int i = 0; i < ropes; ++i) {
             engine::GameObject* go =
                 engine::GameObject::Create("Rope" + std::to_string(i), controller->ObjectHolder());
@@ -137,8 +146,6 @@ public:
             made.push_back(rope);
             controller->listRope.emplace_back(rope);
         }
-        done = std::move(onDone);
-        if (finishAtOnce) done();
     }
     void GenerateMap(const DB_Level&, const engine::Prefab*, int&, int&) override {}
 };

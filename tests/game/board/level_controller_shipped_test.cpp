@@ -64,6 +64,7 @@ TEST_F(LevelControllerShippedTest, LevelTwoBuildsWithItsRopesTimeLimitAndSimulat
     EXPECT_FLOAT_EQ(classic_->LevelTimer, 90.0f);
     EXPECT_FALSE(classic_->listPoint.empty());
     ASSERT_EQ(classic_->listRope.size(), static_cast<std::size_t>(file->ropesdata_size()));
+    EXPECT_EQ(classic_->total_items, file->ropesdata_size()) << "the level-exit count of the built board";
     for (const auto& rope : classic_->listRope) {
         ASSERT_TRUE(rope);
         EXPECT_TRUE(rope->IsActive());

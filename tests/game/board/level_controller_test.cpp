@@ -64,7 +64,7 @@ TEST_F(LevelControllerWorld, LoadBuildsTheBoardAndSwitchesSimulationOnOnceBuilt)
     EXPECT_EQ(loadEvents, 1);
     EXPECT_FLOAT_EQ(controller->LevelTimer, 90.0f);
     EXPECT_FLOAT_EQ(controller->timeCacheLog, 90.0f);
-    EXPECT_EQ(controller->total_items, 2);
+    EXPECT_TRUE(controller->listRope.empty()) << "the builder has made no rope yet";
     EXPECT_EQ(controller->RootPosition.get(), controller->transform());
     EXPECT_EQ(lcw::calls, (std::vector<std::string>{"select.Setup", "generate.Setup", "freerope.Setup",
                                                     "shuffle.Setup", "timer.Setup"}));
@@ -76,6 +76,7 @@ TEST_F(LevelControllerWorld, LoadBuildsTheBoardAndSwitchesSimulationOnOnceBuilt)
     generate->done();
     EXPECT_TRUE(controller->ropeSolver->simulate());
     EXPECT_EQ(builtCallbacks, 1);
+    EXPECT_EQ(controller->total_items, 2) << "the ropes are counted once the board is built";
     generate->done();
     EXPECT_EQ(builtCallbacks, 1);
     EXPECT_TRUE(controller->ropeSolver->GetComponent<engine::RopeStepper>()->enabled());

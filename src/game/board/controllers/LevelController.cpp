@@ -246,11 +246,12 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     }
     CameraManager::Instance()->SetPositionDefault();
     if (backgroundChanger) backgroundChanger->ChangeBackGround();
-    total_items = static_cast<int>(listRope.size());
     OnLoadLevel.Raise();
 }
 
 void LevelController::OnBoardBuilt() {
+    // The builder makes the ropes over several frames: they are all there now.
+    total_items = static_cast<int>(listRope.size());
     if (ropeSolver) ropeSolver->set_simulate(true);
     if (ingameScreen) Screens().SetActiveHammer(IsLockedKnotExist());
     std::function<void()> done = std::move(onDone_);

@@ -105,6 +105,7 @@ public:
     bool ingameScreen = false;
     // The parts in registration order.
     std::vector<engine::Ref<engine::Component>> components;
+    // The ropes of the board, counted once the builder has made them all.
     int total_items = 0;
     // The pending switch-off of the solver's stepping.
     engine::DelayedCallId tw1 = 0;

@@ -5,7 +5,8 @@
 // The app then starts again 31 minutes later with the service down: the new
 // session's records wait in "logs_cache" and go out, in order, once it is back.
 // A level left through the settings popup reports the ropes of its built
-// board.
+// board; while the golden event runs, every record carries the point
+// multiplier its streak has reached.
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,14 @@
 #include "board/controllers/LevelController.h"
 #include "core/ConfigManager.h"
 #include "engine/ui/UiTestDriver.h"
+#include "events/EventGoldenManager.h"
 #include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
+#include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
 #include "engine/core/Find.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -92,13 +95,16 @@ protected:
         return found;
     }
 
-    // A returning player at level on the menu, the start offers closed.
-    MainScreenUI* StartOnMenu(int level) {
+    // A returning player at level on the menu, the start offers (and the
+    // golden event's tutorial, when it opens) closed.
+    MainScreenUI* StartOnMenu(int level, bool golden = false) {
         ReturningPlayer(level);
+        if (golden) golden_join::Configure();
         // Every win goes back to the menu.
         ConfigManager::CF_BackToMenu(1);
         StartWithIngestion();
         if (!RunThroughSplash()) return nullptr;
+        if (golden) golden_join::Close(engine_, kDt, 900);
         MainScreenUI* menu = WaitForMenu();
         engine_.RunFrames(60, kDt);
         pack_offers::CloseAll(engine_, kDt);
@@ -245,6 +251,31 @@ TEST_F(AnalyticsIngestionRoadTest, ALevelLeftFromTheSettingsReportsTheRopesOfIts
     EXPECT_EQ(exits[0]["eventData"]["play_type"], "home");
     EXPECT_EQ(exits[0]["eventData"]["total_items"], ropes);
     EXPECT_EQ(exits[0]["eventData"]["cleared_items"], 0);
+}
+
+TEST_F(AnalyticsIngestionRoadTest, WhileTheGoldenEventRunsTheRecordsCarryItsStreakMultiplier) {
+    // The golden event starts at level 3 with the multipliers 1, 2 and 3.
+    ASSERT_NE(StartOnMenu(3, true), nullptr);
+    ASSERT_TRUE(EventGoldenManager::Current() && EventGoldenManager::Current()->goldenData);
+    ASSERT_TRUE(EventGoldenManager::Current()->IsEventActive());
+
+    // Level 3 is played at the first step and won; level 4 starts at the second.
+    WinAndContinue(Play());
+    ASSERT_NE(WaitForMenu(), nullptr);
+    engine_.RunFrames(8 * 60, kDt);
+    pack_offers::CloseAll(engine_, kDt);
+    ASSERT_NE(Play(), nullptr);
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return All("level_play").size() == 2; }, 600));
+
+    const std::vector<ordered_json> plays = All("level_play");
+    EXPECT_EQ(plays[0]["eventData"]["level"], 3);
+    EXPECT_EQ(plays[0]["streak_event_golden"], 1);
+    const std::vector<ordered_json> ends = All("level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["eventData"]["result"], "win");
+    EXPECT_EQ(ends[0]["streak_event_golden"], 1) << "the win moves the streak on after its record";
+    EXPECT_EQ(plays[1]["eventData"]["level"], 4);
+    EXPECT_EQ(plays[1]["streak_event_golden"], 2);
 }
 
 } // namespace

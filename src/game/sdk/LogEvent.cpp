@@ -1,11 +1,13 @@
 #include "sdk/LogEvent.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
 
 #include "core/DataManager.h"
 #include "core/DataUserManager.h"
 #include "economy/StreakTimeManager.h"
+#include "events/EventGoldenManager.h"
 #include "online/DataUser.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -155,6 +157,18 @@ platform::services::AnalyticsParams IAPParams(const std::string& position, IAP_S
     return params;
 }
 
+// The golden event's point multiplier at the step its win streak has
+// reached; 0 while the player holds no golden record or its variant has no
+// multiplier list.
+std::int32_t GoldenStreakMultiplier() {
+    const EventGoldenManager* golden = EventGoldenManager::Current();
+    if (!golden || !golden->goldenData) return 0;
+    const EventGoldenConfig* config = golden->goldenConfig();
+    if (!config || config->listPointMulti.empty()) return 0;
+    const auto last = static_cast<std::int32_t>(config->listPointMulti.size()) - 1;
+    return config->listPointMulti[static_cast<std::size_t>(std::clamp(golden->goldenData->multiPointState, 0, last))];
+}
+
 } // namespace
 
 void LogEvent::LogIAPShow(const std::string& position, IAP_ShowType show_type, IAP_ShowAction show_action,
@@ -243,10 +257,9 @@ platform::services::AnalyticsParams LogEvent::OnProvideProperties() {
     params.Set("balance_freezetime", data ? data->BoosterFreezeTime() : 0);
     params.Set("balance_hammer", data ? data->BoosterHammer() : 0);
     params.Set("balance_heart", DataManager::Heart());
-    // The bonus seconds the running level's win streak gave; the golden
-    // event's multiplier does not run in this game.
+    // The bonus seconds the running level's win streak gave.
     params.Set("streak_time", StreakTimeManager::CurrentTimeStreak());
-    params.Set("streak_event_golden", 0);
+    params.Set("streak_event_golden", GoldenStreakMultiplier());
     return params;
 }
 

@@ -1,8 +1,9 @@
 // The whole app with a loopback log service that is down: the event-log
-// records of the first run land in "log.dat"; the next start of the app on
-// the same device, with the service up, sends its own login record and then
-// the kept records in the order they were made, each once, to the addresses
-// of their first attempts.
+// records of the first run (the login, and a level started from the menu's
+// play button and won by drags) land in "log.dat"; the next start of the app
+// on the same device, with the service up, sends its own login record and
+// then the kept records in the order they were made, each once, to the
+// addresses of their first attempts.
 //
 // The frames run on the manual clock while the uploads travel over real
 // sockets, so no other record may race with them: the attribution client
@@ -20,16 +21,25 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "engine/ui/UiTestDriver.h"
+#include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
+#include "flow/StartPanel.h"
 #include "online/ApiManager.h"
 #include "online/LogEventApi.h"
 #include "online/OnlineSettings.h"
 #include "platform/services/SimulatedAttribution.h"
+#include "sdk/SDKManager.h"
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/app_world.h"
+#include "tests/support/pack_offers.h"
 
 using Myapi::LogEventApi;
 
 namespace {
+
+// The returning player's level: a plain one of the easy kind.
+constexpr int kPlayerLevel = 5;
 
 class OnlineEventLogRoadTest : public AppWorld {
 protected:
@@ -77,37 +87,47 @@ protected:
     engine::HttpClientSettings previous_;
 };
 
-TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtTheNextStart) {
-    FreshDevice();
+TEST_F(OnlineEventLogRoadTest, ALevelPlayedWhileTheServiceIsDownIsSentInOrderAtTheNextStart) {
+    ReturningPlayer(kPlayerLevel);
     server.Fail("/login");
     server.Fail("/logLevel");
     StartWithLogServer();
     ASSERT_TRUE(RunThroughSplash());
+    ASSERT_NE(WaitForMenu(), nullptr);
+    pack_offers::CloseAll(engine_, kDt);
 
-    // The SDK layer's records of the first run: the login, a level's start and its win.
+    // The SDK manager logs the login two seconds after it starts.
+    LogEventApi& log = LogEventApi::Instance();
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 1; })) << QueuedUrls();
+    // Five seconds later it tries the kept login once more, in vain.
+    ASSERT_TRUE(testnet::StepUntil(
+        engine_, [&] { return log.listQueueLog.front().tryCount == 1 && server.RequestCount() == 2; }));
+
+    // The play button starts the level: its start goes to the event log.
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 2; })) << QueuedUrls();
+
+    // Won by drags on the board: its end follows with the seconds it was open.
+    ASSERT_EQ(PlayLevelByDrags(), autoplay::Outcome::Won);
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 3; })) << QueuedUrls();
+    const int seconds = zentrik::sdk::SDKManager::Instance->totalTimePlayGame;
+    EXPECT_GT(seconds, 0);
     std::vector<std::string> bodies = {
         "",
-        R"({"level":1,"mode":"classic","levelDifficulty":"Normal","duration":"0","passLevelStatus":"Play","where":"home"})",
-        R"({"level":1,"mode":"classic","levelDifficulty":"Normal","duration":"42","passLevelStatus":"Win","where":"home"})"};
-    LogEventApi& log = LogEventApi::Instance();
-    // The SDK manager logs the login two seconds after it starts.
-    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 1; }));
-    clock.Advance(1000);
-    log.logLevel(1, "classic", Myapi::TypeDif::Normal, Myapi::LevelPassStatus::Play, 0, "home");
-    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 2; }));
-    clock.Advance(42'000);
-    log.logLevel(1, "classic", Myapi::TypeDif::Normal, Myapi::LevelPassStatus::Win, 42, "home");
-    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return log.listQueueLog.size() == 3; }));
+        R"({"level":5,"mode":"Classic","levelDifficulty":"Easy","duration":"0","passLevelStatus":"Play",)"
+        R"("where":"play"})",
+        R"({"level":5,"mode":"Classic","levelDifficulty":"Easy","duration":")" + std::to_string(seconds) +
+            R"(","passLevelStatus":"Win","where":"win"})"};
 
     const std::vector<std::string> lines = FileLines();
     ASSERT_EQ(lines.size(), 3u);
     std::vector<std::string> urls;
-    const std::int64_t times[] = {kNow, kNow + 1000, kNow + 43'000};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::optional<Myapi::ObjectLog> record = LogEventApi::ParseLine(lines[i]);
         ASSERT_TRUE(record.has_value()) << lines[i];
-        EXPECT_EQ(record->logId, times[i]);
-        EXPECT_EQ(record->tryCount, 0);
+        EXPECT_EQ(record->tryCount, i == 0 ? 1 : 0);
         if (i == 0) {
             EXPECT_TRUE(record->jsonData.starts_with(R"({"country":")")) << record->jsonData;
             bodies[0] = record->jsonData;
@@ -115,11 +135,11 @@ TEST_F(OnlineEventLogRoadTest, RecordsKeptWhileTheServiceIsDownGoOutInOrderAtThe
         EXPECT_EQ(record->jsonData, bodies[i]);
         EXPECT_EQ(lines[i], LogEventApi::FormatLine(*record));
         EXPECT_TRUE(record->url.starts_with(server.Base() + (i == 0 ? "/login?" : "/logLevel?"))) << record->url;
-        EXPECT_TRUE(record->url.ends_with("&createTime=" + std::to_string(times[i] / 1000))) << record->url;
+        EXPECT_TRUE(record->url.ends_with("&createTime=" + std::to_string(record->logId / 1000))) << record->url;
         urls.push_back(record->url);
     }
     const std::size_t firstRunRequests = server.RequestCount();
-    EXPECT_EQ(firstRunRequests, 3u);
+    EXPECT_EQ(firstRunRequests, 4u);
 
     // An hour later the app starts again on the same device with the service up.
     StopApp();

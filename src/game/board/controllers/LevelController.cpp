@@ -39,8 +39,10 @@
 #include "mechanics/board_mechanics/RollingDoorMechanicManager.h"
 #include "mechanics/tutorials/UITutorial.h"
 #include "online/APIHub.h"
+#include "online/LogEventApi.h"
 #include "sdk/SdkUtil.h"
 #include "sdk/LogEvent.h"
+#include "sdk/SDKManager.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
 #include "ui/AUDIO_CLIP_NAME.h"
@@ -57,6 +59,20 @@ using controllers::Screens;
 
 engine::Transform* NewHolder(const char* name, engine::Transform* parent) {
     return engine::GameObject::Create(name, parent)->transform();
+}
+
+// How the event log names a level's start: a retry after a loss is played again.
+Myapi::LevelPassStatus StartStatus(const std::string& playType) {
+    return playType == "replay" ? Myapi::LevelPassStatus::PlayRe : Myapi::LevelPassStatus::Play;
+}
+
+// How the event log names a level's end: a win, a loss, a level left for a
+// retry, or a level given up for the menu.
+Myapi::LevelPassStatus EndStatus(const std::string& result, const std::string& reason) {
+    if (result == "win") return Myapi::LevelPassStatus::Win;
+    if (reason == "setting_retry") return Myapi::LevelPassStatus::End4Re;
+    if (reason == "setting_quit") return Myapi::LevelPassStatus::EndOther;
+    return Myapi::LevelPassStatus::Lose;
 }
 
 } // namespace
@@ -83,6 +99,7 @@ void LevelController::Awake() {
         LogEvent::LogLevelPlay(AnalyticsLevel(), AnalyticsLevelUse(), AnalyticsLevelType(), AnalyticsPlayType(),
                                DataManager::ConsecutiveLevel(), AnalyticsMode(), AnalyticsRequireTime(), bonusTime,
                                static_cast<float>(personalizationTime));
+        OpenLevelInSdk();
     });
 }
 
@@ -689,6 +706,22 @@ void LevelController::LogLevelEnd(const std::string& result, const std::string& 
                           AnalyticsPlayType(), DataManager::ConsecutiveLevel(), AnalyticsMode(), result, reason,
                           AnalyticsRequireTime(), bonusTime, static_cast<float>(personalizationTime),
                           GetRopeSequence());
+    CloseLevelInSdk(EndStatus(result, reason), reason.empty() ? result : reason);
+}
+
+void LevelController::OpenLevelInSdk() {
+    zentrik::sdk::SDKManager* sdk = zentrik::sdk::SDKManager::Instance.get();
+    if (!sdk) return;
+    sdk->onPlayGame(AnalyticsLevel(), static_cast<int>(StartStatus(AnalyticsPlayType())), AnalyticsPlayType(),
+                    AnalyticsMode(), GameManager::CurrentDifficultLevel);
+    levelOpenInSdk_ = true;
+}
+
+void LevelController::CloseLevelInSdk(Myapi::LevelPassStatus status, const std::string& where) {
+    if (!levelOpenInSdk_) return;
+    levelOpenInSdk_ = false;
+    if (zentrik::sdk::SDKManager* sdk = zentrik::sdk::SDKManager::Instance.get())
+        sdk->onEndGame(static_cast<int>(status), where);
 }
 
 void LevelController::LogLevelExit(const std::string& play_type) {

@@ -48,6 +48,10 @@ namespace engine {
 struct Prefab;
 }
 
+namespace Myapi {
+enum class LevelPassStatus;
+}
+
 namespace Vornic {
 
 class BackgroundChanger;
@@ -169,6 +173,10 @@ private:
     void Lose(const std::string& loseBy, ELoseBy typeLose);
     void OnReviveResult(bool revived, float seconds, const std::string& loseBy, ELoseBy typeLose);
     void LogLevelEnd(const std::string& result, const std::string& reason);
+    // The SDK layer's level tracker: the level opens once it has started and
+    // closes at its end, each time with its record for the event log.
+    void OpenLevelInSdk();
+    void CloseLevelInSdk(Myapi::LevelPassStatus status, const std::string& where);
     void CheckShuffeAfterPull(AbsRope* rope);
     void onPauseGame();
     void onResumeGame();
@@ -185,6 +193,8 @@ private:
     bool subscribing_ = false;
     // The attempt number; a callback of an older attempt finds it changed.
     int attempt_ = 0;
+    // This attempt was opened in the SDK layer's level tracker and not closed yet.
+    bool levelOpenInSdk_ = false;
 };
 
 } // namespace Vornic

@@ -3,7 +3,9 @@
 // play button and won by drags) land in "log.dat"; the next start of the app
 // on the same device, with the service up, sends its own login record and
 // then the kept records in the order they were made, each once, to the
-// addresses of their first attempts.
+// addresses of their first attempts. A purchase in the shop reaches the
+// service from a device with an advertising id; a device without one is a
+// test device and reports none.
 //
 // The frames run on the manual clock while the uploads travel over real
 // sockets, so no other record may race with them: the attribution client
@@ -14,22 +16,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "economy/UIReceiveGift.h"
+#include "engine/device/Screen.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/MainScreenUI.h"
 #include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
+#include "flow/SwipePanel.h"
 #include "online/ApiManager.h"
 #include "online/LogEventApi.h"
 #include "online/OnlineSettings.h"
 #include "platform/services/SimulatedAttribution.h"
+#include "platform/store/IStore.h"
+#include "platform/store/SimulatedStore.h"
 #include "sdk/SDKManager.h"
+#include "shop/GoldPack.h"
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
@@ -47,16 +56,18 @@ protected:
         AppWorld::SetUp();
         attribution.ScriptConversionFailure("no conversion data for this device");
         platform::services::Attribution::Install(&attribution);
-        for (const char* path : {"/login", "/logLevel"})
+        for (const char* path : {"/login", "/logLevel", "/logInApp"})
             server.AnswerText("POST", path, R"({"status":1,"message":"ok"})");
         server.Start();
         previous_ = engine::HttpClient::DefaultSettings();
+        platform::store::IStore::Install(&store);
     }
     void TearDown() override {
         StopApp();
         server.Stop();
         engine::HttpClient::SetDefaultSettings(previous_);
         platform::services::Attribution::Install(nullptr);
+        platform::store::IStore::Install(nullptr);
     }
 
     // Starts the app with the log service set, as the --log-server option does.
@@ -82,8 +93,30 @@ protected:
         return text;
     }
 
+    // A returning player on the menu buys the first gold card on the shop
+    // page; true once the gold has been granted.
+    bool BuyGoldInTheShop() {
+        StartWithLogServer();
+        if (!RunThroughSplash()) return false;
+        MainScreenUI* menu = WaitForMenu();
+        if (!menu) return false;
+        pack_offers::CloseAll(engine_, kDt);
+        engine::GameObject* tab = menu->gameObject()->transform()->Find("TabBar/Tab_Shop")->gameObject();
+        if (!engine::ui::Click(tab, kDt)) return false;
+        if (!engine_.RunUntil([menu] { return menu->swipePanel->CurrentIndex() == 0; }, 60, kDt)) return false;
+        engine_.RunFrames(40, kDt);
+        GoldPack* card = nullptr;
+        for (GoldPack* pack : engine::FindObjectsOfType<GoldPack>())
+            if (pack->TypePackage() == master::PackType::GoldPack1 && pack->gameObject()->activeInHierarchy()) card = pack;
+        if (!card) return false;
+        const int gold = DataManager::Gold();
+        if (!engine::ui::Click(card->packs[0].buyButton->gameObject(), kDt)) return false;
+        return engine_.RunUntil([gold] { return DataManager::Gold() > gold; }, 600, kDt);
+    }
+
     testnet::RecordingHttpsServer server;
     platform::services::SimulatedAttribution attribution;
+    platform::store::SimulatedStore store;
     engine::HttpClientSettings previous_;
 };
 
@@ -168,6 +201,38 @@ TEST_F(OnlineEventLogRoadTest, ALevelPlayedWhileTheServiceIsDownIsSentInOrderAtT
     }
     // Every record was taken, so the retry file keeps none.
     EXPECT_TRUE(FileLines().empty());
+}
+
+TEST_F(OnlineEventLogRoadTest, APurchaseReachesTheServiceOnlyFromADeviceWithAnAdvertisingId) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::Screen::SetResolution(270, 480, false);
+    // The phone hands the game its advertising id at start-up.
+    ReturningPlayer(kPlayerLevel);
+    ASSERT_TRUE(BuyGoldInTheShop());
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] {
+        return !server.RequestsTo("/logInApp").empty() && !store.confirmedTransactions().empty();
+    }));
+    ASSERT_EQ(store.confirmedTransactions().size(), 1u);
+    const auto sent = server.RequestsTo("/logInApp");
+    ASSERT_EQ(sent.size(), 1u);
+    // The reported value is the built-in 70 % of the store's $0.99.
+    EXPECT_EQ(sent[0].body, Myapi::ApiManager::EncodeFormText(
+                                R"({"level":)" + std::to_string(zentrik::sdk::GameRes::LevelCommon()) +
+                                R"(,"productId":"com.zentrik.ropes.gold_pack_1","transactionId":")" +
+                                store.confirmedTransactions().at(0) +
+                                R"(","purchaseToken":"purchaseToken","currencyCode":"USD","price":0.693,)"
+                                R"("where":"shop"})"));
+
+    // A phone without an advertising id is a test device: its purchase is
+    // granted but not reported.
+    StopApp();
+    server.Clear();
+    ReturningPlayer(kPlayerLevel);
+    sandbox.device().gameUtil().SetAdsIdentify("");
+    ASSERT_TRUE(BuyGoldInTheShop());
+    EXPECT_TRUE(zentrik::sdk::SDKManager::isDeviceTest());
+    testnet::StepUntil(engine_, [] { return false; }, 200);
+    EXPECT_TRUE(server.RequestsTo("/logInApp").empty());
 }
 
 } // namespace

@@ -423,9 +423,9 @@ constexpr std::string_view kTestDevices = "";
 } // namespace
 
 bool SDKManager::isDeviceTest() {
-    // An empty id is found in any list: a device without one is no test device.
+    // An empty id is found in any list: a device that has none counts as a test device.
     const std::string id = engine::PlayerPrefs::GetString(GameHelper::kKeyAdsIdentify, "");
-    return !id.empty() && kTestDevices.find(id) != std::string_view::npos;
+    return kTestDevices.find(id) != std::string_view::npos;
 }
 
 } // namespace zentrik::sdk

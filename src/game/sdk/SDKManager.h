@@ -282,7 +282,8 @@ public:
     std::string getDeviceId() const;
 
     // The device is a test device: the built-in list of test devices holds
-    // the stored advertising id. A device without an id is never one.
+    // the stored advertising id. The list is empty, so exactly a device
+    // without an advertising id is one.
     static bool isDeviceTest();
 
 protected:

@@ -414,11 +414,11 @@ TEST_F(SdkServicesTest, AnAdClickKeepsTheResumeAdAwayUntilItsLinkIsBack) {
     EXPECT_TRUE(device->isAlowShowAppOpenAd);
 }
 
-TEST_F(SdkServicesTest, ADeviceWithoutAnAdvertisingIdIsNoTestDevice) {
+TEST_F(SdkServicesTest, ExactlyADeviceWithoutAnAdvertisingIdIsATestDevice) {
     PlayerPrefs::DeleteKey(GameHelper::kKeyAdsIdentify);
-    EXPECT_FALSE(SDKManager::isDeviceTest());
+    EXPECT_TRUE(SDKManager::isDeviceTest());
     PlayerPrefs::SetString(GameHelper::kKeyAdsIdentify, "");
-    EXPECT_FALSE(SDKManager::isDeviceTest());
+    EXPECT_TRUE(SDKManager::isDeviceTest());
     PlayerPrefs::SetString(GameHelper::kKeyAdsIdentify, "00000000-0000-4000-8000-000000000001");
     EXPECT_FALSE(SDKManager::isDeviceTest());
 }

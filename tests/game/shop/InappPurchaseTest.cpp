@@ -177,8 +177,8 @@ TEST_F(InappPurchaseTest, RevenueIsReportedForThisRunsPurchaseOnARealDeviceOnly)
     const Case cases[] = {
         {true, false, 49, true, false},
         {true, false, 50, true, true},
-        // A device without an advertising id is no test device: it reports too.
-        {false, false, 50, true, true},
+        // A device without an advertising id is a test device: it reports nothing.
+        {false, false, 50, false, false},
         {true, true, 70, false, false},
     };
     for (const Case& c : cases) {

@@ -178,7 +178,13 @@ TEST_F(ShopRoadTest, TheDaysSecondFreeGoldAdGrantsTheGoldOnceAndTheNextDayStarts
     ASSERT_FALSE(ads.Shown("gift").empty());
     EXPECT_NE(ads.Shown("gift").back().find("free_gold"), std::string::npos);
 
+    // A closed rewarded ad loads no other by itself: the next tap finds
+    // none and has one loaded, and the tap after it shows that.
     ads.Run(4.0f);
+    ASSERT_TRUE(engine::ui::Click(free->btnAds->gameObject(), kDt));
+    ads.Run(3.0f);
+    EXPECT_EQ(free->txtCountAds->text(), "1/2");
+    EXPECT_EQ(ads.Shown("gift").size(), shownBefore + 1) << "no ad was ready";
     ASSERT_TRUE(engine::ui::Click(free->btnAds->gameObject(), kDt));
     for (int i = 0; i < 10 && free->txtCountAds->text() != "2/2"; ++i) ads.Run(0.5f);
     EXPECT_EQ(free->txtCountAds->text(), "2/2");

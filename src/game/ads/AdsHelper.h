@@ -133,9 +133,11 @@ public:
     engine::Ref<AdsBase> adsAdmob, adsAdmobMy, adsAdmobLower, adsAdmobMyLower, adsFb, adsIron, adsApplovinMax,
         adsApplovinMaxMy, adsApplovinMaxLow, adsMyTarget, adsMyYandex, adsToponMe;
     // An adapter reloads the closed placement itself (else "full_default"),
-    // and reloads a closed rewarded placement at all.
-    bool isFullLoadWhenClose = true;
-    bool isGiftLoadWhenClose = true;
+    // and reloads a closed rewarded placement at all. Both off: a closed
+    // interstitial brings a preload of "full_default", a closed rewarded ad
+    // none (the next level start preloads one).
+    bool isFullLoadWhenClose = false;
+    bool isGiftLoadWhenClose = false;
     // Backdrop behind the banner area; backdrop behind interstitials and
     // rewarded ads (with at least one child); the overlay shown while the
     // game waits for an ad.

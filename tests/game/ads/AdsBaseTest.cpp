@@ -200,16 +200,19 @@ TEST_F(AdsBaseTest, ClosesReloadTwoSecondsLater) {
                 lines.push_back(line.text.substr(prefix.size(), line.text.find(' ', prefix.size()) - prefix.size()));
         return lines;
     };
-    adapter->onFullClose("full_splash");
+    // By default a closed interstitial brings a preload of the default
+    // placement; with the switch on, of its own one (never of the splash's).
+    EXPECT_FALSE(facade->isFullLoadWhenClose);
     adapter->onFullClose("full_win");
-    facade->isFullLoadWhenClose = false;
+    facade->isFullLoadWhenClose = true;
+    adapter->onFullClose("full_splash");
     adapter->onFullClose("full_win");
     clock.Advance(1999);
     engine_.Step();
     EXPECT_TRUE(reloads().empty());
     clock.Advance(1);
     engine_.Step();
-    EXPECT_EQ(reloads(), (std::vector<std::string>{"full_default", "full_win", "full_default"}));
+    EXPECT_EQ(reloads(), (std::vector<std::string>{"full_default", "full_default", "full_win"}));
 }
 
 } // namespace

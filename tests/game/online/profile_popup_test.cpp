@@ -66,8 +66,19 @@ protected:
 
     void TearDown() override { ads.reset(); }
 
-    // The rewarded ad plays out on the phone's ad screen and the next one loads.
+    // The rewarded ad plays out on the phone's ad screen.
     void WatchAd() { ads->Run(3.0f); }
+
+    // A closed rewarded ad loads no other by itself: the next tap on the
+    // cell finds none and has one loaded, and the tap after it shows that.
+    void TapAfterAClose(UIAvatarItemButton* cell) {
+        const std::size_t shown = ads->Shown("gift").size();
+        Tap(cell->buyButton.get());
+        WatchAd();
+        EXPECT_EQ(ads->Shown("gift").size(), shown) << "no ad was ready";
+        Tap(cell->buyButton.get());
+        WatchAd();
+    }
 
     // Taps the home tab's avatar; the profile popup it opens.
     UIProfilePopup* Open() {
@@ -242,23 +253,22 @@ TEST_F(ProfilePopupTest, AnAdsAvatarCountsRewardedAdsUpToItsPriceAndItsUseButton
     UIProfilePopup* popup = Open();
     UIAvatarItemButton* cell = Cell(popup, kAdsAvatar);
     // An ad that fails or ends without its reward counts nothing.
-    for (const auto& script : {ads_world::FailsToShow(), ads_world::Shows(0.5f, false)}) {
-        ads->Script("gift", script);
-        Tap(cell->buyButton.get());
-        WatchAd();
-        EXPECT_EQ(cell->priceText->text(), "0/3");
-    }
+    ads->Script("gift", ads_world::FailsToShow());
+    Tap(cell->buyButton.get());
+    WatchAd();
+    EXPECT_EQ(cell->priceText->text(), "0/3");
+    ads->Script("gift", ads_world::Shows(0.5f, false));
+    TapAfterAClose(cell);
+    EXPECT_EQ(cell->priceText->text(), "0/3");
     ads->Script("gift", ads_world::Shows(0.5f));
     Tap(Cell(popup, kFreeAvatar));
     for (const char* shown : {"1/3", "2/3"}) {
-        Tap(cell->buyButton.get());
-        WatchAd();
+        TapAfterAClose(cell);
         EXPECT_EQ(cell->priceText->text(), shown);
         EXPECT_FALSE(cell->isUnlock);
         EXPECT_EQ(Announcement(), nullptr);
     }
-    Tap(cell->buyButton.get());
-    WatchAd();
+    TapAfterAClose(cell);
     EXPECT_EQ(PlayerPrefs::GetInt("avatar_ads_count_5"), 3);
     EXPECT_EQ(Owned(kAdsAvatar), 1);
     EXPECT_TRUE(cell->isUnlock);

@@ -1,5 +1,5 @@
 #pragma once
-// Work that other threads (the HTTP and websocket workers) hand to the main
+// Work that other threads (the HTTP workers) hand to the main
 // thread. Post may be called from any thread; RunPending runs on the main
 // thread, once per frame from the engine's loop, and runs what was posted
 // before it started, in the order it was posted.

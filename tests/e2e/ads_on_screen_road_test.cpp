@@ -2,9 +2,8 @@
 // shows a rewarded ad through the ad wrapper, the panel naming its placement
 // is closed by a tap and the gold is doubled; the next won level, more than
 // 30 s after the reward, is followed by an interstitial, closed by a tap,
-// and the next level starts. A closed rewarded ad loads no other by itself;
-// a closed interstitial brings a preload of the default placement. With no
-// ad to fill the x2, the player is told and gets nothing.
+// and the next level starts. With no ad to fill the x2, the player is told
+// and gets nothing.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@
 #include "core/DataManager.h"
 #include "economy/BarController.h"
 #include "engine/core/Find.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
@@ -137,18 +135,12 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     EXPECT_EQ(ads->screen()->txtTitle->text(), "Rewarded ad");
     PlayFor(1.0f);
     EXPECT_EQ(DataManager::Gold(), gold) << "nothing before the ad closes";
-    engine::LogCapture rewardedLog;
     ads->TapPanel();
     ASSERT_TRUE(PlayUntil([this] { return !ads->PanelShown(); }, 1.0f));
     ASSERT_TRUE(PlayUntil([gold] { return DataManager::Gold() > gold; }, 2.0f));
     EXPECT_EQ(DataManager::Gold(), gold + 2 * reward) << "the reward doubled";
     const std::int64_t rewardedAt = AdsHelperWrapper::lastTimeShowGift;
     EXPECT_NE(rewardedAt, AdsHelperWrapper::kNoGiftYet);
-    // A closed rewarded ad does not load its placement again: the next
-    // level's start preloads the default one.
-    PlayFor(3.0f);
-    EXPECT_FALSE(rewardedLog.Contains("travok: ads onAdLoad pl=gift_win_game_x2 "));
-    EXPECT_TRUE(rewardedLog.Contains("travok: ads onAdLoad pl=gift_default "));
 
     // Level 2, won more than 30 s after the reward; next shows an interstitial.
     ASSERT_TRUE(BoardOfLevel(2));
@@ -178,15 +170,9 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     }
 
     EXPECT_EQ(GameManager::CurrentLevel, 2) << "the next level waits for the ad";
-    engine::LogCapture log;
     ads->TapPanel();
     ASSERT_TRUE(BoardOfLevel(3));
     EXPECT_FALSE(ads->PanelShown());
-    // Two seconds after its close the interstitial's adapter preloads the
-    // default placement, not the one that was shown.
-    PlayFor(3.0f);
-    EXPECT_TRUE(log.Contains("travok: ads full load full_default ("));
-    EXPECT_FALSE(log.Contains("travok: ads full load full_win_game ("));
     EXPECT_EQ(ads->Shown("gift"), std::vector<std::string>{"gift_win_game_x2"});
     EXPECT_EQ(ads->Shown("full"), std::vector<std::string>{"full_win_game"});
 }

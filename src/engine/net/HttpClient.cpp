@@ -69,6 +69,11 @@ std::string RefusalOf(const HttpRequest& request) {
     return {};
 }
 
+// Why an answer was stopped when its body passed the request's cap.
+std::string AnswerTooLarge(std::size_t maxBodyBytes) {
+    return "Answer larger than " + std::to_string(maxBodyBytes) + " bytes";
+}
+
 HttpResponse FailedResponse(HttpResult result, std::string error) {
     HttpResponse r;
     r.result = result;
@@ -98,6 +103,8 @@ struct HttpClient::Core {
         curl_slist* headerList = nullptr;
         HttpResponse response;
         std::string statusLine;
+        // The body passed the request's cap and the transfer was stopped.
+        bool overCap = false;
         char errorText[CURL_ERROR_SIZE] = {};
     };
 
@@ -256,7 +263,12 @@ struct HttpClient::Core {
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         response.statusCode = status;
-        if (code != CURLE_OK) {
+        if (t.overCap) {
+            response.result = HttpResult::ConnectionError;
+            response.error = AnswerTooLarge(t.job.request.maxBodyBytes);
+            // What came before the stop is no answer; its memory goes now.
+            std::vector<std::uint8_t>().swap(response.body);
+        } else if (code != CURLE_OK) {
             response.result = HttpResult::ConnectionError;
             response.error = curl_easy_strerror(code);
             if (t.errorText[0] != '\0') response.error += std::string(": ") + t.errorText;
@@ -280,6 +292,13 @@ struct HttpClient::Core {
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const std::size_t n = size * count;
+        // Counted after decoding, so a small compressed answer cannot grow
+        // past the cap either; the body never exceeds the cap, and a short
+        // count stops the transfer.
+        if (n > t->job.request.maxBodyBytes - t->response.body.size()) {
+            t->overCap = true;
+            return 0;
+        }
         t->response.body.insert(t->response.body.end(), data, data + n);
         return n;
     }

@@ -10,6 +10,10 @@
 // response; stopping that routine (its owner disabled or destroyed) cancels
 // the request.
 //
+// Memory: an answer whose body, decoded, passes the request's maxBodyBytes
+// is stopped there and fails as a ConnectionError "Answer larger than N
+// bytes", with no body.
+//
 // Certificates: by default only the system's certificate authorities are
 // trusted; settings may name a CA bundle file to trust instead.
 //

@@ -14,7 +14,7 @@ namespace engine {
 
 enum class HttpResult {
     Success,          // a 2xx answer
-    ConnectionError,  // no answer: refused address, network, certificate, time limit
+    ConnectionError,  // no answer: refused address, network, certificate, time limit, body past its cap
     ProtocolError,    // an answer with a status other than 2xx
     Cancelled,        // cancelled before it ended (seen only by awaiting tasks)
 };

@@ -1,8 +1,12 @@
 #pragma once
-// A signed duration in ticks of 100 ns.
+// A signed duration in ticks of 100 ns. Spans made from other units and
+// their sums stop at the ends of the tick range (about 29,000 years either
+// way) instead of overflowing: a span may come from a stored time.
 
 #include <compare>
 #include <cstdint>
+
+#include "engine/core/Saturating.h"
 
 namespace engine {
 
@@ -18,9 +22,13 @@ public:
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
 
     static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
-    static constexpr TimeSpan FromMilliseconds(std::int64_t ms) { return TimeSpan(ms * kTicksPerMillisecond); }
-    static constexpr TimeSpan FromSeconds(std::int64_t seconds) { return TimeSpan(seconds * kTicksPerSecond); }
-    static constexpr TimeSpan FromDays(std::int64_t days) { return TimeSpan(days * kTicksPerDay); }
+    static constexpr TimeSpan FromMilliseconds(std::int64_t ms) {
+        return TimeSpan(SaturatingMul(ms, kTicksPerMillisecond));
+    }
+    static constexpr TimeSpan FromSeconds(std::int64_t seconds) {
+        return TimeSpan(SaturatingMul(seconds, kTicksPerSecond));
+    }
+    static constexpr TimeSpan FromDays(std::int64_t days) { return TimeSpan(SaturatingMul(days, kTicksPerDay)); }
 
     constexpr std::int64_t Ticks() const { return ticks_; }
 
@@ -38,9 +46,9 @@ public:
     constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
     constexpr double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
 
-    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
-    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
-    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(SaturatingAdd(ticks_, other.ticks_)); }
+    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(SaturatingSub(ticks_, other.ticks_)); }
+    constexpr TimeSpan operator-() const { return TimeSpan(SaturatingSub(std::int64_t{0}, ticks_)); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

@@ -10,6 +10,7 @@
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsMyTarget.h"
 #include "ads/AdsConfigText.h"
+#include "core/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
@@ -1590,14 +1591,10 @@ std::string IdsText(const std::vector<int>& ids) {
     return text;
 }
 
-// A rule value: a JSON number or a numeric text, as a 32-bit integer.
-int RuleValue(const nlohmann::json& value) {
-    if (value.is_number_integer()) {
-        const auto wide = value.get<std::int64_t>();
-        if (wide < INT32_MIN || wide > INT32_MAX) throw std::out_of_range("rule value out of range");
-        return static_cast<int>(wide);
-    }
-    if (value.is_number()) return static_cast<int>(value.get<double>());
+// A rule value: a JSON number or a numeric text, as a 32-bit integer (a
+// fraction cut off); a number beyond 32 bits does not read.
+int RuleValue(const std::string& member, const nlohmann::json& value) {
+    if (value.is_number()) return JsonFields::Get<int>(value, member.c_str());
     if (value.is_string()) {
         if (const auto parsed = ParseInt(value.get<std::string>())) return *parsed;
         throw std::invalid_argument("rule value \"" + value.get<std::string>() + "\" is not a number");
@@ -1606,13 +1603,13 @@ int RuleValue(const nlohmann::json& value) {
 }
 
 void SetRuleField(AdCfPlacement& rule, const std::string& member, const nlohmann::json& value) {
-    if (member == "flag") rule.flagShow = RuleValue(value);
-    else if (member == "lv") rule.lvStart = RuleValue(value);
-    else if (member == "num") rule.maxShow = RuleValue(value);
-    else if (member == "del_time") rule.delTime = RuleValue(value);
-    else if (member == "over") rule.numOver = RuleValue(value);
-    else if (member == "apply_interval") rule.apply_interval = RuleValue(value);
-    else if (member == "type_ad") rule.typeAd = RuleValue(value);
+    if (member == "flag") rule.flagShow = RuleValue(member, value);
+    else if (member == "lv") rule.lvStart = RuleValue(member, value);
+    else if (member == "num") rule.maxShow = RuleValue(member, value);
+    else if (member == "del_time") rule.delTime = RuleValue(member, value);
+    else if (member == "over") rule.numOver = RuleValue(member, value);
+    else if (member == "apply_interval") rule.apply_interval = RuleValue(member, value);
+    else if (member == "type_ad") rule.typeAd = RuleValue(member, value);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "ads/AdsConfigText.h"
 #include "ads/AdsHelper.h"
+#include "core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
@@ -335,8 +336,10 @@ void ObjectAdsCf::parserDayActive(const nlohmann::ordered_json& data) {
             throw nlohmann::ordered_json::type_error::create(302, "active-day value of \"" + name + "\" is not an object",
                                                      &value);
         for (std::size_t i = first; i < fullDayActiveCon.size(); ++i) {
-            if (value.contains("dtShow")) fullDayActiveCon[i].setDeltaTime(value.at("dtShow").get<int>());
-            if (value.contains("dCall")) fullDayActiveCon[i].deltaCall = value.at("dCall").get<int>();
+            if (value.contains("dtShow"))
+                fullDayActiveCon[i].setDeltaTime(JsonFields::Get<int>(value.at("dtShow"), "dtShow"));
+            if (value.contains("dCall"))
+                fullDayActiveCon[i].deltaCall = JsonFields::Get<int>(value.at("dCall"), "dCall");
         }
     }
 }
@@ -345,7 +348,7 @@ void ObjectAdsCf::parSerSpecial(const nlohmann::ordered_json& data) {
     listSpecialShow.clear();
     if (!data.is_object() || data.empty()) return;
     specialType = 0;
-    if (data.contains("type")) specialType = data.at("type").get<int>();
+    if (data.contains("type")) specialType = JsonFields::Get<int>(data.at("type"), "type");
     if (!data.contains("data")) return;
     const nlohmann::ordered_json& entries = data.at("data");
     if (!entries.is_array() || entries.empty()) return;

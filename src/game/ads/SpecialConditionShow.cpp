@@ -1,7 +1,10 @@
 #include "ads/SpecialConditionShow.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
+#include "core/JsonFields.h"
 #include "engine/core/Log.h"
 
 namespace zentrik::sdk {
@@ -23,13 +26,14 @@ void SpecialConditionShow::fromStringData(const nlohmann::json& data) {
     stepGift.clear();
     if (!data.is_object()) return;
     try {
-        if (data.contains("start")) startCon = data.at("start").get<int>();
-        if (data.contains("end")) endCon = data.at("end").get<int>();
-        if (data.contains("delta")) deltal4Show = data.at("delta").get<int>();
+        if (data.contains("start")) startCon = JsonFields::Get<int>(data.at("start"), "start");
+        if (data.contains("end")) endCon = JsonFields::Get<int>(data.at("end"), "end");
+        if (data.contains("delta")) deltal4Show = JsonFields::Get<int>(data.at("delta"), "delta");
         // A JSON null step is an empty step.
         if (data.contains("full")) stepFull = data.at("full").is_null() ? "" : data.at("full").get<std::string>();
         if (data.contains("gift")) stepGift = data.at("gift").is_null() ? "" : data.at("gift").get<std::string>();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
+        // A value of the wrong kind, or a number beyond 32 bits.
         engine::Log::Info(std::string("travok: fromStringData ex=") + e.what());
     }
 }

@@ -3,17 +3,20 @@
 // the resource sprite table) from their JSON documents. Enumerations are
 // written by member name ("Rope", "GOLD"), sprites by sprite name, on-demand
 // references by asset key, colours as [r, g, b] or [r, g, b, a] in 0..1.
-// A field that is absent takes its default; a field of the wrong shape throws
-// std::runtime_error, so the reader can skip that entry with one log line.
+// A field that is absent takes its default; a field of the wrong shape, or a
+// number its field cannot hold, throws std::runtime_error, so the reader can
+// skip that entry with one log line.
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/DataResource.h"
+#include "core/JsonFields.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/EnumNames.h"
@@ -26,6 +29,8 @@ public:
     static T ReadValue(const nlohmann::json& data, const char* key, T fallback) {
         auto found = data.find(key);
         if (found == data.end() || found->is_null()) return fallback;
+        if (const nlohmann::json* bad = JsonFields::OutOfRange<T>(*found))
+            throw std::runtime_error(std::string("field \"") + key + "\" holds " + bad->dump() + ", out of its range");
         try {
             return found->template get<T>();
         } catch (const nlohmann::json::exception&) {
@@ -44,7 +49,9 @@ public:
             throw std::runtime_error(std::string("field \"") + key + "\" names no member: \"" + name + "\"");
         }
         if (found->is_number_integer()) {
-            auto value = static_cast<E>(found->template get<int>());
+            if (JsonFields::OutOfRange<E>(*found))
+                throw std::runtime_error(std::string("field \"") + key + "\" is no member: " + found->dump());
+            auto value = static_cast<E>(found->template get<std::underlying_type_t<E>>());
             if (!engine::EnumName(value).empty()) return value;
             throw std::runtime_error(std::string("field \"") + key + "\" is no member: " + found->dump());
         }
@@ -80,7 +87,7 @@ public:
             throw std::runtime_error(std::string("field \"") + key + "\" is not a colour [r, g, b(, a)]");
         glm::vec4 colour(0.0f, 0.0f, 0.0f, 1.0f);
         for (std::size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number())
+            if (!value[i].is_number() || JsonFields::OutOfRange<float>(value[i]))
                 throw std::runtime_error(std::string("field \"") + key + "\" is not a colour [r, g, b(, a)]");
             colour[static_cast<glm::length_t>(i)] = value[i].get<float>();
         }

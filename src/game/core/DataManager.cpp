@@ -27,6 +27,7 @@
 #include "level_data/DataLevelExtractor.h"
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/JsonNesting.h"
@@ -350,7 +351,7 @@ void DataManager::AddHeart(int amount, const std::string& where, bool hasAnimati
     if (typeHeart != 0) {
         const std::int64_t now = NowMs();
         const std::int64_t end = HeartManager::infinityEndTime;
-        HeartManager::InfinityEndTime((end < now ? now : end) + amount);
+        HeartManager::InfinityEndTime(engine::SaturatingAdd(end < now ? now : end, std::int64_t{amount}));
         return;
     }
     const int old = Heart();

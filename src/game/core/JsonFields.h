@@ -76,6 +76,18 @@ public:
         value = std::move(read);
     }
 
+    // The value as a T, for readers that end at the first bad value with a
+    // log line of their own: std::out_of_range, naming the member and the
+    // value, when a T cannot hold it; the JSON library's type error when it
+    // is of another kind.
+    template <typename T, typename BasicJsonType>
+    static T Get(const BasicJsonType& v, const char* key) {
+        if (const BasicJsonType* bad = OutOfRange<T>(v))
+            throw std::out_of_range(std::string("\"") + key + "\" holds " + bad->dump() +
+                                    ", out of range of its field");
+        return v.template get<T>();
+    }
+
     // The first number in the value that a T cannot hold, or null. Values of
     // another kind are left to the JSON library's own type check.
     template <typename T, typename BasicJsonType>

@@ -9,6 +9,7 @@
 #include "core/ZkTime.h"
 #include "economy/StoredTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
@@ -22,6 +23,14 @@ constexpr std::int64_t kMsPerSecond = 1000;
 constexpr const char* kWhereRecover = "recover";
 constexpr const char* kWhereReceiveHeart = "receive_heart";
 constexpr const char* kReasonReward = "reward";
+
+// When the next heart comes back: the last refill plus the recovery time.
+// The stored refill time may be anything, so the sum stops at the ends of
+// the time range.
+std::int64_t NextHeartTime() {
+    return engine::SaturatingAdd(HeartManager::LastTimeAddHeart(),
+                                 static_cast<std::int64_t>(HeartManager::CF_RecoverTimeHeart()) * kMsPerSecond);
+}
 
 } // namespace
 
@@ -61,7 +70,7 @@ void HeartManager::CF_GoldBuyHeart(int value) { engine::PlayerPrefs::SetInt(kKey
 
 std::int64_t HeartManager::AddTime(std::int64_t timeCurrent, int secon, int mini, int hour, int day) {
     const std::int64_t seconds = static_cast<std::int64_t>(secon) + 60LL * mini + 3600LL * hour + 86400LL * day;
-    return timeCurrent + seconds * kMsPerSecond;
+    return engine::SaturatingAdd(timeCurrent, seconds * kMsPerSecond);
 }
 
 std::int64_t HeartManager::ParseStoredTime(const std::string& key, const std::string& text) {
@@ -104,8 +113,8 @@ void HeartManager::Start() {
 void HeartManager::RefillClosedTime() {
     if (engine::PlayerPrefs::GetString(kKeyLastTimeAddHeart, "0").empty()) return;
     const std::int64_t interval = static_cast<std::int64_t>(CF_RecoverTimeHeart()) * kMsPerSecond;
-    const std::int64_t elapsed = interval > 0 ? (Now() - lastTimeAddHeart) / interval : 0;
-    const std::int64_t missing = MAX_HEART() - DataManager::Heart();
+    const std::int64_t elapsed = interval > 0 ? engine::SaturatingSub(Now(), lastTimeAddHeart) / interval : 0;
+    const std::int64_t missing = static_cast<std::int64_t>(MAX_HEART()) - DataManager::Heart();
     const std::int64_t amount = std::min(missing, elapsed);
     if (amount >= 1)
         DataManager::Instance()->AddHeart(static_cast<int>(amount), kWhereRecover, false, 0, true, kReasonReward);
@@ -114,15 +123,14 @@ void HeartManager::RefillClosedTime() {
 void HeartManager::Update() {
     if (CF_EnableHeart() < 1) return;
     if (DataManager::Heart() >= MAX_HEART()) return;
-    if (lastTimeAddHeart + static_cast<std::int64_t>(CF_RecoverTimeHeart()) * kMsPerSecond - Now() <= 0)
+    if (NextHeartTime() <= Now())
         DataManager::Instance()->AddHeart(1, kWhereRecover, false, 0, true, kReasonReward);
 }
 
 void HeartManager::OnAddHeart(int, int newValue, bool) {
     const int cap = MAX_HEART();
     const std::int64_t now = Now();
-    if (newValue < cap && now >= lastTimeAddHeart + static_cast<std::int64_t>(CF_RecoverTimeHeart()) * kMsPerSecond)
-        LastTimeAddHeart(now);
+    if (newValue < cap && now >= NextHeartTime()) LastTimeAddHeart(now);
     if (newValue == cap) LastTimeAddHeart(0);
 }
 
@@ -136,7 +144,8 @@ void HeartManager::OnDestroy() {
 std::string HeartManager::GetTimeRemaningText() const {
     const std::int64_t now = Now();
     if (now < infinityEndTime) {
-        const engine::TimeSpan left = gametime::ZkTime::MillisecondsToTimeSpan(infinityEndTime - now);
+        const engine::TimeSpan left =
+            gametime::ZkTime::MillisecondsToTimeSpan(engine::SaturatingSub(infinityEndTime, now));
         if (left.Hours() < 1) return engine::Format("{0}m:{1}s", left.Minutes(), left.Seconds());
         return engine::Format("{0}h:{1}m", left.Hours(), left.Minutes());
     }
@@ -145,8 +154,7 @@ std::string HeartManager::GetTimeRemaningText() const {
                                                zentrik::sdk::FormatText::None, engine::FormatArg(""), "");
     }
     // A heart due this frame (or a refill clock not started yet) shows 00:00.
-    const std::int64_t remaining =
-        std::max<std::int64_t>(0, lastTimeAddHeart + static_cast<std::int64_t>(CF_RecoverTimeHeart()) * 1000 - now);
+    const std::int64_t remaining = std::max<std::int64_t>(0, engine::SaturatingSub(NextHeartTime(), now));
     const std::int64_t hours = remaining / 3'600'000;
     const std::int64_t minutes = remaining % 3'600'000 / 60'000;
     const std::int64_t seconds = remaining % 60'000 / 1000;

@@ -13,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/JsonNesting.h"
 #include "events/EventController.h"
@@ -416,7 +417,9 @@ std::int32_t EventGoldenManager::MultiPoint() const {
 
 void EventGoldenManager::AddQueue(std::int32_t amount) {
     if (!IsEventActive()) return;
-    goldenData->goldItemQueue += amount * MultiPoint();
+    // The multiplier is remote and the queue stored: the sum stops at the top.
+    goldenData->goldItemQueue =
+        engine::SaturatingAdd(goldenData->goldItemQueue, engine::SaturatingMul(amount, MultiPoint()));
     SaveData();
 }
 
@@ -450,7 +453,7 @@ bool EventGoldenManager::CheckHasGiftClaimed() const {
     const std::int32_t index = goldenData->currentProgress;
     if (index < 0 || index >= stages) return false;
     const std::int32_t req = config->goldenRewards[static_cast<std::size_t>(index)].requirement;
-    const std::int32_t total = goldenData->currentItem + goldenData->goldItemQueue;
+    const std::int32_t total = engine::SaturatingAdd(goldenData->currentItem, goldenData->goldItemQueue);
     if (index < stages - 1) return total >= req;
     return goldenData->currentItem < req && total >= req;
 }
@@ -471,7 +474,7 @@ bool EventGoldenManager::SetProgressReward() {
     const auto stages = static_cast<std::int32_t>(config->goldenRewards.size());
     if (index >= stages || goldenData->goldItemQueue < 1) return false;
     index = std::max(index, 0);
-    std::int32_t total = goldenData->currentItem + goldenData->goldItemQueue;
+    std::int32_t total = engine::SaturatingAdd(goldenData->currentItem, goldenData->goldItemQueue);
     std::int32_t stageItems = goldenData->currentItem;
     std::vector<DataResource> lines;
     while (index < stages) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/JsonFields.h"
+#include "engine/core/Saturating.h"
 #include "meta/DataGiftBattlePass.h"
 
 class DataBattlePass {
@@ -53,7 +54,8 @@ public:
     }
     // Unlocks the track's entry, adding it when the track has none.
     void UnLockGift(EGiftBattlePass track) { EntryOrNew(track, true).isUnlock = true; }
-    void AddProgress(std::int16_t points) { progress += points; }
+    // The stored points may be any number; the sum stops at the ends of the range.
+    void AddProgress(std::int16_t points) { progress = engine::SaturatingAdd(progress, std::int32_t{points}); }
     void ActiveBattlePass(std::int64_t time) { timeActive = time; }
     bool IsClaimBonusBank() const { return isClaimBonusBank; }
     void ClaimBonusBank() { isClaimBonusBank = true; }

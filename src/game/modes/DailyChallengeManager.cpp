@@ -11,6 +11,7 @@
 #include "core/ZkTime.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 
@@ -116,7 +117,7 @@ DailyChallengeManager::DayData DailyChallengeManager::GetDayDataPlay(int day) {
     if (record && record->level > 0) return *record;
     DayData& stored = DayRecord(day);
     stored.level = challengeData.levelPlayCount;
-    ++challengeData.levelPlayCount;
+    challengeData.levelPlayCount = engine::SaturatingAdd(challengeData.levelPlayCount, 1);
     const DayData result = stored;
     SaveData();
     return result;
@@ -131,7 +132,8 @@ void DailyChallengeManager::CompleteDay(int day) {
 }
 
 void DailyChallengeManager::AddCountPlayDay(int day) {
-    ++DayRecord(day).playCount;
+    std::int32_t& plays = DayRecord(day).playCount;
+    plays = engine::SaturatingAdd(plays, 1);
     SaveData();
 }
 
@@ -203,7 +205,7 @@ void DailyChallengeManager::LoadData() {
     if (clock && clock->IsNewMonth(challengeData.time)) {
         challengeData.time = gametime::ZkTime::UtcNow();
         challengeData.mileStoneState.assign(mileStones.size(), 0);
-        ++challengeData.mountCount;
+        challengeData.mountCount = engine::SaturatingAdd(challengeData.mountCount, 1);
         challengeData.listDayState.clear();
         SaveData();
     }

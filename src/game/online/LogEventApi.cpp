@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/device/Application.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/net/QueryEncode.h"
@@ -175,7 +176,8 @@ void LogEventApi::readFile() {
         const std::optional<ObjectLog> log = ParseLine(text.substr(start, end - start));
         start = end + 1;
         if (!log) continue;
-        if (log->tryCount > kMaxTries && now - log->logId > kMaxAgeMs) continue;
+        // The id is the record's time; a stored one may be any number.
+        if (log->tryCount > kMaxTries && engine::SaturatingSub(now, log->logId) > kMaxAgeMs) continue;
         listQueueLog.push_back(*log);
     }
 }

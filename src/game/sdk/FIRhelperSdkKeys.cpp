@@ -22,6 +22,7 @@
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ads/AdsHelper.h"
+#include "core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -55,12 +56,12 @@ constexpr int kSdkDefaultIdfaLevel = 2;
 // A native creative text this short names none.
 constexpr std::size_t kSdkShortestCreative = 4;
 
-// An integer member given as a number or as numeric text; `fallback` when absent.
+// An integer member given as a number (a fraction cut off) or as numeric
+// text; `fallback` when absent. A number beyond 64 bits does not read.
 std::int64_t SdkInt(const ordered_json& object, const char* member, std::int64_t fallback) {
     const auto it = object.find(member);
     if (it == object.end() || it->is_null()) return fallback;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
+    if (it->is_number()) return JsonFields::Get<std::int64_t>(*it, member);
     if (it->is_string()) {
         const platform::services::ConfigValue text{it->get<std::string>()};
         return text.LongValue();

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/text/Utf.h"
 #include "sdk/MainThreadDispatcher.h"
 #include "sdk/PlayerPrefsBase.h"
@@ -13,14 +13,6 @@
 namespace zentrik::sdk {
 
 namespace {
-
-// A sum of two balances that stays a 32-bit balance instead of wrapping.
-int SaturatedSum(int a, int b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
-}
 
 std::string BalanceKey(std::string_view name) { return std::string(GameRes::kPrefixRes).append(name); }
 
@@ -50,7 +42,8 @@ int GameRes::getRes(std::string_view nameRes, int defaultva) { return ReadRes(Ba
 
 bool GameRes::ApplyAdd(const std::string& key, int value, int defaultValue, const AddResCallback& cbAddRes) {
     const int oldValue = ReadRes(key, defaultValue);
-    const int newValue = SaturatedSum(oldValue, value);
+    // A sum of two balances stays a 32-bit balance instead of wrapping.
+    const int newValue = engine::SaturatingAdd(oldValue, value);
     if (cbAddRes) cbAddRes(oldValue, newValue);
     const bool covered = static_cast<std::int64_t>(oldValue) >= -static_cast<std::int64_t>(value);
     PlayerPrefsBase::Instance().setInt(key, covered ? newValue : 0);

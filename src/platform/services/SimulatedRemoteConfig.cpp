@@ -137,11 +137,16 @@ void SimulatedRemoteConfig::FetchAsync(std::int64_t cacheAgeSeconds, std::functi
     }
     if (IsAddress(source_)) {
         if (!http_) http_ = std::make_unique<engine::HttpClient>();
-        http_->Send(engine::HttpRequest::Get(source_),
+        engine::HttpRequest request = engine::HttpRequest::Get(source_);
+        // The transfer stops at the document's bound, not after it.
+        request.maxBodyBytes = kMaxSourceBytes;
+        http_->Send(std::move(request),
                     [this, alive = std::weak_ptr<bool>(alive_), done = std::move(done)](engine::HttpResponse r) {
                         if (const auto flag = alive.lock(); !flag || !*flag) return;
-                        if (!r.succeeded() || r.statusCode != 200 || r.body.size() > kMaxSourceBytes) {
-                            engine::Log::Error("remote config: fetching \"" + source_ + "\" failed " + r.error);
+                        if (!r.succeeded() || r.statusCode != 200) {
+                            const std::string reason =
+                                r.error.empty() ? "HTTP status " + std::to_string(r.statusCode) : r.error;
+                            engine::Log::Error("remote config: fetching \"" + source_ + "\" failed: " + reason);
                             EndFetch(false, done);
                             return;
                         }

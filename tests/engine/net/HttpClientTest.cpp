@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
+#include "level_data/LevelFile.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestHttpsServer.h"
 
@@ -36,6 +41,27 @@ class Runner : public engine::Component {
 
 // Longest a slow handler holds its answer when the test never releases it.
 constexpr auto kSlowHandlerCap = std::chrono::seconds(5);
+
+// The answer cap of the size tests, in bytes.
+constexpr std::size_t kTestCap = 64 * 1024;
+// A streamed answer far past the cap, in bytes, and the piece the server
+// writes at a time.
+constexpr std::size_t kStreamedBytes = std::size_t{256} * 1024 * 1024;
+constexpr std::size_t kStreamPiece = 64 * 1024;
+
+// `bytes` bytes of answer text, gzipped when `gzip` (by the game's own gzip
+// writer); a type the server does not compress again on its own.
+void ServeSized(httplib::Response& res, std::size_t bytes, bool gzip) {
+    const std::string text(bytes, 'r');
+    if (!gzip) {
+        res.set_content(text, "application/octet-stream");
+        return;
+    }
+    const std::vector<std::uint8_t> packed =
+        LevelFile::Deflate(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    res.set_header("Content-Encoding", "gzip");
+    res.set_content(std::string(packed.begin(), packed.end()), "application/octet-stream");
+}
 
 class HttpClientTest : public SandboxTest {
 protected:
@@ -61,6 +87,19 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             res.set_content("late", "text/plain");
         });
+        s.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            ServeSized(res, std::stoull(req.get_param_value("bytes")), req.has_param("gzip"));
+        });
+        s.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(kStreamedBytes, "application/octet-stream",
+                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         static const std::string piece(kStreamPiece, 'r');
+                                         const std::size_t n = std::min(length, kStreamPiece);
+                                         if (!sink.write(piece.data(), n)) return false;
+                                         streamed = offset + n;
+                                         return true;
+                                     });
+        });
         server.Start();
         settings.caBundlePath = server.caBundlePath();
     }
@@ -81,6 +120,8 @@ protected:
     testnet::TestHttpsServer server;
     HttpClientSettings settings;
     std::atomic<bool> released{false};
+    // Bytes of the endless answer the server got onto the connection.
+    std::atomic<std::size_t> streamed{0};
     const std::thread::id mainThread = std::this_thread::get_id();
 };
 
@@ -337,6 +378,54 @@ TEST_F(HttpClientTest, ManyRequestsInFlightEachAnswerOnce) {
     engine_.RunFrames(5);
     for (int n : answers) EXPECT_EQ(n, 1);
     EXPECT_EQ(server.TotalCount(), kRequests);
+}
+
+TEST_F(HttpClientTest, AnAnswerPastItsCapStopsAndFailsWithTheReason) {
+    struct Case {
+        const char* what;
+        std::size_t bytes; // decoded
+        bool gzip;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"plain, exactly the cap", kTestCap, false, true},
+        {"plain, one byte past", kTestCap + 1, false, false},
+        {"gzip, exactly the cap decoded", kTestCap, true, true},
+        {"gzip, one byte past decoded", kTestCap + 1, true, false},
+        {"gzip, a small body inflating far past", 256 * kTestCap, true, false},
+    };
+    HttpClient client(settings);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string url = server.Url("/sized?bytes=" + std::to_string(c.bytes));
+        if (c.gzip) url += "&gzip=1";
+        HttpRequest request = HttpRequest::Get(url);
+        request.maxBodyBytes = kTestCap;
+        auto got = Fetch(client, std::move(request));
+        ASSERT_TRUE(got.has_value());
+        if (c.fits) {
+            EXPECT_TRUE(got->succeeded()) << got->error;
+            EXPECT_EQ(got->body.size(), c.bytes);
+        } else {
+            EXPECT_EQ(got->result, HttpResult::ConnectionError);
+            EXPECT_EQ(got->error, "Answer larger than 65536 bytes");
+            EXPECT_TRUE(got->body.empty()) << "nothing of a stopped answer is handed on";
+        }
+    }
+    EXPECT_EQ(HttpRequest::Get("https://x/").maxBodyBytes, HttpRequest::kDefaultMaxBodyBytes);
+}
+
+TEST_F(HttpClientTest, TheTransferStopsOnceTheCapIsPassed) {
+    HttpClient client(settings);
+    HttpRequest request = HttpRequest::Get(server.Url("/endless"));
+    request.maxBodyBytes = kTestCap;
+    auto got = Fetch(client, std::move(request));
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->error, "Answer larger than 65536 bytes");
+    // The server stops when the client hangs up; what it got onto the
+    // connection by then is what the sockets' buffers held, not the answer.
+    server.Stop();
+    EXPECT_LT(streamed.load(), kStreamedBytes / 4);
 }
 
 TEST(HttpClientWithoutEngine, SendsNothing) {

@@ -103,6 +103,25 @@ TEST_F(CardCollectionTest, TheShippedAlbumHoldsEightyOneCardsInNineTopicsAndOpen
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(CardCollectionTest, NumbersTheirFieldsCannotHoldRefuseTheirEntryWithOneLineEach) {
+    const std::string previous = engine::Application::dataPath();
+    engine::Application::SetDataPath(TEST_FIXTURES_DIR);
+    engine::LogCapture log;
+    auto album = CollectionItemContainerSO::Load("collection/HugeNumbersAlbum");
+    engine::Application::SetDataPath(previous);
+    ASSERT_NE(album, nullptr);
+    // Stars of 1e10, 1e300 and -2^63; a topic's card id of 1e300, a prize of
+    // 1e10 gold, an icon id past 16 bits and a resource kind past 32 bits.
+    ASSERT_EQ(album->collectionCardDatas.size(), 2u);
+    EXPECT_EQ(album->collectionCardDatas[1].star, 3);
+    ASSERT_EQ(album->collectionTopicDatas.size(), 1u);
+    EXPECT_EQ(album->collectionTopicDatas[0].collectionTopicName, "Kept");
+    EXPECT_EQ(album->collectionTopicDatas[0].dataResource.amount, 300);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 7);
+    EXPECT_TRUE(log.Contains("\"star\" holds 10000000000.0"));
+    EXPECT_TRUE(log.Contains("\"collectionCards\" holds 1e+300"));
+}
+
 TEST_F(CardCollectionTest, BrokenTablesAndUnopenablePacksAreRefusedWithOneLineEach) {
     const std::string previous = engine::Application::dataPath();
     engine::Application::SetDataPath(TEST_FIXTURES_DIR);

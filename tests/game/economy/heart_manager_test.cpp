@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/DataManager.h"
@@ -216,4 +217,48 @@ TEST_F(HeartManagerTest, TheCountdownNeverGoesBelowZero) {
     HeartManager::CF_RecoverTimeHeart(1500);
     EXPECT_EQ(hearts.GetTimeRemaningText(), "01:02:03");
     EXPECT_EQ(HeartManager::AddTime(kNow, 3, 2, 1, 1), kNow + (3 + 120 + 3600 + 86400) * kSecond);
+}
+
+TEST_F(HeartManagerTest, StoredTimesAtTheEndsOfTheirRangeStopThereInsteadOfOverflowing) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    // The countdown to a refill clock at the very end of time: its next heart
+    // is as far as the time range reaches.
+    constexpr std::int64_t kLeft = kMax - kNow;
+    const auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    const std::string farCountdown = std::to_string(kLeft / 3'600'000) + ":" + two(kLeft % 3'600'000 / 60'000) +
+                                     ":" + two(kLeft % 60'000 / 1000);
+    struct Row {
+        const char* what;
+        std::int64_t lastTime;
+        std::int64_t infinityEnd;
+        int heartsAtLaunch;
+        std::string textAtLaunch;
+        std::int64_t lastTimeAfterSpending;
+        std::int64_t infinityEndAfterAMinuteMore;
+    };
+    const Row rows[] = {
+        {"a refill clock at -2^63: every interval is over", kMin, 0, 5, "Full", kNow, kNow + 60'000},
+        {"a refill clock at 2^63-1: the next heart never comes", kMax, 0, 2, farCountdown, kMax, kNow + 60'000},
+        // Whole days are not shown; the span stops at the longest one held.
+        {"unlimited hearts until 2^63-1", 0, kMax, 5, "2h:48m", kNow, kMax},
+        {"unlimited hearts that ended at -2^63", 0, kMin, 5, "Full", kNow, kNow + 60'000},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Data();
+        Balance(2);
+        engine::PlayerPrefs::SetString("last_heart_time_long", std::to_string(r.lastTime));
+        engine::PlayerPrefs::SetString("infinity_end_time", std::to_string(r.infinityEnd));
+        HeartManager& hearts = Launch();
+        EXPECT_EQ(DataManager::Heart(), r.heartsAtLaunch);
+        EXPECT_EQ(hearts.GetTimeRemaningText(), r.textAtLaunch);
+        Spend();
+        Frame();
+        EXPECT_EQ(DataManager::Heart(), r.heartsAtLaunch - 1);
+        EXPECT_EQ(HeartManager::LastTimeAddHeart(), r.lastTimeAfterSpending);
+        DataManager::Instance()->AddHeart(60'000, "ads", false, 1);
+        EXPECT_EQ(HeartManager::InfinityEndTime(), r.infinityEndAfterAMinuteMore);
+        Close();
+    }
 }

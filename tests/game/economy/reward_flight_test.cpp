@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "economy/DoubleRewardManager.h"
@@ -352,6 +355,18 @@ TEST_F(RewardFlightTest, TheDoubleRewardWindowGrowsFromItsEndOrFromNow) {
     EXPECT_EQ(DoubleRewardManager::timeDuration(), 70000);
     engine::PlayerPrefs::SetString("double_reward_end_time", "12x");
     EXPECT_EQ(DoubleRewardManager::GetEndTimeUnlimited(), 0) << "not a number: no window";
+    EXPECT_FALSE(DoubleRewardManager::isActiveTime());
+}
+
+TEST_F(RewardFlightTest, AStoredWindowEndAtTheEndsOfTheTimeRangeStopsThere) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    engine::PlayerPrefs::SetString("double_reward_end_time", std::to_string(kMax));
+    DoubleRewardManager::AddTimeUnlimited(60);
+    EXPECT_EQ(DoubleRewardManager::GetEndTimeUnlimited(), kMax);
+    EXPECT_EQ(DoubleRewardManager::timeDuration(), kMax - clock.NowUnixMs());
+    engine::PlayerPrefs::SetString("double_reward_end_time", std::to_string(kMin));
+    EXPECT_EQ(DoubleRewardManager::timeDuration(), kMin) << "ended as long ago as the range reaches";
     EXPECT_FALSE(DoubleRewardManager::isActiveTime());
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -249,6 +250,42 @@ TEST_F(GoldenManagerTest, CountingFillsTheStagesAndGrantsThemInOneEvent) {
         for (const DataResource& line : grants[0].lines) gold.push_back(line.amount);
         EXPECT_EQ(gold, c.gold);
     }
+}
+
+TEST_F(GoldenManagerTest, AHugeRemoteMultiplierFillsTheQueueToItsTopAndNoFurther) {
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    // The remote ladder as the game stored it: the test's stages, a streak
+    // whose second step is huge.
+    engine::PlayerPrefs::SetString(EventGoldenManager::kKeyConfig,
+                                   R"({"typeItemCollect":0,"listPointMulti":[1,2147483647],"goldenRewards":[)"
+                                   R"({"requirement":5,"rewards":[{"resType":0,"amount":10}]},)"
+                                   R"({"requirement":8,"rewards":[{"resType":0,"amount":20}]},)"
+                                   R"({"requirement":10,"rewards":[{"resType":0,"amount":30}]}]})");
+    EventGoldenManager* golden = Joined();
+    ASSERT_EQ(golden->groupEventGolden[0].goldenConfig.listPointMulti, (std::vector<std::int32_t>{1, kTop}));
+    // Each win queues its item as the level's end does.
+    const auto win = [golden] {
+        Win(true);
+        golden->AddQueue(1);
+    };
+    // The first win's item is counted on the menu: one item held.
+    win();
+    golden->UpdateMultiPointAndSave();
+    EXPECT_TRUE(golden->SetProgressReward());
+    ASSERT_EQ(golden->goldenData->currentItem, 1);
+    EXPECT_TRUE(grants.empty());
+
+    // Two wins on the huge step: the second stops at the top.
+    win();
+    win();
+    EXPECT_EQ(golden->goldItemQueue(), kTop);
+    EXPECT_TRUE(golden->CheckHasGiftClaimed()) << "the held item and the queue together";
+    EXPECT_TRUE(golden->SetProgressReward());
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0].lines.size(), 3u) << "every stage at once";
+    EXPECT_EQ(golden->goldenData->currentProgress, 2);
+    EXPECT_EQ(golden->goldenData->currentItem, 10);
+    EXPECT_EQ(golden->GetEventState(), EventState::Complete);
 }
 
 TEST_F(GoldenManagerTest, AFourStageClimbNamesTheStageReached) {

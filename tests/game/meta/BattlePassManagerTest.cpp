@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +236,29 @@ TEST_F(BattlePassRunTest, TheDotShowsWhileAReachedGiftWaits) {
     EXPECT_TRUE(next->IsUnLockGift(EGiftBattlePass::Premium));
     EXPECT_TRUE(next->IsClaimGift(EGiftBattlePass::Premium, 1));
     EXPECT_FALSE(next->IsClaimGift(EGiftBattlePass::Premium, 2));
+}
+
+TEST_F(BattlePassRunTest, StoredPointsAtTheEndsOfTheirRangeStopThere) {
+    struct Row {
+        std::int32_t stored;
+        std::int16_t points;
+        std::int32_t want;
+    };
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+    for (const Row& r : {Row{kTop - 2, 5, kTop}, Row{kTop, 1, kTop}, Row{kBottom + 1, -5, kBottom}}) {
+        SCOPED_TRACE(r.stored);
+        // The saved record of a pass running since an hour ago.
+        DataBattlePass saved;
+        saved.timeActive = clock.NowUnixMs() - 3'600'000;
+        saved.progress = r.stored;
+        ASSERT_TRUE(master::SaveLoadUtil::SaveData(saved, "data_battlepass.bpas", false, master::TypeSave::Encryption));
+        BattlePassManager* pass = NewManager();
+        ASSERT_EQ(pass->Progress(), r.stored);
+        pass->AddProgress(r.points);
+        EXPECT_EQ(pass->Progress(), r.want);
+        EXPECT_EQ(NewManager()->Progress(), r.want) << "saved as it stopped";
+    }
 }
 
 TEST_F(BattlePassRunTest, UnreadableSavesStartFromNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,28 @@ TEST_F(DailyChallengeManagerTest, FromTheSecondMonthDayDPlaysLevelDAndNothingIsS
     m->AddCountPlayDay(17);
     EXPECT_EQ(Stored()["listDayState"], nlohmann::json::parse(R"([{"day":17,"level":0,"state":0,"playCount":1}])"));
     EXPECT_EQ(m->GetDayDataPlay(17).playCount, 1);
+}
+
+TEST_F(DailyChallengeManagerTest, StoredCountsAtTheirTopStayThere) {
+    constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+    const std::string top = std::to_string(kTop);
+    // A first month whose level count and a day's attempts are at the top.
+    Store(R"({"time":)" + std::to_string(Utc(2026, 6, 2)) + R"(,"mountCount":1,"levelPlayCount":)" + top +
+          R"(,"mileStoneState":[0,0,0,0,0],"listDayState":[{"day":3,"level":5,"state":0,"playCount":)" + top +
+          "}]}");
+    DailyChallengeManager* m = Manager();
+    EXPECT_EQ(m->GetDayDataPlay(10).level, kTop);
+    EXPECT_EQ(Stored()["levelPlayCount"], kTop) << "the next level to hand out stays at the top";
+    m->AddCountPlayDay(3);
+    EXPECT_EQ(m->GetDayData(3, 10).playCount, kTop);
+    EXPECT_EQ(Stored()["listDayState"][0]["playCount"], kTop);
+
+    // A record of an earlier month whose month count is at the top.
+    Store(R"({"time":)" + std::to_string(Utc(2026, 5, 2)) + R"(,"mountCount":)" + top +
+          R"(,"levelPlayCount":4,"mileStoneState":[0,0,0,0,0],"listDayState":[]})");
+    m = Manager();
+    EXPECT_EQ(m->challengeData.mountCount, kTop);
+    EXPECT_EQ(Stored()["mountCount"], kTop);
 }
 
 TEST_F(DailyChallengeManagerTest, AWinAfterTwoLossesResetsTheDay) {

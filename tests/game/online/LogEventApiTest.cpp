@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -201,6 +203,16 @@ TEST_F(LogEventApiTest, AtStartOnlyRecordsBothOldAndOftenTriedAreDropped) {
     EXPECT_EQ(queue[1].jsonData, "{\"keep\":\"few tries\"}");
     EXPECT_EQ(queue[2].jsonData, "{\"keep\":\"a;s;b\"}");
     EXPECT_EQ(queue[0].tryCount, 10);
+}
+
+TEST_F(LogEventApiTest, AStoredRecordTimeAtTheEndsOfItsRangeCountsAsThatOldOrThatYoung) {
+    // Ids are the records' times; an often-tried record is dropped when old.
+    std::ofstream(LogEventApi::FilePath())
+        << std::numeric_limits<std::int64_t>::min() << ";s;4;s;u;s;{\"drop\":\"oldest\"}\n"
+        << std::numeric_limits<std::int64_t>::max() << ";s;4;s;u;s;{\"keep\":\"from the future\"}\n";
+    const auto& queue = LogEventApi::Instance().listQueueLog;
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].jsonData, "{\"keep\":\"from the future\"}");
 }
 
 TEST_F(LogEventApiTest, TheAttributionRecordIsTheFirstConversionDataAsJson) {

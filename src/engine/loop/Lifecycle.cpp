@@ -1,6 +1,7 @@
 #include "engine/loop/Lifecycle.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/CaughtThrow.h"
 #include "engine/loop/RoutineScheduler.h"
 
 namespace engine {
@@ -17,6 +19,20 @@ namespace {
 constexpr std::uint8_t kHookBit[] = {detail::kFixedUpdateHook, detail::kUpdateHook, detail::kLateUpdateHook};
 
 std::size_t IndexOf(FrameHook hook) { return static_cast<std::size_t>(hook); }
+
+const char* HookName(FrameHook hook) {
+    switch (hook) {
+        case FrameHook::FixedUpdate: return "FixedUpdate";
+        case FrameHook::Update: return "Update";
+        case FrameHook::LateUpdate: return "LateUpdate";
+    }
+    return "a frame hook";
+}
+
+// "The Update of Vornic.CameraManager on \"Camera\"", for the line of a hook that threw.
+std::string HookCallName(const char* hook, const Component* c) {
+    return std::string("The ") + hook + " of " + DescribeObject(c);
+}
 
 } // namespace
 
@@ -54,11 +70,15 @@ void Lifecycle::RunHook(FrameHook hook) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = items[i];
         if (!c || !c->started_ || !c->enabledState_) continue;
-        switch (hook) {
-            case FrameHook::FixedUpdate: c->FixedUpdate(); break;
-            case FrameHook::Update: c->Update(); break;
-            case FrameHook::LateUpdate: c->LateUpdate(); break;
-        }
+        RunCaught(
+            [hook, c] {
+                switch (hook) {
+                    case FrameHook::FixedUpdate: c->FixedUpdate(); break;
+                    case FrameHook::Update: c->Update(); break;
+                    case FrameHook::LateUpdate: c->LateUpdate(); break;
+                }
+            },
+            [hook, c] { return HookCallName(HookName(hook), c); });
     }
 }
 
@@ -148,7 +168,7 @@ void Lifecycle::RunPendingStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->enabledState_) continue;
         c->started_ = true;
-        c->Start();
+        RunCaught([c] { c->Start(); }, [c] { return HookCallName("Start", c); });
     }
     batch.clear();
     startSpare_.swap(batch);

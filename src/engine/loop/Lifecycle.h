@@ -9,7 +9,8 @@
 // enabled, and only when its class overrides that hook (COMPONENT records
 // which it does), so a frame calls no empty hooks. Each list keeps the order
 // in which its components were enabled; a component that is disabled leaves
-// a hole that is closed at the end of the frame.
+// a hole that is closed at the end of the frame. A Start or frame hook that
+// throws gives one error line naming the component, and the next runs.
 //
 // Main thread only; one per Engine.
 

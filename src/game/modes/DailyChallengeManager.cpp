@@ -12,6 +12,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 #include "flow/GameManager.h"
 
 namespace {
@@ -188,7 +189,7 @@ void DailyChallengeManager::LoadData() {
     }
     DailyChallengeData read;
     try {
-        read = nlohmann::json::parse(text).get<DailyChallengeData>();
+        read = engine::ParseJsonOrThrow(text).get<DailyChallengeData>();
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("DailyChallengeManager: \"challenge_data\" is unreadable, a new month record "
                                          "starts: ") +

@@ -110,9 +110,9 @@ TEST_F(DeepJsonRoadTest, ADeepABTestReplyIsRefusedAndTheGameStarts) {
 
 TEST_F(DeepJsonRoadTest, DeepKeptEventRecordsAreRefusedAndTheGameStarts) {
     FreshDevice();
-    engine::PlayerPrefs::SetString(zentrik::sdk::LogQuillbin::kKeyLogsCache,
-                                   R"([{"log": {"eventName": "level_start", "params": )" + Nested(kHostileNesting) +
-                                       "}}]");
+    engine::PlayerPrefs::SetString(
+        zentrik::sdk::LogQuillbin::kKeyLogsCache,
+        R"([{"log": {"eventName": "level_start", "params": )" + Nested(kHostileNesting) + "}}]");
     engine::LogCapture log;
     StartApp();
     ASSERT_TRUE(RunThroughSplash());

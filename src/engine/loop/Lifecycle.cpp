@@ -223,7 +223,7 @@ void Lifecycle::DestroyComponent(Component* c, bool detach) {
     if (!c->IsAlive()) return;
     Deactivate(c);
     routines_.StopAllOf(c);
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) RunCaught([c] { c->OnDestroy(); }, [c] { return HookCallName("OnDestroy", c); });
     routines_.StopAllOf(c);
     c->MarkDestroyed();
     if (!detach) return;
@@ -238,7 +238,8 @@ void Lifecycle::DestroyComponent(Component* c, bool detach) {
 
 // ---------------------------------------------------------- app notices
 
-void Lifecycle::ForEachActiveComponent(SceneManager& scenes, const std::function<void(Component*)>& fn) {
+void Lifecycle::ForEachActiveComponent(SceneManager& scenes, const char* hook,
+                                       const std::function<void(Component*)>& fn) {
     // The components are gathered first: a notice may change the scenes.
     std::vector<Ref<Component>> all;
     all.swap(noticeSpare_);
@@ -249,7 +250,7 @@ void Lifecycle::ForEachActiveComponent(SceneManager& scenes, const std::function
                 for (const auto& c : g->components()) all.emplace_back(c.get());
             });
     for (Ref<Component>& ref : all)
-        if (Component* c = ref.get()) fn(c);
+        if (Component* c = ref.get()) RunCaught([&fn, c] { fn(c); }, [hook, c] { return HookCallName(hook, c); });
     all.clear();
     noticeSpare_.swap(all);
 }

@@ -25,7 +25,10 @@ class LoopThrower : public Component {
 public:
     bool throwInStart = false;
     bool throwInUpdate = false;
+    bool throwInPause = false;
+    bool throwInDestroy = false;
     int updates = 0;
+    int pauses = 0;
 
 protected:
     void Start() override {
@@ -34,6 +37,13 @@ protected:
     void Update() override {
         ++updates;
         if (throwInUpdate) throw std::runtime_error("bad update record");
+    }
+    void OnApplicationPause(bool) override {
+        ++pauses;
+        if (throwInPause) throw std::runtime_error("bad pause record");
+    }
+    void OnDestroy() override {
+        if (throwInDestroy) throw std::runtime_error("bad destroy record");
     }
 };
 
@@ -116,7 +126,8 @@ TEST_F(CaughtThrowTest, AWaitConditionThatThrowsEndsItsRoutine) {
     owner->StartCoroutine(CountFrames(ran, 2));
     engine_.RunFrames(4);
     EXPECT_EQ(ran, (std::vector<std::string>{"tick", "tick"}));
-    ExpectOneErrorLine(log, {"The wait condition of the routine ", " of LoopThrower on \"timer\" threw: bad condition"});
+    ExpectOneErrorLine(log,
+                       {"The wait condition of the routine ", " of LoopThrower on \"timer\" threw: bad condition"});
     EXPECT_EQ(engine_.RunningRoutineCount(), 0u);
 }
 
@@ -153,6 +164,29 @@ TEST_F(CaughtThrowTest, AStartOrUpdateThatThrowsIsLoggedAndTheOtherComponentsRun
     engine_.Step();
     ExpectOneErrorLine(log, {"The Update of LoopThrower on \"banner\" threw: bad update record"});
     EXPECT_EQ(neighbour->updates, 2);
+}
+
+TEST_F(CaughtThrowTest, AnApplicationNoticeOrADestroyThatThrowsIsLoggedAndTheOthersGoOn) {
+    LoopThrower* bad = Add("banner");
+    LoopThrower* neighbour = Add("board");
+    engine_.Step();
+    bad->throwInPause = true;
+    {
+        LogCapture log;
+        engine_.SendApplicationPause(true);
+        ExpectOneErrorLine(log, {"The OnApplicationPause of LoopThrower on \"banner\" threw: bad pause record"});
+        EXPECT_EQ(neighbour->pauses, 1);
+    }
+    bad->throwInDestroy = true;
+    const Ref<LoopThrower> badRef(bad);
+    const Ref<LoopThrower> neighbourRef(neighbour);
+    Object::Destroy(bad->gameObject());
+    Object::Destroy(neighbour->gameObject());
+    LogCapture log;
+    engine_.Step();
+    ExpectOneErrorLine(log, {"The OnDestroy of LoopThrower on \"banner\" threw: bad destroy record"});
+    EXPECT_EQ(badRef.get(), nullptr) << "the object is destroyed all the same";
+    EXPECT_EQ(neighbourRef.get(), nullptr);
 }
 
 } // namespace

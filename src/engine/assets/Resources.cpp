@@ -9,7 +9,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 
 namespace engine {
 
@@ -91,17 +91,13 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     if (!file) return std::nullopt;
     std::optional<std::string> text = ReadFile(path, *file);
     if (!text) return std::nullopt;
-    if (!JsonNestingWithin(*text)) {
-        Log::Error("Resources: \"" + std::string(path) + "\" (" + file->string() + ") nests deeper than " +
-                   std::to_string(kMaxJsonNesting) + " levels; not read");
+    std::string reason;
+    nlohmann::json json = ParseJson(*text, &reason);
+    if (json.is_discarded()) {
+        Log::Error("Resources: \"" + std::string(path) + "\" (" + file->string() + ") is not read: " + reason);
         return std::nullopt;
     }
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Resources: \"" + std::string(path) + "\" (" + file->string() + ") is not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+    return json;
 }
 
 bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }

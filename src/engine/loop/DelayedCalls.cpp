@@ -1,8 +1,10 @@
 #include "engine/loop/DelayedCalls.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "engine/loop/CaughtThrow.h"
 #include "engine/loop/TimeState.h"
 
 namespace engine {
@@ -50,7 +52,11 @@ void DelayedCalls::Run(const TimeState& now) {
               [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.id < b.id; });
     for (Call& call : due) {
         if (call.hasOwner && !call.owner) continue;
-        call.fn();
+        RunCaught(call.fn, [&call] {
+            std::string what = "The delayed call " + std::to_string(call.id);
+            if (call.hasOwner) what += " of " + DescribeObject(call.owner.get());
+            return what;
+        });
     }
     due.clear();
     dueSpare_.swap(due);

@@ -1,7 +1,8 @@
 #pragma once
 // Calls to run once some seconds have passed (scaled game time, or real
 // time), in the frame's routine phase, earliest first. A call with an owner
-// is skipped once the owner is gone.
+// is skipped once the owner is gone. A call that throws is logged (its id
+// and owner) and the next one runs.
 //
 // Main thread only; one per Engine.
 

@@ -99,19 +99,22 @@ bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float dt
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    lifecycle_.ForEachActiveComponent(*sceneManager_, [paused](Component* c) { c->OnApplicationPause(paused); });
+    lifecycle_.ForEachActiveComponent(*sceneManager_, "OnApplicationPause",
+                                      [paused](Component* c) { c->OnApplicationPause(paused); });
     // An app in the background may be stopped without another word.
     if (paused) FinishQueuedWrites();
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    lifecycle_.ForEachActiveComponent(*sceneManager_, [focused](Component* c) { c->OnApplicationFocus(focused); });
+    lifecycle_.ForEachActiveComponent(*sceneManager_, "OnApplicationFocus",
+                                      [focused](Component* c) { c->OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    lifecycle_.ForEachActiveComponent(*sceneManager_, [](Component* c) { c->OnApplicationQuit(); });
+    lifecycle_.ForEachActiveComponent(*sceneManager_, "OnApplicationQuit",
+                                      [](Component* c) { c->OnApplicationQuit(); });
     FinishQueuedWrites();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/loop/Lifecycle.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/CaughtThrow.h"
 #include "engine/loop/RoutineScheduler.h"
 
 namespace engine {
@@ -17,6 +19,20 @@ namespace {
 constexpr std::uint8_t kHookBit[] = {detail::kFixedUpdateHook, detail::kUpdateHook, detail::kLateUpdateHook};
 
 std::size_t IndexOf(FrameHook hook) { return static_cast<std::size_t>(hook); }
+
+const char* HookName(FrameHook hook) {
+    switch (hook) {
+        case FrameHook::FixedUpdate: return "FixedUpdate";
+        case FrameHook::Update: return "Update";
+        case FrameHook::LateUpdate: return "LateUpdate";
+    }
+    return "a frame hook";
+}
+
+// "The Update of Vornic.CameraManager on \"Camera\"", for the line of a hook that threw.
+std::string HookCallName(const char* hook, const Component* c) {
+    return std::string("The ") + hook + " of " + DescribeObject(c);
+}
 
 } // namespace
 
@@ -54,11 +70,15 @@ void Lifecycle::RunHook(FrameHook hook) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = items[i];
         if (!c || !c->started_ || !c->enabledState_) continue;
-        switch (hook) {
-            case FrameHook::FixedUpdate: c->FixedUpdate(); break;
-            case FrameHook::Update: c->Update(); break;
-            case FrameHook::LateUpdate: c->LateUpdate(); break;
-        }
+        RunCaught(
+            [hook, c] {
+                switch (hook) {
+                    case FrameHook::FixedUpdate: c->FixedUpdate(); break;
+                    case FrameHook::Update: c->Update(); break;
+                    case FrameHook::LateUpdate: c->LateUpdate(); break;
+                }
+            },
+            [hook, c] { return HookCallName(HookName(hook), c); });
     }
 }
 
@@ -148,7 +168,7 @@ void Lifecycle::RunPendingStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->enabledState_) continue;
         c->started_ = true;
-        c->Start();
+        RunCaught([c] { c->Start(); }, [c] { return HookCallName("Start", c); });
     }
     batch.clear();
     startSpare_.swap(batch);
@@ -203,7 +223,7 @@ void Lifecycle::DestroyComponent(Component* c, bool detach) {
     if (!c->IsAlive()) return;
     Deactivate(c);
     routines_.StopAllOf(c);
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) RunCaught([c] { c->OnDestroy(); }, [c] { return HookCallName("OnDestroy", c); });
     routines_.StopAllOf(c);
     c->MarkDestroyed();
     if (!detach) return;
@@ -218,7 +238,8 @@ void Lifecycle::DestroyComponent(Component* c, bool detach) {
 
 // ---------------------------------------------------------- app notices
 
-void Lifecycle::ForEachActiveComponent(SceneManager& scenes, const std::function<void(Component*)>& fn) {
+void Lifecycle::ForEachActiveComponent(SceneManager& scenes, const char* hook,
+                                       const std::function<void(Component*)>& fn) {
     // The components are gathered first: a notice may change the scenes.
     std::vector<Ref<Component>> all;
     all.swap(noticeSpare_);
@@ -229,7 +250,7 @@ void Lifecycle::ForEachActiveComponent(SceneManager& scenes, const std::function
                 for (const auto& c : g->components()) all.emplace_back(c.get());
             });
     for (Ref<Component>& ref : all)
-        if (Component* c = ref.get()) fn(c);
+        if (Component* c = ref.get()) RunCaught([&fn, c] { fn(c); }, [hook, c] { return HookCallName(hook, c); });
     all.clear();
     noticeSpare_.swap(all);
 }

@@ -9,7 +9,9 @@
 // enabled, and only when its class overrides that hook (COMPONENT records
 // which it does), so a frame calls no empty hooks. Each list keeps the order
 // in which its components were enabled; a component that is disabled leaves
-// a hole that is closed at the end of the frame.
+// a hole that is closed at the end of the frame. A Start, frame hook,
+// application notice or OnDestroy that throws gives one error line naming
+// the component, and the next runs.
 //
 // Main thread only; one per Engine.
 
@@ -55,8 +57,9 @@ public:
     void EndFrame();
 
     // Calls fn for every component of an active object in the loaded scenes
-    // (the application notices); components gone by their turn are skipped.
-    void ForEachActiveComponent(SceneManager& scenes, const std::function<void(Component*)>& fn);
+    // (the application notices, hook names the notice for the line of one
+    // that throws); components gone by their turn are skipped.
+    void ForEachActiveComponent(SceneManager& scenes, const char* hook, const std::function<void(Component*)>& fn);
 
     // Components on a frame hook's list (for tests and benches).
     std::size_t HookListSize(FrameHook hook) const;

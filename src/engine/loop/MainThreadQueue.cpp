@@ -1,10 +1,8 @@
 #include "engine/loop/MainThreadQueue.h"
 
-#include <exception>
-#include <string>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/loop/CaughtThrow.h"
 
 namespace engine {
 
@@ -24,15 +22,7 @@ std::size_t MainThreadQueue::RunPending() {
     }
     std::vector<std::function<void()>> batch;
     batch.swap(running_);
-    for (auto& action : batch) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("Exception in main-thread work: ") + e.what());
-        } catch (...) {
-            Log::Exception("Unknown exception in main-thread work");
-        }
-    }
+    for (auto& action : batch) RunCaught(action, [] { return "An action handed to the main thread"; });
     return batch.size();
 }
 

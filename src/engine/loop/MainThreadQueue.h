@@ -20,8 +20,8 @@ class MainThreadQueue {
 public:
     // Queues an action; false (and the action is dropped) once closed.
     bool Post(std::function<void()> action);
-    // Runs the queued actions; an action that throws is logged and the rest
-    // still run. Returns how many ran.
+    // Runs the queued actions; an action that throws gives one error line
+    // and the rest still run. Returns how many ran.
     std::size_t RunPending();
     // Drops what is queued and refuses later posts (the engine is closing).
     void Close();

@@ -8,7 +8,9 @@
 //   WaitUntil(pred)            the first routine phase in which pred() is true
 //   another Routine            runs it to its end, then continues
 // A routine stops (its frame is destroyed) when its owner's object is
-// deactivated or destroyed, or when it is stopped by id.
+// deactivated or destroyed, or when it is stopped by id. A throw that
+// escapes it (or its WaitUntil condition) ends it, with one error line
+// naming it; a throw in an awaited routine reaches the one awaiting it.
 //
 // Build a WaitUntil as a named local and await the local
 // (`WaitUntil w(pred); co_await w;`): GCC 12 destroys temporaries that hold
@@ -31,7 +33,6 @@ void SuspendOnSeconds(std::coroutine_handle<> h, float seconds, bool realtime);
 void SuspendOnNextFrame(std::coroutine_handle<> h);
 void SuspendOnEndOfFrame(std::coroutine_handle<> h);
 void SuspendOnPredicate(std::coroutine_handle<> h, std::function<bool()> pred);
-void LogRoutineException(std::exception_ptr e);
 } // namespace detail
 
 namespace detail {
@@ -57,10 +58,9 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         detail::ContinuationAwaiter<promise_type> final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() {
-            if (continuation) exception = std::current_exception();
-            else detail::LogRoutineException(std::current_exception());
-        }
+        // Kept for whoever awaited the routine, or, for a routine the
+        // engine runs, for the engine's line naming it.
+        void unhandled_exception() { exception = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

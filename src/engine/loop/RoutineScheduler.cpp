@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/loop/CaughtThrow.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/TimeState.h"
 
@@ -64,16 +65,6 @@ void SuspendOnPredicate(std::coroutine_handle<> h, std::function<bool()> pred) {
     g_current->predicate = std::move(pred);
 }
 
-void LogRoutineException(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        Log::Exception(std::string("Exception in a routine: ") + ex.what());
-    } catch (...) {
-        Log::Exception("Unknown exception in a routine");
-    }
-}
-
 } // namespace detail
 
 namespace {
@@ -83,6 +74,21 @@ void Cancel(RoutineState& r) {
     r.cancelled = true;
     // A running routine's frame is freed once it suspends.
     if (!r.running) r.root = Routine();
+}
+
+// "routine 3 of Vornic.CameraManager on \"Camera\"", for a line about it.
+std::string RoutineName(const RoutineState& r) {
+    return "routine " + std::to_string(r.id) + " of " + DescribeObject(r.owner.get());
+}
+
+// Whether the routine's WaitUntil condition holds; a condition that throws
+// ends the routine.
+bool ConditionHolds(RoutineState& r) {
+    bool holds = false;
+    if (!RunCaught([&r, &holds] { holds = r.predicate(); },
+                   [&r] { return "The wait condition of the " + RoutineName(r); }))
+        Cancel(r);
+    return holds;
 }
 } // namespace
 
@@ -125,6 +131,9 @@ void RoutineScheduler::Resume(RoutineState* state) {
     h.resume();
     state->running = false;
     detail::g_current = previous;
+    // A throw that escaped the routine ends it, with one line naming it.
+    if (state->root.valid() && state->root.done() && state->root.handle().promise().exception)
+        LogCaughtThrow("The " + RoutineName(*state), state->root.handle().promise().exception);
     if (state->root.done() || state->wait == RoutineState::Wait::None) {
         // Finished, or suspended on something that is not a routine wait.
         if (!state->root.done()) Log::Error("A routine awaited something the engine cannot resume; it was stopped");
@@ -168,7 +177,7 @@ void RoutineScheduler::Run(bool endOfFrame, const TimeState& time) {
             case Wait::NextFrame: ready = !endOfFrame && frame > s->frame; break;
             case Wait::Seconds: ready = !endOfFrame && frame > s->frame && time.time >= s->until; break;
             case Wait::Realtime: ready = !endOfFrame && frame > s->frame && time.realtime >= s->until; break;
-            case Wait::Predicate: ready = !endOfFrame && frame > s->frame && s->predicate && s->predicate(); break;
+            case Wait::Predicate: ready = !endOfFrame && frame > s->frame && s->predicate && ConditionHolds(*s); break;
             case Wait::None: break;
         }
         if (ready && !s->cancelled) Resume(s);

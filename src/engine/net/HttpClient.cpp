@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/loop/CaughtThrow.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Routine.h"
@@ -111,6 +112,8 @@ struct HttpClient::Core {
     // Main thread only.
     struct Pending {
         Callback done;
+        // The address asked, to name the callback should it throw.
+        std::string url;
         CancellationToken token;
         std::shared_ptr<std::atomic<bool>> cancelled;
     };
@@ -128,7 +131,9 @@ struct HttpClient::Core {
         Pending entry = std::move(it->second);
         pending.erase(it);
         if (entry.cancelled->load() || entry.token.IsCancellationRequested()) return;
-        if (entry.done) entry.done(std::move(response));
+        if (!entry.done) return;
+        RunCaught([&] { entry.done(std::move(response)); },
+                  [&entry] { return "The callback of the HTTP answer from " + entry.url; });
     }
 
     // Hands the answer to the main thread through the engine's queue.
@@ -369,7 +374,7 @@ HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
     Core& core = *core_;
     const HttpRequestId id = core.nextId++;
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    core.pending.emplace(id, Core::Pending{std::move(done), request.cancellation, cancelled});
+    core.pending.emplace(id, Core::Pending{std::move(done), request.url, request.cancellation, cancelled});
 
     if (std::string refusal = RefusalOf(request); !refusal.empty()) {
         Log::Warning("HttpClient: " + refusal);

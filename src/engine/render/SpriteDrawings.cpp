@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/text/JsonParse.h"
 
 namespace engine {
 
@@ -106,9 +109,15 @@ int LoadSpriteDrawings(const std::string& path, const std::string& folder) {
         Log::Error("Sprite drawings not loaded: cannot read " + path);
         return 0;
     }
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string reason;
+    const nlohmann::json document = ParseJson(text, &reason);
+    if (document.is_discarded()) {
+        Log::Error("Sprite drawings not loaded: " + path + " is not read: " + reason);
+        return 0;
+    }
     const auto rows = document.is_object() ? document.find("drawing") : document.end();
-    if (document.is_discarded() || !document.is_object() || rows == document.end() || !rows->is_array()) {
+    if (!document.is_object() || rows == document.end() || !rows->is_array()) {
         Log::Error("Sprite drawings not loaded: no \"drawing\" table in " + path);
         return 0;
     }

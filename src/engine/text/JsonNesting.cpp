@@ -1,8 +1,5 @@
 #include "engine/text/JsonNesting.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace engine {
 
 bool JsonNestingWithin(std::string_view text, int maxDepth) {
@@ -32,11 +29,6 @@ bool JsonNestingWithin(std::string_view text, int maxDepth) {
         }
     }
     return true;
-}
-
-void CheckJsonNesting(std::string_view text) {
-    if (!JsonNestingWithin(text))
-        throw std::length_error("the JSON nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
 }
 
 } // namespace engine

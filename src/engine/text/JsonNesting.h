@@ -4,7 +4,7 @@
 // but copies, compares and writes values by recursion, so a text from
 // outside (a server's document, a save file, a download) nested tens of
 // thousands deep would overflow the stack once the game handles it. Such a
-// text is refused before it is parsed.
+// text is refused before it is parsed (JsonParse.h).
 
 #include <string_view>
 
@@ -19,10 +19,5 @@ inline constexpr int kMaxJsonNesting = 64;
 // deep (brackets inside strings do not count). A text that is not JSON is
 // scanned as far as it reads like JSON, which is as far as a parser goes.
 bool JsonNestingWithin(std::string_view text, int maxDepth = kMaxJsonNesting);
-
-// Throws std::length_error ("the JSON nests deeper than 64 levels") when the
-// text nests deeper than kMaxJsonNesting: for readers that turn any error
-// of a document into their own log line.
-void CheckJsonNesting(std::string_view text);
 
 } // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 #include "engine/text/Utf.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/FIRhelper.h"
@@ -1842,7 +1843,7 @@ void AdsHelper::clearCurrAds(const std::string& placement) {
 
 void AdsHelper::parserConfigAdsPlacement(const std::string& data) {
     try {
-        const nlohmann::json root = nlohmann::json::parse(data);
+        const nlohmann::json root = engine::ParseJsonOrThrow(data);
         if (!root.is_object()) throw std::invalid_argument("the rule text is not a JSON object");
         for (const auto& [key, value] : root.items()) {
             const std::vector<std::string> names = SplitText(key, ',', false);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 
 namespace zentrik::sdk {
 
@@ -33,7 +34,7 @@ void NotiMember(const ordered_json& json, const char* name, T& field) {
 
 std::optional<NotifyObject> NotifyObject::Parse(std::string_view text, std::string* error) {
     try {
-        const ordered_json json = ordered_json::parse(text);
+        const ordered_json json = engine::ParseJsonOrThrow<ordered_json>(text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         NotifyObject object;
         NotiMember(json, "ver", object.ver);

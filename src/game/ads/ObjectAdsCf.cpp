@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 #include "engine/text/Utf.h"
 #include "sdk/GameHelper.h"
 #include "sdk/SDKManager.h"
@@ -366,7 +367,7 @@ void ObjectAdsCf::parSerSpecial(const nlohmann::ordered_json& data) {
 void ObjectAdsCf::parSerSpecialStep(std::string_view data) {
     if (data.size() < kShortestSpecialText) return;
     listSpecialShow.clear();
-    const nlohmann::json entries = nlohmann::json::parse(data, nullptr, false);
+    const nlohmann::json entries = engine::ParseJson(data);
     if (!entries.is_array()) {
         engine::Log::Warning(std::string("travok: ObjectAdsCf special data is not a JSON array: ").append(data));
         return;

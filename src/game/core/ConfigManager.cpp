@@ -22,7 +22,7 @@
 #include "online/OnlineSettings.h"
 #include "engine/core/Random.h"
 #include "engine/text/Format.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "level_data/CsvReader.h"
@@ -70,8 +70,7 @@ bool TryParse(std::string_view json, std::string_view key, std::optional<T>& par
     parsed.reset();
     if (json.empty()) return true;
     try {
-        engine::CheckJsonNesting(json);
-        const nlohmann::ordered_json j = nlohmann::ordered_json::parse(json);
+        const nlohmann::ordered_json j = engine::ParseJsonOrThrow<nlohmann::ordered_json>(json);
         if (j.is_null()) return true;
         T document{};
         j.get_to(document);

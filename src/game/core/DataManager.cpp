@@ -30,7 +30,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 #include "online/SocketHub.h"
 #include "sdk/GameHelper.h"
 #include "sdk/GameRes.h"
@@ -241,11 +241,9 @@ void DataManager::LoadData() {
     }
     try {
         auto record = std::make_shared<PlayerData>();
-        engine::CheckJsonNesting(stored);
-        nlohmann::ordered_json::parse(stored).get_to(*record);
+        engine::ParseJsonOrThrow<nlohmann::ordered_json>(stored).get_to(*record);
         std::map<std::string, std::string> map;
-        engine::CheckJsonNesting(record->prefData);
-        if (!record->prefData.empty()) nlohmann::json::parse(record->prefData).get_to(map);
+        if (!record->prefData.empty()) engine::ParseJsonOrThrow(record->prefData).get_to(map);
         userData = record;
         userDicDataPref = std::move(map);
     } catch (const std::exception& e) {
@@ -273,8 +271,7 @@ void DataManager::ReloadPref() {
     hasUserDicDataPref = true;
     if (!userData || userData->prefData.empty()) return;
     try {
-        engine::CheckJsonNesting(userData->prefData);
-        nlohmann::json::parse(userData->prefData).get_to(userDicDataPref);
+        engine::ParseJsonOrThrow(userData->prefData).get_to(userDicDataPref);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("DataManager: the string map does not parse (") + e.what() + ")");
     }

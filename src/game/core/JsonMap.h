@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/text/JsonParse.h"
 
 class JsonMap {
 public:
@@ -35,10 +36,12 @@ public:
         try {
             if (found->is_string()) {
                 if constexpr (std::is_same_v<T, std::string>) return found->template get<std::string>();
-                else return nlohmann::ordered_json::parse(found->template get<std::string>()).template get<T>();
+                else
+                    return engine::ParseJsonOrThrow<nlohmann::ordered_json>(found->template get<std::string>())
+                        .template get<T>();
             }
             return found->template get<T>();
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             engine::Log::Error("The value under \"" + key + "\" is not of the kind asked for: " + e.what());
             return T{};
         }

@@ -5,6 +5,7 @@
 #include "core/MasterHelper.h"
 #include "engine/core/Random.h"
 #include "engine/event/Event.h"
+#include "engine/text/JsonParse.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -49,7 +50,7 @@ public:
     // the copy is newly built from the text (T needs to_json and from_json).
     template <typename T>
     static T CloneDeep(const T& source) {
-        return JsonFor<T>::parse(ToJsonText(source)).template get<T>();
+        return engine::ParseJsonOrThrow<JsonFor<T>>(ToJsonText(source)).template get<T>();
     }
 
     // Puts `rect` in the same box as `from`: min anchor, max anchor,

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 #include "engine/tween/Sequence.h"
 
 #include <nlohmann/json.hpp>
@@ -111,14 +111,13 @@ public:
     template <typename T>
     static T JsonDeserialize(const std::string& ob) {
         try {
-            engine::CheckJsonNesting(ob);
             if constexpr (kIsSharedPtr<T>) {
                 using Value = typename T::element_type;
-                const auto json = JsonFor<Value>::parse(ob);
+                const auto json = engine::ParseJsonOrThrow<JsonFor<Value>>(ob);
                 if (json.is_null()) return nullptr;
                 return std::make_shared<Value>(json.template get<Value>());
             } else {
-                return JsonFor<T>::parse(ob).template get<T>();
+                return engine::ParseJsonOrThrow<JsonFor<T>>(ob).template get<T>();
             }
         } catch (...) {
             return T{};

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Text.h"
 #include "sdk/TextMutil.h"
@@ -69,13 +70,14 @@ std::optional<MutilLanguage::Table> MutilLanguage::ReadLanguageFile(const std::s
     std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text || engine::Utf16Length(*text) < minLength) return std::nullopt;
 
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    const char* problem = nullptr;
-    if (json.is_discarded()) problem = "it is not valid JSON";
+    std::string reason;
+    nlohmann::json json = engine::ParseJson(*text, &reason);
+    std::string problem;
+    if (json.is_discarded()) problem = "it is not read: " + reason;
     else if (!json.is_object()) problem = "it is not a JSON object of key to text";
     else if (std::any_of(json.begin(), json.end(), [](const nlohmann::json& v) { return !v.is_string(); }))
         problem = "a value is not a text";
-    if (problem) {
+    if (!problem.empty()) {
         bad = true;
         engine::Log::Error("travok: mutil lang file \"" + path + "\" is left out: " + problem);
         return std::nullopt;

@@ -38,7 +38,7 @@
 #include "core/TypeSave.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Task.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 
 namespace master {
 
@@ -166,8 +166,7 @@ public:
         std::optional<std::string> text = LoadTextFile(fileName, password, cacheStream, stored);
         if (!text) return nullptr;
         try {
-            engine::CheckJsonNesting(*text);
-            const nlohmann::ordered_json j = nlohmann::ordered_json::parse(*text);
+            const nlohmann::ordered_json j = engine::ParseJsonOrThrow<nlohmann::ordered_json>(*text);
             if (j.is_null()) return nullptr;
             auto record = std::make_shared<T>();
             j.get_to(*record);

@@ -15,6 +15,7 @@
 #include "engine/loop/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -26,7 +27,7 @@ constexpr float kRadiansToDegrees = 57.29577951308232f;
 // The multipliers of the text; empty when it is not a list of whole numbers
 // of at least 1.
 std::vector<int> Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = engine::ParseJson(text);
     if (!json.is_array()) return {};
     std::vector<int> out;
     for (const auto& v : json) {

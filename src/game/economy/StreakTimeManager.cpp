@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 
 using engine::PlayerPrefs;
 
@@ -26,11 +27,13 @@ void StreakTimeManager::StreakCurrent(int value) {
 }
 
 std::optional<ConfigStreakTime> StreakTimeManager::ParseConfig(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    std::string reason;
+    const nlohmann::json json = engine::ParseJson(text, &reason);
     auto reject = [](const std::string& why) {
         engine::Log::Error("StreakTime: cf_streak_time " + why + "; the built-in configuration is used");
         return std::nullopt;
     };
+    if (json.is_discarded()) return reject("is not a JSON object (" + reason + ")");
     if (!json.is_object()) return reject("is not a JSON object");
     ConfigStreakTime config;
     if (auto level = json.find("levelUnlock"); level != json.end()) {

@@ -16,7 +16,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 #include "sdk/GameHelper.h"
 
 namespace {
@@ -200,8 +200,7 @@ void ConfigEventController::SetDataEventConfig(std::string_view text) {
     }
     ConfigAllEventData document;
     try {
-        engine::CheckJsonNesting(text);
-        const nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+        const nlohmann::ordered_json j = engine::ParseJsonOrThrow<nlohmann::ordered_json>(text);
         if (j.is_null()) throw std::invalid_argument("the document is null");
         j.get_to(document);
     } catch (const std::exception& e) {

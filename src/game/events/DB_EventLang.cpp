@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/text/JsonParse.h"
 
 void DB_EventLang::Init() {
     dicLanguage.clear();
     if (eventlanguage.empty()) return;
-    const nlohmann::json parsed = nlohmann::json::parse(eventlanguage, nullptr, false);
+    const nlohmann::json parsed = engine::ParseJson(eventlanguage);
     if (!parsed.is_object()) {
         engine::Log::Debug("CheckErr: Parse Event Lang Err!");
         return;

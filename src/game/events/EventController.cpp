@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 #include "level_data/AddressableManager.h"
 #include "sdk/LogEvent.h"
 
@@ -62,8 +62,7 @@ void EventController::LoadConfig() {
     const std::string showText = PlayerPrefs::GetString(kKeyDataShowEvent, "");
     if (!showText.empty()) {
         try {
-            engine::CheckJsonNesting(showText);
-            const nlohmann::json j = nlohmann::json::parse(showText);
+            const nlohmann::json j = engine::ParseJsonOrThrow(showText);
             if (!j.is_null()) {
                 DataShowEvent document;
                 j.get_to(document);
@@ -78,8 +77,7 @@ void EventController::LoadConfig() {
     const std::string notificationText = PlayerPrefs::GetString(kKeyDataNotification, "");
     if (notificationText.empty()) return;
     try {
-        engine::CheckJsonNesting(notificationText);
-        const nlohmann::json j = nlohmann::json::parse(notificationText);
+        const nlohmann::json j = engine::ParseJsonOrThrow(notificationText);
         if (j.is_null()) return;
         std::vector<DataEventNotification::Data> records;
         j.get_to(records);

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 #include "events/EventController.h"
 #include "events/EventGoldenTutPopup.h"
 #include "online/UserData.h"
@@ -32,9 +32,8 @@ constexpr std::int64_t kMsPerSecond = 1000;
 std::optional<EventGoldenConfig> ParseGoldenConfig(const std::string& json) {
     if (json.empty()) return std::nullopt;
     try {
-        engine::CheckJsonNesting(json);
         EventGoldenConfig config;
-        nlohmann::ordered_json::parse(json).get_to(config);
+        engine::ParseJsonOrThrow<nlohmann::ordered_json>(json).get_to(config);
         return config;
     } catch (const std::exception&) {
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include "core/SaveLoadUtil.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/text/JsonParse.h"
 #include "sdk/PlayerPrefsBase.h"
 #include "sdk/SdkUtil.h"
 
@@ -35,7 +36,7 @@ std::vector<WrapGroupDB_Event> EventManager::LoadGroups(std::string_view resourc
         return {};
     }
     try {
-        return nlohmann::json::parse(*text).get<std::vector<WrapGroupDB_Event>>();
+        return engine::ParseJsonOrThrow(*text).get<std::vector<WrapGroupDB_Event>>();
     } catch (const std::exception& e) {
         engine::Log::Error("EventManager: the local event groups do not read: " + std::string(e.what()));
         return {};

@@ -11,7 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 
 namespace EventJourney {
 
@@ -70,8 +70,8 @@ std::shared_ptr<DataBGJourneySO> DataBGJourneySO::Load(std::string_view resource
 std::optional<EventJourney::DataRewardJourneySO> JourneyManager::ParseTrack(std::string_view text, int tableSize) {
     if (text.empty()) return std::nullopt;
     try {
-        engine::CheckJsonNesting(text);
-        EventJourney::DataRewardJourneySO track = nlohmann::json::parse(text).get<EventJourney::DataRewardJourneySO>();
+        EventJourney::DataRewardJourneySO track =
+            engine::ParseJsonOrThrow(text).get<EventJourney::DataRewardJourneySO>();
         ClampBackgrounds(track, tableSize);
         return track;
     } catch (const std::exception& error) {
@@ -117,8 +117,7 @@ EventJourney::DataEventJourney& JourneyManager::DataEventJourney() {
     const std::string text = engine::PlayerPrefs::GetString(Key_DataEventJourney);
     if (!text.empty()) {
         try {
-            engine::CheckJsonNesting(text);
-            *record_ = nlohmann::json::parse(text).get<EventJourney::DataEventJourney>();
+            *record_ = engine::ParseJsonOrThrow(text).get<EventJourney::DataEventJourney>();
         } catch (const std::exception&) {
             record_.emplace();
         }

@@ -10,7 +10,7 @@
 #include "core/SaveLoadUtil.h"
 #include "core/TypeSave.h"
 #include "engine/core/Log.h"
-#include "engine/text/JsonNesting.h"
+#include "engine/text/JsonParse.h"
 
 const DataBuildingConfig& BuildingManager::GetBuildingConfig() {
     if (!buildingConfig) {
@@ -24,8 +24,7 @@ const DataBuildingConfig& BuildingManager::GetBuildingConfig() {
 void BuildingManager::SetDataBuildingConfig(std::string_view text) {
     DataBuildingConfig document;
     try {
-        engine::CheckJsonNesting(text);
-        const nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+        const nlohmann::ordered_json j = engine::ParseJsonOrThrow<nlohmann::ordered_json>(text);
         if (j.is_null()) throw std::invalid_argument("the document is null");
         j.get_to(document);
     } catch (const std::exception& e) {

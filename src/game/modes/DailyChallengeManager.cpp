@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 #include "flow/GameManager.h"
 
 namespace {
@@ -190,7 +191,7 @@ void DailyChallengeManager::LoadData() {
     }
     DailyChallengeData read;
     try {
-        read = nlohmann::json::parse(text).get<DailyChallengeData>();
+        read = engine::ParseJsonOrThrow(text).get<DailyChallengeData>();
     } catch (const std::exception& error) {
         engine::Log::Warning(std::string("DailyChallengeManager: \"challenge_data\" is unreadable, a new month record "
                                          "starts: ") +

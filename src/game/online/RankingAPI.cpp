@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/net/QueryEncode.h"
+#include "engine/text/JsonParse.h"
 #include "online/API_GetRankGlobal.h"
 #include "online/DataUser.h"
 
@@ -56,7 +57,7 @@ std::string RankingAPI::ToJson(const PlayerInfo& info) {
 
 std::shared_ptr<RankingAPI::RankingResponse> RankingAPI::ParseResponse(const std::string& text) {
     try {
-        const nlohmann::json j = nlohmann::json::parse(text);
+        const nlohmann::json j = engine::ParseJsonOrThrow(text);
         if (j.is_null()) return nullptr;
         return std::make_shared<RankingResponse>(ReadResponse(j));
     } catch (const std::exception& e) {

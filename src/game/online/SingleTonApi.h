@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/text/JsonParse.h"
 #include "online/BaseApi.h"
 
 namespace Myapi {
@@ -55,7 +56,7 @@ public:
 
     void onLoadOk(std::int64_t idRequest, const std::string& text) override {
         try {
-            const nlohmann::json j = nlohmann::json::parse(text);
+            const nlohmann::json j = engine::ParseJsonOrThrow(text);
             std::shared_ptr<TObj> record;
             if (!j.is_null()) record = std::make_shared<TObj>(j.template get<TObj>());
             Process(idRequest, std::move(record));

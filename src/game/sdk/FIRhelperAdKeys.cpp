@@ -31,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 #include "engine/text/Utf.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/GameHelper.h"
@@ -108,7 +109,7 @@ const ordered_json& AdKeyObject(std::string_view key, const ordered_json& value)
 }
 
 ordered_json AdKeyDocument(std::string_view key, const std::string& text) {
-    ordered_json document = ordered_json::parse(text);
+    ordered_json document = engine::ParseJsonOrThrow<ordered_json>(text);
     AdKeyObject(key, document);
     return document;
 }

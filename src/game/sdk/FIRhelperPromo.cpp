@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 #include "level_data/cache/DownLoadUtil.h"
 #include "level_data/cache/ImageLoader.h"
 #include "platform/android/AndroidJavaException.h"
@@ -38,7 +39,7 @@ std::string PromoText(const json& game, const char* member) {
 std::optional<std::vector<json>> PromoGames() {
     const std::string text = PlayerPrefs::GetString(FIRhelper::kKeyGamePromo, "");
     if (text.size() <= FIRhelper::kShortestPromoList) return std::nullopt;
-    const json list = json::parse(text, nullptr, false);
+    const json list = engine::ParseJson(text);
     if (!list.is_object()) {
         engine::Log::Warning("travok: fir the stored promo list does not read");
         return std::nullopt;

@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 #include "flow/SplashLoadingCtr.h"
 #include "platform/services/RemoteConfig.h"
 #include "sdk/GameHelper.h"
@@ -82,7 +83,7 @@ std::string SdkText(const ordered_json& object, const char* member, const std::s
 }
 
 ordered_json SdkDocument(const std::string& text) {
-    ordered_json document = ordered_json::parse(text);
+    ordered_json document = engine::ParseJsonOrThrow<ordered_json>(text);
     if (!document.is_object()) throw std::runtime_error("not a JSON object");
     return document;
 }
@@ -122,7 +123,7 @@ std::string SdkPromoText(const std::vector<PromoGameOb>& games) {
 std::vector<std::string> SdkStoredPromoPackages(const std::string& text) {
     std::vector<std::string> packages;
     if (text.empty()) return packages;
-    const ordered_json stored = ordered_json::parse(text, nullptr, false);
+    const ordered_json stored = engine::ParseJson<ordered_json>(text);
     if (!stored.is_object()) {
         engine::Log::Warning("travok: fir parserPromo the stored list does not read; it is written anew");
         return packages;

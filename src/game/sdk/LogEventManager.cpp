@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/Guid.h"
+#include "engine/text/JsonParse.h"
 #include "online/OnlineSettings.h"
 #include "sdk/GameHelper.h"
 #include "sdk/GameRes.h"
@@ -268,7 +269,7 @@ void LogEventManager::CheckInternetConnection(std::function<void(bool)> done) {
 
 void LogEventManager::SetABTestKey(const std::string& text) {
     if (text.empty()) return;
-    const ordered_json parsed = ordered_json::parse(text, nullptr, false);
+    const ordered_json parsed = engine::ParseJson<ordered_json>(text);
     bool readable = parsed.is_array();
     std::vector<std::string> keys;
     if (readable) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 #include "online/OnlineSettings.h"
 #include "sdk/LogEventManager.h"
 #include "sdk/LogPrefs.h"
@@ -43,14 +44,21 @@ std::string LogQuillbin::CacheText(const std::vector<ObjectLog>& logs) {
     return list.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-std::optional<std::vector<ObjectLog>> LogQuillbin::ParseCache(const std::string& text) {
-    const ordered_json list = ordered_json::parse(text, nullptr, false);
-    if (!list.is_array()) return std::nullopt;
+std::optional<std::vector<ObjectLog>> LogQuillbin::ParseCache(const std::string& text, std::string* problem) {
+    const auto fail = [problem](std::string why) -> std::optional<std::vector<ObjectLog>> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
+    // A list nested too deep is refused here, before any record is copied.
+    std::string reason;
+    const ordered_json list = engine::ParseJson<ordered_json>(text, &reason);
+    if (list.is_discarded()) return fail(reason);
+    if (!list.is_array()) return fail("it is not a list");
     std::vector<ObjectLog> logs;
     for (const ordered_json& entry : list) {
-        if (!entry.is_object()) return std::nullopt;
+        if (!entry.is_object()) return fail("a record is not an object");
         auto log = entry.find("log");
-        if (log == entry.end() || !log->is_object()) return std::nullopt;
+        if (log == entry.end() || !log->is_object()) return fail("a record has no \"log\" map");
         ObjectLog record;
         record.log = *log;
         const auto flag = [&entry](const char* key) {
@@ -69,9 +77,11 @@ void LogQuillbin::EnsureLoaded() {
     loaded_ = true;
     const std::string text = LogPrefs::GetString(kKeyLogsCache, "");
     if (text.empty()) return;
-    std::optional<std::vector<ObjectLog>> stored = ParseCache(text);
+    std::string problem;
+    std::optional<std::vector<ObjectLog>> stored = ParseCache(text, &problem);
     if (!stored) {
-        engine::Log::Warning("quillbin: the kept records in \"logs_cache\" are unreadable; starting an empty list");
+        engine::Log::Warning("quillbin: the kept records in \"logs_cache\" are unreadable (" + problem +
+                             "); starting an empty list");
         return;
     }
     stored->insert(stored->end(), std::make_move_iterator(listObjectLog.begin()),

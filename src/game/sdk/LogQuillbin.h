@@ -61,9 +61,9 @@ public:
     void SendEvent(const std::string& body, std::function<void(bool)> done);
 
     // The cache text of a list of records, and the records of a cache text
-    // (nullopt when the text is no list of records).
+    // (nullopt when the text is no list of records; *problem then says why).
     static std::string CacheText(const std::vector<ObjectLog>& logs);
-    static std::optional<std::vector<ObjectLog>> ParseCache(const std::string& text);
+    static std::optional<std::vector<ObjectLog>> ParseCache(const std::string& text, std::string* problem = nullptr);
 
 private:
     // Reads "logs_cache" once, before anything writes it; records kept

@@ -11,6 +11,7 @@
 #include "engine/device/Application.h"
 #include "engine/net/HttpClient.h"
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 #include "online/OnlineSettings.h"
 #include "platform/services/AnalyticsValue.h"
 #include "sdk/LogEventManager.h"
@@ -48,9 +49,12 @@ bool ReadAbReplyMap(const ordered_json& reply, const char* member, ServerRemoteC
 AbReplyShape ReadAbReply(const std::string& body, ServerRemoteConfigData& reply, std::string& problem) {
     if (std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
         return AbReplyShape::NoData;
-    const ordered_json parsed = ordered_json::parse(body, nullptr, false);
+    // A reply nested too deep is refused here, before any of its values is
+    // written back to text.
+    std::string reason;
+    const ordered_json parsed = engine::ParseJson<ordered_json>(body, &reason);
     if (parsed.is_discarded()) {
-        problem = "the reply is not JSON";
+        problem = "the reply is not read: " + reason;
         return AbReplyShape::Broken;
     }
     if (parsed.is_null()) return AbReplyShape::NoData;

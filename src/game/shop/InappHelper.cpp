@@ -16,6 +16,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 #include "online/LogEventApi.h"
 #include "platform/services/UrlOpener.h"
 #include "sdk/AdjustHelper.h"
@@ -397,7 +398,7 @@ void InappHelper::LoadPurchases() {
     granted_.clear();
     const std::optional<std::string> text = ReadText(DataFile(kPurchasesFile), kMaxFileBytes);
     if (!text) return;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json json = engine::ParseJson(*text);
     if (!json.is_object()) {
         engine::Log::Error(kLog + "purchases file unreadable; it starts empty");
         return;
@@ -517,7 +518,7 @@ void InappHelper::savePrice() {
 void InappHelper::getMemPrice() {
     const std::optional<std::string> text = ReadText(DataFile(kPriceCacheFile), kMaxFileBytes);
     if (!text) return;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json json = engine::ParseJson(*text);
     if (!json.is_object()) {
         engine::Log::Error(kLog + "ex=price cache unreadable");
         return;

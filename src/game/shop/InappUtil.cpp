@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/JsonParse.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ bool InappUtil::getReceiver(const Json& data, PkgObject& ob) {
 
 bool InappUtil::parserDataSkus(const std::string& str, std::map<std::string, InappCountryOb>& listCountry) {
     listCountry.clear();
-    const Json root = Json::parse(str, nullptr, false);
-    if (root.is_discarded()) return Fail("the catalogue is not JSON");
+    std::string reason;
+    const Json root = engine::ParseJson<Json>(str, &reason);
+    if (root.is_discarded()) return Fail("the catalogue is not JSON: " + reason);
     if (!root.is_object()) return Fail("the catalogue is not an object");
     for (const auto& [code, country] : root.items()) {
         InappCountryOb& ob = listCountry[code];

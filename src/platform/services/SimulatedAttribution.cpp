@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/loop/Engine.h"
+#include "engine/text/JsonParse.h"
 
 namespace platform::services {
 
@@ -104,7 +105,7 @@ void SimulatedAttribution::logAdRevenue(const AdRevenueData& revenue, const Text
 
 Attribution::ValueList SimulatedAttribution::CallbackStringToDictionary(std::string_view text) {
     ValueList members;
-    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    const nlohmann::ordered_json parsed = engine::ParseJson<nlohmann::ordered_json>(text);
     if (!parsed.is_object()) return members;
     for (const auto& [key, value] : parsed.items())
         members.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());

@@ -8,6 +8,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/text/JsonParse.h"
 
 namespace platform::services {
 
@@ -96,7 +97,14 @@ void SimulatedRemoteConfig::UnsubscribeAsync(std::string_view topic, std::functi
 }
 
 bool SimulatedRemoteConfig::Read(const std::string& text) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    // A document nested too deep is refused here, before any of its values
+    // is written back to text.
+    std::string reason;
+    const nlohmann::json parsed = engine::ParseJson(text, &reason, kMaxSourceBytes);
+    if (parsed.is_discarded()) {
+        engine::Log::Error("remote config: the document of \"" + source_ + "\" is not read: " + reason);
+        return false;
+    }
     if (!parsed.is_object()) {
         engine::Log::Error("remote config: the document of \"" + source_ + "\" is not one JSON object");
         return false;

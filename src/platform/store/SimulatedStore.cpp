@@ -12,6 +12,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Engine.h"
+#include "engine/text/JsonParse.h"
 
 namespace platform::store {
 
@@ -236,7 +237,7 @@ std::vector<Order> SimulatedStore::UnconfirmedOrders() const {
     std::vector<Order> orders;
     const auto bytes = engine::ReadFile(OrdersPath(), kMaxOrdersFileBytes);
     if (!bytes) return orders;
-    const nlohmann::json json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    const nlohmann::json json = engine::ParseJson(*bytes);
     if (!json.is_array()) {
         engine::Log::Error(std::string("store: the orders file \"") + kOrdersFile + "\" is unreadable; no orders");
         return orders;

@@ -14,11 +14,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/loop/Routine.h"
 #include "level_data/LevelFile.h"
@@ -160,6 +162,24 @@ TEST_F(HttpClientTest, ErrorStatusIsAFailureWithItsBody) {
     EXPECT_EQ(got->statusCode, 404);
     EXPECT_EQ(got->text(), "no such file");
     EXPECT_NE(got->error.find("404"), std::string::npos) << got->error;
+}
+
+TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedWithItsAddressAndTheOtherAnswersArrive) {
+    HttpClient client(settings);
+    engine::LogCapture log;
+    const std::string bad = server.Url("/missing");
+    bool threw = false;
+    std::optional<HttpResponse> next;
+    client.Send(HttpRequest::Get(bad), [&threw](HttpResponse) {
+        threw = true;
+        throw std::runtime_error("bad ranking record");
+    });
+    client.Send(HttpRequest::Get(server.Url("/hello")), [&next](HttpResponse r) { next = std::move(r); });
+    ASSERT_TRUE(StepUntil(engine_, [&] { return threw && next.has_value(); }));
+    EXPECT_EQ(next->text(), "hello rope");
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("The callback of the HTTP answer from " + bad + " threw: bad ranking record"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
 }
 
 TEST_F(HttpClientTest, PostSendsHeadersAndBody) {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/text/Format.h"
+#include "engine/text/JsonParse.h"
 #include "flow/GameManager.h"
 
 namespace Vornic {
@@ -31,9 +32,10 @@ std::optional<MapStageSelection> GenMapStage::LoadDescription(int mapId) {
         engine::Log::Warning("GenMapStage: map id " + std::to_string(mapId) + " has no map description " + path);
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    std::string reason;
+    const nlohmann::json json = engine::ParseJson(*text, &reason);
     if (json.is_discarded()) {
-        engine::Log::Error("GenMapStage: the map description " + path + " is not JSON");
+        engine::Log::Error("GenMapStage: the map description " + path + " is not read: " + reason);
         return std::nullopt;
     }
     std::string error;

@@ -1,8 +1,8 @@
 // What a start costs the disk: the app's start (splash bar, then the game
 // scene) in a fresh data folder up to the first level in play, then again
-// in the same folder. A first start writes each file it needs once and no
-// default that nothing changed; a returning start writes what changed. The
-// saves are queued, as in the game.
+// in the same folder. A first start writes each file it needs once (a save
+// file with its digest file) and no default that nothing changed; a
+// returning start writes what changed. The saves are queued, as in the game.
 
 #include <gtest/gtest.h>
 
@@ -67,15 +67,17 @@ TEST_F(StartupWritesTest, AFirstStartWritesEachFileOnceAndAReturningOneOnlyWhatC
     const auto inPlay = [] { return GameManager::GameState == EGameState::RUNNING; };
     const std::uint64_t fresh = StartUntil(inPlay);
     const auto files = SaveFiles();
-    // Each file once, but for the player's record: it is kept from the
-    // moment it is made, and the start then counts the session in it.
-    EXPECT_EQ(fresh, files.size() + 1) << Describe(files);
+    // Each file once (every save file with the digest file beside it), but
+    // for the player's record: it is kept from the moment it is made, and the
+    // start then counts the session in it, which writes it and its digest
+    // file again.
+    EXPECT_EQ(fresh, files.size() + 2) << Describe(files);
     for (const auto& [name, size] : files) EXPECT_GT(size, 0u) << name << " holds a default nothing changed";
 
     // A player who has not won level 1 yet comes back to it; the session
-    // count is all that changed.
+    // count is all that changed: the record and its digest file.
     sandbox.Relaunch();
-    EXPECT_EQ(StartUntil(inPlay), 1u) << Describe(SaveFiles());
+    EXPECT_EQ(StartUntil(inPlay), 2u) << Describe(SaveFiles());
     EXPECT_EQ(SaveFiles().size(), files.size());
 }
 

@@ -149,4 +149,33 @@ TEST_F(JourneyRoadTest, AWinClaimsAMilestoneAndTheNextPutsOnABackgroundThatIsKep
     EXPECT_EQ(HomeBackground(menu), "bg_journey_1");
 }
 
+// The game ending while the tab's rows still play their claim: the milestone
+// was marked claimed with its grant, so the claim after the next win, on the
+// next start, pays nothing for it again.
+TEST_F(JourneyRoadTest, AClaimCutShortByTheGameEndingIsPaidOnce) {
+    ReturningPlayer(3);
+    JourneyManager::CF_EventJourney(kTrack);
+    ConfigManager::CF_BackToMenu(1);
+    Start();
+    WinALevel();
+    ASSERT_NE(WaitForJourneyTab(), nullptr);
+    int gold = DataManager::Gold();
+    ASSERT_TRUE(engine_.RunUntil([gold] { return DataManager::Gold() == gold + 100; }, 600, kDt))
+        << "the claim began";
+    engine_.RunFrames(2, kDt);
+    EXPECT_EQ(WaitForPopup<UIReceiveGift>(1), nullptr) << "the row still plays its claim";
+    EXPECT_EQ(JourneyManager::Instance()->RewardCompleted(), 1);
+
+    StopApp();
+    Start();
+    EXPECT_EQ(JourneyManager::Instance()->RewardCompleted(), 1);
+    // The next win reaches the background: only it is left to claim.
+    WinALevel();
+    ASSERT_NE(WaitForJourneyTab(), nullptr);
+    gold = DataManager::Gold();
+    ASSERT_NE(WaitForPopup<PopUpNewBackgroundJourney>(), nullptr);
+    EXPECT_EQ(DataManager::Gold(), gold) << "the first milestone's gold is not paid again";
+    EXPECT_EQ(JourneyManager::Instance()->RewardCompleted(), 2);
+}
+
 } // namespace

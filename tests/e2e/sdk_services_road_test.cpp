@@ -8,12 +8,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "ads/PopupMyOpenAds.h"
 #include "ads/PopupNoConnectionCtr.h"
 #include "ads/PopupRateCtl.h"
+#include "core/DataManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Find.h"
 #include "engine/loop/Time.h"
@@ -122,6 +127,80 @@ TEST_F(SdkServicesRoadTest, ARemoteForcedUpdateOpensTheStorePageAndStays) {
     EXPECT_EQ(opener.opened().back(), "market://details?id=com.zentrik.ropes");
     engine_.RunFrames(10, kDt);
     EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+}
+
+// A first install: the splash scene saves the device's settings (the
+// advertising id, the push token, the update notice's state, the more-games
+// list, the splash time, the test values) and they are all still there in
+// the game scene; the optional update then shows once, and again only after
+// its interval of 1,800 minutes.
+TEST_F(SdkServicesRoadTest, AFirstInstallKeepsWhatTheSplashSavedAndTheOptionalUpdateShowsOncePerItsInterval) {
+    FreshDevice();
+    const std::filesystem::path document = sandbox.root() / "remote.json";
+    const nlohmann::json values = {
+        {"cf_game_update_android",
+         R"({"status":1,"version":9,"gameid":"com.zentrik.ropes","title":"A new version","des":"Faster ropes."})"},
+        {"cf_more_game_android", R"({"id":1,"games":[{"name":"Knots","gameId":"com.zentrik.knots"}]})"},
+        {"time_splash_scr", "4"}};
+    std::ofstream(document) << values.dump();
+    remote.SetSource(document.string());
+    platform::services::RemoteConfig::Install(&remote);
+    const auto updateShowing = [] {
+        auto* popup = engine::FindObjectOfType<zentrik::sdk::UpdateGameController>();
+        return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
+    };
+    int shown = 0;
+    bool wasShowing = false;
+    // Steps the app for the time given, advancing the clock and counting each
+    // showing of the update popup, which the player closes.
+    const auto play = [&](float seconds, const std::function<bool()>& until) {
+        return engine_.RunUntil(
+            [&] {
+                clock.Advance(static_cast<std::int64_t>(kDt * 1000.0f));
+                zentrik::sdk::UpdateGameController* popup = updateShowing();
+                if (popup && !wasShowing) {
+                    ++shown;
+                    popup->onclickClose();
+                }
+                wasShowing = updateShowing() != nullptr;
+                return until();
+            },
+            static_cast<int>(seconds / kDt), kDt);
+    };
+
+    StartApp();
+    // The keys the splash scene saved, up to the frame before the game scene's data manager came.
+    std::set<std::string> splashKeys;
+    ASSERT_TRUE(play(30.0f, [&] {
+        if (engine::FindObjectOfType<DataManager>()) return true;
+        const std::vector<std::string> keys = PlayerPrefs::Keys();
+        splashKeys = {keys.begin(), keys.end()};
+        return false;
+    }));
+    ASSERT_TRUE(play(30.0f, [this] { return handOvers > 0 && !Splash(); }));
+    play(5.0f, [] { return false; });
+    EXPECT_EQ(shown, 1) << "the optional update shows at the first start";
+    for (const char* key : {"key_ads_identify", "get_gcm_id", "update_ver_show", "update_memtime_show",
+                            "update_day_install", "my_more_game_data_mem", "time_splash_scr"})
+        EXPECT_TRUE(splashKeys.contains(key)) << key << " is saved by the splash";
+    for (const std::string& key : splashKeys) EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key << " was wiped";
+    EXPECT_EQ(PlayerPrefs::GetInt("update_ver_show"), 5);
+
+    // The next start, an hour later: not again.
+    StopApp();
+    clock.Advance(60LL * 60 * 1000);
+    StartApp();
+    ASSERT_TRUE(play(30.0f, [this] { return handOvers > 0 && !Splash(); }));
+    play(5.0f, [] { return false; });
+    EXPECT_EQ(shown, 1) << "not again within its interval";
+
+    // A start past the interval: once more.
+    StopApp();
+    clock.Advance(1801LL * 60 * 1000);
+    StartApp();
+    ASSERT_TRUE(play(30.0f, [this] { return handOvers > 0 && !Splash(); }));
+    play(5.0f, [] { return false; });
+    EXPECT_EQ(shown, 2) << "again once its interval has passed";
 }
 
 TEST_F(SdkServicesRoadTest, TheRateNoConnectionAndHouseAdPopupsAreDrawn) {

@@ -64,6 +64,9 @@ TEST_F(SplashSceneTest, TheStartSceneShowsTheBarAndLoadsTheGameSceneBehindIt) {
 
 TEST_F(SplashSceneTest, TheSplashTimeComesFromThePreferences) {
     FreshDevice();
+    // Saved by an earlier start of the game (a first start of the data
+    // layout clears what an older one left before the splash reads it).
+    DataManager::newDataFlag(1);
     engine::PlayerPrefs::SetInt(zentrik::sdk::SDKManager::kKeyTimeSplash, 5);
     engine::PlayerPrefs::Close();
     StartApp();

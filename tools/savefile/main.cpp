@@ -2,7 +2,10 @@
 //
 //   savefile decode FILE        prints the JSON of FILE, plain or enciphered
 //   savefile encode FILE < json writes the JSON from standard input to FILE,
-//                               enciphered, compact and in the order given
+//                               enciphered, compact and in the order given,
+//                               with the digest file the game checks it
+//                               against (FILE.sha256), so that the game
+//                               takes the file as it takes its own saves
 //   savefile --help
 //
 // The form found by decode is named on standard error, so standard output
@@ -18,9 +21,11 @@
 
 #include "core/EncryptionHelper.h"
 #include "core/JsonWriterSetting.h"
+#include "core/SaveDigest.h"
 #include "core/SaveLoadUtil.h"
 #include "core/SaveSettings.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/QueuedWrites.h"
 #include "engine/text/JsonNesting.h"
 #include "flow/GameSetup.h"
 
@@ -33,7 +38,8 @@ void PrintUsage(std::ostream& out) {
     out << "usage: savefile decode FILE\n"
            "       savefile encode FILE < json\n"
            "  decode  prints the JSON of FILE, plain or enciphered\n"
-           "  encode  writes the JSON of standard input to FILE, enciphered\n"
+           "  encode  writes the JSON of standard input to FILE, enciphered, with\n"
+           "          its digest file FILE.sha256, which the game checks it against\n"
            "  --help  show this text\n";
 }
 
@@ -94,7 +100,16 @@ int Encode(const std::string& path) {
     const std::string text = JsonWriterSetting{}.Write(std::move(json));
     const auto cipher = master::EncryptionHelper::Encrypt(text, master::SaveSettings::PASSWORD,
                                                           master::SaveSettings::SALT);
-    if (!cipher || !engine::WriteFileAtomic(path, *cipher)) {
+    if (!cipher) {
+        std::cerr << "savefile: cannot encipher the record for " << path << "\n";
+        return kExitFailure;
+    }
+    // Written at once, so that a failure is told. The digest file names the
+    // new content and the trusted one it replaces, as the game's saves do.
+    engine::SetWritesQueued(false);
+    const master::SaveDigest digest = master::DigestOf(*cipher);
+    if (!master::WriteWithDigest(path, *cipher, digest,
+                                 master::TrustedDigestOf(path, master::SaveLoadUtil::kMaxSaveFileBytes))) {
         std::cerr << "savefile: cannot write " << path << "\n";
         return kExitFailure;
     }

@@ -118,8 +118,12 @@ void FlushTemporary(Pending& p) {
     if (::close(fd) != 0) Fail(p, "closing", ErrnoText(errno));
 }
 
-void RenameIntoPlace(Pending& p) {
+void RenameIntoPlace(Pending& p, bool previousFailed) {
     if (p.failed) return;
+    if (p.write->afterPrevious && previousFailed) {
+        Fail(p, "renaming into place", "the file written before it, which it is checked against, was not written");
+        return;
+    }
     if (::rename(p.temp.c_str(), p.write->path.c_str()) != 0) {
         Fail(p, "renaming into place", ErrnoText(errno));
         return;
@@ -129,7 +133,8 @@ void RenameIntoPlace(Pending& p) {
 
 // Writes files whose paths all differ: every temporary file, then each one
 // flushed, then each renamed into place (only once its own flush is done),
-// in order; each folder is synced once for the batch.
+// in order; each folder is synced once for the batch. `written` holds the
+// results of the writes before these.
 void WriteDistinct(std::span<const FileWrite> writes, std::vector<bool>& written) {
     std::vector<Pending> pending(writes.size());
     for (std::size_t i = 0; i < writes.size(); ++i) {
@@ -137,7 +142,10 @@ void WriteDistinct(std::span<const FileWrite> writes, std::vector<bool>& written
         WriteTemporary(pending[i]);
     }
     for (Pending& p : pending) FlushTemporary(p);
-    for (Pending& p : pending) RenameIntoPlace(p);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const bool previousFailed = i > 0 ? pending[i - 1].failed : !written.empty() && !written.back();
+        RenameIntoPlace(pending[i], previousFailed);
+    }
     std::vector<fs::path> synced;
     for (const Pending& p : pending) {
         written.push_back(!p.failed);

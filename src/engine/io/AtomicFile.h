@@ -27,12 +27,15 @@ bool WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
 struct FileWrite {
     std::string path;
     std::span<const std::uint8_t> bytes;
+    // Put in place only when the write just before it in the batch was: a
+    // file never lands without the file it is checked against.
+    bool afterPrevious = false;
 };
 
 // Writes each file as WriteFileAtomic does, in the order given, with one
 // sync of each folder for the batch in place of one per file. Whether each
 // was written, in order; a failure logs its own line and leaves that file's
-// old content.
+// old content (and that of a write marked afterPrevious right behind it).
 std::vector<bool> WriteFilesAtomic(std::span<const FileWrite> writes);
 
 // Files put in place since the program started, alone or in a batch: each

@@ -17,15 +17,18 @@ namespace {
 struct Write {
     std::string path;
     std::vector<std::uint8_t> bytes;
+    // Put in place only once the write queued just before it is.
+    bool afterPrevious = false;
 };
 
 class Writer {
 public:
     ~Writer() { Stop(); }
 
-    void Queue(std::string path, std::vector<std::uint8_t> bytes) {
+    // Queues the writes one after another, with nothing between them.
+    void Queue(std::span<Write> writes) {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(Write{std::move(path), std::move(bytes)});
+        for (Write& write : writes) queue_.push_back(std::move(write));
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         wake_.notify_one();
     }
@@ -69,8 +72,9 @@ private:
             if (queue_.empty()) return;
             batch.clear();
             for (const Write& write : queue_) {
-                if (batch.size() == kMostInABatch) break;
-                batch.push_back(FileWrite{write.path, std::span<const std::uint8_t>(write.bytes)});
+                // A write that waits on the one before it stays in its batch.
+                if (batch.size() >= kMostInABatch && !write.afterPrevious) break;
+                batch.push_back(FileWrite{write.path, std::span<const std::uint8_t>(write.bytes), write.afterPrevious});
             }
             lock.unlock();
             WriteFilesAtomic(batch);
@@ -80,7 +84,8 @@ private:
         }
     }
 
-    // Files written together at most (each holds a descriptor meanwhile).
+    // Files written together at most (each holds a descriptor meanwhile),
+    // but for a write that waits on the last of them.
     static constexpr std::size_t kMostInABatch = 64;
 
     void Stop() {
@@ -110,7 +115,21 @@ Writer& TheWriter() {
 bool WriteFileQueued(const std::string& path, std::vector<std::uint8_t> bytes) {
     Writer& writer = TheWriter();
     if (!writer.queued.load(std::memory_order_relaxed)) return WriteFileAtomic(path, bytes);
-    writer.Queue(path, std::move(bytes));
+    Write write[] = {{path, std::move(bytes)}};
+    writer.Queue(write);
+    return true;
+}
+
+bool WritePairQueued(const std::string& firstPath, std::vector<std::uint8_t> firstBytes, const std::string& secondPath,
+                     std::vector<std::uint8_t> secondBytes) {
+    Writer& writer = TheWriter();
+    if (!writer.queued.load(std::memory_order_relaxed)) {
+        const FileWrite writes[] = {{firstPath, firstBytes}, {secondPath, secondBytes, true}};
+        const std::vector<bool> written = WriteFilesAtomic(writes);
+        return written[0] && written[1];
+    }
+    Write pair[] = {{firstPath, std::move(firstBytes)}, {secondPath, std::move(secondBytes), true}};
+    writer.Queue(pair);
     return true;
 }
 

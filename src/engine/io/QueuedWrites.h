@@ -30,6 +30,13 @@ namespace engine {
 // failed.
 bool WriteFileQueued(const std::string& path, std::vector<std::uint8_t> bytes);
 
+// Queues the first file's bytes and then the second's, the second put in
+// place only once the first is (a file and the check it is read against, so
+// that the file never lands without its check). Written at once while
+// queueing is off; false only when a write made at once failed.
+bool WritePairQueued(const std::string& firstPath, std::vector<std::uint8_t> firstBytes,
+                     const std::string& secondPath, std::vector<std::uint8_t> secondBytes);
+
 // The newest content queued for the path and not yet in place.
 std::optional<std::vector<std::uint8_t>> QueuedContent(const std::string& path);
 // Whether a write of the path is queued and not yet in place.

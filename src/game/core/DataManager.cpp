@@ -225,12 +225,17 @@ void DataManager::ClearOldLayout() {
     GameRes::lvCommon = -1;
 }
 
+bool DataManager::ClearOldLayoutOnFirstRun() {
+    if (newDataFlag() != 0) return false;
+    ClearOldLayout();
+    newDataFlag(1);
+    return true;
+}
+
 void DataManager::LoadData() {
     userDicDataPref.clear();
     hasUserDicDataPref = true;
-    if (newDataFlag() == 0) {
-        ClearOldLayout();
-        newDataFlag(1);
+    if (ClearOldLayoutOnFirstRun()) {
         CreateNewData();
         return;
     }

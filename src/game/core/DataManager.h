@@ -13,9 +13,11 @@
 //
 // First start of this data layout ("newdataflag1" is 0): the game's own
 // preferences of an older layout are deleted before a fresh record is
-// written. Keys that other components of the same start already wrote are
-// kept: every key starting with one of kKeptPrefixesOnFirstRun and every key
-// in kKeptKeysOnFirstRun.
+// written. The start scene runs this clean-up before any of its objects
+// writes a preference (ClearOldLayoutOnFirstRun), so nothing the start
+// itself writes is lost. What belongs to the device and the SDK rather than
+// to the game's layout is kept: every key starting with one of
+// kKeptPrefixesOnFirstRun and every key in kKeptKeysOnFirstRun.
 //
 // Main thread only.
 
@@ -70,12 +72,13 @@ public:
     static constexpr float kDefaultTimeLimit = 100.0f;
     static constexpr int kDefaultRatioWinPVP = 90;
     // Kept by the first-run clean-up: the SDK's memory ("mem_", consent
-    // included) and the mirrors of remote settings ("cf_").
+    // included), the mirrors of remote settings ("cf_") and the structured
+    // event log ("log_").
     static constexpr std::array<std::string_view, 3> kKeptPrefixesOnFirstRun{"mem_", "cf_", "log_"};
     // Kept by the first-run clean-up: the engine's device id, the format
-    // marker the configuration writes for its level-stats document when it is
-    // created (before this manager), and the event log's counters and unsent
-    // records, which the first scene has already started.
+    // marker of the configuration's level-stats document (whose file stays),
+    // the event log's counters and unsent records, and the player's answer
+    // on ad tracking.
     static constexpr std::array<std::string_view, 6> kKeptKeysOnFirstRun{
         "engine_device_unique_identifier", "rf_data_level_stats_cf", "active_day", "logsequenceid", "logs_cache",
         "user_allow_track_ads"};
@@ -140,6 +143,11 @@ public:
     static void DataLevelVersion(std::int32_t value);
 
     // --- record and map ---
+    // The first-run clean-up: when "newdataflag1" is 0, deletes the game's
+    // preferences of an older layout and sets the flag to 1; true when it
+    // did. The start scene calls it before building anything; LoadData calls
+    // it for a data manager made without the start scene.
+    static bool ClearOldLayoutOnFirstRun();
     void LoadData();
     void CreateNewData();
     void SaveData();

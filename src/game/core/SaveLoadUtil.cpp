@@ -37,9 +37,17 @@ SaveLoadUtil::CachedStream* SaveLoadUtil::FindStream(std::string_view fileName, 
     return &it->second;
 }
 
+std::map<std::string, std::optional<SaveDigest>, std::less<>>& SaveLoadUtil::knownDigests() {
+    static std::map<std::string, std::optional<SaveDigest>, std::less<>> digests;
+    return digests;
+}
+
 bool SaveLoadUtil::HasCachedStream(std::string_view fileName) { return dicStream().contains(fileName); }
 
-void SaveLoadUtil::ClearCachedStreams() { dicStream().clear(); }
+void SaveLoadUtil::ClearCachedStreams() {
+    dicStream().clear();
+    knownDigests().clear();
+}
 
 bool SaveLoadUtil::Exists(std::string_view fileName) {
     const std::optional<std::string> path = ResolvePath(fileName);
@@ -85,10 +93,23 @@ std::optional<std::string> SaveLoadUtil::ResolvePath(std::string_view fileName) 
     return GetWritablePath(fileName);
 }
 
+bool SaveLoadUtil::WriteChecked(const std::string& path, std::vector<std::uint8_t> bytes) {
+    const SaveDigest digest = DigestOf(bytes);
+    auto& known = knownDigests();
+    auto it = known.find(path);
+    // A file this run has not read or written yet is read once for the
+    // digest of what it holds, which the digest file keeps naming until the
+    // new content is in place.
+    if (it == known.end()) it = known.emplace(path, TrustedDigestOf(path, kMaxSaveFileBytes)).first;
+    if (!WriteWithDigest(path, std::move(bytes), digest, it->second)) return false;
+    it->second = digest;
+    return true;
+}
+
 bool SaveLoadUtil::SaveDataFS(std::span<const std::uint8_t> bytes, std::string_view fileName, bool cacheStream) {
     const std::optional<std::string> path = ResolvePath(fileName);
     if (!path) return false;
-    if (!engine::WriteFileQueued(*path, {bytes.begin(), bytes.end()})) return false;
+    if (!WriteChecked(*path, {bytes.begin(), bytes.end()})) return false;
     // A stream of this file follows every write, also one made without the flag.
     if (CachedStream* stream = FindStream(fileName, *path)) {
         stream->content.assign(bytes.begin(), bytes.end());
@@ -99,6 +120,13 @@ bool SaveLoadUtil::SaveDataFS(std::span<const std::uint8_t> bytes, std::string_v
 }
 
 std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadDataFS(std::string_view fileName, bool cacheStream) {
+    bool rejected = false;
+    return LoadStoredFS(fileName, cacheStream, rejected);
+}
+
+std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadStoredFS(std::string_view fileName, bool cacheStream,
+                                                                    bool& rejected) {
+    rejected = false;
     const std::optional<std::string> path = ResolvePath(fileName);
     if (!path) return std::nullopt;
     if (cacheStream) {
@@ -114,7 +142,7 @@ std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadDataFS(std::string_vi
     std::vector<std::uint8_t> content;
     if (type == fs::file_type::not_found) {
         // A missing file is created empty, as opening it for writing would.
-        if (!engine::WriteFileQueued(*path, {})) return std::nullopt;
+        if (!WriteChecked(*path, {})) return std::nullopt;
     } else if (ec) {
         engine::Log::Error("SaveLoadUtil: cannot look at " + std::string(fileName) + ": " + ec.message());
         return std::nullopt;
@@ -122,9 +150,24 @@ std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadDataFS(std::string_vi
         std::optional<std::vector<std::uint8_t>> read = engine::ReadFile(*path, kMaxSaveFileBytes);
         if (!read) {
             MoveUnreadableAside(fileName, *path);
+            rejected = true;
             return std::nullopt;
         }
         content = std::move(*read);
+        const SaveDigest digest = DigestOf(content);
+        if (CheckDigest(*path, digest) == DigestCheck::Damaged) {
+            // Nothing of it is to be named again: a save over it that is cut
+            // short must not make it look good.
+            knownDigests()[*path] = std::nullopt;
+            const std::string name(fileName);
+            const bool kept = WriteDamagedCopy(fileName, content);
+            engine::Log::Warning("SaveLoadUtil: " + name + " does not match the digest kept beside it: it is damaged" +
+                                 (kept ? "; kept a copy as " + name + std::string(kDamagedSuffix) : std::string()) +
+                                 ", returning null");
+            rejected = true;
+            return std::nullopt;
+        }
+        knownDigests()[*path] = digest;
     }
     if (cacheStream) dicStream()[std::string(fileName)] = CachedStream{*path, content};
     if (content.empty()) return std::nullopt;
@@ -149,9 +192,10 @@ bool SaveLoadUtil::ByteToFile(std::span<const std::uint8_t> bytes, std::string_v
 
 std::optional<std::vector<std::uint8_t>> SaveLoadUtil::ByteFromFile(std::string_view fileName,
                                                                     std::string_view password, bool cacheStream) {
-    std::optional<std::vector<std::uint8_t>> stored = LoadDataFS(fileName, cacheStream);
+    bool rejected = false;
+    std::optional<std::vector<std::uint8_t>> stored = LoadStoredFS(fileName, cacheStream, rejected);
     if (!stored) {
-        engine::Log::Info(std::string(fileName) + " not exist, returning null");
+        if (!rejected) engine::Log::Info(std::string(fileName) + " not exist, returning null");
         return std::nullopt;
     }
     if (password.empty()) return stored;
@@ -170,9 +214,10 @@ bool SaveLoadUtil::SaveTextFile(const std::string& text, std::string_view fileNa
 
 std::optional<std::string> SaveLoadUtil::LoadTextFile(std::string_view fileName, std::string_view password,
                                                       bool cacheStream, std::vector<std::uint8_t>& stored) {
-    std::optional<std::vector<std::uint8_t>> bytes = LoadDataFS(fileName, cacheStream);
+    bool rejected = false;
+    std::optional<std::vector<std::uint8_t>> bytes = LoadStoredFS(fileName, cacheStream, rejected);
     if (!bytes) {
-        engine::Log::Info(std::string(fileName) + " not exist, returning null");
+        if (!rejected) engine::Log::Info(std::string(fileName) + " not exist, returning null");
         return std::nullopt;
     }
     stored = std::move(*bytes);
@@ -193,14 +238,26 @@ void SaveLoadUtil::RejectFile(std::string_view fileName, std::span<const std::ui
     KeepDamagedCopy(fileName, stored);
 }
 
-void SaveLoadUtil::KeepDamagedCopy(std::string_view fileName, std::span<const std::uint8_t> stored) {
+bool SaveLoadUtil::WriteDamagedCopy(std::string_view fileName, std::span<const std::uint8_t> stored) {
     const std::optional<std::string> path = ResolvePath(fileName);
-    if (!path) return;
+    if (!path) return false;
+    return engine::WriteFileQueued(*path + std::string(kDamagedSuffix), {stored.begin(), stored.end()});
+}
+
+void SaveLoadUtil::KeepDamagedCopy(std::string_view fileName, std::span<const std::uint8_t> stored) {
+    if (!WriteDamagedCopy(fileName, stored)) return;
     const std::string name(fileName);
-    if (engine::WriteFileQueued(*path + std::string(kDamagedSuffix), {stored.begin(), stored.end()})) {
-        engine::Log::Warning("SaveLoadUtil: kept a copy of the unusable file " + name + " as " + name +
-                             std::string(kDamagedSuffix));
-    }
+    engine::Log::Warning("SaveLoadUtil: kept a copy of the unusable file " + name + " as " + name +
+                         std::string(kDamagedSuffix));
+}
+
+void SaveLoadUtil::RemoveDigestFile(std::string_view fileName, const std::string& path) {
+    knownDigests()[path] = std::nullopt;
+    std::error_code ec;
+    fs::remove(DigestPathOf(path), ec);
+    if (ec)
+        engine::Log::Error("SaveLoadUtil: cannot delete the digest file of " + std::string(fileName) + ": " +
+                           ec.message());
 }
 
 void SaveLoadUtil::MoveUnreadableAside(std::string_view fileName, const std::string& path) {
@@ -213,10 +270,12 @@ void SaveLoadUtil::MoveUnreadableAside(std::string_view fileName, const std::str
     fs::rename(path, aside, ec);
     if (ec) {
         engine::Log::Error("SaveLoadUtil: cannot move the unreadable file " + name + " aside: " + ec.message());
-    } else {
-        engine::Log::Warning("SaveLoadUtil: moved the unreadable file " + name + " aside as " + name +
-                             std::string(kDamagedSuffix));
+        return;
     }
+    engine::Log::Warning("SaveLoadUtil: moved the unreadable file " + name + " aside as " + name +
+                         std::string(kDamagedSuffix));
+    // Its digests name content that is no longer there.
+    RemoveDigestFile(fileName, path);
 }
 
 void SaveLoadUtil::DeleteFile(std::string_view fileName) {
@@ -228,7 +287,11 @@ void SaveLoadUtil::DeleteFile(std::string_view fileName) {
     engine::FinishQueuedWrites();
     std::error_code ec;
     fs::remove(*path, ec);
-    if (ec) engine::Log::Error("SaveLoadUtil: cannot delete " + std::string(fileName) + ": " + ec.message());
+    if (ec) {
+        engine::Log::Error("SaveLoadUtil: cannot delete " + std::string(fileName) + ": " + ec.message());
+        return;
+    }
+    RemoveDigestFile(fileName, *path);
 }
 
 std::optional<std::vector<std::uint8_t>> SaveLoadUtil::LoadFile(const std::string& path, bool isAbsolute) {

@@ -13,6 +13,10 @@
 // and is first kept aside as "<file name>.damaged", so the fresh record the
 // caller saves next never destroys the only copy of the player's data.
 //
+// Every save also writes a digest of the file's bytes beside it
+// (SaveDigest.h); a file whose bytes its digest file does not name is
+// damaged: it is kept aside with one line and loads as null, as above.
+//
 // Records saved after every change keep a cached stream: the file's content
 // stays in memory after its first read or write, so their loads do not go
 // back to the disk; each save still writes the whole file.
@@ -34,6 +38,7 @@
 
 #include "core/EncryptionHelper.h"
 #include "core/JsonWriterSetting.h"
+#include "core/SaveDigest.h"
 #include "core/SaveSettings.h"
 #include "core/TypeSave.h"
 #include "engine/core/Log.h"
@@ -157,8 +162,9 @@ public:
     }
 
     // Missing or empty file: logs "<file name> not exist, returning null".
-    // Undecipherable: two warnings. Not valid JSON for the record: a warning.
-    // The last two keep the damaged copy; all give null.
+    // Not named by its digest file: one warning. Undecipherable: two
+    // warnings. Not valid JSON for the record: a warning. The last three
+    // keep the damaged copy; all give null.
     template <typename T>
     static std::shared_ptr<T> DeserializeObjectFromFile(std::string_view fileName, std::string_view password,
                                                         bool cacheStream) {
@@ -183,7 +189,8 @@ public:
     // queued.
     static bool SaveDataFS(std::span<const std::uint8_t> bytes, std::string_view fileName, bool cacheStream);
     // The whole content of the file; empty for a missing file (which is then
-    // created empty), an empty file or an unreadable one (kept aside).
+    // created empty), an empty file, an unreadable one (moved aside) or one
+    // its digest file does not name (kept aside).
     static std::optional<std::vector<std::uint8_t>> LoadDataFS(std::string_view fileName, bool cacheStream);
 
     // The awaitable form of LoadDataFS.
@@ -198,8 +205,8 @@ public:
     static std::optional<std::vector<std::uint8_t>> ByteFromFile(std::string_view fileName,
                                                                  std::string_view password, bool cacheStream);
 
-    // Drops the file's cached stream, then deletes the file when it exists.
-    // An empty name does nothing.
+    // Drops the file's cached stream, then deletes the file and its digest
+    // file when they exist. An empty name does nothing.
     static void DeleteFile(std::string_view fileName);
 
     // The persistent data folder + "/" + the name.
@@ -215,7 +222,8 @@ public:
 
     // True while the file name has a cached stream.
     static bool HasCachedStream(std::string_view fileName);
-    // Forgets every cached stream, as a fresh launch holds none.
+    // Forgets every cached stream and every digest known, as a fresh launch
+    // holds none.
     static void ClearCachedStreams();
     // Whether the file (or its cached stream) is there; false for a name
     // that cannot be used.
@@ -236,6 +244,18 @@ private:
     static void EraseStream(std::string_view fileName);
     static CachedStream* FindStream(std::string_view fileName, const std::string& path);
 
+    // The digest of the content each file (by full path) holds as this run
+    // last read or wrote it; none for a file that holds nothing to trust
+    // (missing, damaged, moved aside).
+    static std::map<std::string, std::optional<SaveDigest>, std::less<>>& knownDigests();
+    // Writes the bytes as the file's whole content, behind its digest file.
+    static bool WriteChecked(const std::string& path, std::vector<std::uint8_t> bytes);
+    // The file's content as LoadDataFS gives it. `rejected` tells a file that
+    // is there but was kept or moved aside (its line logged) from a missing
+    // or empty one.
+    static std::optional<std::vector<std::uint8_t>> LoadStoredFS(std::string_view fileName, bool cacheStream,
+                                                                 bool& rejected);
+
     // The full path of a file name that stays inside the persistent folder;
     // empty (with an error line) for an empty name, an absolute one or one
     // that climbs out with "..".
@@ -251,7 +271,11 @@ private:
     static void RejectFile(std::string_view fileName, std::span<const std::uint8_t> stored,
                            const std::string& reason);
     static void KeepDamagedCopy(std::string_view fileName, std::span<const std::uint8_t> stored);
+    // Writes the copy that KeepDamagedCopy keeps, without a line; false when it cannot.
+    static bool WriteDamagedCopy(std::string_view fileName, std::span<const std::uint8_t> stored);
     static void MoveUnreadableAside(std::string_view fileName, const std::string& path);
+    // Removes the file's digest file, when there is one.
+    static void RemoveDigestFile(std::string_view fileName, const std::string& path);
     static void LogUnknownMode(std::string_view fileName, TypeSave type);
 };
 

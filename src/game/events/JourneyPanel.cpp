@@ -303,8 +303,11 @@ engine::Routine JourneyPanel::ClaimRoutine() {
     if (!journey->IsHaveGetReward(claimable)) co_return;
     std::vector<DataResource> merged = MergeLines(claimable);
     listDataRes = merged;
-    // The rewards reach the balances before any milestone counts as claimed,
-    // so a claim cut short never loses them; the gift popup only shows them.
+    // Every waiting milestone counts as claimed (one save of the journey)
+    // in the same step as its rewards reach the balances, so a claim cut
+    // short by the menu closing or the game ending neither pays again nor
+    // loses anything; the rows' animations and the gift popup only show it.
+    journey->SetRewardCompleted(journey->ClaimablePositions().back());
     if (!merged.empty()) GameEvent::OnReceiveResource.Raise(LogEvent::ReasonItem::reward, "journey", merged);
 
     std::vector<AbsElementJourney*> rows;
@@ -326,11 +329,8 @@ engine::Routine JourneyPanel::ClaimRoutine() {
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         engine::Ref<AbsElementJourney> row(rows[i]);
-        const int index = rows[i]->Index();
         engine::Routine claim = rows[i]->ClaimReward(
-            [index, row] {
-                JourneyManager* manager = JourneyManager::Instance();
-                if (index > manager->RewardCompleted()) manager->SetRewardCompleted(index);
+            [row] {
                 // An unlocked background offers its use button at once, tried on or not.
                 if (AbsElementJourney* claimed = row.get(); claimed && claimed->IsElementBackground()) claimed->ResetUI();
             },

@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "core/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
@@ -166,6 +167,10 @@ engine::Prefab SplashScene::AgeTemplate() {
 }
 
 SplashScene::Splash SplashScene::Build() {
+    // A first start of this data layout clears what an older one left
+    // before any object of the start writes its settings, so that none of
+    // them is lost.
+    DataManager::ClearOldLayoutOnFirstRun();
     if (!engine::Prefabs::Find(zentrik::sdk::SDKManager::kSplashTemplate)) engine::Prefabs::Register(Template());
     if (!engine::Prefabs::Find(zentrik::sdk::SDKManager::kLanguageTemplate))
         engine::Prefabs::Register(LanguageTemplate());

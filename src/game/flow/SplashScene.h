@@ -15,6 +15,9 @@
 // shows the bar when it starts; the bar loads the game scene (build index 1)
 // behind it and hands over once the game scene is in.
 //
+// On a first start of the player's data layout the scene first clears what
+// an older layout left in the preferences, before any of its objects writes.
+//
 // RegisterScenes gives the app's scene order; the app, the end-to-end tests
 // and the screenshots load scene 0 and let the splash take the game on.
 

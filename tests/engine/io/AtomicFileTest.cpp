@@ -173,4 +173,25 @@ TEST_F(AtomicFileTest, ABatchWritesEachFileInOrderAndAFailureStopsOnlyItsOwn) {
     EXPECT_TRUE(engine::WriteFilesAtomic({}).empty());
 }
 
+// A write marked afterPrevious lands only when the one before it did, also
+// when a repeated path puts the two in separate steps of the batch.
+TEST_F(AtomicFileTest, AWriteAfterAFailedOneKeepsItsOldFile) {
+    Put(Path("in-the-way"), "a file, not a folder");
+    const std::vector<std::uint8_t> check = Bytes("check"), first = Bytes("first"), data = Bytes("new data");
+    const std::vector<engine::FileWrite> batch = {
+        {Path("data.json"), first},
+        {Path("in-the-way/check"), check},
+        {Path("data.json"), data, true},
+        {Path("ok.check"), check},
+        {Path("ok.json"), data, true},
+    };
+    LogCapture log;
+    EXPECT_EQ(engine::WriteFilesAtomic(batch), (std::vector<bool>{true, false, false, true, true}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("Cannot write " + Path("data.json") + " (renaming into place: the file written before it"));
+    EXPECT_EQ(Slurp(Path("data.json")), "first");
+    EXPECT_FALSE(fs::exists(Path("data.json") + engine::kAtomicWriteSuffix));
+    EXPECT_EQ(Slurp(Path("ok.json")), "new data");
+}
+
 } // namespace

@@ -105,4 +105,42 @@ TEST_F(QueuedWritesTest, TurningQueueingOffAndTheEngineClosingFinishWhatIsQueued
     EXPECT_EQ(Slurp(a), "three");
 }
 
+// A pair is queued as one: the second file lands only once the first has,
+// also when the pair comes last in the largest batch the worker takes.
+TEST_F(QueuedWritesTest, ThePairsSecondFileLandsOnlyWithItsFirst) {
+    const fs::path blocked = dir_ / "taken";
+    { std::ofstream(blocked) << "a file where a folder should be"; }
+    const fs::path data = dir_ / "data.json";
+    engine::SetWritesQueued(false);
+    ASSERT_TRUE(engine::WriteFileQueued(data.string(), Bytes("old")));
+    EXPECT_FALSE(engine::WritePairQueued((blocked / "check").string(), Bytes("c"), data.string(), Bytes("lost")))
+        << "written at once while queueing is off";
+    EXPECT_EQ(Slurp(data), "old");
+    ASSERT_TRUE(engine::WritePairQueued((dir_ / "data.check").string(), Bytes("c"), data.string(), Bytes("new")));
+    EXPECT_EQ(Slurp(data), "new");
+    engine::SetWritesQueued(true);
+
+    // Pairs whose first file always fails, then one lone write, then more
+    // pairs: however many writes the worker takes in its first batch, some
+    // batch ends right after the first file of a pair (its batches hold 64).
+    constexpr int kPairsBefore = 40;
+    constexpr int kPairsAfter = 60;
+    std::vector<fs::path> seconds;
+    {
+        engine::LogCapture quiet;
+        HeldWrites held(dir_);
+        for (int i = 0; i < kPairsBefore + kPairsAfter; ++i) {
+            if (i == kPairsBefore) {
+                EXPECT_TRUE(engine::WriteFileQueued((dir_ / "lone").string(), Bytes("f")));
+            }
+            seconds.push_back(dir_ / ("second" + std::to_string(i)));
+            EXPECT_TRUE(engine::WritePairQueued((blocked / ("first" + std::to_string(i))).string(), Bytes("c"),
+                                                seconds.back().string(), Bytes("lost")));
+        }
+        EXPECT_EQ(Text(engine::QueuedContent(seconds.back().string())), "lost") << "read back while queued";
+    }
+    for (const fs::path& second : seconds) EXPECT_FALSE(fs::exists(second)) << second;
+    EXPECT_EQ(Slurp(dir_ / "lone"), "f");
+}
+
 } // namespace queued_writes_test

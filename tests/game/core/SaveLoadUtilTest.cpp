@@ -1,6 +1,7 @@
 #include "core/SaveLoadUtil.h"
 
 #include <gtest/gtest.h>
+#include <openssl/sha.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,19 @@ void Put(const fs::path& path, const std::string& bytes) {
 }
 
 std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The SHA-256 of the bytes in lower-case hex, as a line of a digest file holds it.
+std::string Sha256Hex(const std::string& bytes) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : digest) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+    }
+    return hex;
+}
 
 class SaveLoadUtilTest : public SandboxTest {
 protected:
@@ -203,6 +217,8 @@ TEST_F(SaveLoadUtilTest, UnusableFilesLoadAsNullAndAreKeptAside) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(File("bad.ssv.damaged"));
+        // Not written by the game: no digest file vouches for it or against it.
+        fs::remove(File("bad.ssv.sha256"));
         Put(File("bad.ssv"), c.content);
         LogCapture log;
         EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("bad.ssv", false, c.mode), nullptr);
@@ -221,13 +237,151 @@ TEST_F(SaveLoadUtilTest, UnusableFilesLoadAsNullAndAreKeptAside) {
     }
 }
 
+// The digest file beside every save: the SHA-256 of each content the file
+// may hold, in lower-case hex, the newest first.
+TEST_F(SaveLoadUtilTest, EverySaveKeepsTheDigestOfItsBytesBesideTheFile) {
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "knot.bin", false, TypeSave::Encryption));
+    EXPECT_EQ(engine::Base64Encode(Slurp(File("knot.bin"))), kKnotCipherBase64) << "the file keeps its format";
+    const std::string first = Sha256Hex(Slurp(File("knot.bin")));
+    EXPECT_EQ(Slurp(File("knot.bin.sha256")), first + "\n");
+
+    // The next save names its own bytes and those it replaces.
+    ASSERT_TRUE(SaveLoadUtil::SaveData(KnotRecord{}, "knot.bin", false, TypeSave::Encryption));
+    EXPECT_EQ(Slurp(File("knot.bin.sha256")), Sha256Hex(Slurp(File("knot.bin"))) + "\n" + first + "\n");
+    ASSERT_TRUE(SaveLoadUtil::SaveData(KnotRecord{}, "knot.bin", false, TypeSave::Encryption));
+    EXPECT_EQ(Slurp(File("knot.bin.sha256")), Sha256Hex(Slurp(File("knot.bin"))) + "\n") << "the same bytes again";
+
+    // A file written before files were checked (or by hand) is read as it
+    // is and gets its digest file at its next save.
+    Put(File("old.json"), kKnotJson);
+    LogCapture log;
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("old.json", false, TypeSave::None), kKnot);
+    EXPECT_FALSE(fs::exists(File("old.json.sha256")));
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "old.json", false, TypeSave::None));
+    EXPECT_EQ(Slurp(File("old.json.sha256")), Sha256Hex(kKnotJson) + "\n");
+
+    // A digest file that is not one checks nothing: one warning, and the record loads.
+    Put(File("old.json.sha256"), "not a digest");
+    SaveLoadUtil::ClearCachedStreams();
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("old.json", false, TypeSave::None), kKnot);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("old.json.sha256 is not a digest file"));
+
+    // Deleting a file deletes its digest file too.
+    SaveLoadUtil::DeleteFile("knot.bin");
+    EXPECT_FALSE(fs::exists(File("knot.bin")));
+    EXPECT_FALSE(fs::exists(File("knot.bin.sha256")));
+}
+
+// Bytes that the old checks take for a record (or for no file at all) and
+// that the digest file does not name: damaged, kept aside with one line, and
+// the caller starts afresh.
+TEST_F(SaveLoadUtilTest, BytesTheDigestFileDoesNotNameAreDamagedAndKeptAside) {
+    std::string otherRecord;
+    {
+        const auto cipher = master::EncryptionHelper::Encrypt(R"({"name":"Other","level":70,"tags":[]})",
+                                                              SaveLoadUtil::PASSWORD, SaveLoadUtil::SALT);
+        ASSERT_TRUE(cipher);
+        otherRecord = AsText(*cipher);
+    }
+    std::string digitChanged = kKnotJson;
+    digitChanged[digitChanged.find('7')] = '9';
+    const struct {
+        const char* what;
+        std::string content;
+        TypeSave mode;
+    } cases[] = {
+        {"plain, a digit changed", digitChanged, TypeSave::None},
+        {"enciphered, the blocks of another record", otherRecord, TypeSave::Encryption},
+        {"enciphered, emptied", "", TypeSave::Encryption},
+        {"enciphered, garbage of whole blocks", std::string(48, 'x'), TypeSave::Encryption},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(File("bad.ssv.damaged"));
+        ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "bad.ssv", false, c.mode));
+        Put(File("bad.ssv"), c.content);
+        SaveLoadUtil::ClearCachedStreams(); // a later start
+        LogCapture log;
+        EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("bad.ssv", false, c.mode), nullptr);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_EQ(log.Lines()[0].text, "SaveLoadUtil: bad.ssv does not match the digest kept beside it: it is "
+                                       "damaged; kept a copy as bad.ssv.damaged, returning null");
+        EXPECT_EQ(Slurp(File("bad.ssv")), c.content);
+        EXPECT_EQ(Slurp(File("bad.ssv.damaged")), c.content);
+
+        // The caller saves its fresh record; the damaged copy stays.
+        ASSERT_TRUE(SaveLoadUtil::SaveData(KnotRecord{}, "bad.ssv", false, c.mode));
+        SaveLoadUtil::ClearCachedStreams();
+        EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("bad.ssv", false, c.mode), KnotRecord{});
+        EXPECT_EQ(Slurp(File("bad.ssv.damaged")), c.content);
+    }
+}
+
+// A save put in place in two steps, its digest file then the file: cut short
+// between them (the kill is played by a file that cannot be put in place),
+// the old content still loads; a damaged one never comes to look good.
+TEST_F(SaveLoadUtilTest, ASaveCutShortBetweenItsTwoFilesNeverMakesAGoodFileLookDamaged) {
+    const auto block = [this](const std::string& name) { fs::create_directories(File(name + ".writing")); };
+    const auto unblock = [this](const std::string& name) { fs::remove_all(File(name + ".writing")); };
+
+    // The digest file is in place, the file is not.
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "knot.bin", false, TypeSave::Encryption));
+    block("knot.bin");
+    EXPECT_FALSE(SaveLoadUtil::SaveData(KnotRecord{}, "knot.bin", false, TypeSave::Encryption));
+    unblock("knot.bin");
+    SaveLoadUtil::ClearCachedStreams();
+    {
+        LogCapture log;
+        EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("knot.bin", false, TypeSave::Encryption), kKnot);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    }
+
+    // The digest file cannot be written: the file is not put in place either.
+    block("knot.bin.sha256");
+    {
+        LogCapture log;
+        EXPECT_FALSE(SaveLoadUtil::SaveData(KnotRecord{}, "knot.bin", false, TypeSave::Encryption));
+        EXPECT_EQ(log.Count(LogLevel::Error), 2);
+        EXPECT_TRUE(log.Contains("which it is checked against, was not written"));
+    }
+    unblock("knot.bin.sha256");
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("knot.bin", false, TypeSave::Encryption), kKnot);
+
+    // The first save of a file written before files were checked, not read in this run.
+    Put(File("old.json"), kKnotJson);
+    block("old.json");
+    EXPECT_FALSE(SaveLoadUtil::SaveData(KnotRecord{}, "old.json", false, TypeSave::None));
+    unblock("old.json");
+    SaveLoadUtil::ClearCachedStreams();
+    EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("old.json", false, TypeSave::None), kKnot);
+
+    // The fresh record saved over a damaged file.
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "bad.json", false, TypeSave::None));
+    Put(File("bad.json"), "{\"name\":\"Kn0t\",\"level\":7,\"tags\":[]}");
+    EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("bad.json", false, TypeSave::None), nullptr);
+    block("bad.json");
+    EXPECT_FALSE(SaveLoadUtil::SaveData(KnotRecord{}, "bad.json", false, TypeSave::None));
+    unblock("bad.json");
+    SaveLoadUtil::ClearCachedStreams();
+    LogCapture log;
+    EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("bad.json", false, TypeSave::None), nullptr);
+    EXPECT_TRUE(log.Contains("bad.json does not match the digest kept beside it"));
+}
+
 TEST_F(SaveLoadUtilTest, AnUnreadableFileIsMovedAsideInsteadOfOverwritten) {
+    // Its digest file, from a save before, goes with it.
+    ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "data_user.ssv", false, TypeSave::Encryption));
+    fs::remove(File("data_user.ssv"));
+    SaveLoadUtil::ClearCachedStreams();
     fs::create_directories(File("data_user.ssv") / "odd");
     LogCapture log;
     EXPECT_EQ(SaveLoadUtil::LoadData<KnotRecord>("data_user.ssv", true, TypeSave::Encryption), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains("moved the unreadable file data_user.ssv aside as data_user.ssv.damaged"));
     EXPECT_TRUE(fs::is_directory(File("data_user.ssv.damaged") / "odd"));
+    EXPECT_FALSE(fs::exists(File("data_user.ssv.sha256")));
     ASSERT_TRUE(SaveLoadUtil::SaveData(kKnot, "data_user.ssv", true, TypeSave::Encryption));
     EXPECT_EQ(*SaveLoadUtil::LoadData<KnotRecord>("data_user.ssv", true, TypeSave::Encryption), kKnot);
 }
@@ -249,7 +403,9 @@ TEST_F(SaveLoadUtilTest, WhatWritesNothingLeavesTheOldFile) {
     Put(File("blocked"), "a file where a folder should be");
     log.Clear();
     EXPECT_FALSE(SaveLoadUtil::SaveData(kKnot, "blocked/record.json", false, TypeSave::None));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    // One line for its digest file, which comes first, and one for the file.
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("Cannot write " + File("blocked/record.json").string() + " ("));
 
     EXPECT_EQ(Slurp(File("keep.json")), kKnotJson);
 }

@@ -261,7 +261,9 @@ TEST_F(ConfigEventTest, RemoteTimingIsKeptInItsFileAndReadOncePerProcess) {
     sandbox.Relaunch();
     EXPECT_EQ(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden).levelUnlock, 4);
     master::SaveLoadUtil::ClearCachedStreams();
+    // Written by hand, without the digest file the game keeps beside its own saves.
     std::ofstream(ConfigFile(), std::ios::trunc) << R"({"configAllEvent":{"Event_Golden":{"levelUnlock":7}}})";
+    std::filesystem::remove(ConfigFile().string() + ".sha256");
     EXPECT_EQ(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden).levelUnlock, 4);
     sandbox.Relaunch();
     EXPECT_EQ(ConfigEventController::GetDataEventConfig(EEventConfig::Event_Golden).levelUnlock, 7);

@@ -284,7 +284,7 @@ TEST_F(JourneyTabTest, WaitingMilestonesAreGrantedFirstTheBackgroundRowLastAndIt
     ASSERT_EQ(grants[0].lines.size(), 2u);
     EXPECT_EQ(grants[0].lines[0].amount, 170) << "100 + 50 + 20 gold";
     EXPECT_EQ(grants[0].lines[1].amount, 1);
-    EXPECT_EQ(grants[0].rewardCompletedThen, 0) << "granted before any milestone counts as claimed";
+    EXPECT_EQ(grants[0].rewardCompletedThen, 3) << "every milestone granted already counts as claimed";
     EXPECT_EQ(journey->RewardCompleted(), 3);
     EXPECT_EQ(Tab()->ListDataRes().size(), 2u);
 
@@ -325,6 +325,29 @@ TEST_F(JourneyTabTest, WaitingMilestonesAreGrantedFirstTheBackgroundRowLastAndIt
     EXPECT_EQ(continued, 1) << "the sequence goes on once";
     EXPECT_EQ(grants.size(), 1u) << "the gift popup grants nothing more";
     EXPECT_FALSE(JourneyPanel::OnShowAction);
+}
+
+// The menu closing while the rows still play their claim: what was granted
+// counts as claimed, so the next showing of the menu has nothing to claim.
+TEST_F(JourneyTabTest, AClaimCutShortByTheMenuClosingIsNotGrantedAgain) {
+    JourneyManager* journey = Track();
+    journey->SetLevelCompleted(2); // position 3: milestones 1 and 2 reached
+    OpenMenu();
+    RunJourneyStep();
+    ASSERT_TRUE(engine_.RunUntil([this] { return !grants.empty(); }, 300, kDt));
+    Frames(5);
+    EXPECT_EQ(Showing<UIReceiveGift>(), nullptr) << "the rows still play their claim";
+    EXPECT_EQ(journey->RewardCompleted(), 2);
+    menu->Deactive();
+    Frames(1);
+
+    OpenMenu();
+    std::vector<DataRewardJourney> waiting;
+    EXPECT_FALSE(journey->IsHaveGetReward(waiting));
+    RunJourneyStep();
+    Frames(200);
+    EXPECT_EQ(grants.size(), 1u) << "granted once";
+    EXPECT_EQ(Showing<UIReceiveGift>(), nullptr);
 }
 
 TEST_F(JourneyTabTest, TheBackgroundRowNearestTheEndIsClaimedLastAndOnlyItOpensThePopup) {

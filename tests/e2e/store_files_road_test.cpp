@@ -141,7 +141,8 @@ TEST_F(StoreFilesRoadTest, AnOrderOrAProductWithAMemberOfTheWrongTypeLetsTheGame
     fs::copy(engine::Application::dataPath(), data, fs::copy_options::recursive);
     const fs::path products = data / "Store" / "products.json";
     std::string table = Slurp(products);
-    const std::string line = std::string("\"") + kGoldPack1 + "\": {\"price_text\": \"$0.99\", \"currency\": \"USD\", \"price\": 0.99";
+    const std::string line = std::string("\"") + kGoldPack1 +
+                             "\": {\"price_text\": \"$0.99\", \"currency\": \"USD\", \"price\": 0.99";
     ASSERT_NE(table.find(line + "}"), std::string::npos);
     table.replace(table.find(line + "}"), line.size() + 1, line + ", \"available\": \"yes\"}");
     Put(products, table);
@@ -196,7 +197,7 @@ void CopyAsKilled(const fs::path& from, const fs::path& to) {
         if (entry.is_directory()) {
             fs::create_directories(target);
         } else if (entry.is_regular_file() && !entry.path().string().ends_with("-shm")) {
-            std::error_code ec;  // a file renamed away meanwhile is not on the disk
+            std::error_code ec; // a file renamed away meanwhile is not on the disk
             fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, ec);
         }
     }
@@ -220,8 +221,7 @@ TEST_F(StoreFilesRoadTest, APurchaseKilledBetweenItsGrantAndItsRecordIsGrantedOn
         // as it stands; then the queue goes on, as if nothing happened.
         std::thread kill([&] {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!engine::IsQueued(record) && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::yield();
+            while (!engine::IsQueued(record) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
             killed = engine::IsQueued(record);
             if (killed) CopyAsKilled(Persistent(), atKill);
             held.Release();

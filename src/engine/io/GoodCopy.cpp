@@ -43,8 +43,11 @@ std::optional<std::vector<std::uint8_t>> UsableCopy(const std::string& path, std
                                                     const ContentProblem& problem, std::string* copyProblem) {
     const std::string good = GoodCopyOf(path);
     std::optional<std::vector<std::uint8_t>> copy = ReadFile(good, maxBytes);
-    if (copy) *copyProblem = problem(*copy);
-    else if (IsPresent(good)) *copyProblem = "it cannot be read";
+    if (copy) {
+        *copyProblem = problem(*copy);
+    } else if (IsPresent(good)) {
+        *copyProblem = "it cannot be read";
+    }
     if (copyProblem->empty()) return copy;
     std::string error;
     KeepAside(good, &error);

@@ -93,9 +93,9 @@ void SimulatedStore::LoadBuiltInProducts() const {
             engine::Log::Error("store: product \"" + id + "\" of the product table is malformed; skipped");
             continue;
         }
+        const std::string holder = "product \"" + id + "\" of the product table";
         table_[id] = ProductInfo{value["price_text"].get<std::string>(), value["currency"].get<std::string>(),
-                                 value["price"].get<double>(),
-                                 FlagOr(value, "available", true, "product \"" + id + "\" of the product table", said_)};
+                                 value["price"].get<double>(), FlagOr(value, "available", true, holder, said_)};
     }
 }
 
@@ -273,7 +273,8 @@ std::vector<Order> SimulatedStore::UnconfirmedOrders() const {
         }
         Order order;
         order.transactionID = entry["transaction"].get<std::string>();
-        order.isTestPurchase = FlagOr(entry, "test", false, "order " + order.transactionID + " of the orders file", said_);
+        order.isTestPurchase =
+            FlagOr(entry, "test", false, "order " + order.transactionID + " of the orders file", said_);
         order.info = "{\"orderId\":\"" + order.transactionID + "\"}";
         for (const nlohmann::json& id : entry["products"]) {
             if (!id.is_string()) continue;

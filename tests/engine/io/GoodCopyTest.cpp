@@ -75,7 +75,7 @@ TEST_F(GoodCopyTest, AWriteKeepsTheFileAndItsCopyAndAUsableFileReadsAsItIs) {
 TEST_F(GoodCopyTest, AnUnusableFileIsKeptAsideAndItsLastGoodCopyPutBack) {
     const struct {
         const char* name;
-        const char* content;  // null: the file is a folder (it cannot be read)
+        const char* content; // null: the file is a folder (it cannot be read)
         bool hasCopy;
         const char* copy;
         std::optional<std::string> read;

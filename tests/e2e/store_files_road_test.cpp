@@ -61,7 +61,6 @@ class StoreFilesRoadTest : public AppWorld {
 protected:
     void SetUp() override {
         AppWorld::SetUp();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
         engine::Screen::SetResolution(270, 480, false);
         platform::store::IStore::Install(&store);
     }

@@ -2,7 +2,8 @@
 // scene) in a fresh data folder up to the first level in play, then again
 // in the same folder. A first start writes each file it needs once (a save
 // file with its digest file) and no default that nothing changed; a
-// returning start writes what changed. The saves are queued, as in the game.
+// returning start writes what changed and the preference store's last good
+// copy. The saves are queued, as in the game.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "AppScreens.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/QueuedWrites.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "flow/SplashScene.h"
 
@@ -75,9 +77,13 @@ TEST_F(StartupWritesTest, AFirstStartWritesEachFileOnceAndAReturningOneOnlyWhatC
     for (const auto& [name, size] : files) EXPECT_GT(size, 0u) << name << " holds a default nothing changed";
 
     // A player who has not won level 1 yet comes back to it; the session
-    // count is all that changed: the record and its digest file.
+    // count is all that changed (the record and its digest file), and the
+    // preference store, opening with the player's values, keeps its last
+    // good copy.
     sandbox.Relaunch();
-    EXPECT_EQ(StartUntil(inPlay), 2u) << Describe(SaveFiles());
+    EXPECT_EQ(StartUntil(inPlay), 3u) << Describe(SaveFiles());
+    EXPECT_TRUE(fs::exists(sandbox.persistentPath() /
+                           (std::string(engine::PlayerPrefs::kFileName) + engine::PlayerPrefs::kGoodCopySuffix)));
     EXPECT_EQ(SaveFiles().size(), files.size());
 }
 

@@ -3,15 +3,20 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/device/Application.h"
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/QueuedWrites.h"
 #include "engine/loop/Clock.h"
 
 namespace engine {
@@ -27,6 +32,19 @@ enum class Kind : int { Int = 1, Float = 2, String = 3 };
 constexpr int kBusyTimeoutMs = 250;
 
 constexpr const char* kMemoryPath = ":memory:";
+
+// The most a last good copy may hold, in bytes: far more than the store of a
+// long-played game (some hundred kilobytes), so only a file that is not a
+// copy of the store is refused for its size.
+constexpr std::size_t kMaxGoodCopyBytes = std::size_t{64} << 20;
+
+// A database file starts with a header of this many bytes; its bytes 18 and
+// 19 name the file format for writing and for reading, 2 for a file that
+// logs ahead (the store's) and 1 for one that does not.
+constexpr std::size_t kHeaderBytes = 100;
+constexpr std::size_t kFormatOffsets[] = {18, 19};
+constexpr std::uint8_t kFormatWriteAhead = 2;
+constexpr std::uint8_t kFormatRollback = 1;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -48,6 +66,9 @@ struct Store {
     bool opened = false;  // an open was attempted (db may still be null if even memory failed)
     bool pinned = false;  // opened by Open(path): the persistent folder is not followed
     std::string folder;   // the persistent folder this store was opened for
+    std::string path;     // the file in use; empty while the store lives in memory
+    int batchDepth = 0;   // batches open (PlayerPrefs::Batch), the outermost one first
+    unsigned long long opening = 0;  // counts the openings, so a batch knows its store is gone
 
     ~Store();
 };
@@ -244,6 +265,128 @@ OpenOutcome TryOpen(Store& s, const std::string& path) {
     return {};
 }
 
+// The number of values the store holds, or -1 when they cannot be counted.
+std::int64_t CountValues(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    std::int64_t count = -1;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        count = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return count;
+}
+
+std::string GoodCopyPath(const std::string& path) { return path + PlayerPrefs::kGoodCopySuffix; }
+
+// The store's whole content as the bytes of a database file, taken with
+// SQLite's online backup into memory, so the store's file and its log are
+// only read; empty (with one line) when it cannot be taken.
+std::vector<std::uint8_t> BackUp(sqlite3* db) {
+    std::vector<std::uint8_t> image;
+    sqlite3* copy = nullptr;
+    std::string pageSize;
+    int rc = QueryText(db, "PRAGMA page_size", &pageSize);
+    if (rc == SQLITE_OK) rc = sqlite3_open_v2(kMemoryPath, &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A copy in memory takes the store's pages only at the store's page size,
+    // which it keeps from before anything is in it.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(copy, ("PRAGMA page_size=" + pageSize).c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(copy);
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        }
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_int64 size = 0;
+        unsigned char* bytes = sqlite3_serialize(copy, "main", &size, 0);
+        if (bytes) image.assign(bytes, bytes + size);
+        sqlite3_free(bytes);
+        if (!bytes) rc = SQLITE_NOMEM;
+    }
+    if (rc != SQLITE_OK) {
+        Log::Error(std::string("PlayerPrefs: cannot take a good copy of the store (") + sqlite3_errstr(rc) +
+                   "); the last one is kept");
+    }
+    sqlite3_close(copy);
+    return image;
+}
+
+// A last good copy that passed the store's checks.
+struct GoodCopy {
+    std::vector<std::uint8_t> image;
+    std::int64_t values = 0;
+};
+
+// What is wrong with the image of a good copy, or empty when it is a store
+// holding values (their number in *values); checked in memory.
+std::string GoodCopyProblem(std::vector<std::uint8_t> image, std::int64_t* values) {
+    if (image.size() < kHeaderBytes) return "it is shorter than a database header";
+    // A database in memory cannot log ahead: the image is read as a file
+    // that does not.
+    for (std::size_t offset : kFormatOffsets)
+        if (image[offset] == kFormatWriteAhead) image[offset] = kFormatRollback;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(kMemoryPath, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string problem;
+    if (rc == SQLITE_OK) {
+        auto* data = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+        if (!data) {
+            rc = SQLITE_NOMEM;
+        } else {
+            std::memcpy(data, image.data(), image.size());
+            const auto size = static_cast<sqlite3_int64>(image.size());
+            rc = sqlite3_deserialize(db, "main", data, size, size,
+                                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+        }
+    }
+    std::string answer;
+    if (rc == SQLITE_OK) rc = QueryText(db, "PRAGMA integrity_check", &answer);
+    if (rc != SQLITE_OK) {
+        problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    } else if (answer != "ok") {
+        std::replace(answer.begin(), answer.end(), '\n', ' ');
+        problem = "integrity check: " + answer;
+    } else {
+        problem = TableProblem(db, &rc);
+    }
+    if (problem.empty()) {
+        *values = CountValues(db);
+        if (*values < 0) problem = "it holds no \"prefs\" table";
+        if (*values == 0) problem = "it holds no values";
+    }
+    sqlite3_close(db);
+    return problem;
+}
+
+// The store's last good copy when there is one that passes the checks; a
+// copy that does not is ignored with one line.
+std::optional<GoodCopy> UsableGoodCopy(const std::string& path) {
+    const std::string good = GoodCopyPath(path);
+    std::optional<std::vector<std::uint8_t>> image = ReadFile(good, kMaxGoodCopyBytes);
+    if (!image) return std::nullopt;  // none (or unreadable: ReadFile said why)
+    GoodCopy copy;
+    const std::string problem = GoodCopyProblem(*image, &copy.values);
+    if (!problem.empty()) {
+        Log::Warning("PlayerPrefs: the last good copy " + good + " is unusable (" + problem + "); it is ignored");
+        return std::nullopt;
+    }
+    copy.image = std::move(*image);
+    return copy;
+}
+
+// Writes a good copy of the open store beside its file, unless it lives in
+// memory, holds no values or has a batch open.
+void TakeGoodCopy(Store& s) {
+    if (!s.db || s.path.empty() || s.batchDepth > 0 || !sqlite3_get_autocommit(s.db)) return;
+    if (CountValues(s.db) <= 0) return;
+    std::vector<std::uint8_t> image = BackUp(s.db);
+    if (!image.empty()) WriteFileQueued(GoodCopyPath(s.path), std::move(image));
+}
+
 // One value read back from a damaged file.
 struct SavedValue {
     std::string key;
@@ -350,11 +493,81 @@ std::string WithValues(std::size_t carried) {
     return "with the " + std::to_string(carried) + (carried == 1 ? " value" : " values") + " it still held";
 }
 
+// Puts the good copy in the place of the store's file (moved aside before)
+// and opens it; false (the place left empty) when that fails.
+bool RestoreFrom(Store& s, const std::string& path, const GoodCopy& copy) {
+    if (!WriteFileAtomic(path, copy.image)) return false;  // it said why
+    const OpenOutcome out = TryOpen(s, path);
+    if (out.result == OpenResult::Ok) return true;
+    Log::Error("PlayerPrefs: the last good copy put in place of " + path + " does not open (" + out.reason + ")");
+    std::string error;
+    MoveAside(path, &error);
+    return false;
+}
+
+std::string RestoredWith(const GoodCopy& copy) {
+    return "restored its last good copy, with its " + std::to_string(copy.values) +
+           (copy.values == 1 ? " value" : " values");
+}
+
+// Removes a store file the open just made, with its companions.
+bool RemoveNewFile(const std::string& path, std::string* error) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
+    ec.clear();
+    std::filesystem::remove(path, ec);
+    if (ec) *error = ec.message();
+    return !ec;
+}
+
+// A store that opened holding no values takes its last good copy's place
+// when there is one: a file cut to nothing, an emptied table or a file gone
+// is not the player's choice (DeleteAll drops the copy). An empty file
+// found there is kept aside; one the open made is removed. True when the
+// copy took its place.
+bool RestoreIfEmpty(Store& s, const std::string& path, bool found) {
+    const std::int64_t values = CountValues(s.db);
+    if (values != 0) return false;
+    std::optional<GoodCopy> good = UsableGoodCopy(path);
+    if (!good) return false;
+    CloseDb(s);
+    const std::string empty = "PlayerPrefs: the preference file " + path + (found ? " holds no values" : " is gone");
+    std::string error;
+    const std::string aside = found ? MoveAside(path, &error) : std::string();
+    const bool cleared = found ? !aside.empty() : RemoveNewFile(path, &error);
+    if (cleared && RestoreFrom(s, path, *good)) {
+        s.path = path;
+        Log::Warning(empty + (found ? "; moved it to " + aside + " and " : "; ") + RestoredWith(*good));
+        return true;
+    }
+    if (!cleared) Log::Error(empty + " and cannot make room for its last good copy (" + error + ")");
+    const OpenOutcome again = TryOpen(s, path);
+    if (again.result == OpenResult::Ok) {
+        s.path = path;
+        return false;
+    }
+    Log::Error("PlayerPrefs: cannot open the preference file " + path + " again (" + again.reason +
+               "); preferences are kept in memory for this session");
+    OpenMemory(s);
+    return false;
+}
+
 void OpenAt(Store& s, const std::string& path) {
     CloseDb(s);
     s.opened = true;
+    s.path.clear();
+    s.batchDepth = 0;
+    ++s.opening;
+    std::error_code ec;
+    const bool found = path != kMemoryPath && std::filesystem::exists(path, ec);
     OpenOutcome out = TryOpen(s, path);
-    if (out.result == OpenResult::Ok) return;
+    if (out.result == OpenResult::Ok) {
+        if (path == kMemoryPath) return;
+        s.path = path;
+        // The store as it opened is the copy to come back to.
+        if (!RestoreIfEmpty(s, path, found)) TakeGoodCopy(s);
+        return;
+    }
 
     const std::string inMemory = "; preferences are kept in memory for this session";
     if (out.result == OpenResult::Failed) {
@@ -363,9 +576,10 @@ void OpenAt(Store& s, const std::string& path) {
         return;
     }
 
-    // Damage: whatever of the file still reads is carried over to the store
-    // that takes its place.
+    // Damage: the last good copy takes the file's place; without one,
+    // whatever of the file still reads is carried over to a new store.
     const std::string damaged = "PlayerPrefs: the preference file " + path + " is damaged (" + out.reason + ")";
+    const std::optional<GoodCopy> good = UsableGoodCopy(path);
     const std::vector<SavedValue> remaining = ReadWhatRemains(path);
     std::string error;
     const std::string aside = MoveAside(path, &error);
@@ -375,6 +589,11 @@ void OpenAt(Store& s, const std::string& path) {
                    WithValues(CarryOver(s, remaining)));
         return;
     }
+    if (good && RestoreFrom(s, path, *good)) {
+        s.path = path;
+        Log::Error(damaged + "; moved it to " + aside + " and " + RestoredWith(*good));
+        return;
+    }
     OpenOutcome fresh = TryOpen(s, path);
     if (fresh.result != OpenResult::Ok) {
         OpenMemory(s);
@@ -382,6 +601,7 @@ void OpenAt(Store& s, const std::string& path) {
                    inMemory + ", " + WithValues(CarryOver(s, remaining)));
         return;
     }
+    s.path = path;
     const std::size_t carried = CarryOver(s, remaining);
     Log::Error(damaged + "; moved it to " + aside +
                (carried == 0 ? " and started an empty store" : " and started a new store " + WithValues(carried)));
@@ -525,6 +745,14 @@ void PlayerPrefs::DeleteAll() {
     auto& s = TheStore();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!Ready(s)) return;
+    // The copy goes first: a store emptied on purpose is not restored.
+    if (!s.path.empty()) {
+        const std::string good = GoodCopyPath(s.path);
+        FinishQueuedWrites();  // a copy on its way would come back
+        std::error_code ec;
+        std::filesystem::remove(good, ec);
+        if (ec) Log::Error("PlayerPrefs: cannot delete the last good copy " + good + " (" + ec.message() + ")");
+    }
     StatementUse use(s.removeAll);
     int rc = sqlite3_step(s.removeAll);
     if (rc != SQLITE_DONE) {
@@ -552,6 +780,63 @@ std::vector<std::string> PlayerPrefs::Keys() {
 }
 
 void PlayerPrefs::Save() {}
+
+void PlayerPrefs::KeepGoodCopy() {
+    auto& s = TheStore();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (Ready(s)) TakeGoodCopy(s);
+}
+
+PlayerPrefs::Batch::Batch() {
+    auto& s = TheStore();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!Ready(s)) return;
+    // A savepoint outside any transaction begins one; inside, it nests.
+    if (sqlite3_exec(s.db, "SAVEPOINT batch", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("PlayerPrefs: cannot begin a batch of writes (") + sqlite3_errmsg(s.db) +
+                   "); each write is kept on its own");
+        state_ = State::Kept;
+        return;
+    }
+    ++s.batchDepth;
+    state_ = State::Open;
+    store_ = s.opening;
+}
+
+PlayerPrefs::Batch::~Batch() {
+    if (state_ == State::Open) End(false);
+}
+
+bool PlayerPrefs::Batch::Commit() {
+    if (state_ == State::Open) End(true);
+    return state_ == State::Kept;
+}
+
+void PlayerPrefs::Batch::End(bool keep) {
+    state_ = State::Lost;
+    auto& s = TheStore();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.opening != store_ || !s.db) {
+        Log::Error("PlayerPrefs: the store closed while a batch of writes was open; none of them is kept");
+        return;
+    }
+    --s.batchDepth;
+    const bool outermost = s.batchDepth == 0;
+    if (keep) {
+        // Releasing the outermost savepoint commits the transaction.
+        if (sqlite3_exec(s.db, "RELEASE batch", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            state_ = State::Kept;
+            return;
+        }
+        Log::Error(std::string("PlayerPrefs: cannot keep a batch of writes (") + sqlite3_errmsg(s.db) +
+                   "); none of them is kept");
+    } else {
+        Log::Warning("PlayerPrefs: a batch of writes ended unfinished; none of them is kept");
+    }
+    sqlite3_exec(s.db, "ROLLBACK TO batch; RELEASE batch", nullptr, nullptr, nullptr);
+    // A commit that failed may leave the transaction open.
+    if (outermost && !sqlite3_get_autocommit(s.db)) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 void PlayerPrefs::Open(const std::string& path) {
     auto& s = TheStore();

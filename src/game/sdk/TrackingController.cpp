@@ -47,6 +47,10 @@ void TrackingController::Tick(unsigned generation) {
     if (engine) engine->DelayedCall(kCountStepSeconds, [generation] { Tick(generation); }, true);
 }
 
+void TrackingController::OnEndGame(bool /*isWin*/, const std::string& /*lose_by*/) {
+    engine::PlayerPrefs::KeepGoodCopy();
+}
+
 void TrackingController::ClearTracking() {
     durationsPlays.clear();
     totalDurations.clear();

@@ -44,9 +44,12 @@ public:
     static void StartCountTime();
     static void OnPauseGame() { isPauseGame = true; }
     static void OnResumeGame() { isPauseGame = false; }
+    // A level's end, won or lost for good, as every level controller
+    // reports it: the player's progress as it now stands becomes the
+    // preference store's last good copy.
+    static void OnEndGame(bool isWin, const std::string& lose_by);
     // Moments the level controllers and the settings popup report; nothing
     // is kept of them.
-    static void OnEndGame(bool /*isWin*/, const std::string& /*lose_by*/) {}
     static void SetBonusTime(int /*v*/) {}
     static void OnBackToMenu() {}
     static void OnReplay() {}

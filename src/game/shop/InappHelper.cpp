@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/GoodCopy.h"
+#include "engine/io/QueuedWrites.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
 #include "engine/text/JsonParse.h"
@@ -211,7 +214,7 @@ bool InappHelper::BuyPackage(const std::string& skuid, const std::string& where,
     CurrStatePurchase = 1;
     // Written down before the store is asked, so a purchase paid while the
     // game stops is not lost.
-    pending_.push_back({skuid, sku, where, ownerKey, ownerItem});
+    pending_.push_back({skuid, sku, where, ownerKey, ownerItem, {}});
     SavePurchases();
     if (SDKManager* sdk = SDKManager::Instance.get()) sdk->showWaitCommon();
     IStore::Current().Purchase(sku);
@@ -225,60 +228,112 @@ void InappHelper::OnPurchasePending(const Order& order) {
         IStore::Current().Confirm(order);
         return;
     }
-    if (std::find(granted_.begin(), granted_.end(), order.transactionID) != granted_.end()) {
+    if (IsGranted(order.transactionID)) {
         // Granted before the game stopped; only the confirmation was missing.
         engine::Log::Info(kLog + "order already granted, confirmed again: " + order.transactionID);
-        IStore::Current().Confirm(order);
+        FinishGrant(order, product->definition.id);
         return;
     }
     const bool thisRun = CurrStatePurchase == 1 && waitingSku_ == product->definition.id;
     HandlePurchaseSuccess(*product, order.isTestPurchase, thisRun);
-    std::optional<PendingPurchase> pending = TakePending(product->definition.id);
     Callback callback;
     if (thisRun) {
         callback = std::move(_callback);
         _callback = nullptr;
         waitingSku_.clear();
     }
-    if (callback) {
-        callback(PurchaseCallback{1, product->definition.id, order.isTestPurchase});
-        MarkGrantedAndConfirm(order);
-        return;
-    }
-    if (pending && !pending->owner.empty()) {
+    PendingPurchase* pending = FindPending(product->definition.id, {});
+    if (!callback && pending && !pending->owner.empty()) {
         GrantToOwner(*pending, order, *product);
         return;
     }
-    MarkGrantedAndConfirm(order);
+    Grant(order, *product, pending, callback);
 }
 
-void InappHelper::GrantToOwner(const PendingPurchase& pending, const Order& order, const Product& product) {
+void InappHelper::GrantToOwner(PendingPurchase& pending, const Order& order, const Product& product) {
     const auto it = owners_.find(pending.owner);
     if (it == owners_.end() || !it->second) {
         engine::Log::Info(kLog + "order " + order.transactionID + " waits for its owner " + pending.owner);
+        // Kept in the purchases file until the owner has granted it.
+        pending.heldFor = order.transactionID;
         waitingForOwner_.push_back({pending, order, product});
         return;
     }
     engine::Log::Info(kLog + "order " + order.transactionID + " handed back to " + pending.owner);
-    it->second->OnItemPurchaseHandedBack(pending.id, pending.where, pending.item,
-                                         PurchaseCallback{1, product.definition.id, order.isTestPurchase});
-    MarkGrantedAndConfirm(order);
+    Grant(order, product, &pending, nullptr);
 }
 
-void InappHelper::MarkGrantedAndConfirm(const Order& order) {
-    granted_.push_back(order.transactionID);
-    if (granted_.size() > kMaxGrantedKept)
-        granted_.erase(granted_.begin(), granted_.begin() + static_cast<std::ptrdiff_t>(granted_.size() - kMaxGrantedKept));
-    SavePurchases();
+void InappHelper::Grant(const Order& order, const Product& product, const PendingPurchase* pending,
+                        const Callback& callback) {
+    const std::string& tx = order.transactionID;
+    const PurchaseCallback bought{1, product.definition.id, order.isTestPurchase};
+    // The owner may buy again while it grants, which moves the pending list.
+    const std::optional<PendingPurchase> owned =
+        pending && !pending->owner.empty() ? std::optional<PendingPurchase>(*pending) : std::nullopt;
+    {
+        // The grant's balances and the mark that the order is granted land
+        // together or not at all: a grant cut short by a kill leaves neither,
+        // and the store hands the order back at the next start.
+        engine::PlayerPrefs::Batch batch;
+        GrantPurchaseSuccess(product);
+        if (callback) {
+            callback(bought);
+        } else if (owned) {
+            if (const auto it = owners_.find(owned->owner); it != owners_.end() && it->second)
+                it->second->OnItemPurchaseHandedBack(owned->id, owned->where, owned->item, bought);
+        }
+        engine::PlayerPrefs::SetInt(kKeyGrantedPrefix + tx, 1);
+        // The record files the grant saved are in place before its balances.
+        engine::FinishQueuedWrites();
+        if (!batch.Commit()) {
+            engine::Log::Error(kLog + "the grant of order " + tx +
+                               " was not kept; it is not confirmed, and is granted again when handed back");
+            return;
+        }
+    }
+    FinishGrant(order, product.definition.id);
+}
+
+bool InappHelper::IsGranted(const std::string& transactionId) const {
+    return std::find(granted_.begin(), granted_.end(), transactionId) != granted_.end() ||
+           engine::PlayerPrefs::HasKey(kKeyGrantedPrefix + transactionId);
+}
+
+void InappHelper::FinishGrant(const Order& order, const std::string& sku) {
+    const std::string& tx = order.transactionID;
+    // A purchases file that already lists the order was saved with its
+    // pending purchase taken; otherwise the grant was kept but the file was
+    // not saved after it, and its pending purchase goes now.
+    if (std::find(granted_.begin(), granted_.end(), tx) == granted_.end()) {
+        TakePending(sku, tx);
+        granted_.push_back(tx);
+        if (granted_.size() > kMaxGrantedKept) {
+            const auto dropped = granted_.begin() + static_cast<std::ptrdiff_t>(granted_.size() - kMaxGrantedKept);
+            for (auto it = granted_.begin(); it != dropped; ++it)
+                engine::PlayerPrefs::DeleteKey(kKeyGrantedPrefix + *it);
+            granted_.erase(granted_.begin(), dropped);
+        }
+        SavePurchases();
+    }
     IStore::Current().Confirm(order);
 }
 
-std::optional<InappHelper::PendingPurchase> InappHelper::TakePending(const std::string& sku) {
-    const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingPurchase& p) { return p.sku == sku; });
-    if (it == pending_.end()) return std::nullopt;
-    PendingPurchase taken = *it;
-    pending_.erase(it);
-    SavePurchases();
+InappHelper::PendingPurchase* InappHelper::FindPending(const std::string& sku, const std::string& transactionId) {
+    PendingPurchase* free = nullptr;
+    for (PendingPurchase& p : pending_) {
+        if (p.sku != sku) continue;
+        if (!transactionId.empty() && p.heldFor == transactionId) return &p;
+        if (!free && p.heldFor.empty()) free = &p;
+    }
+    return free;
+}
+
+std::optional<InappHelper::PendingPurchase> InappHelper::TakePending(const std::string& sku,
+                                                                     const std::string& transactionId) {
+    PendingPurchase* found = FindPending(sku, transactionId);
+    if (!found) return std::nullopt;
+    PendingPurchase taken = *found;
+    pending_.erase(pending_.begin() + (found - pending_.data()));
     return taken;
 }
 
@@ -317,6 +372,10 @@ void InappHelper::HandlePurchaseSuccess(const Product& product, bool isTest, boo
         AdjustHelper::LogEvent(AdjustEventName::Inapp, {{"producId", id}});
     }
     if (thisRun) CurrStatePurchase = 0;
+}
+
+void InappHelper::GrantPurchaseSuccess(const Product& product) {
+    const std::string& id = product.definition.id;
     engine::PlayerPrefs::SetInt(kKeyIsPurchase, 1);
     const PkgObject* entry = listCurr_.findBySku(id);
     if (!entry) {
@@ -349,7 +408,7 @@ void InappHelper::HandlePurchaseFail(const std::string& id, const std::string& r
     if (ours) FIRhelper::logEvent("IAP_fail_" + ProductTag(id));
     if (!ours) return;
     CurrStatePurchase = 0;
-    if (!waitingSku_.empty()) TakePending(waitingSku_);
+    if (!waitingSku_.empty() && TakePending(waitingSku_, {})) SavePurchases();
     waitingSku_.clear();
     if (_callback) {
         Callback callback = std::move(_callback);
@@ -386,8 +445,12 @@ void InappHelper::RegisterOwner(const std::string& key, IPurchaseOwner* owner) {
     std::vector<WaitingOrder> waiting;
     waiting.swap(waitingForOwner_);
     for (WaitingOrder& w : waiting) {
-        if (w.pending.owner == key) GrantToOwner(w.pending, w.order, w.product);
-        else waitingForOwner_.push_back(std::move(w));
+        if (w.pending.owner != key) {
+            waitingForOwner_.push_back(std::move(w));
+            continue;
+        }
+        PendingPurchase* pending = FindPending(w.product.definition.id, w.order.transactionID);
+        GrantToOwner(pending ? *pending : w.pending, w.order, w.product);
     }
 }
 
@@ -396,13 +459,18 @@ void InappHelper::UnregisterOwner(const std::string& key) { owners_.erase(key); 
 void InappHelper::LoadPurchases() {
     pending_.clear();
     granted_.clear();
-    const std::optional<std::string> text = ReadText(DataFile(kPurchasesFile), kMaxFileBytes);
-    if (!text) return;
-    const nlohmann::json json = engine::ParseJson(*text);
-    if (!json.is_object()) {
-        engine::Log::Error(kLog + "purchases file unreadable; it starts empty");
+    // The record of the content read last: the file's, or its good copy's
+    // when the file is unusable.
+    nlohmann::json json;
+    const auto usable = [&json](std::span<const std::uint8_t> bytes) {
+        std::string reason;
+        json = engine::ParseJson(bytes, &reason, kMaxFileBytes);
+        if (json.is_discarded()) return "not JSON: " + reason;
+        if (!json.is_object()) return std::string("not a record of purchases");
+        return std::string();
+    };
+    if (!engine::ReadFileWithGoodCopy(DataFile(kPurchasesFile), kMaxFileBytes, usable, kLog + "purchases file"))
         return;
-    }
     if (const auto it = json.find("pending"); it != json.end() && it->is_array())
         for (const auto& p : *it) {
             if (!p.is_object() || !p.value("sku", nlohmann::json()).is_string()) {
@@ -413,7 +481,7 @@ void InappHelper::LoadPurchases() {
                 const auto v = p.find(key);
                 return v != p.end() && v->is_string() ? v->get<std::string>() : std::string();
             };
-            pending_.push_back({member("id"), member("sku"), member("where"), member("owner"), member("item")});
+            pending_.push_back({member("id"), member("sku"), member("where"), member("owner"), member("item"), {}});
         }
     if (const auto it = json.find("granted"); it != json.end() && it->is_array())
         for (const auto& tx : *it)
@@ -425,7 +493,9 @@ void InappHelper::SavePurchases() const {
     for (const PendingPurchase& p : pending_)
         pending.push_back({{"id", p.id}, {"sku", p.sku}, {"where", p.where}, {"owner", p.owner}, {"item", p.item}});
     const nlohmann::json json = {{"pending", pending}, {"granted", granted_}};
-    WriteText(DataFile(kPurchasesFile), json.dump());
+    const std::string text = json.dump();
+    engine::WriteFileWithGoodCopy(DataFile(kPurchasesFile),
+                                  {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 std::string InappHelper::ProductTag(const std::string& productId) {

@@ -11,8 +11,15 @@
 // what the owner bought) before the store is asked. An order the store hands back without a
 // caller waiting for it (paid while the game was stopped) goes once to the
 // owner that registered under that key; the transaction ids of granted
-// orders are kept, so an order handed back again is only confirmed. Orders
-// are confirmed after the grant is saved.
+// orders are kept, so an order handed back again is only confirmed.
+//
+// A grant is kept whole or not at all: its preference writes (balances, and
+// the mark "iap_granted_<transaction id>") form one batch, committed once the
+// record files it saved are in place, and only then is the order confirmed.
+// A game killed in the middle keeps nothing of the grant; the store hands
+// the order back at the next start and it is granted then, once. The
+// purchases file is kept with a last good copy: an unusable one is kept
+// aside and the copy read in its place.
 //
 // Main thread only.
 
@@ -51,6 +58,8 @@ public:
     // Granted transaction ids kept (the newest).
     static constexpr std::size_t kMaxGrantedKept = 500;
     static constexpr const char* kKeyIsPurchase = "iap_isPurchase";
+    // Prefixes the transaction id of an order whose grant was kept.
+    static constexpr const char* kKeyGrantedPrefix = "iap_granted_";
     static constexpr const char* kKeyPerPostIap = "cf_per_post_iap";
     static constexpr int kDefaultPerPostIap = 70;
     // From this share on, a purchase is reported to the attribution client.
@@ -129,6 +138,8 @@ private:
         std::string where;
         std::string owner;
         std::string item;
+        // The order that waits for this purchase's owner (not written down).
+        std::string heldFor;
     };
 
     void LoadCatalogueAndFetch();
@@ -137,14 +148,25 @@ private:
     void OnPurchaseFailed(const platform::store::FailedOrder& order);
     void OnPurchaseConfirmed(const platform::store::ConfirmedOrder& order);
     void HandlePurchaseSuccess(const platform::store::Product& product, bool isTest, bool thisRun);
+    // What the service itself grants for a completed purchase.
+    void GrantPurchaseSuccess(const platform::store::Product& product);
     void HandlePurchaseFail(const std::string& id, const std::string& reason);
     void HideWait();
     void LoadPurchases();
     void SavePurchases() const;
-    std::optional<PendingPurchase> TakePending(const std::string& sku);
-    void GrantToOwner(const PendingPurchase& pending, const platform::store::Order& order,
+    // The pending purchase of the product: the one held for the order, else
+    // the first one no order holds.
+    PendingPurchase* FindPending(const std::string& sku, const std::string& transactionId);
+    std::optional<PendingPurchase> TakePending(const std::string& sku, const std::string& transactionId);
+    void GrantToOwner(PendingPurchase& pending, const platform::store::Order& order,
                       const platform::store::Product& product);
-    void MarkGrantedAndConfirm(const platform::store::Order& order);
+    // Grants the order whole (through the callback, else the pending
+    // purchase's owner), then confirms it.
+    void Grant(const platform::store::Order& order, const platform::store::Product& product,
+               const PendingPurchase* pending, const Callback& callback);
+    bool IsGranted(const std::string& transactionId) const;
+    // Writes the order down as granted and confirms it.
+    void FinishGrant(const platform::store::Order& order, const std::string& sku);
 
     static inline engine::Ref<InappHelper> instance_;
     InappCountryOb listCurr_;

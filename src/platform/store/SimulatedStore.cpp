@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <span>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/io/GoodCopy.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Engine.h"
 #include "engine/text/JsonParse.h"
@@ -20,6 +22,20 @@ namespace {
 
 std::string OrdersPath() {
     return (std::filesystem::path(engine::Application::persistentDataPath()) / SimulatedStore::kOrdersFile).string();
+}
+
+// A yes-or-no member; absent, it is the fallback, and so is one of another
+// type, with one line naming what holds it (once: the orders file is read
+// again at each request).
+bool FlagOr(const nlohmann::json& object, const char* key, bool fallback, const std::string& holder,
+            std::set<std::string>& said) {
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (it->is_boolean()) return it->get<bool>();
+    const std::string line = "store: " + holder + " has \"" + key + "\" as a " + it->type_name() +
+                             ", not true or false; " + (fallback ? "true" : "false") + " is used";
+    if (said.insert(line).second) engine::Log::Error(line);
+    return fallback;
 }
 
 } // namespace
@@ -77,8 +93,9 @@ void SimulatedStore::LoadBuiltInProducts() const {
             engine::Log::Error("store: product \"" + id + "\" of the product table is malformed; skipped");
             continue;
         }
+        const std::string holder = "product \"" + id + "\" of the product table";
         table_[id] = ProductInfo{value["price_text"].get<std::string>(), value["currency"].get<std::string>(),
-                                 value["price"].get<double>(), value.value("available", true)};
+                                 value["price"].get<double>(), FlagOr(value, "available", true, holder, said_)};
     }
 }
 
@@ -235,13 +252,18 @@ void SimulatedStore::AddUnconfirmedOrder(Order order) {
 
 std::vector<Order> SimulatedStore::UnconfirmedOrders() const {
     std::vector<Order> orders;
-    const auto bytes = engine::ReadFile(OrdersPath(), kMaxOrdersFileBytes);
-    if (!bytes) return orders;
-    const nlohmann::json json = engine::ParseJson(*bytes);
-    if (!json.is_array()) {
-        engine::Log::Error(std::string("store: the orders file \"") + kOrdersFile + "\" is unreadable; no orders");
+    // The list of the content read last: the file's, or its good copy's when
+    // the file is unusable.
+    nlohmann::json json;
+    const auto usable = [&json](std::span<const std::uint8_t> bytes) {
+        std::string reason;
+        json = engine::ParseJson(bytes, &reason, kMaxOrdersFileBytes);
+        if (json.is_discarded()) return "not JSON: " + reason;
+        if (!json.is_array()) return std::string("not a list of orders");
+        return std::string();
+    };
+    if (!engine::ReadFileWithGoodCopy(OrdersPath(), kMaxOrdersFileBytes, usable, "store: the orders file"))
         return orders;
-    }
     LoadBuiltInProducts();
     for (const nlohmann::json& entry : json) {
         if (!entry.is_object() || !entry.value("transaction", nlohmann::json()).is_string() ||
@@ -251,7 +273,8 @@ std::vector<Order> SimulatedStore::UnconfirmedOrders() const {
         }
         Order order;
         order.transactionID = entry["transaction"].get<std::string>();
-        order.isTestPurchase = entry.value("test", false);
+        order.isTestPurchase =
+            FlagOr(entry, "test", false, "order " + order.transactionID + " of the orders file", said_);
         order.info = "{\"orderId\":\"" + order.transactionID + "\"}";
         for (const nlohmann::json& id : entry["products"]) {
             if (!id.is_string()) continue;
@@ -273,7 +296,8 @@ bool SimulatedStore::WriteOrders(const std::vector<Order>& orders) const {
         json.push_back({{"transaction", order.transactionID}, {"products", products}, {"test", order.isTestPurchase}});
     }
     const std::string text = json.dump();
-    return engine::WriteFileAtomic(OrdersPath(), {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return engine::WriteFileWithGoodCopy(OrdersPath(),
+                                         {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 } // namespace platform::store

@@ -12,12 +12,18 @@
 // and a rename) and stays there until it is confirmed. The pending report
 // follows after purchaseSeconds, so a game stopped in between finds the
 // order again: the next fetch of existing orders reports every unconfirmed
-// order and then hands each back as pending, as a phone's store does.
+// order and then hands each back as pending, as a phone's store does. The
+// file is kept with a last good copy (engine/io/GoodCopy.h): an orders file
+// that is not a list of orders is kept aside and the copy read in its
+// place, so paid orders are not forgotten. A malformed order is skipped,
+// and a member of the wrong type ("test":1, "available":"yes" in the
+// product table) reads as its default, each with one line.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +127,8 @@ private:
     std::vector<std::string> inFlight_;
     int restoreRequests_ = 0;
     std::uint64_t nextOrder_ = 1;
+    // The lines already written about members of the wrong type.
+    mutable std::set<std::string> said_;
     // Answers still on their way are dropped once the store is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -239,14 +239,17 @@ TEST_F(PlayerPrefsTest, GarbageFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 12);
     EXPECT_EQ(log.Lines().size(), 1u);  // the fresh file opens cleanly
 
-    // Damaged again within the same second: the first copy is not overwritten.
+    // Damaged again within the same second: the first copy is not
+    // overwritten, and the store that opened holding the level left a good
+    // copy to come back to.
     PlayerPrefs::Close();
     WriteBytes(file_, RandomBytes(5000, 7));
     PlayerPrefs::Open(file_.string());
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(ReadBytes(aside), garbage);
     EXPECT_EQ(ReadBytes(aside.string() + "-2"), RandomBytes(5000, 7));
-    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+    EXPECT_TRUE(log.Contains("restored its last good copy, with its 1 value"));
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 12);
 }
 
 TEST_F(PlayerPrefsTest, TruncatedOrScribbledDatabaseIsMovedAside) {
@@ -490,6 +493,214 @@ TEST_F(PlayerPrefsTest, FollowsThePersistentFolderUntilOpenedExplicitly) {
 
     PlayerPrefs::Close();
     engine::Application::SetPersistentDataPath(previous);
+}
+
+// A store of a long-played game: a few hundred values over many pages.
+void FillStore(int values) {
+    for (int i = 0; i < values; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(300, 'v'));
+    PlayerPrefs::SetInt("level", 42);
+}
+
+// A damaged store, and one that opens holding nothing, come back from the
+// last good copy with one line; the damaged or empty file is kept aside.
+TEST_F(PlayerPrefsTest, ADamagedOrEmptiedStoreIsRestoredFromItsLastGoodCopy) {
+    FillStore(400);
+    PlayerPrefs::KeepGoodCopy();
+    PlayerPrefs::Close();
+    const std::string whole = ReadBytes(file_);
+    const fs::path good = file_.string() + PlayerPrefs::kGoodCopySuffix;
+    ASSERT_TRUE(fs::exists(good));
+    const std::string goodBytes = ReadBytes(good);
+
+    const size_t pageSize = 4096;
+    std::string scribbled = whole;
+    scribbled.replace(10 * pageSize, pageSize, RandomBytes(pageSize, 5));
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* said;
+    } cases[] = {
+        {"page 11 scribbled", [&] { WriteBytes(file_, scribbled); }, "is damaged"},
+        {"truncated to half", [&] { WriteBytes(file_, whole.substr(0, whole.size() / 2)); }, "is damaged"},
+        {"cut to nothing", [&] { WriteBytes(file_, ""); }, "holds no values"},
+        {"its table emptied", [&] { RunSql(file_, {"DELETE FROM prefs"}); }, "holds no values"},
+        {"gone", [&] { fs::remove(file_); }, "is gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path() != good) fs::remove(entry.path());
+        WriteBytes(file_, whole);
+        c.make();
+
+        LogCapture log;
+        PlayerPrefs::Open(file_.string());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(c.said)) << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains("restored its last good copy, with its 401 values")) << log.Lines()[0].text;
+        EXPECT_EQ(PlayerPrefs::GetInt("level"), 42);
+        EXPECT_EQ(PlayerPrefs::GetString("key399"), std::string(300, 'v'));
+        EXPECT_EQ(PlayerPrefs::Keys().size(), 401u);
+        // What was found is kept for a look later; a missing file left nothing to keep.
+        EXPECT_EQ(DamagedCopies().size(), std::string(c.name) == "gone" ? 0u : 1u);
+        // The restored store takes writes and opens cleanly again.
+        PlayerPrefs::SetInt("after", 7);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("after"), 7);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        PlayerPrefs::Close();
+        // The next case restores from the same copy.
+        WriteBytes(good, goodBytes);
+    }
+}
+
+// Without a good copy (a new device), or with one that fails the checks, a
+// damaged store is moved aside and a new store starts with what still reads;
+// an empty store stays empty.
+TEST_F(PlayerPrefsTest, WithoutAUsableGoodCopyADamagedStoreStartsAgain) {
+    FillStore(400);
+    PlayerPrefs::KeepGoodCopy();
+    PlayerPrefs::Close();
+    const std::string whole = ReadBytes(file_);
+    const fs::path good = file_.string() + PlayerPrefs::kGoodCopySuffix;
+    const std::string goodBytes = ReadBytes(good);
+    const struct {
+        const char* name;
+        std::string copy;  // empty: no copy
+        const char* said;
+    } cases[] = {
+        {"no copy", "", nullptr},
+        {"a copy that is no database", RandomBytes(8192, 3), "is unusable"},
+        {"a copy cut short", goodBytes.substr(0, goodBytes.size() / 2), "is unusable"},
+        {"a copy of another store", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        if (!c.copy.empty()) WriteBytes(good, c.copy);
+        if (std::string(c.name) == "a copy of another store") {
+            RunSql(good, {"CREATE TABLE prefs(a, b)", "INSERT INTO prefs VALUES(1, 2)"});
+        }
+        // A page in the middle scribbled: most values still read.
+        std::string scribbled = whole;
+        scribbled.replace(10 * 4096, 4096, RandomBytes(4096, 5));
+        WriteBytes(file_, scribbled);
+
+        LogCapture log;
+        PlayerPrefs::Open(file_.string());
+        const bool unusableCopy = fs::exists(good);
+        ASSERT_EQ(log.Lines().size(), unusableCopy ? 2u : 1u);
+        EXPECT_EQ(log.Contains("the last good copy " + good.string() + " is unusable"), unusableCopy);
+        EXPECT_TRUE(log.Contains("is damaged"));
+        EXPECT_TRUE(log.Contains("started a new store with the"));
+        EXPECT_FALSE(log.Contains("restored"));
+        EXPECT_EQ(DamagedCopies().size(), 1u);
+    }
+
+    // A store that opens empty without a copy is a new player's.
+    PlayerPrefs::Close();
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+    LogCapture log;
+    PlayerPrefs::Open(file_.string());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(PlayerPrefs::Keys().empty());
+}
+
+// A store holding nothing never replaces the copy, and a deliberate wipe
+// drops it: the next start does not bring the wiped values back.
+TEST_F(PlayerPrefsTest, AnEmptyStoreNeverReplacesTheCopyAndDeleteAllDropsIt) {
+    const fs::path good = file_.string() + PlayerPrefs::kGoodCopySuffix;
+    PlayerPrefs::KeepGoodCopy();
+    EXPECT_FALSE(fs::exists(good)) << "a new store has nothing to keep";
+    PlayerPrefs::SetInt("level", 9);
+    PlayerPrefs::KeepGoodCopy();
+    ASSERT_TRUE(fs::exists(good));
+    PlayerPrefs::DeleteKey("level");
+    PlayerPrefs::KeepGoodCopy();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 9) << "the emptied store came back from the copy holding the level";
+
+    LogCapture log;
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(fs::exists(good));
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::Keys().empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// The preference writes of a batch land together: none before Commit (a
+// second reader, or the file as a kill leaves it, shows none), all after.
+TEST_F(PlayerPrefsTest, ABatchKeepsItsWritesTogetherOrNotAtAll) {
+    PlayerPrefs::SetInt("gold", 100);
+    const auto storedGold = [&](const fs::path& file) {
+        sqlite3* db = nullptr;
+        int gold = -1;
+        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'gold'", -1, &stmt, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW)
+                gold = sqlite3_column_int(stmt, 0);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return gold;
+    };
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("gold", 600);
+        PlayerPrefs::SetInt("iap_granted_T1", 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("gold"), 600) << "the game reads its own batch";
+        EXPECT_EQ(storedGold(file_), 100) << "not in the file before the commit";
+        {
+            PlayerPrefs::Batch inner;
+            PlayerPrefs::SetInt("hearts", 5);
+            EXPECT_TRUE(inner.Commit());
+        }
+        // A kill now: the files as they are hold none of the batch.
+        const fs::path killed = dir_ / "killed";
+        fs::create_directories(killed);
+        fs::copy_file(file_, killed / PlayerPrefs::kFileName);
+        if (fs::exists(file_.string() + "-wal"))
+            fs::copy_file(file_.string() + "-wal", killed / (std::string(PlayerPrefs::kFileName) + "-wal"));
+        EXPECT_EQ(storedGold(killed / PlayerPrefs::kFileName), 100);
+        EXPECT_FALSE(fs::exists(file_.string() + PlayerPrefs::kGoodCopySuffix)) << "no copy while a batch is open";
+        PlayerPrefs::KeepGoodCopy();
+        EXPECT_FALSE(fs::exists(file_.string() + PlayerPrefs::kGoodCopySuffix));
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(storedGold(file_), 600);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("hearts"), 5);
+    EXPECT_TRUE(PlayerPrefs::HasKey("iap_granted_T1"));
+
+    // A batch that ends without its commit (a throw) keeps nothing of it,
+    // an inner part included.
+    LogCapture log;
+    try {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("gold", 1100);
+        PlayerPrefs::Batch inner;
+        PlayerPrefs::SetInt("hearts", 9);
+        EXPECT_TRUE(inner.Commit());
+        throw std::runtime_error("a grant cut short");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 600);
+    EXPECT_EQ(PlayerPrefs::GetInt("hearts"), 5);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    PlayerPrefs::SetInt("gold", 700);
+    EXPECT_EQ(storedGold(file_), 700) << "writes after the batch are committed each at once again";
+
+    // A store closed under an open batch keeps none of it, and says so.
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("gold", 5000);
+        Reopen();
+        EXPECT_FALSE(batch.Commit());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 700);
 }
 
 TEST_F(PlayerPrefsTest, PluginThreadReadsWhileTheGameWrites) {

@@ -26,24 +26,17 @@
 #include "meta/BattlePassManager.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::Slurp;
+using test_files::Put;
 using master::SaveFiles;
 
 // Bytes damaged in one place, as a failing flash page damages them.
 constexpr std::size_t kDamagedBytes = 64;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The record an enciphered file's bytes decipher to; none when they do not
 // decipher to a JSON object.

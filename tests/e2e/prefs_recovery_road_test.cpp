@@ -21,21 +21,14 @@
 #include "flow/StartPanel.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::Slurp;
+using test_files::Put;
 using engine::PlayerPrefs;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The bytes of a database page.
 constexpr std::size_t kPageBytes = 4096;

@@ -35,10 +35,13 @@
 #include "tests/support/HeldWrites.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_files::Slurp;
+using test_files::Put;
 using master::PackType;
 using platform::store::SimulatedStore;
 using zentrik::sdk::InappHelper;
@@ -46,16 +49,6 @@ using zentrik::sdk::InappHelper;
 constexpr const char* kGoldPack1 = "com.zentrik.ropes.gold_pack_1";
 // Gold the first gold card grants.
 constexpr int kGoldOfPack1 = 500;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 class StoreFilesRoadTest : public AppWorld {
 protected:

@@ -11,8 +11,11 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
+using test_files::Slurp;
+using test_files::Put;
 using engine::LogCapture;
 
 // Named apart from the other file tests built with them in one unit.
@@ -22,16 +25,6 @@ namespace {
 constexpr std::size_t kLimit = 1024;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 // The reader of these tests takes a text that starts with "ok".
 std::string NotOk(std::span<const std::uint8_t> bytes) {

@@ -12,17 +12,14 @@
 #include "engine/io/AtomicFile.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
+using test_files::Slurp;
 
 namespace queued_writes_test {
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Text(const std::optional<std::vector<std::uint8_t>>& bytes) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");

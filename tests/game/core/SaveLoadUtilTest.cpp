@@ -19,8 +19,11 @@
 #include "engine/io/QueuedWrites.h"
 #include "tests/support/HeldWrites.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
+using test_files::Slurp;
+using test_files::Put;
 using engine::LogCapture;
 using engine::LogLevel;
 using master::SaveFiles;
@@ -61,17 +64,6 @@ const std::string kKnotJson = "{\"name\":\"Knot\",\"level\":7,\"tags\":[\"\xC3\x
 const std::string kKnotCipherBase64 =
     "uk2tzCUMIG1sNPA4vL2zk1WTH1hq86SH5PfCUTn21EzG9OsWVBFpJ5IebF+oOuOcmNQCclawlxwhsRQsv7ZPAWVj7FcauvpCpZVKt2gmaEMHC"
     "DErD8ZMeccklKdndw/F";
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string AsText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 

@@ -42,10 +42,7 @@ protected:
                           R"({"error": {}, "data": {"test_campaign": )" + Nested(kHostileNesting) + "}}");
         server.AnswerText("GET", kDeepProbePath, "");
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         platform::services::RemoteConfig::Install(&remote);
     }
     void TearDown() override {

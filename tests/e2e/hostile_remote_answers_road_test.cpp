@@ -52,10 +52,7 @@ protected:
             res.set_content(answer_, gzipped_ ? "application/octet-stream" : "application/json");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         // As the --remote-config option sets it.
         remote.SetSource(server.Url(kHostilePath));
         platform::services::RemoteConfig::Install(&remote);

@@ -35,10 +35,7 @@ protected:
         server.AnswerText("POST", "/api/ranking/update", R"({"success":true})");
         server.AnswerText("GET", "/api/ranking/top100", R"({"success":true,"data":{"top_100":[]}})");
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
     }
     void TearDown() override {
         StopApp();

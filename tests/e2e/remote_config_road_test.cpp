@@ -59,10 +59,7 @@ protected:
         server.AnswerText("GET", kRoadAbPath, R"({"error": {}, "data": {"test_campaign": "grp_remote"}})");
         server.AnswerText("GET", kRoadProbePath, "");
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         // As the --remote-config option sets it.
         remote.SetSource(server.Url(kRemotePath));
         platform::services::RemoteConfig::Install(&remote);

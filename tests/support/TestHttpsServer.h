@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
+#include "engine/net/HttpClient.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -144,6 +145,16 @@ inline bool StepUntil(engine::Engine& engine, const std::function<bool()>& pred,
         std::this_thread::sleep_for(kSocketWaitPerFrame);
     }
     return pred();
+}
+
+// Makes the HTTP client trust the server's certificate in its default
+// settings; gives the settings it replaced, for the test to put back.
+inline engine::HttpClientSettings TrustByDefault(const TestHttpsServer& server) {
+    engine::HttpClientSettings previous = engine::HttpClient::DefaultSettings();
+    engine::HttpClientSettings trusted;
+    trusted.caBundlePath = server.caBundlePath();
+    engine::HttpClient::SetDefaultSettings(trusted);
+    return previous;
 }
 
 } // namespace testnet

@@ -200,10 +200,7 @@ protected:
             res.set_content("ok", "text/plain");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         OnlineSettings::timePage = server.Url("/date");
         engine::GameObject::Create("ApiManager")->AddComponent<Myapi::ApiManager>();
     }

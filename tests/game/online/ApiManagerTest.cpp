@@ -42,10 +42,7 @@ protected:
             res.set_content("ok", "text/plain");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         api = engine::GameObject::Create("ApiManager")->AddComponent<ApiManager>();
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }

@@ -41,10 +41,7 @@ protected:
             res.set_content(answer, "application/json");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         OnlineSettings::gameServer = server.Base();
         engine::GameObject::Create("ApiManager")->AddComponent<Myapi::ApiManager>();
     }

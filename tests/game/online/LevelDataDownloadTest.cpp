@@ -44,10 +44,7 @@ protected:
             res.set_content(std::string(archive.begin(), archive.end()), "application/zip");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         OnlineSettings::gameServer = server.Base();
         engine::GameObject::Create("ApiManager")->AddComponent<Myapi::ApiManager>();
         auto* users = engine::GameObject::Create("DataUserManager")->AddComponent<master::DataUserManager>();

@@ -56,10 +56,7 @@ protected:
             res.set_content(globalRankAnswer, "application/json");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         RankingAPI::ResetClient();
         RankingAPI::baseUrl = server.Base();
         OnlineSettings::gameServer = server.Base();

@@ -70,10 +70,7 @@ protected:
             res.set_content(picture, "image/png");
         });
         server.Start();
-        previousHttp_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previousHttp_ = testnet::TrustByDefault(server);
     }
     void TearDown() override {
         if (root_) engine::Object::DestroyImmediate(root_);

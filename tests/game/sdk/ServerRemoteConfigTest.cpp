@@ -51,10 +51,7 @@ protected:
         });
         server.AnswerText("GET", kAbProbePath, "");
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         OnlineSettings::abTestServer = server.Base();
         OnlineSettings::probePage = server.Url(kAbProbePath);
         previousIdentifier_ = engine::Application::identifier();

@@ -34,10 +34,7 @@ protected:
             res.set_content(served, "text/plain");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         engine::GameObject::Create("DownLoadUtil")->AddComponent<zentrik::sdk::DownLoadUtil>();
     }
     void TearDown() override {

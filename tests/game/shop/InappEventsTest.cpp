@@ -90,10 +90,7 @@ protected:
             res.set_content(R"({"status":1})", "application/json");
         });
         server.Start();
-        previous_ = engine::HttpClient::DefaultSettings();
-        engine::HttpClientSettings trusted;
-        trusted.caBundlePath = server.caBundlePath();
-        engine::HttpClient::SetDefaultSettings(trusted);
+        previous_ = testnet::TrustByDefault(server);
         OnlineSettings::logServer = server.Base();
         engine::GameObject::Create("ApiManager")->AddComponent<Myapi::ApiManager>();
         Myapi::LogEventApi::ResetInstance();

@@ -18,7 +18,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
-const std::string kDefault(AddressableManager::kDefaultAddressableUrl);
+const std::string kDefault = kAssetServer;
 
 // The id a location of the built-in catalogue is loaded from.
 std::string Mapped(const std::string& id) { return Addressables::TransformInternalId({id, "key"}); }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/controllers/LevelController.h"
+#include "engine/assets/RemoteCatalogue.h"
 #include "core/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -103,7 +105,9 @@ protected:
         if (handlers) handlers(server_->server());
         ASSERT_TRUE(server_->server().set_mount_point("/", Folder().string()));
         server_->Start();
-        previous_ = testnet::TrustByDefault(*server_);
+        // The settings before the first server are the ones to put back.
+        const engine::HttpClientSettings replaced = testnet::TrustByDefault(*server_);
+        if (!previous_) previous_ = replaced;
     }
 
     // Starts the app as `ropegame --asset-server URL --probe-page URL` does.

@@ -1,5 +1,7 @@
 #include "level_data/LevelRemoteManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <optional>
 
@@ -24,6 +26,18 @@ std::string DownloadedKey(std::string_view bundle) {
     return std::string(LevelRemoteManager::kKeyBundleDownloaded) + std::string(bundle);
 }
 
+// Whether anything could bring the label: a store folder, or an asset
+// server's https:// location. Without either (no asset server given) nothing
+// is fetched, and the built-in files serve.
+bool HasStoreFor(std::string_view bundle) {
+    if (!Addressables::RemotePath().empty()) return true;
+    const std::string id = Addressables::TransformInternalId(Addressables::Locate(bundle));
+    constexpr std::string_view kScheme = "https://";
+    return id.size() > kScheme.size() && std::equal(kScheme.begin(), kScheme.end(), id.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 } // namespace
 
 bool LevelRemoteManager::IsBundleDownLoaded(std::string_view bundle) {
@@ -40,6 +54,10 @@ void LevelRemoteManager::LoadBundle(const std::string& bundle) { StartCoroutine(
 
 engine::Routine LevelRemoteManager::DownLoadBundleRoutine(std::string bundle) {
     if (IsBundleDownLoaded(bundle)) co_return;
+    if (!HasStoreFor(bundle)) {
+        engine::Log::Debug("LevelRemoteManager: no asset server is set; the bundle " + bundle + " is not fetched");
+        co_return;
+    }
     // A download of the label already runs: it is the one.
     if (downloading_.contains(bundle)) co_return;
     downloading_.insert(bundle);

@@ -265,7 +265,12 @@ TEST_F(RemoteBundleRoadTest, AConfiguredLocationOffTheAllowListIsIgnoredWithOneL
 TEST_F(RemoteBundleRoadTest, BrokenOrUnsafeAnswersLeaveTheBuiltInLevelAndAreTriedAgain) {
     const std::string level = files_.at(std::string(kLabel) + "/Level 3.bytes");
     auto catalogueNaming = [](const std::string& name) {
-        return nlohmann::json{{"labels", {{kLabel, {{"files", {{{"name", name}, {"size", 5}}}}}}}}}.dump();
+        nlohmann::json file = nlohmann::json::object();
+        file["name"] = name;
+        file["size"] = 5;
+        nlohmann::json catalogue;
+        catalogue["labels"][kLabel]["files"] = nlohmann::json::array({file});
+        return catalogue.dump();
     };
     struct Case {
         const char* name;

@@ -100,12 +100,18 @@ TEST(LevelgenBundles, UnsafeLabelsAndMissingFilesAreRefused) {
     std::string error;
     LevelGenerator::Files files;
     for (const char* label : {"../up", "a/b", ".hidden", ""}) {
-        const nlohmann::json description = {{"bundles", {{{"label", label}, {"levels", {level}}}}}};
+        nlohmann::json bundle;
+        bundle["label"] = label;
+        bundle["levels"] = nlohmann::json::array({level});
+        nlohmann::json description;
+        description["bundles"] = nlohmann::json::array({bundle});
         EXPECT_FALSE(LevelGenerator::BuildBundles(description, files, error)) << label;
     }
     nlohmann::json classic = level;
     classic["level"] = 1;
     classic["bundle"] = "nowhere";
-    EXPECT_FALSE(LevelGenerator::Build({{"classic", {classic}}}, files, error));
+    nlohmann::json description;
+    description["classic"] = nlohmann::json::array({classic});
+    EXPECT_FALSE(LevelGenerator::Build(description, files, error));
     EXPECT_NE(error.find("nowhere"), std::string::npos);
 }

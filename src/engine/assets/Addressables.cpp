@@ -266,9 +266,11 @@ AddressablesHandle Addressables::DownloadDependenciesAsync(std::string_view labe
     ++LiveHandles();
     Engine::Current().DelayedCall(0.0f, [state, label = std::string(label)] {
         if (!state->valid) return;
-        if (LabelExists(label)) {
-            state->status = AsyncOperationStatus::Succeeded;
-            CachedLabels().insert(label);
+        // A store folder that serves the label's location answers for it,
+        // whether it holds the label or not.
+        if (!Serve(label).folder.empty()) {
+            state->status = LabelExists(label) ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+            if (state->status == AsyncOperationStatus::Succeeded) CachedLabels().insert(label);
             Finish(state);
             return;
         }

@@ -62,7 +62,9 @@ TEST(RemoteCatalogueNames, CataloguesThatDoNotListSafeFilesAreRefused) {
         std::string reason;
         const auto files = RemoteCatalogue::FilesOf(c.text, "a", 100, reason);
         EXPECT_EQ(files.has_value(), c.taken) << c.name << ": " << reason;
-        if (!c.taken) EXPECT_FALSE(reason.empty()) << c.name;
+        if (!c.taken) {
+            EXPECT_FALSE(reason.empty()) << c.name;
+        }
     }
 }
 

@@ -128,7 +128,9 @@ void AddressableManager::RedirectCatalogue() {
         // No built-in location to rewrite: the configured one is where the
         // catalogue lies.
         if (configured != previous) cacheAddressableUrl(configured);
-        engine::Addressables::SetRemoteLoadPath(configured);
+        std::string target = configured;
+        while (!target.empty() && target.back() == '/') target.pop_back();
+        engine::Addressables::SetRemoteLoadPath(target);
         return;
     }
     if (previous.empty()) previous = builtIn;
@@ -139,11 +141,15 @@ void AddressableManager::RedirectCatalogue() {
     if (configured == builtIn) return;
     std::vector<std::string> prefixes{builtIn};
     if (previous != builtIn && previous != configured) prefixes.push_back(previous);
+    // The rest of an id begins with its "/", so the location is taken
+    // without a closing one.
+    std::string target = configured;
+    while (target.size() > 1 && target.back() == '/' && target[target.size() - 2] != '/') target.pop_back();
     engine::Addressables::SetInternalIdTransformFunc(
-        [prefixes, configured](const engine::ResourceLocation& location) -> std::string {
+        [prefixes, target](const engine::ResourceLocation& location) -> std::string {
             for (const std::string& prefix : prefixes)
                 if (StartsWithLocation(location.InternalId, prefix))
-                    return configured + location.InternalId.substr(prefix.size());
+                    return target + location.InternalId.substr(prefix.size());
             return location.InternalId;
         });
 }

@@ -190,3 +190,9 @@ TEST_F(AddressableRedirectTest, TheAssetServersAddressIsTheBuiltInLocation) {
     EXPECT_FALSE(AddressableManager::IsAllowedCatalogueUrl("https://assets.ropegame.example/v2"));
     EXPECT_FALSE(Addressables::CachePath().empty());
 }
+
+TEST_F(AddressableRedirectTest, AConfiguredLocationEndingInASlashGivesNoDoubleSlash) {
+    AddressableManager::CF_AddressableUrl("https://assets.ropegame.example/v2/");
+    MakeManager();
+    EXPECT_EQ(Mapped(kDefault + "/x.bundle"), "https://assets.ropegame.example/v2/x.bundle");
+}

@@ -167,7 +167,11 @@ TEST_F(RemoteBundleRoadTest, AFreshPlayerDownloadsTheBundleOnceAndPlaysItsBoardA
     FreshDevice();
     Start();
     ASSERT_EQ(DataManager::Level(), 1);
-    // Levels 1 and 2, won by drags; the label of level 3 comes meanwhile.
+    // The start asks for the labels of the next levels: level 3's comes
+    // while level 1 is on the board (the frames wait for the socket here).
+    ASSERT_TRUE(WaitForDownload());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(DownloadedKey(), -1), 1);
+    // Levels 1 and 2, won by drags.
     for (int level = 1; level <= 2; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(PlayLevelByDrags(), autoplay::Outcome::Won);

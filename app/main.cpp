@@ -116,6 +116,8 @@ const std::vector<ServerOption>& ServerOptions() {
         {"--probe-page", &OnlineSettings::probePage, "a page answering HEAD or GET for the connectivity check"},
         {"--ingestion-server", &OnlineSettings::ingestionServer, "the analytics ingestion service's base address"},
         {"--ab-test-server", &OnlineSettings::abTestServer, "the A/B-test configuration server's base address"},
+        {"--asset-server", &OnlineSettings::assetServer,
+         "the asset server (https://): the remote catalogue of the level bundles"},
     };
     return options;
 }
@@ -203,6 +205,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             if (!address) return std::nullopt;
             if (!address->starts_with("https://") && !address->starts_with("http://")) {
                 std::fprintf(stderr, "ropegame: %s needs an http:// or https:// address\n", server->name);
+                return std::nullopt;
+            }
+            // Assets are only ever fetched over https.
+            if (server->setting == &OnlineSettings::assetServer && !address->starts_with("https://")) {
+                std::fprintf(stderr, "ropegame: %s needs an https:// address\n", server->name);
                 return std::nullopt;
             }
             options.servers.emplace_back(server->setting, std::string(*address));

@@ -81,6 +81,9 @@ void Sandbox::ResetStatics() {
     engine::Addressables::SetRemoteLoadPath("");
     engine::Addressables::ClearRemoteHosts();
     engine::Addressables::SetInternalIdTransformFunc({});
+    // The labels a start downloaded stay in its data folder, as on a phone;
+    // only the memory of them goes.
+    engine::Addressables::SetCachePath("");
     engine::Addressables::ClearBundleCache();
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }

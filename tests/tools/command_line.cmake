@@ -70,6 +70,10 @@ command_line_test(ropegame_help_names_the_ingestion_key EXIT 0 STDOUT "--ingesti
   COMMAND $<TARGET_FILE:ropegame> --help)
 command_line_test(ropegame_ingestion_key_needs_a_value EXIT 2 STDERR "--ingestion-key needs a value"
   COMMAND $<TARGET_FILE:ropegame> --ingestion-key)
+command_line_test(ropegame_help_names_the_asset_server EXIT 0 STDOUT "--asset-server URL"
+  COMMAND $<TARGET_FILE:ropegame> --help)
+command_line_test(ropegame_asset_server_needs_https EXIT 2 STDERR "--asset-server needs an https:// address"
+  COMMAND $<TARGET_FILE:ropegame> --asset-server http://127.0.0.1:1/)
 command_line_test(ropegame_unknown_option EXIT 2 STDERR "unknown option \"--fast\"" COMMAND $<TARGET_FILE:ropegame> --fast)
 # A data folder that cannot keep the player's data stops the game at once.
 command_line_test(ropegame_data_dir_is_a_file EXIT 3 STDERR "cannot keep the player's data: it is not a folder"

@@ -69,3 +69,49 @@ TEST(LevelgenReproducibility, AMissingOrBrokenDescriptionIsRefused) {
 }
 
 } // namespace
+
+// The bundles' folder: a catalogue that lists each label's files with their
+// sizes, beside a folder per label, and the order row that names the label.
+TEST(LevelgenBundles, TheAssetServersFolderListsEveryFileWithItsSize) {
+    std::ifstream in(LEVELGEN_DESCRIPTION_FILE);
+    const nlohmann::json description = nlohmann::json::parse(in);
+    LevelGenerator::Files files;
+    std::string error;
+    ASSERT_TRUE(LevelGenerator::BuildBundles(description, files, error)) << error;
+    ASSERT_TRUE(files.count("catalog.json"));
+    const nlohmann::json catalogue = nlohmann::json::parse(files.at("catalog.json"));
+    const nlohmann::json& list = catalogue.at("labels").at("remote_levels_1").at("files");
+    ASSERT_EQ(list.size(), 2u);
+    for (const nlohmann::json& file : list) {
+        const std::string path = "remote_levels_1/" + file.at("name").get<std::string>();
+        ASSERT_TRUE(files.count(path)) << path;
+        EXPECT_EQ(files.at(path).size(), file.at("size").get<std::size_t>()) << path;
+    }
+    EXPECT_EQ(files.at("remote_levels_1/ConfigLevel.csv"), "Level,TimeLimit,Difficulty,PeriodTime\n3,100,0,80|60|45|30\n");
+    LevelGenerator::Files data;
+    ASSERT_TRUE(LevelGenerator::Build(description, data, error)) << error;
+    EXPECT_NE(data.at("ConfigLevelOrder.csv").find("\n3,3,0,remote_levels_1\n"), std::string::npos);
+    // The built-in file of the bundled level stays: it plays until the bundle is in.
+    EXPECT_TRUE(data.count("LevelDefault/Level 3.bytes"));
+}
+
+TEST(LevelgenBundles, UnsafeLabelsAndMissingFilesAreRefused) {
+    const nlohmann::json level = {{"file", 1}, {"map", 6}, {"time", 90}, {"seed", 1}, {"ropeCount", 2}, {"crossings", 1}};
+    std::string error;
+    LevelGenerator::Files files;
+    for (const char* label : {"../up", "a/b", ".hidden", ""}) {
+        nlohmann::json bundle;
+        bundle["label"] = label;
+        bundle["levels"] = nlohmann::json::array({level});
+        nlohmann::json description;
+        description["bundles"] = nlohmann::json::array({bundle});
+        EXPECT_FALSE(LevelGenerator::BuildBundles(description, files, error)) << label;
+    }
+    nlohmann::json classic = level;
+    classic["level"] = 1;
+    classic["bundle"] = "nowhere";
+    nlohmann::json description;
+    description["classic"] = nlohmann::json::array({classic});
+    EXPECT_FALSE(LevelGenerator::Build(description, files, error));
+    EXPECT_NE(error.find("nowhere"), std::string::npos);
+}

@@ -15,9 +15,11 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/RemoteCatalogue.h"
 #include "level_data/DB_Level.pb.h"
 #include "level_data/DataLevelExtractor.h"
 #include "level_data/LevelFile.h"
+#include "level_data/LevelRemoteManager.h"
 #include "tools/levelgen/HoleLayout.h"
 #include "tools/levelgen/LevelRules.h"
 #include "mechanics/board_mechanics/DataGeometryKnotSO.h"
@@ -601,6 +603,16 @@ bool AddLevel(const json& entry, bool daily, const std::string& folder, const st
     return true;
 }
 
+// Whether the description's bundle `label` holds level file `file`.
+bool BundleHasFile(const json& description, const std::string& label, int file) {
+    for (const json& bundle : description.value("bundles", json::array())) {
+        if (bundle.value("label", std::string()) != label) continue;
+        for (const json& level : bundle.value("levels", json::array()))
+            if (level.value("file", 0) == file) return true;
+    }
+    return false;
+}
+
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -943,7 +955,13 @@ bool LevelGenerator::Build(const json& description, Files& files, std::string& e
                 error = what + " given twice";
                 return false;
             }
-            orderRows[number] = std::to_string(number) + "," + std::to_string(file) + "," + std::to_string(type) + ",\n";
+            const std::string bundle = entry.value("bundle", std::string());
+            if (!bundle.empty() && !BundleHasFile(description, bundle, file)) {
+                error = what + ": the bundle \"" + bundle + "\" has no file " + std::to_string(file);
+                return false;
+            }
+            orderRows[number] = std::to_string(number) + "," + std::to_string(file) + "," + std::to_string(type) + "," +
+                                bundle + "\n";
             configRows[type][file] = TablesRow(entry, file);
             if (!AddLevel(entry, false, DataLevelExtractor::GetLevelTypeName(type), what, files, error)) return false;
         }
@@ -1039,6 +1057,68 @@ bool LevelGenerator::Build(const json& description, Files& files, std::string& e
     return true;
 }
 
+bool LevelGenerator::BuildBundles(const json& description, Files& files, std::string& error) {
+    files.clear();
+    if (!description.is_object()) {
+        error = "the description is not a JSON object";
+        return false;
+    }
+    try {
+        nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+        for (const json& bundle : description.value("bundles", json::array())) {
+            const std::string label = bundle.value("label", std::string());
+            if (!engine::RemoteCatalogue::IsPlainName(label)) {
+                error = "a bundle's label \"" + label + "\" is not a plain name";
+                return false;
+            }
+            if (labels.contains(label)) {
+                error = "the bundle \"" + label + "\" is given twice";
+                return false;
+            }
+            Files own;
+            std::map<int, std::string> rows;
+            for (const json& entry : bundle.value("levels", json::array())) {
+                const int file = entry.value("file", 0);
+                if (!AddLevel(entry, false, label, "level " + std::to_string(file) + " of bundle " + label, own, error))
+                    return false;
+                rows[file] = TablesRow(entry, file);
+            }
+            if (rows.empty()) {
+                error = "the bundle \"" + label + "\" has no level";
+                return false;
+            }
+            std::string table = kConfigHeader;
+            for (const auto& [file, row] : rows) table += row;
+            own[label + "/" + LevelRemoteManager::kConfigAssetName + ".csv"] = table;
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            for (const auto& [path, bytes] : own) {
+                list.push_back({{"name", path.substr(label.size() + 1)}, {"size", bytes.size()}});
+                files[path] = bytes;
+            }
+            labels[label] = {{"files", list}};
+        }
+        if (labels.empty()) return true;
+        nlohmann::ordered_json catalogue = {{"labels", labels}};
+        files[engine::RemoteCatalogue::kCatalogueName] = catalogue.dump(2) + "\n";
+    } catch (const json::exception& e) {
+        error = std::string("malformed description: ") + e.what();
+        return false;
+    }
+    return true;
+}
+
+bool LevelGenerator::GenerateBundles(const json& description, const std::filesystem::path& out, std::string& error) {
+    Files files;
+    if (!BuildBundles(description, files, error)) return false;
+    for (const auto& [relative, bytes] : files) {
+        if (!WriteFile(out / relative, bytes)) {
+            error = "cannot write " + (out / relative).string();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool LevelGenerator::Generate(const json& description, const std::filesystem::path& out, std::string& error) {
     Files files;
     if (!Build(description, files, error)) return false;
@@ -1052,7 +1132,7 @@ bool LevelGenerator::Generate(const json& description, const std::filesystem::pa
 }
 
 bool LevelGenerator::GenerateFromFile(const std::filesystem::path& description, const std::filesystem::path& out,
-                                      std::string& error) {
+                                      std::string& error, const std::filesystem::path& bundles) {
     std::ifstream in(description, std::ios::binary);
     if (!in) {
         error = "cannot read " + description.string();
@@ -1063,5 +1143,5 @@ bool LevelGenerator::GenerateFromFile(const std::filesystem::path& description, 
         error = description.string() + " is not valid JSON";
         return false;
     }
-    return Generate(parsed, out, error);
+    return Generate(parsed, out, error) && (bundles.empty() || GenerateBundles(parsed, bundles, error));
 }

@@ -42,6 +42,14 @@
 // rewarded by gift group `index`; its "period" gives the challenge's time
 // thresholds (LevelChallenge/ConfigLevelChallenge.csv).
 //
+//   "bundles": [ {"label": name, "levels": [ level, ... ]}, ... ]
+// gives the remote level bundles: a classic level whose "bundle" names a
+// label is played from that label's file of the same number once the game
+// has downloaded it (its own file stays the built-in one). Each label is a
+// folder of "Level {n}.bytes" files and its "ConfigLevel.csv" table, and
+// "catalog.json" lists every label's files with their sizes: the folder an
+// asset server serves as it is (--asset-server).
+//
 // The same description always gives the same bytes. Every level is checked
 // against the level rules before anything is written; one broken level stops
 // the whole run with a message naming it, and nothing is written.
@@ -85,7 +93,15 @@ public:
     // temporary file and a rename). Files of `out` the description does not
     // name are left alone.
     static bool Generate(const nlohmann::json& description, const std::filesystem::path& out, std::string& error);
-    // Reads the description file and generates.
+    // The asset server's folder of the description's bundles, keyed by
+    // relative path ("catalog.json", "<label>/Level 3.bytes", ...); empty
+    // when it names none. False with the reason in `error`.
+    static bool BuildBundles(const nlohmann::json& description, Files& files, std::string& error);
+    // Builds the bundles and writes them under `out`.
+    static bool GenerateBundles(const nlohmann::json& description, const std::filesystem::path& out,
+                                std::string& error);
+    // Reads the description file and generates; with `bundles`, writes the
+    // bundles' folder there too.
     static bool GenerateFromFile(const std::filesystem::path& description, const std::filesystem::path& out,
-                                 std::string& error);
+                                 std::string& error, const std::filesystem::path& bundles = {});
 };

@@ -1,12 +1,14 @@
 #include "engine/assets/Addressables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <system_error>
 
 #include "engine/assets/Materials.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/RemoteCatalogue.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,11 @@ std::vector<Host>& AddedHosts() {
 Addressables::InternalIdTransform& IdTransform() {
     static Addressables::InternalIdTransform transform;
     return transform;
+}
+
+std::string& CacheFolder() {
+    static std::string folder;
+    return folder;
 }
 
 std::set<std::string, std::less<>>& CachedLabels() {
@@ -107,6 +114,34 @@ bool LabelExists(std::string_view label) {
     const fs::path folder = LabelFolder(label);
     std::error_code error;
     return !folder.empty() && fs::is_directory(folder, error);
+}
+
+// The folder a label's assets are read from: the store's, else the one a
+// download from the remote catalogue left in the cache folder; empty when
+// neither holds it.
+fs::path ReadableLabelFolder(std::string_view label) {
+    if (LabelExists(label)) return LabelFolder(label);
+    if (RemoteCatalogue::IsCached(CacheFolder(), label)) return RemoteCatalogue::LabelFolder(CacheFolder(), label);
+    return {};
+}
+
+// A label that is neither in a store folder nor downloaded. Without any
+// store folder only the remote catalogue could have brought it, and that a
+// label is not downloaded (yet) is no error there.
+void LogMissingLabel(const std::string& label) {
+    const std::string line = "Addressables: the label \"" + label + "\" is not in the store";
+    if (RemoteFolder().empty() && AddedHosts().empty())
+        Log::Info(line);
+    else
+        Log::Error(line);
+}
+
+bool IsHttpsAddress(std::string_view id) {
+    constexpr std::string_view kScheme = "https://";
+    if (id.size() <= kScheme.size()) return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(id[i])) != kScheme[i]) return false;
+    return true;
 }
 
 // The file a single-asset key names: the exact path below the serving
@@ -209,11 +244,21 @@ std::string Addressables::TransformInternalId(const ResourceLocation& location) 
     return IdTransform() ? IdTransform()(location) : location.InternalId;
 }
 
-bool Addressables::IsLabelCached(std::string_view label) { return CachedLabels().contains(label); }
+void Addressables::SetCachePath(const std::string& folder) { CacheFolder() = folder; }
+const std::string& Addressables::CachePath() { return CacheFolder(); }
+
+bool Addressables::IsLabelCached(std::string_view label) {
+    return CachedLabels().contains(label) || RemoteCatalogue::IsCached(CacheFolder(), label);
+}
 bool Addressables::ClearBundleCache() {
-    const bool had = !CachedLabels().empty();
+    bool had = !CachedLabels().empty();
     CachedLabels().clear();
+    if (RemoteCatalogue::ClearCache(CacheFolder())) had = true;
     return had;
+}
+void Addressables::RemoveCachedLabel(std::string_view label) {
+    if (auto it = CachedLabels().find(label); it != CachedLabels().end()) CachedLabels().erase(it);
+    RemoteCatalogue::RemoveLabel(CacheFolder(), label);
 }
 
 AddressablesHandle Addressables::DownloadDependenciesAsync(std::string_view label) {
@@ -221,9 +266,41 @@ AddressablesHandle Addressables::DownloadDependenciesAsync(std::string_view labe
     ++LiveHandles();
     Engine::Current().DelayedCall(0.0f, [state, label = std::string(label)] {
         if (!state->valid) return;
-        state->status = LabelExists(label) ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
-        if (state->status == AsyncOperationStatus::Succeeded) CachedLabels().insert(label);
-        Finish(state);
+        // A store folder that serves the label's location answers for it,
+        // whether it holds the label or not.
+        if (!Serve(label).folder.empty()) {
+            state->status = LabelExists(label) ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+            if (state->status == AsyncOperationStatus::Succeeded) CachedLabels().insert(label);
+            Finish(state);
+            return;
+        }
+        // Not in a folder of the store: the asset server's, when the label's
+        // location is one.
+        const std::string labelUrl = TransformInternalId(Locate(label));
+        const std::string catalogueUrl = TransformInternalId(Locate(RemoteCatalogue::kCatalogueName));
+        std::string refusal;
+        if (!IsHttpsAddress(labelUrl) || !IsHttpsAddress(catalogueUrl))
+            refusal = "no store holds it and no asset server is set";
+        else if (CacheFolder().empty())
+            refusal = "there is no download cache folder";
+        else if (!RemoteCatalogue::IsPlainName(label))
+            refusal = "it is not a plain name";
+        if (!refusal.empty()) {
+            Log::Info("Addressables: the label \"" + label + "\" is not downloaded: " + refusal);
+            state->status = AsyncOperationStatus::Failed;
+            Finish(state);
+            return;
+        }
+        std::weak_ptr<AddressablesHandle::State> weak = state;
+        state->work = LabelDownload::Start(
+            label, {catalogueUrl, labelUrl, fs::path(CacheFolder()), Addressables::kMaxAssetFileBytes},
+            [weak, label](bool ok) {
+                const std::shared_ptr<AddressablesHandle::State> done = weak.lock();
+                if (!done || !done->valid) return;
+                done->status = ok ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
+                if (ok) CachedLabels().insert(label);
+                Finish(done);
+            });
     }, true);
     return AddressablesHandle(state);
 }
@@ -235,13 +312,14 @@ AddressablesHandle Addressables::LoadAssetsAsync(std::string_view label) {
         if (!state->valid) return;
         state->status = AsyncOperationStatus::Failed;
         [&] {
-            if (!LabelExists(label)) {
-                Log::Error("Addressables: the label \"" + label + "\" is not in the store");
+            const fs::path folder = ReadableLabelFolder(label);
+            if (folder.empty()) {
+                LogMissingLabel(label);
                 return;
             }
             std::vector<TextAsset> assets;
             std::error_code error;
-            for (const fs::directory_entry& entry : fs::directory_iterator(LabelFolder(label), error)) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
                 if (!entry.is_regular_file(error)) continue;
                 std::optional<std::vector<std::uint8_t>> bytes =
                     ReadFile(entry.path().string(), Addressables::kMaxAssetFileBytes);
@@ -330,13 +408,14 @@ AddressablesHandle Addressables::LoadAssetsAsync(std::string_view label,
         if (!state->valid) return;
         state->status = AsyncOperationStatus::Failed;
         [&] {
-            if (!LabelExists(label)) {
-                Log::Error("Addressables: the label \"" + label + "\" is not in the store");
+            const fs::path folder = ReadableLabelFolder(label);
+            if (folder.empty()) {
+                LogMissingLabel(label);
                 return;
             }
             std::vector<fs::path> files;
             std::error_code error;
-            for (const fs::directory_entry& entry : fs::directory_iterator(LabelFolder(label), error))
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
                 if (entry.is_regular_file(error)) files.push_back(entry.path());
             std::sort(files.begin(), files.end(),
                       [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
@@ -413,6 +492,7 @@ void Addressables::Release(const AddressablesHandle& handle) {
     handle.state_->asset.reset();
     handle.state_->instance = nullptr;
     handle.state_->completed.clear();
+    handle.state_->work.reset();
     --LiveHandles();
 }
 

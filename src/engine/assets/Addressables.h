@@ -28,6 +28,14 @@
 // it (the store folder for the remote load path, or a host added with
 // AddRemoteHost), and fails with one error line when no host serves it.
 //
+// The remote catalogue: a label whose id (after the hook) is an https://
+// address that no folder host serves is downloaded from the asset server
+// over HTTPS (RemoteCatalogue.h): DownloadDependenciesAsync fetches the
+// catalogue at the location of RemoteCatalogue::kCatalogueName and the
+// label's files into the download cache folder (SetCachePath), where they
+// stay across starts; LoadAssetsAsync then reads the label from there. With
+// no remote load path, no hook and no folder host, nothing is fetched.
+//
 // Main thread only.
 
 #include <any>
@@ -90,6 +98,9 @@ private:
         std::any asset;
         Ref<GameObject> instance;
         std::vector<std::function<void(const AddressablesHandle&)>> completed;
+        // The work still running for the operation (a download); dropped on
+        // release, which stops it.
+        std::shared_ptr<void> work;
     };
     explicit AddressablesHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
     std::shared_ptr<State> state_;
@@ -124,16 +135,25 @@ public:
     static ResourceLocation Locate(std::string_view key);
     static std::string TransformInternalId(const ResourceLocation& location);
 
+    // The folder that keeps the labels downloaded from the remote catalogue;
+    // empty (the default): none is downloaded.
+    static void SetCachePath(const std::string& folder);
+    static const std::string& CachePath();
+
     // Fetches a label's content into the device cache: succeeds when the
-    // store holds the label.
+    // store holds the label, or when the remote catalogue's label has been
+    // downloaded into the cache folder.
     static AddressablesHandle DownloadDependenciesAsync(std::string_view label);
     // Whether a download of the label has succeeded since the device cache
     // was last cleared.
     static bool IsLabelCached(std::string_view label);
-    // Empties the device cache of downloaded labels; false when it was empty.
+    // Empties the device cache of downloaded labels (the cache folder's
+    // labels too); false when it was empty.
     static bool ClearBundleCache();
-    // Loads every text asset of a label (sorted by name); fails when the
-    // store does not hold the label.
+    // Drops one downloaded label from the device cache.
+    static void RemoveCachedLabel(std::string_view label);
+    // Loads every text asset of a label (sorted by name); fails when neither
+    // the store nor the cache folder holds the label.
     static AddressablesHandle LoadAssetsAsync(std::string_view label);
     // Loads every asset of a label as TObject (Sprite or TextAsset, sorted
     // by file name), handing each to perAsset as it arrives; the handle's

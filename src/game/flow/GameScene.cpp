@@ -53,6 +53,8 @@
 #include "events/EventGoldenPopup.h"
 #include "events/EventGoldenTutPopup.h"
 #include "events/SpecialEventManager.h"
+#include "level_data/AddressableManager.h"
+#include "level_data/LevelRemoteManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
@@ -512,6 +514,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     // record is loaded.
     engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
     engine::GameObject::Create("APIHub")->AddComponent<APIHub>();
+    // The addressable assets: where the remote catalogue lies (the asset
+    // server), the events' kept popups, and the remote level bundles that
+    // level-order rows name, downloaded once and loaded one label at a time.
+    engine::GameObject::Create("AddressableManager")->AddComponent<AddressableManager>();
+    engine::GameObject::Create("LevelRemoteManager")->AddComponent<LevelRemoteManager>();
     // The player's A/B-test groups: asked at start-up and when the install's
     // attribution changes.
     engine::GameObject* abTest = engine::GameObject::Create("ServerRemoteConfig");
@@ -637,7 +644,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     engine::Prefab events{"EventController", [](engine::Transform* parent) {
                               engine::GameObject* root = engine::GameObject::Create("EventController", parent);
                               engine::GameObject* golden = engine::GameObject::Create("EventGoldenManager", root->transform());
-                              golden->AddComponent<EventGoldenManager>()->SetUpDefaults();
+                              auto* goldenManager = golden->AddComponent<EventGoldenManager>();
+                              goldenManager->SetUpDefaults();
+                              // Its popups are kept between levels under this label (its art ships
+                              // with the game).
+                              goldenManager->assetLabelReference = GameScene::kGoldenAssetLabel;
                               root->AddComponent<EventController>()->dataShowEvent = GameShowEvent();
                               return root;
                           }};

@@ -67,6 +67,9 @@ public:
     static constexpr float kKnotRadius = 0.35f;
     // The sound of the board's ropes being shuffled.
     static constexpr const char* kShuffleSound = "SFX_Shuffle";
+    // The asset label of the golden event's art, under which its popups are
+    // kept between levels.
+    static constexpr const char* kGoldenAssetLabel = "event_golden";
     // The pin skin whose knots play their idle animation now and then.
     static constexpr int kSpecialPinId = 5;
     // Height of the board camera above the board.

@@ -14,6 +14,8 @@
 #include "engine/loop/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "events/EventController.h"
+#include "level_data/cache/DownLoadUtil.h"
+#include "online/OnlineSettings.h"
 #include "sdk/LogEventManager.h"
 #include "sdk/PlayerPrefsBase.h"
 #include "ui/UIManager.h"
@@ -67,38 +69,70 @@ void AddressableManager::CF_EnableLogRequestAssets(int value) {
 
 // --- the catalogue location --------------------------------------------------
 
-bool AddressableManager::IsAllowedCatalogueUrl(std::string_view url) {
+namespace {
+
+// The host of an https location in lower case; empty when the location is
+// not an https address with a plain host (no credentials, a numeric port).
+std::string CatalogueHost(std::string_view url) {
     constexpr std::string_view kScheme = "https://";
-    if (url.size() <= kScheme.size() || Lower(url.substr(0, kScheme.size())) != kScheme) return false;
+    if (url.size() <= kScheme.size() || Lower(url.substr(0, kScheme.size())) != kScheme) return {};
     for (const char c : url)
-        if (static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == 0x7f) return false;
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == 0x7f) return {};
     const std::string_view rest = url.substr(kScheme.size());
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     // Credentials in the authority would hide the real host behind an allowed one.
-    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
+    if (authority.empty() || authority.find('@') != std::string_view::npos) return {};
     std::string_view host = authority;
     if (const std::size_t colon = authority.find(':'); colon != std::string_view::npos) {
         host = authority.substr(0, colon);
         const std::string_view port = authority.substr(colon + 1);
         if (port.empty() || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
+            return {};
     }
-    const std::string lowerHost = Lower(host);
-    if (lowerHost.empty()) return false;
+    return Lower(host);
+}
+
+} // namespace
+
+std::string AddressableManager::DefaultAddressableUrl() {
+    std::string url = OnlineSettings::assetServer;
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
+
+bool AddressableManager::IsAllowedCatalogueUrl(std::string_view url) {
+    const std::string host = CatalogueHost(url);
+    if (host.empty()) return false;
+    if (const std::string server = CatalogueHost(DefaultAddressableUrl()); !server.empty() && server == host)
+        return true;
     return std::any_of(AllowedCatalogueHosts.begin(), AllowedCatalogueHosts.end(),
-                       [&](const std::string& allowed) { return Lower(allowed) == lowerHost; });
+                       [&](const std::string& allowed) { return Lower(allowed) == host; });
 }
 
 void AddressableManager::RedirectCatalogue() {
+    const std::string builtIn = DefaultAddressableUrl();
+    // The catalogue's locations start with the asset server's address;
+    // without one they are bare names that nothing fetches.
+    engine::Addressables::SetRemoteLoadPath(builtIn);
+    engine::Addressables::SetCachePath(zentrik::sdk::DownLoadUtil::pathCache() + "/" + kBundleCacheFolder);
     const std::string configured = CF_AddressableUrl();
     if (configured.empty()) return;
     if (!IsAllowedCatalogueUrl(configured)) {
         engine::Log::Warning("AddressableManager: the catalogue location \"" + configured +
-                             "\" is refused (only https from an allowed host); the built-in one stays");
+                             "\" is refused (only https from the asset server's or an allowed host); the built-in "
+                             "one stays");
         return;
     }
-    const std::string builtIn(kDefaultAddressableUrl);
     std::string previous = cacheAddressableUrl();
+    if (builtIn.empty()) {
+        // No built-in location to rewrite: the configured one is where the
+        // catalogue lies.
+        if (configured != previous) cacheAddressableUrl(configured);
+        std::string target = configured;
+        while (!target.empty() && target.back() == '/') target.pop_back();
+        engine::Addressables::SetRemoteLoadPath(target);
+        return;
+    }
     if (previous.empty()) previous = builtIn;
     if (configured != previous) cacheAddressableUrl(configured);
     // The catalogue's locations always start with the built-in location, so
@@ -107,11 +141,15 @@ void AddressableManager::RedirectCatalogue() {
     if (configured == builtIn) return;
     std::vector<std::string> prefixes{builtIn};
     if (previous != builtIn && previous != configured) prefixes.push_back(previous);
+    // The rest of an id begins with its "/", so the location is taken
+    // without a closing one.
+    std::string target = configured;
+    while (target.size() > 1 && target.back() == '/' && target[target.size() - 2] != '/') target.pop_back();
     engine::Addressables::SetInternalIdTransformFunc(
-        [prefixes, configured](const engine::ResourceLocation& location) -> std::string {
+        [prefixes, target](const engine::ResourceLocation& location) -> std::string {
             for (const std::string& prefix : prefixes)
                 if (StartsWithLocation(location.InternalId, prefix))
-                    return configured + location.InternalId.substr(prefix.size());
+                    return target + location.InternalId.substr(prefix.size());
             return location.InternalId;
         });
 }

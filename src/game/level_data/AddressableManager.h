@@ -1,11 +1,15 @@
 #pragma once
 // The game's side of the addressable assets.
 //
-// At creation it points the remote catalogue at the location the remote
-// configuration gives ("cf_addressable_url"), so art can move to another
-// host without a new build. A location is only taken when it is https and
-// its host is one of AllowedCatalogueHosts; any other is refused with one
-// warning and the built-in location stays in use.
+// At creation it sets where the remote catalogue lies: the built-in location
+// is the asset server the game was given (OnlineSettings::assetServer, the
+// command line's --asset-server; empty by default, and then no asset is
+// fetched and the built-in files serve), and the downloads are kept in the
+// download cache folder. It then points the catalogue at the location the
+// remote configuration gives ("cf_addressable_url"), so art can move without
+// a new build. A location is only taken when it is https and its host is the
+// asset server's or one of AllowedCatalogueHosts; any other is refused with
+// one warning and the built-in location stays in use.
 //
 // It also pre-spawns the kept popups of the timed events between levels and
 // clears them again when a level starts, and answers whether an event's
@@ -35,14 +39,16 @@ public:
     static constexpr const char* kKeyEnableLogRequestAssets = "cf_enable_log_request_assets";
     static constexpr const char* kPrefixHasDownloadAssets = "has_download_assets";
     static constexpr const char* kEventRequestAssets = "request_assets";
-    // Where the built-in catalogue finds the remote assets.
-    static constexpr std::string_view kDefaultCatalogueHost = "assets.ropegame.example";
-    static constexpr std::string_view kDefaultAddressableUrl = "https://assets.ropegame.example/catalog";
-    static_assert(kDefaultAddressableUrl.substr(8, kDefaultCatalogueHost.size()) == kDefaultCatalogueHost);
+    // The download cache's sub-folder that keeps the downloaded labels.
+    static constexpr const char* kBundleCacheFolder = "bundles";
 
-    // The hosts a configured catalogue location may name (lower case, no
-    // port). A setting of this build.
-    static inline std::vector<std::string> AllowedCatalogueHosts{std::string(kDefaultCatalogueHost)};
+    // Further hosts a configured catalogue location may name besides the
+    // asset server's (lower case, no port). A setting of this build: none.
+    static inline std::vector<std::string> AllowedCatalogueHosts;
+
+    // The built-in catalogue location: the asset server's address without
+    // its closing "/"; empty when none was given.
+    static std::string DefaultAddressableUrl();
 
     // Popup class names pre-spawned for the events.
     std::vector<std::string> popups;

@@ -22,5 +22,5 @@ void ResetLevelDataStatics() {
     X::levelCheckChallenge = 10;
     X::PlayerLevelChallenge = nullptr;
 
-    AddressableManager::AllowedCatalogueHosts = {std::string(AddressableManager::kDefaultCatalogueHost)};
+    AddressableManager::AllowedCatalogueHosts.clear();
 }

@@ -13,10 +13,18 @@
 // The level loader only asks two synchronous questions, which answer nothing
 // until the label's load has succeeded, so it is never kept waiting.
 //
+// A download that arrives is checked before it counts: every level file
+// "Level {n}" must decode and the "ConfigLevel" table must read. A label that
+// fails the check is dropped from the device cache with one log line and its
+// flag is 0, so the built-in levels play and the next start tries again. One
+// download of a label runs at a time.
+//
 // Main thread only: the routines resume in the engine's frame loop.
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/assets/Addressables.h"
@@ -54,6 +62,9 @@ protected:
 
 private:
     engine::Routine DownLoadBundleRoutine(std::string bundle);
+    // Whether the downloaded label's files read (see the top); logs one
+    // line for the first that does not.
+    static bool BundleReads(const std::vector<engine::TextAsset>& assets, const std::string& bundle);
     engine::Routine LoadBundleRoutine(std::string bundle);
     const engine::TextAsset* FindAsset(std::string_view bundle, std::string_view name) const;
 
@@ -61,4 +72,6 @@ private:
     engine::AddressablesHandle cacheHandle;
     // The label whose assets cacheHandle holds once succeeded.
     std::string cacheBundleName;
+    // The labels whose download runs.
+    std::set<std::string> downloading_;
 };

@@ -29,4 +29,5 @@ void OnlineSettings::Reset() {
     ingestionServer.clear();
     ingestionApiKey.clear();
     abTestServer.clear();
+    assetServer.clear();
 }

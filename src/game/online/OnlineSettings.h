@@ -32,6 +32,11 @@ struct OnlineSettings {
     // The A/B-test configuration server's base address; the player's test
     // group is asked at its path "/ab-test/v1/remote-config".
     static inline std::string abTestServer;
+    // The asset server's https:// address: the built-in location of the
+    // remote catalogue, whose labels (the remote level bundles) are
+    // downloaded from it. Empty: no asset is fetched and the built-in files
+    // serve.
+    static inline std::string assetServer;
 
     // value when it is an https:// address; otherwise empty, with one log
     // line naming the configuration key (nothing for an empty value).

@@ -224,3 +224,46 @@ TEST_F(LevelRemoteManagerTest, DownloadWaitsForTheCheckAndGivesUpAtItsTimeout) {
     Settle();
     EXPECT_EQ(Served(7, "a"), 700);
 }
+
+TEST_F(LevelRemoteManagerTest, ADownloadWhoseFilesDoNotReadDoesNotCount) {
+    struct Case {
+        const char* label;
+        const char* file;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"broken_level", "Level 5.bytes", "not a gzip stream"},
+        {"broken_table", "ConfigLevel.txt", ",,,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WriteBundle(c.label, {1});
+        WriteText(remote() / c.label, c.file, c.text);
+        engine::LogCapture log;
+        manager_->DownLoadBundle(c.label);
+        Settle();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string("is_bundle_downloaded_") + c.label, -1), 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.label));
+        EXPECT_FALSE(Addressables::IsLabelCached(c.label));
+        EXPECT_EQ(Addressables::LiveHandleCount(), baseHandles_);
+    }
+    // Names the loader never asks for are not checked.
+    WriteBundle("odd_names", {2});
+    WriteText(remote() / "odd_names", "Level 07.bytes", "x");
+    manager_->DownLoadBundle("odd_names");
+    Settle();
+    EXPECT_TRUE(LevelRemoteManager::IsBundleDownLoaded("odd_names"));
+}
+
+TEST_F(LevelRemoteManagerTest, OneDownloadOfALabelRunsAtATime) {
+    probe_->answerNow = false;
+    manager_->DownLoadBundle("a");
+    manager_->DownLoadBundle("a");
+    manager_->LoadBundle("a");
+    Settle();
+    EXPECT_EQ(probe_->calls, 1);
+    probe_->pending->Finish(true);
+    Settle();
+    EXPECT_TRUE(LevelRemoteManager::IsBundleDownLoaded("a"));
+}

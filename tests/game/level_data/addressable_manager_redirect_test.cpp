@@ -18,7 +18,7 @@ using engine::PlayerPrefs;
 
 namespace {
 
-const std::string kDefault(AddressableManager::kDefaultAddressableUrl);
+const std::string kDefault = kAssetServer;
 
 // The id a location of the built-in catalogue is loaded from.
 std::string Mapped(const std::string& id) { return Addressables::TransformInternalId({id, "key"}); }
@@ -165,4 +165,34 @@ TEST_F(AddressableRedirectTest, AssetsLoadFromTheConfiguredHost) {
     Addressables::Release(after);
     Addressables::Release(label);
     EXPECT_EQ(Addressables::LiveHandleCount(), baseHandles_);
+}
+
+TEST_F(AddressableRedirectTest, WithoutAnAssetServerTheCatalogueHasNoLocation) {
+    OnlineSettings::assetServer.clear();
+    Addressables::SetRemoteLoadPath("stale");
+    // Even an https location the remote configuration gives is refused: no
+    // host is allowed then.
+    AddressableManager::CF_AddressableUrl("https://assets.ropegame.example/v2");
+    engine::LogCapture log;
+    MakeManager();
+    EXPECT_EQ(Addressables::RemoteLoadPath(), "");
+    EXPECT_FALSE(Addressables::InternalIdTransformFunc());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(Addressables::Locate("remote_levels_1").InternalId, "remote_levels_1");
+}
+
+TEST_F(AddressableRedirectTest, TheAssetServersAddressIsTheBuiltInLocation) {
+    OnlineSettings::assetServer = "https://127.0.0.1:8443/";
+    MakeManager();
+    EXPECT_EQ(Addressables::RemoteLoadPath(), "https://127.0.0.1:8443");
+    EXPECT_EQ(Addressables::Locate("remote_levels_1").InternalId, "https://127.0.0.1:8443/remote_levels_1");
+    EXPECT_TRUE(AddressableManager::IsAllowedCatalogueUrl("https://127.0.0.1:8443/v2"));
+    EXPECT_FALSE(AddressableManager::IsAllowedCatalogueUrl("https://assets.ropegame.example/v2"));
+    EXPECT_FALSE(Addressables::CachePath().empty());
+}
+
+TEST_F(AddressableRedirectTest, AConfiguredLocationEndingInASlashGivesNoDoubleSlash) {
+    AddressableManager::CF_AddressableUrl("https://assets.ropegame.example/v2/");
+    MakeManager();
+    EXPECT_EQ(Mapped(kDefault + "/x.bundle"), "https://assets.ropegame.example/v2/x.bundle");
 }

@@ -25,6 +25,7 @@
 #include "events/EventController.h"
 #include "tests/support/event_managers.h"
 #include "level_data/AddressableManager.h"
+#include "online/OnlineSettings.h"
 #include "tests/support/Sandbox.h"
 #include "ui/PopupUI.h"
 #include "ui/UIManager.h"
@@ -102,12 +103,17 @@ void RegisterPopup(const std::string& key) {
                                }});
 }
 
+// The asset server the tests' game is given.
+inline const std::string kAssetServer = "https://assets.ropegame.example/catalog";
+
 class AddressableWorld : public SandboxTest {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(remote());
         engine::Addressables::SetRemotePath(remote().string());
-        engine::Addressables::SetRemoteLoadPath(std::string(AddressableManager::kDefaultAddressableUrl));
+        // The game was given this asset server: the built-in catalogue location.
+        OnlineSettings::assetServer = kAssetServer;
+        engine::Addressables::SetRemoteLoadPath(kAssetServer);
         Journal().clear();
         baseHandles_ = engine::Addressables::LiveHandleCount();
     }

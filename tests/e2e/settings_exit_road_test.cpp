@@ -566,6 +566,7 @@ TEST_F(SettingsExitRoadTest, TheRevivePopupSaysWhetherGivingUpCostsAHeartAndTheR
         ASSERT_TRUE(revive->txtHeartStake);
         EXPECT_TRUE(revive->txtHeartStake->gameObject()->activeInHierarchy());
         EXPECT_EQ(revive->txtHeartStake->text(), unlimited ? UIRevivePopup::kHeartKept : UIRevivePopup::kHeartLost);
+        EXPECT_TRUE(std::filesystem::exists(Shot(unlimited ? "revive_heart_kept" : "revive_heart_lost")));
 
         // Giving up: the level starts again, and the given-up play keeps its heart.
         Tap(revive->closeButton);

@@ -443,7 +443,8 @@ void InputField::RefreshCaret() {
     ShowImage(caretImage_, shown);
     if (shown) {
         if (Image* caret = caretImage_.get()) caret->set_color(label->color());
-        PlaceIn(caretImage_, rect, xOf(caret_) - caretWidth * 0.5f, bottom, caretWidth, lineHeight);
+        // From the boundary on, in the space between the characters.
+        PlaceIn(caretImage_, rect, xOf(caret_), bottom, caretWidth, lineHeight);
     }
 }
 

@@ -295,7 +295,7 @@ TEST_F(WidgetsTest, InputFieldDrawsABlinkingCaretWhereTheNextCharacterGoes) {
     const float atEnd = caretX();
     ui::PressKey(KeyCode::Home);
     const float atStart = caretX();
-    EXPECT_NEAR(atStart, -field->caretWidth / 2.0f, 0.01f);
+    EXPECT_NEAR(atStart, 0.0f, 0.01f);
     EXPECT_GT(atEnd, atStart + 40.0f);
 
     // It blinks on the unscaled clock and shows steadily after each key.

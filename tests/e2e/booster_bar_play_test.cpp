@@ -413,6 +413,10 @@ TEST_F(BoosterBarPlayTest, TheAdButtonSellsOneScissorsOnlyForAGrantedRewardWhile
 TEST_F(BoosterBarPlayTest, FreezeTimeStandsTheClockForItsSecondsOfRunningPlay) {
     ASSERT_TRUE(EnterLevel(5));
     Give(EBoosterType::FreezeTime, 1);
+    // Freeze time holds a running clock: the player first picks a knot up.
+    ASSERT_TRUE(autoplay::AutoPlayer::OnBoard(engine_, game_.board).LiftAndPutBack());
+    ASSERT_TRUE(Controller().IsStarted);
+    Idle(1.0f);
     ASSERT_TRUE(TapButton(EBoosterType::FreezeTime));
     Idle(0.2f);
     ASSERT_TRUE(Bar().freezeTimePanel->activeSelf());

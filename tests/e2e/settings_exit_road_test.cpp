@@ -4,7 +4,9 @@
 // level; with hearts on the heart warning comes first, the stake warning
 // after it; closing a warning keeps the player in the level with nothing
 // recorded. Giving up a level while the golden event runs with a streak
-// shows the quit popup with the golden warning.
+// shows the quit popup with the golden warning. Each screen says what the
+// step costs: the heart warning's wording with unlimited hearts, the revive
+// popup's heart line, and the freeze booster's notice before the clock runs.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,12 @@
 #include "flow/level_screens/UIWarningHeartExitsLevel.h"
 #include "flow/level_screens/UIWarningOnExitsLevel.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "core/ItemData.h"
+#include "core/ItemType.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
+#include "ui/NotifyPanel.h"
+#include "ui/UIManager.h"
 #include "tests/support/ads_world.h"
 #include "tests/support/app_world.h"
 #include "tests/support/golden_join.h"
@@ -250,7 +258,8 @@ TEST_F(SettingsExitRoadTest, WithHeartsOnTheHeartWarningComesFirstAndItsCloseKee
     ASSERT_NE(warning, nullptr);
     EXPECT_FALSE(BodyShown(settings)) << "the warning hides the settings body";
     EXPECT_EQ(GameManager::GameState, EGameState::PAUSE);
-    EXPECT_EQ(warning->txt_Title->text(), "Quit this level? You will lose a heart.");
+    EXPECT_EQ(warning->txt_Title->text(), "Quit this level?");
+    EXPECT_EQ(warning->txt_Des->text(), "If you leave now, you will lose a heart.");
     EXPECT_EQ(toHome, 0) << "not before the exit is confirmed";
     Tap(warning->btn_Close);
     ExpectBackInLevel(controller);
@@ -516,3 +525,99 @@ TEST_F(SettingsExitRoadTest, GivingUpWithAGoldenStreakShowsTheGoldenWarningInThe
 }
 
 } // namespace
+
+TEST_F(SettingsExitRoadTest, WithUnlimitedHeartsTheLeaveWarningSaysOnlyThatLeavingCostsNothing) {
+    heartsOn = true;
+    StartOnMenu(5);
+    HeartManager::InfinityEndTime(clock.NowUnixMs() + 3'600'000);
+    Vornic::LevelController* controller = Play();
+    ASSERT_NE(controller, nullptr);
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "replay" : "back to menu");
+        PopUpSetting* settings = Pause();
+        ASSERT_NE(settings, nullptr);
+        Tap(replay ? settings->btnReplay : settings->btnBackToMenu);
+        UIWarningHeartExitsLevel* warning = Showing<UIWarningHeartExitsLevel>();
+        ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(warning->txt_Title->text(), replay ? "Replay this level?" : "Quit this level?");
+        EXPECT_EQ(warning->txt_Des->text(), "Your hearts are unlimited right now, so leaving costs nothing.");
+        EXPECT_TRUE(warning->heartUnlimit->activeSelf());
+        for (const engine::Text* text : {warning->txt_Title.get(), warning->txt_Des.get(), warning->text_quit.get()})
+            EXPECT_EQ(text->text().find("lose a heart"), std::string::npos) << text->text();
+        Tap(warning->btn_Close);
+        ExpectBackInLevel(controller);
+    }
+}
+
+TEST_F(SettingsExitRoadTest, TheRevivePopupSaysWhetherGivingUpCostsAHeartAndTheReplayTakesWhatItSaid) {
+    for (const bool unlimited : {false, true}) {
+        SCOPED_TRACE(unlimited ? "unlimited hearts" : "hearts counted");
+        heartsOn = true;
+        StartOnMenu(4);
+        if (unlimited) HeartManager::InfinityEndTime(clock.NowUnixMs() + 3'600'000);
+        const int hearts = DataManager::Heart();
+        Vornic::LevelController* controller = Play();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(DataManager::Heart(), unlimited ? hearts : hearts - 1) << "the play takes a heart at its start";
+
+        engine::Ref<UIRevivePopup> revive = RunOutOfTime(controller);
+        ASSERT_TRUE(revive);
+        engine_.RunFrames(60, kDt);
+        ASSERT_TRUE(revive->txtHeartStake);
+        EXPECT_TRUE(revive->txtHeartStake->gameObject()->activeInHierarchy());
+        EXPECT_EQ(revive->txtHeartStake->text(), unlimited ? UIRevivePopup::kHeartKept : UIRevivePopup::kHeartLost);
+        EXPECT_TRUE(std::filesystem::exists(Shot(unlimited ? "revive_heart_kept" : "revive_heart_lost")));
+
+        // Giving up: the level starts again, and the given-up play keeps its heart.
+        Tap(revive->closeButton);
+        ASSERT_NE(ReadyBoard(), nullptr);
+        EXPECT_EQ(GameManager::StatePlay, "replay");
+        EXPECT_EQ(losses, 1);
+        EXPECT_EQ(DataManager::Heart(), unlimited ? hearts : hearts - 2)
+            << "one heart lost by giving up, one taken by the new play";
+        finishes_.Reset();
+        StopApp();
+    }
+}
+
+TEST_F(SettingsExitRoadTest, FreezeTimeWaitsForTheClockAndSaysSoUntilAKnotIsPickedUp) {
+    StartOnMenu(6);
+    ItemData freeze(ItemType::Booster, static_cast<int>(EBoosterType::FreezeTime));
+    freeze.quantity = 1;
+    DataManager::Instance()->ModifyItemData(freeze);
+    auto count = [] {
+        return DataManager::Instance()->GetItemData(ItemType::Booster, static_cast<int>(EBoosterType::FreezeTime)).quantity;
+    };
+    Vornic::LevelController* controller = Play();
+    ASSERT_NE(controller, nullptr);
+    UIIngameScreen* screen = engine::FindObjectOfType<UIIngameScreen>();
+    ASSERT_TRUE(screen && screen->boosterPanel);
+    UIBoosterPanel* bar = screen->boosterPanel.get();
+    UIBoosterButton* button = bar->GetBoosterButton(EBoosterType::FreezeTime);
+    ASSERT_FALSE(controller->IsStarted) << "the clock starts with the first knot picked up";
+
+    // Before the clock runs the tap spends nothing and the notice says why.
+    ASSERT_TRUE(engine::ui::Click(button->gameObject(), kDt));
+    engine_.RunFrames(10, kDt);
+    EXPECT_FALSE(bar->freezeTimePanel->activeSelf()) << "the freeze panel opened before the clock started";
+    EXPECT_EQ(count(), 1);
+    EXPECT_LE(controller->SlowTimer, 0.0f);
+    NotifyPanel* notice = UIManager::Instance()->notifyPanel.get();
+    ASSERT_TRUE(notice && notice->text);
+    EXPECT_EQ(notice->text->text(), "The clock has not started yet. Move a knot first!");
+    EXPECT_FALSE(controller->IsStarted);
+
+    // The player picks a knot up: the clock runs and the freeze holds it.
+    ASSERT_TRUE(HandsOn(controller).LiftAndPutBack());
+    ASSERT_TRUE(controller->IsStarted);
+    engine_.RunFrames(60, kDt);
+    ASSERT_TRUE(engine::ui::Click(button->gameObject(), kDt));
+    engine_.RunFrames(10, kDt);
+    ASSERT_TRUE(bar->freezeTimePanel->activeSelf());
+    ASSERT_TRUE(engine::ui::Click(bar->freezeTimeButton->gameObject(), kDt));
+    EXPECT_EQ(count(), 0);
+    EXPECT_GT(controller->SlowTimer, 24.0f);
+    const float frozenAt = controller->LevelTimer;
+    engine_.RunFrames(120, kDt);
+    EXPECT_FLOAT_EQ(controller->LevelTimer, frozenAt) << "the frozen clock moved";
+}

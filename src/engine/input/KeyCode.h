@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard keys the game reads (developer keys on a desktop build).
+// The keyboard keys the game reads: developer keys on a desktop build, and
+// the keys that edit a text field (erase, move the caret, select, submit).
 
 namespace engine {
 
@@ -8,9 +9,20 @@ enum class KeyCode : int {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Space,
     Escape,
+    Backspace,
+    Delete,
+    LeftArrow,
+    RightArrow,
+    Home,
+    End,
+    Return,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
 };
 
 // The number of key codes (the size of a table indexed by them).
-inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Escape) + 1;
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::RightControl) + 1;
 
 } // namespace engine

@@ -13,9 +13,23 @@ namespace {
 // The game's key for a window key, None for keys the game does not read.
 KeyCode KeyOf(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
-    if (sym == SDLK_SPACE) return KeyCode::Space;
-    if (sym == SDLK_ESCAPE) return KeyCode::Escape;
-    return KeyCode::None;
+    switch (sym) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    default: return KeyCode::None;
+    }
 }
 
 } // namespace
@@ -41,15 +55,19 @@ void WindowEvents::Handle(const SDL_Event& event) {
         }
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (event.key.repeat == 0) {
-            const KeyCode key = KeyOf(event.key.keysym.sym);
-            if (key != KeyCode::None) {
-                if (event.type == SDL_KEYDOWN) Input::InjectKeyDown(key);
-                else Input::InjectKeyUp(key);
-            }
-        }
+    case SDL_KEYUP: {
+        const KeyCode key = KeyOf(event.key.keysym.sym);
+        if (key == KeyCode::None) break;
+        // A held key repeats as the desktop sets it: more strokes for a text
+        // field (a held Backspace keeps erasing), no new press.
+        if (event.type == SDL_KEYUP)
+            Input::InjectKeyUp(key);
+        else if (event.key.repeat != 0)
+            Input::InjectKeyRepeat(key);
+        else
+            Input::InjectKeyDown(key);
         break;
+    }
     case SDL_TEXTINPUT:
         Input::InjectText(event.text.text);
         break;

@@ -1,8 +1,9 @@
 #pragma once
 // Turns the window's SDL events into what the game reads: the left mouse
 // button is the single touch (press, moves while held, release) fed to
-// engine::Input with y flipped to count from the bottom edge; typed text
-// goes to Input as well; a size change sets engine::Screen; a close asks
+// engine::Input with y flipped to count from the bottom edge; typed text and
+// the keys the game reads (with a held key's repeats) go to Input as well,
+// so a focused text field takes them; a size change sets engine::Screen; a close asks
 // the app to quit. Minimising the window is the app going to the
 // background and restoring it coming back, and the window losing or
 // gaining the keyboard is the app's focus: the app loop takes these

@@ -66,4 +66,12 @@ void Type(std::string_view utf8, float dt) {
     Engine::Current().Step(dt);
 }
 
+void PressKey(KeyCode key, KeyCode modifier, float dt) {
+    if (modifier != KeyCode::None) Input::InjectKeyDown(modifier);
+    Input::InjectKeyDown(key);
+    Input::InjectKeyUp(key);
+    if (modifier != KeyCode::None) Input::InjectKeyUp(modifier);
+    Engine::Current().Step(dt);
+}
+
 } // namespace engine::ui

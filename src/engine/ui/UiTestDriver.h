@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/KeyCode.h"
 #include "engine/loop/Engine.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ void Drag(glm::vec2 from, glm::vec2 to, int moveFrames = 5, float dt = Engine::k
 void Drag(const GameObject* object, glm::vec2 delta, int moveFrames = 5, float dt = Engine::kDefaultFrameTime);
 // Types text into the focused input field: one frame.
 void Type(std::string_view utf8, float dt = Engine::kDefaultFrameTime);
+// Presses and lets go of a key, with a modifier key (Shift, Control) held
+// around it when one is given: one frame.
+void PressKey(KeyCode key, KeyCode modifier = KeyCode::None, float dt = Engine::kDefaultFrameTime);
 
 void EnsureEventSystem();
 

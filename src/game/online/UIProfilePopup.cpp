@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "online/DataUser.h"
 #include "ui/ButtonLook.h"
+#include "ui/InputFieldNoDiacritics.h"
 #include "ui/UIManager.h"
 
 int UIProfilePopup::currentID() { return DataManager::GET_ID_ITEM_USING(ItemType::Avatar, kDefaultAvatarId); }
@@ -135,6 +136,8 @@ constexpr float kPanelHeight = 1500.0f;
 constexpr float kPreviewSize = 260.0f;
 constexpr float kFieldWidth = 620.0f;
 constexpr float kFieldHeight = 110.0f;
+// A name fits the ranking rows and the home tab.
+constexpr int kNameCharacterLimit = 16;
 constexpr float kCellSize = 190.0f;
 constexpr float kCellGap = 24.0f;
 constexpr int kCellsPerRow = 4;
@@ -224,6 +227,7 @@ engine::Prefab UIProfilePopup::Template() {
                                  .Rect({0.5f, 1.0f}, {kFieldWidth, kFieldHeight}, {0.0f, -460.0f - kFieldHeight / 2.0f})
                                  .Image("bg_input_white", {1.0f, 1.0f, 1.0f, 0.25f});
             auto* input = field.go()->AddComponent<engine::InputField>();
+            input->set_characterLimit(kNameCharacterLimit);
             input->textComponent = ui::Node(field, "Txt").Stretch({20, 0, 20, 0}).Text("", kFieldFont).text();
             input->placeholder = ui::Node(field, "Placeholder")
                                      .Stretch({20, 0, 20, 0})
@@ -231,6 +235,8 @@ engine::Prefab UIProfilePopup::Template() {
                                            {1.0f, 1.0f, 1.0f, 0.5f})
                                      .text();
             popup->nameField = input;
+            // Names are kept without accents and spaces.
+            field.go()->AddComponent<InputFieldNoDiacritics>()->inputField = input;
 
             const float gridWidth = kCellsPerRow * kCellSize + (kCellsPerRow - 1) * kCellGap;
             ui::Node cells = ui::Node(body, "Holder").Rect({0.5f, 1.0f}, {gridWidth, 640.0f}, {0.0f, -640.0f - 320.0f});

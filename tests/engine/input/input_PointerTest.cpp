@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "tests/support/Sandbox.h"
@@ -100,6 +102,52 @@ TEST_F(InputTest, KeysGoDownAndUpInTheFrameTheirEventsArriveAndDoNotWaitOnTheTou
     engine_.Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
+}
+
+TEST_F(InputTest, TypingKeepsItsOrderWithTheModifiersHeldAtEachStrokeAndRepeatsAreStrokes) {
+    Input::InjectText("ab");
+    Input::InjectKeyDown(KeyCode::LeftShift);
+    Input::InjectKeyDown(KeyCode::LeftArrow);
+    Input::InjectKeyRepeat(KeyCode::LeftArrow);
+    Input::InjectKeyUp(KeyCode::LeftArrow);
+    Input::InjectKeyUp(KeyCode::LeftShift);
+    Input::InjectKeyDown(KeyCode::Backspace);
+    Input::InjectText("c");
+    engine_.Step();
+    const std::vector<KeyStroke>& strokes = Input::keyStrokes();
+    ASSERT_EQ(strokes.size(), 6u);
+    EXPECT_EQ(strokes[0].text, "ab");
+    EXPECT_EQ(strokes[1].key, KeyCode::LeftShift);
+    EXPECT_EQ(strokes[2].key, KeyCode::LeftArrow);
+    EXPECT_TRUE(strokes[2].shift);
+    EXPECT_EQ(strokes[3].key, KeyCode::LeftArrow) << "a repeat is one more stroke";
+    EXPECT_TRUE(strokes[3].shift);
+    EXPECT_EQ(strokes[4].key, KeyCode::Backspace);
+    EXPECT_FALSE(strokes[4].shift) << "Shift was let go before it";
+    EXPECT_EQ(strokes[5].text, "c");
+    EXPECT_EQ(Input::inputString(), "abc");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+    engine_.Step();
+    EXPECT_TRUE(Input::keyStrokes().empty());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Backspace)) << "a repeat is no new press";
+
+    // Typing after a tap waits until the tap's release has had its frame,
+    // as later pointer events do, while the key's held state does not wait.
+    Input::InjectPointerDown({1, 1});
+    Input::InjectPointerUp({1, 1});
+    Input::InjectKeyDown(KeyCode::Delete);
+    Input::InjectText("x");
+    engine_.Step();
+    EXPECT_TRUE(Input::GetKey(KeyCode::Delete));
+    EXPECT_TRUE(Input::keyStrokes().empty());
+    engine_.Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::keyStrokes().empty());
+    engine_.Step();
+    ASSERT_EQ(Input::keyStrokes().size(), 2u);
+    EXPECT_EQ(Input::keyStrokes()[0].key, KeyCode::Delete);
+    EXPECT_EQ(Input::keyStrokes()[1].text, "x");
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Delete)) << "its press showed in the first frame";
 }
 
 TEST(InputEngineTest, ANewEngineStartsWithNothingHeld) {

@@ -112,6 +112,46 @@ TEST_F(WindowEventsTest, ClosingTheWindowAsksToQuit) {
     }
 }
 
+SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+
+TEST_F(WindowEventsTest, TheEditingKeysAndTheirRepeatsReachTheTypingInOrder) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "é", sizeof(text.text.text));
+    events.Handle(text);
+    events.Handle(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    events.Handle(Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1));
+    events.Handle(Key(SDL_KEYUP, SDLK_BACKSPACE));
+    events.Handle(Key(SDL_KEYDOWN, SDLK_RSHIFT));
+    for (const SDL_Keycode sym : {SDLK_LEFT, SDLK_RIGHT, SDLK_HOME, SDLK_END, SDLK_DELETE})
+        events.Handle(Key(SDL_KEYDOWN, sym));
+    events.Handle(Key(SDL_KEYUP, SDLK_RSHIFT));
+    events.Handle(Key(SDL_KEYDOWN, SDLK_LCTRL));
+    events.Handle(Key(SDL_KEYDOWN, SDLK_KP_ENTER));
+    events.Handle(Key(SDL_KEYDOWN, SDLK_F1));  // not a key the game reads
+    engine_.Step();
+    const std::vector<KeyStroke>& strokes = Input::keyStrokes();
+    const std::vector<KeyCode> keys = {KeyCode::None,       KeyCode::Backspace, KeyCode::Backspace,
+                                       KeyCode::RightShift, KeyCode::LeftArrow, KeyCode::RightArrow,
+                                       KeyCode::Home,       KeyCode::End,       KeyCode::Delete,
+                                       KeyCode::LeftControl, KeyCode::Return};
+    ASSERT_EQ(strokes.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(strokes[i].key, keys[i]) << i;
+    EXPECT_EQ(strokes[0].text, "é");
+    EXPECT_TRUE(strokes[4].shift);
+    EXPECT_TRUE(strokes[8].shift);
+    EXPECT_FALSE(strokes[10].shift);
+    EXPECT_TRUE(strokes[10].control);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Backspace));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftControl));
+}
+
 TEST_F(WindowEventsTest, EventsQueuedInSdlArePumpedIntoInput) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();

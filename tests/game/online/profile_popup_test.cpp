@@ -163,6 +163,8 @@ TEST_F(ProfilePopupTest, TypingThenClearingTheNameKeepsTheLastNonEmptyOneAndAppl
     popup = Open();
     EXPECT_EQ(popup->nameField->text(), "Rosa");
     Tap(popup->nameField.get());
+    // The tap selects the whole name; End keeps it and types after it.
+    engine::ui::PressKey(engine::KeyCode::End, engine::KeyCode::None, kDt);
     engine::ui::Type("Lee", kDt);
     EXPECT_EQ(popup->playerName, "RosaLee");
     Tap(popup->closeButton.get());

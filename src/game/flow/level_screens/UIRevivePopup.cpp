@@ -6,6 +6,7 @@
 #include "board/controllers/AbsLevelController.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
+#include "economy/HeartManager.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/tween/DOTween.h"
@@ -84,6 +85,7 @@ void UIRevivePopup::Show(std::function<void()> onClose) {
         engine::DOAnchorPosY(body, kBodyRestY, kBodyInSeconds).SetEase(engine::Ease::OutQuart);
     }
     FillOffers(DataManager::NumberOutTimeLevel);
+    ShowHeartStake();
     if (PacksInRevice* slot = packsInRevice.get()) {
         engine::Ref<UIRevivePopup> self(this);
         slot->Show([self](int seconds) {
@@ -100,6 +102,16 @@ void UIRevivePopup::FillOffers(int i) {
     SetText(txtTimeGold, Seconds(config->GetReviveTimeByGold(i)));
     SetText(txtTicket, "x" + std::to_string(config->GetNumberItemReviveByTicket(i)));
     SetText(txtTimeTicket, Seconds(config->GetReviveTimeByTicket(i)));
+}
+
+void UIRevivePopup::ShowHeartStake() {
+    engine::Text* line = txtHeartStake.get();
+    if (!line) return;
+    const bool hearts = HeartManager::IsActiveHeart() && GameManager::CurrentMode == EGameMode::Classic;
+    line->gameObject()->SetActive(hearts);
+    if (!hearts) return;
+    // The play took a heart at its start; giving up keeps it, a win gives it back.
+    line->set_text(GameManager::CacheAddHeart ? kHeartLost : kHeartKept);
 }
 
 int UIRevivePopup::SecondsByAds(int i) const { return ConfigManager::Instance()->GetReviveTimeByAds(i); }
@@ -218,6 +230,11 @@ void UIRevivePopup::BuildTree(UIRevivePopup* popup, const char* title) {
                              .Image("btn_close")
                              .Button()
                              .button();
+
+    popup->txtHeartStake = ui::Node(body, "TxtHeartStake")
+                               .Rect({0.5f, 1.0f}, {kPanelWidth - 80.0f, 90.0f}, {0.0f, -205.0f})
+                               .Text("", kFont)
+                               .text();
 
     ui::Node view = ui::Node(body, "HolderView").Rect({0.5f, 0.45f}, {kPanelWidth, 700.0f});
     ui::Node strip = ui::Node(view, "HolderAll").Anchors({0.0f, 0.0f}, {0.0f, 1.0f}).Pivot({0.0f, 0.5f}).Size(

@@ -1,7 +1,8 @@
 #pragma once
 // The second-chance popup of a level lost by time: revive for a rewarded ad,
 // for gold or for tickets, and see what giving up loses (a running level
-// challenge's gift, the battle-pass keys of this level). It reports to the
+// challenge's gift, the battle-pass keys of this level, the heart the play
+// took). It reports to the
 // level controller once through its callback: (true, seconds) on a revive,
 // (false, 0) when the player gives up. The bomb and grass popups are its
 // variants with their own offers.
@@ -42,6 +43,10 @@ public:
     static constexpr float kDimAlpha = 0.7f;
     // Width of one panel of the strip.
     static constexpr float kPanelWidth = StakeStrip::kPanelWidth;
+    // The heart line: giving up loses the heart this play took, or, while
+    // the hearts are unlimited, none.
+    static constexpr const char* kHeartLost = "If you give up, you lose a heart.";
+    static constexpr const char* kHeartKept = "Your hearts are unlimited, so giving up costs no heart.";
 
     engine::Ref<engine::RectTransform> popupRect;
     engine::Ref<engine::Button> closeButton;
@@ -54,6 +59,10 @@ public:
     engine::Ref<engine::Text> txtTicket;
     engine::Ref<engine::Text> txtTimeTicket;
     engine::Ref<engine::Text> txtKeyValue;
+    // What giving up costs in hearts, in a classic level while hearts are on:
+    // the heart this play took (a win would have given it back), or nothing
+    // while the hearts are unlimited.
+    engine::Ref<engine::Text> txtHeartStake;
     // The strip and its panels: 0 the offers, 1 the level-challenge gift, 2 the keys.
     engine::Ref<engine::RectTransform> holderAll;
     std::vector<engine::Ref<engine::RectTransform>> holders;
@@ -78,6 +87,8 @@ public:
     void ReviveByTicket();
     // The close button: the next stake panel, else giving up.
     void Close();
+    // The heart line as this play stands.
+    void ShowHeartStake();
     // While the player holds the look control the popup's body and the dim
     // step aside, so the whole board shows.
     void HoldToSeeWholeGame(bool holding);

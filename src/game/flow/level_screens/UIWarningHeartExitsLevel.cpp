@@ -46,8 +46,10 @@ void UIWarningHeartExitsLevel::SetQuit(std::function<void()> quit, std::function
     UIExtention::SetText(txt_Title.get(), replay ? "des_replay_level" : "des_quit_level");
     if (engine::Image* image = img_Quit.get()) image->set_sprite(replay ? sprite_replay : sprite_quit);
     UIExtention::SetText(text_quit.get(), replay ? "retry" : "quit");
-    ButtonLook::SetIcon(btn_Quit.get(), replay ? "icon_replay" : "icon_heart_broken");
+    // The title asks; the description alone tells what leaving costs, so
+    // the two never disagree.
     const bool unlimited = zentrik::sdk::SdkUtil::CurrentTimeMilis() < HeartManager::InfinityEndTime();
+    ButtonLook::SetIcon(btn_Quit.get(), replay ? "icon_replay" : unlimited ? "icon_home" : "icon_heart_broken");
     if (engine::GameObject* badge = heartUnlimit.get()) badge->SetActive(unlimited);
     if (engine::SkeletonAnimation* heart = skeleton.get()) heart->gameObject()->SetActive(!unlimited);
     UIExtention::SetText(txt_Des.get(), unlimited ? "des_unlimited_heart" : "des_exit_lose_heart");

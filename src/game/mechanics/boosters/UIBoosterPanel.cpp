@@ -206,7 +206,13 @@ void UIBoosterPanel::SelectBooster(EBoosterType type, std::function<void()> comp
     }
     switch (type) {
     case EBoosterType::Scissor: ActiveScissors(); break;
-    case EBoosterType::FreezeTime: ActiveFreezeTime(); break;
+    case EBoosterType::FreezeTime:
+        if (!ClockRuns()) {
+            TellClockNotStarted();
+            return;
+        }
+        ActiveFreezeTime();
+        break;
     case EBoosterType::FlipBoard: ActiveShuffle(); break;
     case EBoosterType::Hammer: ActiveHammer(); break;
     }
@@ -363,7 +369,22 @@ void UIBoosterPanel::ActiveFreezeTime() {
     ShowBoosterObject(freezeTimePanel, true);
 }
 
+bool UIBoosterPanel::ClockRuns() {
+    const Vornic::AbsLevelController* controller = ActiveController();
+    return controller && controller->IsStarted && !GameManager::IsStopTime;
+}
+
+void UIBoosterPanel::TellClockNotStarted() {
+    if (UIManager* ui = UIManager::Instance()) ui->NotifyContent(kClockNotStartedText, kClockNotStartedKey, 0);
+}
+
 void UIBoosterPanel::FreezeTime() {
+    // The panel stays open across a pause; the clock may have stopped since.
+    if (!ClockRuns()) {
+        ShowBoosterObject(freezeTimePanel, false);
+        TellClockNotStarted();
+        return;
+    }
     if (engine::RectTransform* ball = iceBall.get()) {
         ball->gameObject()->SetActive(true);
         ball->set_anchoredPosition(iceBallPosition);

@@ -52,6 +52,10 @@ public:
     static constexpr float kMaskInset = 0.5f;
     // The ice ball's flight to the explosion (seconds).
     static constexpr float kIceBallSeconds = 1.0f;
+    // Freeze time holds a running clock: before the level's clock starts
+    // (the first knot picked up) the tap spends nothing and says why.
+    static constexpr const char* kClockNotStartedText = "The clock has not started yet. Move a knot first!";
+    static constexpr const char* kClockNotStartedKey = "des_freeze_clock_not_started";
 
     std::vector<std::shared_ptr<const Vornic::ItemBoosterSO>> itemBoosters;
     std::vector<engine::Ref<UIBoosterButton>> boosterButtons;
@@ -137,6 +141,9 @@ private:
     // A tap while the hammer is armed: strikes a locked knot under the pointer.
     void HammerTap(const glm::vec3& pointer);
     void HideFreezeVisuals();
+    // The level's clock is counting down (started, not held by a tutorial).
+    static bool ClockRuns();
+    static void TellClockNotStarted();
 
     bool initialized_ = false;
     bool subscribed_ = false;

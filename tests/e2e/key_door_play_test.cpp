@@ -4,6 +4,7 @@
 // the board; and the board with its key and clamp is drawn.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -155,7 +156,7 @@ TEST_F(KeyDoorPlayTest, AKeysRopeLeavingOpensItsClamp105SecondsLaterAndTheFreedR
     EXPECT_FALSE(keyRope->GetKeyItem()) << "the rope forgot its key";
 }
 
-TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndTheCameraEndsOnTheStageCount) {
+TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndKeepsItCentredBetweenTheBars) {
     ASSERT_TRUE(run_->Start(kDoorLevel));
     run_->Idle(0.5f);
     RollingDoorMechanicManager* door = board_.controller->_rollingDoorMechanicManager.get();
@@ -165,6 +166,11 @@ TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndTheCameraEndsOnTheSt
     ASSERT_EQ(RollingDoorMechanicManager::listRowsPinPoint.size(), 2u);
     EXPECT_EQ(door->stageCurrent, 0);
     const float boundsZ = board_.controller->bounds.center.z;
+    // The fit centres the board between the bars: a little off the board's
+    // own axis, and the door scrolls from there.
+    const float fittedZ = board_.camera->transform()->position().z;
+    EXPECT_GT(std::abs(fittedZ), 0.01f) << "the fit nudged the camera off the board's axis";
+    const glm::vec3 centreOnScreen = board_.camera->WorldToScreenPoint(board_.controller->bounds.center);
     std::vector<engine::Ref<Vornic::PinPoint>> first = RollingDoorMechanicManager::listRowsPinPoint.front();
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const auto& hole) { return hole->knot; }))
         << "the first stage starts with a knot";
@@ -174,8 +180,12 @@ TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndTheCameraEndsOnTheSt
     run_->Idle(1.0f);
     EXPECT_EQ(door->stageCurrent, 2);
     EXPECT_TRUE(RollingDoorMechanicManager::listRowsPinPoint.empty());
-    EXPECT_FLOAT_EQ(board_.camera->transform()->position().z, 2.0f);
+    EXPECT_NEAR(board_.camera->transform()->position().z, fittedZ + 2.0f, 1e-4f);
     EXPECT_FLOAT_EQ(board_.controller->bounds.center.z, boundsZ + 2.0f);
+    // The play area's middle is where it was on the screen.
+    const glm::vec3 centreAfter = board_.camera->WorldToScreenPoint(board_.controller->bounds.center);
+    EXPECT_NEAR(centreAfter.x, centreOnScreen.x, 0.5f);
+    EXPECT_NEAR(centreAfter.y, centreOnScreen.y, 0.5f);
     for (const auto& hole : first) EXPECT_FALSE(hole->gameObject()->activeSelf()) << "the opened stage faded";
 }
 

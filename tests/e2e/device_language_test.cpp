@@ -73,13 +73,14 @@ protected:
         shown.tableLanguage = MutilLanguage::Instance().languageCode4mutil;
         shown.chooserShown = engine::FindObjectOfType<zentrik::sdk::ChooseLanguageCtr>(true) != nullptr;
         shown.languageChosen = engine::PlayerPrefs::HasKey(MutilLanguage::kKeySetLang);
+
+        // The golden event's join popup and the offers of the game's start come first.
+        EXPECT_TRUE(golden_join::Close(engine_, kDt));
+        pack_offers::CloseAll(engine_, kDt);
         if (menuShot) {
             engine_.RunFrames(30, kDt);
             Shot(menuShot);
         }
-        // The golden event's join popup and the offers of the game's start come first.
-        EXPECT_TRUE(golden_join::Close(engine_, kDt));
-        pack_offers::CloseAll(engine_, kDt);
 
         EXPECT_TRUE(engine::ui::Click(play->gameObject(), kDt));
         UIIngameScreen* screen = nullptr;

@@ -39,7 +39,7 @@ protected:
         camera->orthographic = true;
         camera->orthographicSize = 5.0f;
         // The blue ground, 4 units square, which no mask reaches.
-        ground = Sheet("Ground", "sheet_blue", kMaskGround, 0, {0.0f, 0.0f}, 4.0f);
+        ground = Sheet("Ground", "sheet_ground", kMaskGround, 0, {0.0f, 0.0f}, 4.0f);
         // The tinted glass over it, as large.
         glass = Sheet("Glass", "sheet_glass", kMaskGlass, 1, {0.0f, 0.0f}, 4.0f);
     }

@@ -1,7 +1,7 @@
 #include "engine/render/ConvexClip.h"
 
 #include <cmath>
-#include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -34,6 +34,9 @@ bool Solid(const ConvexPolygon& polygon) {
     return polygon.size() >= 3 && std::abs(DoubleArea(polygon)) * 0.5f > kMinPieceArea;
 }
 
+// Inside a counter-clockwise mask is left of every edge.
+float InsideSign(const ConvexPolygon& mask) { return DoubleArea(mask) > 0.0f ? 1.0f : -1.0f; }
+
 } // namespace
 
 float DoubleArea(const ConvexPolygon& polygon) {
@@ -43,41 +46,44 @@ float DoubleArea(const ConvexPolygon& polygon) {
     return area;
 }
 
-void ClipInside(const ConvexPolygon& shape, const ConvexPolygon& mask, ConvexPolygon& out) {
-    out.clear();
-    if (!Solid(shape) || !Solid(mask)) return;
-    // Inside a counter-clockwise mask is left of every edge.
-    const float sign = DoubleArea(mask) > 0.0f ? 1.0f : -1.0f;
-    ConvexPolygon rest = shape;
-    const std::size_t n = mask.size();
-    for (std::size_t i = 0; i < n && !rest.empty(); ++i) {
-        ClipToHalfPlane(rest, mask[i], mask[(i + 1) % n], sign, out);
-        rest.swap(out);
-    }
-    out.swap(rest);
-    if (!Solid(out)) out.clear();
+ConvexPolygon& PolygonPool::Add() {
+    if (count_ == polygons_.size()) polygons_.emplace_back();
+    ConvexPolygon& polygon = polygons_[count_++];
+    polygon.clear();
+    return polygon;
 }
 
-void ClipOutside(const ConvexPolygon& shape, const ConvexPolygon& mask, std::vector<ConvexPolygon>& out) {
+void ConvexCutter::Inside(const ConvexPolygon& shape, const ConvexPolygon& mask, ConvexPolygon& out) {
+    out.clear();
+    if (!Solid(shape) || !Solid(mask)) return;
+    const float sign = InsideSign(mask);
+    rest_ = shape;
+    const std::size_t n = mask.size();
+    for (std::size_t i = 0; i < n && !rest_.empty(); ++i) {
+        ClipToHalfPlane(rest_, mask[i], mask[(i + 1) % n], sign, within_);
+        rest_.swap(within_);
+    }
+    if (Solid(rest_)) out = rest_;
+}
+
+void ConvexCutter::Outside(const ConvexPolygon& shape, const ConvexPolygon& mask, PolygonPool& out) {
     if (!Solid(shape)) return;
     if (!Solid(mask)) {
-        out.push_back(shape);
+        out.Add(shape);
         return;
     }
-    const float sign = DoubleArea(mask) > 0.0f ? 1.0f : -1.0f;
+    const float sign = InsideSign(mask);
     // Edge by edge: what lies beyond this edge (and within the earlier ones)
     // is a piece outside the mask; what lies within goes on to the next.
-    ConvexPolygon rest = shape;
-    ConvexPolygon beyond;
-    ConvexPolygon within;
+    rest_ = shape;
     const std::size_t n = mask.size();
-    for (std::size_t i = 0; i < n && !rest.empty(); ++i) {
+    for (std::size_t i = 0; i < n && !rest_.empty(); ++i) {
         const glm::vec2 a = mask[i];
         const glm::vec2 b = mask[(i + 1) % n];
-        ClipToHalfPlane(rest, a, b, -sign, beyond);
-        if (Solid(beyond)) out.push_back(beyond);
-        ClipToHalfPlane(rest, a, b, sign, within);
-        rest.swap(within);
+        ClipToHalfPlane(rest_, a, b, -sign, beyond_);
+        if (Solid(beyond_)) out.Add(beyond_);
+        ClipToHalfPlane(rest_, a, b, sign, within_);
+        rest_.swap(within_);
     }
 }
 

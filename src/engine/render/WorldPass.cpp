@@ -333,25 +333,26 @@ void WorldPass::EmitMasked(const Item& item) {
     // Inside: what each mask holds of what the masks before it left over,
     // so overlapping masks show the sprite once. Outside: what lies beyond
     // every mask.
-    pieces_.clear();
-    pieces_.push_back(points_);
+    pieces_.Clear();
+    pieces_.Add(points_);
     for (std::size_t i = 0; i < maskCount_ && !pieces_.empty(); ++i) {
         const MaskShape& shape = masks_[i];
         if (!shape.mask->Reaches(item.layer, item.order)) continue;
-        nextPieces_.clear();
-        for (const ConvexPolygon& piece : pieces_) {
+        nextPieces_.Clear();
+        for (std::size_t k = 0; k < pieces_.size(); ++k) {
+            const ConvexPolygon& piece = pieces_[k];
             if (inside) {
-                ClipInside(piece, shape.outline, cut_);
+                cutter_.Inside(piece, shape.outline, cut_);
                 if (!cut_.empty()) out_->AddConvexPolygon(cut_.data(), static_cast<int>(cut_.size()), item.color);
             }
-            ClipOutside(piece, shape.outline, nextPieces_);
+            cutter_.Outside(piece, shape.outline, nextPieces_);
         }
         pieces_.swap(nextPieces_);
     }
     // A sprite shown only inside masks is not seen where none reaches it.
     if (inside) return;
-    for (const ConvexPolygon& piece : pieces_)
-        out_->AddConvexPolygon(piece.data(), static_cast<int>(piece.size()), item.color);
+    for (std::size_t k = 0; k < pieces_.size(); ++k)
+        out_->AddConvexPolygon(pieces_[k].data(), static_cast<int>(pieces_[k].size()), item.color);
 }
 
 } // namespace engine

@@ -145,9 +145,10 @@ private:
     // buffers for the next frames), and the working pieces of a cut.
     std::vector<MaskShape> masks_;
     std::size_t maskCount_ = 0;
-    std::vector<ConvexPolygon> pieces_;
-    std::vector<ConvexPolygon> nextPieces_;
+    PolygonPool pieces_;
+    PolygonPool nextPieces_;
     ConvexPolygon cut_;
+    ConvexCutter cutter_;
     std::vector<glm::vec3> projected_;
     std::vector<RopeWorldSegment> segments_;
     std::vector<const MeshRenderer*> outlined_;

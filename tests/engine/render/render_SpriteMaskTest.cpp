@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ protected:
         camera->orthographic = true;
         camera->orthographicSize = 5.0f;
         // The blue ground, 4 units square, which no mask reaches.
-        ground = Sheet("Ground", "sheet_ground", kMaskGround, 0, {0.0f, 0.0f}, 4.0f);
+        ground = Sheet("Ground", "sheet_floor", kMaskGround, 0, {0.0f, 0.0f}, 4.0f);
         // The tinted glass over it, as large.
         glass = Sheet("Glass", "sheet_glass", kMaskGlass, 1, {0.0f, 0.0f}, 4.0f);
     }
@@ -168,32 +169,35 @@ TEST_F(SpriteMaskTest, OverlappingMasksShowATranslucentSheetOnceAndCutOneHoleEac
 }
 
 TEST(ConvexClipTest, TheInsideAndTheOutsidePiecesMakeUpTheShapeWithoutOverlap) {
+    ConvexCutter cutter;
+    auto area = [](const PolygonPool& pool) {
+        float sum = 0.0f;
+        for (std::size_t i = 0; i < pool.size(); ++i) sum += std::abs(DoubleArea(pool[i])) * 0.5f;
+        return sum;
+    };
     const ConvexPolygon square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     // A diamond across the square's right edge, wound the other way.
     const ConvexPolygon diamond{{4, 1}, {3, 2}, {4, 3}, {5, 2}};
     ConvexPolygon inside;
-    ClipInside(square, diamond, inside);
+    cutter.Inside(square, diamond, inside);
     EXPECT_NEAR(std::abs(DoubleArea(inside)) * 0.5f, 1.0f, 1e-4f);
-    std::vector<ConvexPolygon> outside;
-    ClipOutside(square, diamond, outside);
-    float outsideArea = 0.0f;
-    for (const ConvexPolygon& piece : outside) outsideArea += std::abs(DoubleArea(piece)) * 0.5f;
-    EXPECT_NEAR(outsideArea, 15.0f, 1e-4f) << outside.size() << " pieces";
+    PolygonPool outside;
+    cutter.Outside(square, diamond, outside);
+    EXPECT_NEAR(area(outside), 15.0f, 1e-4f) << outside.size() << " pieces";
 
     // A mask that misses the shape: nothing inside, the shape whole outside.
     const ConvexPolygon far{{10, 10}, {11, 10}, {11, 11}};
-    ClipInside(square, far, inside);
+    cutter.Inside(square, far, inside);
     EXPECT_TRUE(inside.empty());
-    outside.clear();
-    ClipOutside(square, far, outside);
-    float whole = 0.0f;
-    for (const ConvexPolygon& piece : outside) whole += std::abs(DoubleArea(piece)) * 0.5f;
-    EXPECT_NEAR(whole, 16.0f, 1e-4f);
+    outside.Clear();
+    cutter.Outside(square, far, outside);
+    EXPECT_NEAR(area(outside), 16.0f, 1e-4f);
     // A degenerate mask hides nothing and holds nothing.
     const ConvexPolygon line{{0, 0}, {4, 4}};
-    ClipInside(square, line, inside);
+    cutter.Inside(square, line, inside);
     EXPECT_TRUE(inside.empty());
-    outside.clear();
-    ClipOutside(square, line, outside);
+    outside.Clear();
+    cutter.Outside(square, line, outside);
     ASSERT_EQ(outside.size(), 1u);
+    EXPECT_NEAR(area(outside), 16.0f, 1e-4f);
 }

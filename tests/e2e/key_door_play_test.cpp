@@ -155,7 +155,7 @@ TEST_F(KeyDoorPlayTest, AKeysRopeLeavingOpensItsClamp105SecondsLaterAndTheFreedR
     EXPECT_FALSE(keyRope->GetKeyItem()) << "the rope forgot its key";
 }
 
-TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndTheCameraEndsOnTheStageCount) {
+TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndTheCameraWithIt) {
     ASSERT_TRUE(run_->Start(kDoorLevel));
     run_->Idle(0.5f);
     RollingDoorMechanicManager* door = board_.controller->_rollingDoorMechanicManager.get();
@@ -165,6 +165,9 @@ TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndTheCameraEndsOnTheSt
     ASSERT_EQ(RollingDoorMechanicManager::listRowsPinPoint.size(), 2u);
     EXPECT_EQ(door->stageCurrent, 0);
     const float boundsZ = board_.controller->bounds.center.z;
+    // The door scrolls from where the camera's fit left it.
+    const float fittedZ = board_.camera->transform()->position().z;
+    const glm::vec3 centreOnScreen = board_.camera->WorldToScreenPoint(board_.controller->bounds.center);
     std::vector<engine::Ref<Vornic::PinPoint>> first = RollingDoorMechanicManager::listRowsPinPoint.front();
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const auto& hole) { return hole->knot; }))
         << "the first stage starts with a knot";
@@ -174,8 +177,12 @@ TEST_F(KeyDoorPlayTest, AnEmptiedDoorStageScrollsTheBoardAndTheCameraEndsOnTheSt
     run_->Idle(1.0f);
     EXPECT_EQ(door->stageCurrent, 2);
     EXPECT_TRUE(RollingDoorMechanicManager::listRowsPinPoint.empty());
-    EXPECT_FLOAT_EQ(board_.camera->transform()->position().z, 2.0f);
+    EXPECT_NEAR(board_.camera->transform()->position().z, fittedZ + 2.0f, 1e-4f);
     EXPECT_FLOAT_EQ(board_.controller->bounds.center.z, boundsZ + 2.0f);
+    // The play area's middle is where it was on the screen.
+    const glm::vec3 centreAfter = board_.camera->WorldToScreenPoint(board_.controller->bounds.center);
+    EXPECT_NEAR(centreAfter.x, centreOnScreen.x, 0.5f);
+    EXPECT_NEAR(centreAfter.y, centreOnScreen.y, 0.5f);
     for (const auto& hole : first) EXPECT_FALSE(hole->gameObject()->activeSelf()) << "the opened stage faded";
 }
 

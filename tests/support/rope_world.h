@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeCursor.h"
+#include "engine/rope/RopePathSmoother.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/rope/RopeStepper.h"
 #include "flow/GameManager.h"
@@ -54,11 +55,13 @@ protected:
         return go->AddComponent<Vornic::Knot>();
     }
 
-    // The rope template: physics rope, length cursor, length controller and the rope.
+    // The rope template: physics rope, length cursor, path smoother, length
+    // controller and the rope.
     Vornic::Rope* MakeRope(const std::string& name) {
         engine::GameObject* go = engine::GameObject::Create(name, solver->transform());
         go->AddComponent<engine::RopeActor>();
         go->AddComponent<engine::RopeCursor>();
+        go->AddComponent<engine::RopePathSmoother>();
         go->AddComponent<Vornic::RopeLengthController>();
         auto* rope = go->AddComponent<Vornic::Rope>();
         rope->bp.thickness = 0.1f;

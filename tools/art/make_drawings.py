@@ -705,8 +705,11 @@ def main():
             row["border"] = list(border)
         row["color"] = hex_rgb(colour)
         rows.append(row)
-    write_table(rows)
-    print("%d drawings written to %s" % (len(rows), OUT))
+    # The country flags are drawn by their own script, into the same table.
+    import flags
+    flag_rows = flags.write(DATA)
+    write_table(rows + flag_rows)
+    print("%d drawings and %d flags written to %s" % (len(rows), len(flag_rows), DATA))
 
 
 if __name__ == "__main__":

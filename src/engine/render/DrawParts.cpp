@@ -7,8 +7,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelOutline.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rope/RopeActor.h"
+#include "engine/rope/RopePathSmoother.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -48,9 +50,11 @@ void DrawPartsCache::Find(const GameObject& object, DrawParts& parts) {
         Keep(parts.sortingGroup, c);
         Keep(parts.outline, c);
         Keep(parts.rope, c);
+        Keep(parts.ropeSmoother, c);
         Keep(parts.meshRenderer, c);
         Keep(parts.meshFilter, c);
         Keep(parts.sprite, c);
+        Keep(parts.spriteMask, c);
         Keep(parts.canvas, c);
         Keep(parts.mask, c);
         Keep(parts.rectMask, c);

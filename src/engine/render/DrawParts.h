@@ -25,8 +25,10 @@ class ModelOutline;
 class RectMask2D;
 class RectTransform;
 class RopeActor;
+class RopePathSmoother;
 class Selectable;
 class SortingGroup;
+class SpriteMask;
 class SpriteRenderer;
 
 // How the canvas pass draws a graphic.
@@ -38,9 +40,11 @@ struct DrawParts {
     SortingGroup* sortingGroup = nullptr;
     ModelOutline* outline = nullptr;
     RopeActor* rope = nullptr;
+    RopePathSmoother* ropeSmoother = nullptr;
     MeshRenderer* meshRenderer = nullptr;
     MeshFilter* meshFilter = nullptr;
     SpriteRenderer* sprite = nullptr;
+    SpriteMask* spriteMask = nullptr;
     // The canvases.
     Canvas* canvas = nullptr;
     Mask* mask = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a named sprite flat on its object, tinted by a colour (RGBA, 0..1),
-// on a sorting layer at an order within it.
+// on a sorting layer at an order within it; sprite masks (SpriteMask) that
+// reach it show it only inside them or only outside them, when it asks.
 
 #include <string>
 
@@ -10,6 +11,8 @@
 
 namespace engine {
 
+enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
 class SpriteRenderer : public Component {
     COMPONENT(engine, SpriteRenderer)
 public:
@@ -17,6 +20,7 @@ public:
     glm::vec4 color{1.0f};
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 };
 
 } // namespace engine

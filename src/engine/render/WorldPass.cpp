@@ -23,9 +23,11 @@
 #include "engine/render/ShownColor.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpritePalette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rope/RopeActor.h"
+#include "engine/rope/RopePathSmoother.h"
 #include "engine/rope/RopeSolver.h"
 
 namespace engine {
@@ -73,6 +75,7 @@ void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, i
     parts_ = &parts;
     out_ = &out;
     items_.clear();
+    maskCount_ = 0;
     sequence_ = 0;
     cullingMask_ = camera.cullingMask;
     scenes.LoadedScenes(scenes_);
@@ -114,7 +117,9 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
         // disabled renderer hides the rope.
         if (!meshRenderer || meshRenderer->enabled()) {
             auto [order, inner] = orders(meshRenderer ? meshRenderer->sortingOrder : 0);
-            AddRope(*parts.rope, meshRenderer, order, inner);
+            const RopePathSmoother* smoother =
+                parts.ropeSmoother && parts.ropeSmoother->enabled() ? parts.ropeSmoother : nullptr;
+            AddRope(*parts.rope, meshRenderer, smoother, order, inner);
         }
     } else if (meshRenderer && meshRenderer->enabled() && HasTriangles(parts.meshFilter)) {
         auto [order, inner] = orders(meshRenderer->sortingOrder);
@@ -130,6 +135,12 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
         item.color = ShownColor(*meshRenderer);
         items_.push_back(item);
     }
+    if (const SpriteMask* mask = parts.spriteMask; mask && mask->enabled()) {
+        if (maskCount_ == masks_.size()) masks_.emplace_back();
+        MaskShape& shape = masks_[maskCount_];
+        shape.mask = mask;
+        if (SpriteOutline(*mask, LookOfSprite(mask->sprite).shape == SpriteShape::Disc, shape.outline)) ++maskCount_;
+    }
     if (const SpriteRenderer* sprite = parts.sprite; sprite && sprite->enabled()) {
         auto [order, inner] = orders(sprite->sortingOrder);
         Item item;
@@ -143,15 +154,18 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
         const SpriteLook look = LookOfSprite(sprite->sprite);
         item.color = sprite->color * (look.namedColor ? look.color : glm::vec4(1.0f));
         item.disc = look.shape == SpriteShape::Disc;
+        item.maskInteraction = sprite->maskInteraction;
         items_.push_back(item);
     }
     for (const auto& child : object->children()) Walk(child.get(), inGroup, groupOrder);
 }
 
-void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, int order, int innerOrder) {
+void WorldPass::AddRope(const RopeActor& actor, const MeshRenderer* renderer, const RopePathSmoother* smoother,
+                        int order, int innerOrder) {
     const RopeSolver* solver = actor.solver();
     if (!solver) return;
     actor.WorldSegments(segments_);
+    if (smoother) smoother->Apply(segments_);
     const auto& colors = solver->colors();
     const glm::vec4 ropeColor = renderer ? ShownColor(*renderer) : glm::vec4(1.0f);
     // A rope material with an outline draws a band of its outline colour
@@ -273,22 +287,12 @@ void WorldPass::Emit(const Item& item) {
         out_->AddThickSegment(item.a, item.b, item.halfWidth, item.color, false);
         break;
     case Kind::Sprite: {
-        const glm::mat4 m = item.source->transform()->localToWorldMatrix();
-        points_.clear();
-        const int count = item.disc ? kDiscSegments : 4;
-        for (int k = 0; k < count; ++k) {
-            glm::vec2 local;
-            if (item.disc) {
-                const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(count);
-                local = glm::vec2(std::cos(a), std::sin(a)) * 0.5f;
-            } else {
-                local = glm::vec2(k == 1 || k == 2 ? 0.5f : -0.5f, k >= 2 ? 0.5f : -0.5f);
-            }
-            const glm::vec3 s = view_.Project(glm::vec3(m * glm::vec4(local, 0.0f, 1.0f)));
-            if (s.z <= view_.nearClip) return;
-            points_.emplace_back(s);
+        if (!SpriteOutline(*item.source, item.disc, points_)) return;
+        if (item.maskInteraction == SpriteMaskInteraction::None) {
+            out_->AddConvexPolygon(points_.data(), static_cast<int>(points_.size()), item.color);
+            break;
         }
-        out_->AddConvexPolygon(points_.data(), count, item.color);
+        EmitMasked(item);
         break;
     }
     case Kind::Mesh:
@@ -303,6 +307,52 @@ void WorldPass::Emit(const Item& item) {
         }
         break;
     }
+}
+
+bool WorldPass::SpriteOutline(const Component& source, bool disc, ConvexPolygon& out) const {
+    const glm::mat4 m = source.transform()->localToWorldMatrix();
+    out.clear();
+    const int count = disc ? kDiscSegments : 4;
+    for (int k = 0; k < count; ++k) {
+        glm::vec2 local;
+        if (disc) {
+            const float a = kTwoPi * static_cast<float>(k) / static_cast<float>(count);
+            local = glm::vec2(std::cos(a), std::sin(a)) * 0.5f;
+        } else {
+            local = glm::vec2(k == 1 || k == 2 ? 0.5f : -0.5f, k >= 2 ? 0.5f : -0.5f);
+        }
+        const glm::vec3 s = view_.Project(glm::vec3(m * glm::vec4(local, 0.0f, 1.0f)));
+        if (s.z <= view_.nearClip) return false;
+        out.emplace_back(s);
+    }
+    return true;
+}
+
+void WorldPass::EmitMasked(const Item& item) {
+    const bool inside = item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
+    // Inside: what each mask holds of what the masks before it left over,
+    // so overlapping masks show the sprite once. Outside: what lies beyond
+    // every mask.
+    pieces_.Clear();
+    pieces_.Add(points_);
+    for (std::size_t i = 0; i < maskCount_ && !pieces_.empty(); ++i) {
+        const MaskShape& shape = masks_[i];
+        if (!shape.mask->Reaches(item.layer, item.order)) continue;
+        nextPieces_.Clear();
+        for (std::size_t k = 0; k < pieces_.size(); ++k) {
+            const ConvexPolygon& piece = pieces_[k];
+            if (inside) {
+                cutter_.Inside(piece, shape.outline, cut_);
+                if (!cut_.empty()) out_->AddConvexPolygon(cut_.data(), static_cast<int>(cut_.size()), item.color);
+            }
+            cutter_.Outside(piece, shape.outline, nextPieces_);
+        }
+        pieces_.swap(nextPieces_);
+    }
+    // A sprite shown only inside masks is not seen where none reaches it.
+    if (inside) return;
+    for (std::size_t k = 0; k < pieces_.size(); ++k)
+        out_->AddConvexPolygon(pieces_[k].data(), static_cast<int>(pieces_[k].size()), item.color);
 }
 
 } // namespace engine

@@ -12,11 +12,18 @@
 // covers it where they cross: every rope segment is placed by its own
 // distance. A rope's outer rim is a thin dark edge (square-ended along each
 // segment, so a rope's own joints show none), which sets the rope on top
-// apart from the one it crosses. Sorting layers come first (a renderer's own layer; a sorting
+// apart from the one it crosses. A rope's path smoother may merge the
+// elements that lie in line before they are drawn.
+//
+// Sorting layers come first (a renderer's own layer; a sorting
 // group draws on "Default"), then sorting orders: a renderer's sorting order, or that
 // of the nearest sorting group above it (then the renderer's own inside the
 // group); distance to the camera next; hierarchy order last. Objects on
 // layers outside the camera's culling mask are left out (not their children).
+//
+// Sprite masks are gathered on the way, each as its outline on the screen;
+// a sprite that asks for masks is then cut by those that reach it, into the
+// convex pieces inside them or outside them (ConvexClip).
 
 #include <cstdint>
 #include <vector>
@@ -26,6 +33,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/ConvexClip.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/rope/RopeWorldSegment.h"
 
 namespace engine {
@@ -38,8 +47,10 @@ class GameObject;
 class MeshFilter;
 class MeshRenderer;
 class RopeActor;
+class RopePathSmoother;
 class Scene;
 class SceneManager;
+class SpriteMask;
 
 class WorldPass {
 public:
@@ -84,7 +95,13 @@ private:
         glm::vec2 b{0.0f};
         float halfWidth = 0.0f;
         bool disc = false;
+        SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
         glm::vec4 color{1.0f};
+    };
+    // A sprite mask of this frame and its outline on the screen.
+    struct MaskShape {
+        const SpriteMask* mask = nullptr;
+        ConvexPolygon outline;
     };
     // The camera's view as plain numbers, read once per frame.
     struct Projection {
@@ -105,19 +122,33 @@ private:
     };
 
     void Walk(GameObject* object, bool inGroup, int groupOrder);
-    void AddRope(const RopeActor& actor, const MeshRenderer* renderer, int order, int innerOrder);
+    void AddRope(const RopeActor& actor, const MeshRenderer* renderer, const RopePathSmoother* smoother, int order,
+                 int innerOrder);
     void AddOutline(GameObject* object, const glm::vec4& color, float width, bool inGroup, int groupOrder);
     // Projects the mesh's vertices; false when one lies behind the camera's
     // near plane or the mesh has none.
     bool ProjectMesh(const Item& item);
     void EmitMesh(const Item& item, glm::vec2 shift);
     void Emit(const Item& item);
+    // The outline on the screen of a sprite sheet (or disc) laid on the
+    // component's object; false when a corner lies behind the near plane.
+    bool SpriteOutline(const Component& source, bool disc, ConvexPolygon& out) const;
+    // Draws the sprite outline in points_ cut by the masks that reach it.
+    void EmitMasked(const Item& item);
 
     Projection view_;
     DrawPartsCache* parts_ = nullptr;
     DrawList* out_ = nullptr;
     std::vector<Item> items_;
     std::vector<glm::vec2> points_;
+    // This frame's masks (the first maskCount_ entries; the rest keep their
+    // buffers for the next frames), and the working pieces of a cut.
+    std::vector<MaskShape> masks_;
+    std::size_t maskCount_ = 0;
+    PolygonPool pieces_;
+    PolygonPool nextPieces_;
+    ConvexPolygon cut_;
+    ConvexCutter cutter_;
     std::vector<glm::vec3> projected_;
     std::vector<RopeWorldSegment> segments_;
     std::vector<const MeshRenderer*> outlined_;

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteDrawings.h"
 
 namespace zentrik::sdk {
 
@@ -17,7 +18,8 @@ namespace {
 std::optional<engine::Sprite> FlagOf(std::string_view code) {
     if (code.empty()) return std::nullopt;
     std::string path = std::string(FlagManager::kFlagFolder).append(code);
-    if (!engine::Resources::Exists(path)) return std::nullopt;
+    // A flag is a drawing of the sprite table or a resource of its own.
+    if (!engine::FindSpriteDrawing(path) && !engine::Resources::Exists(path)) return std::nullopt;
     return engine::Sprite(std::move(path));
 }
 

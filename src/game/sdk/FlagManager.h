@@ -1,6 +1,8 @@
 #pragma once
 // Country flags of the ranking rows and the PvP screens: the built-in sprite
 // "Flags/" + country code, or a default country's when a country has none.
+// The flags we ship are drawings of the sprite table (data/Flags, drawn by
+// tools/art/flags.py for the countries of data/country_name.csv).
 //
 // The instance is created on first use under a lock, since the online
 // services may ask for it from their own threads.

@@ -1,5 +1,6 @@
 #include "platform/android/SimulatedGameUtil.h"
 
+#include "platform/android/DeviceLocale.h"
 #include "platform/android/JavaClassRegistry.h"
 #include "platform/android/NativeMessageRouter.h"
 
@@ -23,7 +24,9 @@ SimulatedGameUtil::SimulatedGameUtil()
     : class_(std::make_shared<SimulatedJavaClass>(kClassName)), thread_("GameUtil") {
     SimulatedJavaClass& c = *class_;
     c.AddConstructor({});
-    c.AddStaticMethod("getLanguageCode", {O}, S, Answer(JValue(kDefaultLanguageCode)));
+    // The device's language is the desktop's, as its locale names it now.
+    c.AddStaticMethod("getLanguageCode", {O}, S,
+                      [](JavaInstance*, const Args&) { return JValue(ProcessLanguage()); });
     c.AddStaticMethod("getDetectedCountryCode", {O}, S, Answer(JValue(kDefaultCountryCode)));
     c.AddStaticMethod("getCountryCode", {O, Z}, S, Answer(JValue(kDefaultCountryCode)));
     c.AddStaticMethod("isVn", {O}, I, Answer(JValue(0)));

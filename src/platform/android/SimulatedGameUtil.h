@@ -4,7 +4,8 @@
 // advertising id, vibration, the plugin's app-open ad, review, consent form,
 // local notifications, free memory and the flashlight.
 //
-// Each method records its call and answers a plausible value; tests script
+// Each method records its call and answers a plausible value (the language
+// is the one of the desktop's locale, DeviceLocale.h); tests script
 // any method through java() (SetResult, SetThrow) and read the calls made.
 // getAdsIdentify answers later, on the plugin's own thread: it sends the id
 // as the named message GameHelper.HandleGetAdsIdentify (NativeMessageRouter).
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/android/DeviceLocale.h"
 #include "platform/android/PluginThread.h"
 #include "platform/android/SimulatedJavaClass.h"
 
@@ -33,8 +35,9 @@ public:
     static constexpr const char* kAdsIdReceiverObject = "GameHelper";
     static constexpr const char* kAdsIdReceiverMethod = "HandleGetAdsIdentify";
 
-    // What the device answers unless a test scripts otherwise.
-    static constexpr const char* kDefaultLanguageCode = "en";
+    // What the device answers unless a test scripts otherwise (the language
+    // when the desktop's locale names none).
+    static constexpr const char* kDefaultLanguageCode = kFallbackLanguage;
     static constexpr const char* kDefaultCountryCode = "us";
     static constexpr const char* kDefaultAdsIdentify = "00000000-0000-4000-8000-000000000001";
     static constexpr int kDefaultFreeMemMb = 1024;

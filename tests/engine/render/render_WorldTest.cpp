@@ -17,6 +17,7 @@
 #include "engine/render/ShownColor.h"
 #include "engine/render/WorldPass.h"
 #include "engine/rope/RopeActor.h"
+#include "engine/rope/RopePathSmoother.h"
 #include "engine/rope/RopePathBlueprint.h"
 #include "engine/rope/RopeSolver.h"
 #include "engine/ui/UiBuilder.h"
@@ -118,6 +119,22 @@ TEST_F(WorldDrawTest, ShapesAndARopeShowTheirColoursWhereTheyLie) {
     ropeRenderer->set_enabled(false);
     Draw();
     EXPECT_PIXEL(100, 200, 0, 0, 0);
+}
+
+TEST_F(WorldDrawTest, ARopeWhoseSmootherDropsInLineElementsIsDrawnAlikeWithFewerSegments) {
+    RopeActor* rope = AddRope("Rope", {-2.0f, 0.5f, 0.0f}, {2.0f, 0.5f, 0.0f}, kRed);
+    auto* smoother = rope->gameObject()->AddComponent<RopePathSmoother>();
+    Draw();
+    const std::size_t everyElement = renderer.drawList().commands().size();
+    EXPECT_PIXEL(100, 200, 255, 0, 0);
+    EXPECT_PIXEL(30, 200, 255, 0, 0);
+    smoother->drawingState = RopePathSmoother::kDropCollinear;
+    Draw();
+    EXPECT_LT(renderer.drawList().commands().size(), everyElement);
+    EXPECT_PIXEL(100, 200, 255, 0, 0);
+    EXPECT_PIXEL(30, 200, 255, 0, 0);
+    EXPECT_PIXEL(100, 210, 0, 0, 0);
+    EXPECT_PIXEL(195, 200, 0, 0, 0);
 }
 
 TEST_F(WorldDrawTest, ARopeMaterialWithAnOutlineDrawsABandAlongTheRopeUnderIt) {

@@ -24,6 +24,19 @@ TEST(DB_ThemeLevelSOTest, GetThemeLevelClampsToTheLastEntry) {
     EXPECT_EQ(table.GetThemeLevel(1)->background2.name, "bg2_h");
 }
 
+TEST(DB_ThemeLevelSOTest, GetThemeLevelByNameGivesTheFirstEntryOfThatName) {
+    Vornic::DB_ThemeLevelSO table;
+    EXPECT_EQ(table.GetThemeLevelByName("hard"), nullptr);
+    table.db_ThemeLevel = {{"normal", engine::Sprite("bg_n"), {}, {}},
+                           {"hard", engine::Sprite("bg_h1"), {}, {}},
+                           {"hard", engine::Sprite("bg_h2"), {}, {}}};
+    ASSERT_NE(table.GetThemeLevelByName("hard"), nullptr);
+    EXPECT_EQ(table.GetThemeLevelByName("hard")->background.name, "bg_h1");
+    EXPECT_EQ(table.GetThemeLevelByName("normal"), &table.db_ThemeLevel[0]);
+    EXPECT_EQ(table.GetThemeLevelByName("Hard"), nullptr) << "names match exactly";
+    EXPECT_EQ(table.GetThemeLevelByName(""), nullptr);
+}
+
 TEST(DB_ThemeLevelSOTest, EmptyTableGivesNoThemeAndOneErrorLine) {
     engine::LogCapture log;
     Vornic::DB_ThemeLevelSO table;

@@ -1,6 +1,7 @@
 #include "tests/support/rope_world.h"
 
 #include "board/controllers/AbsLevelController.h"
+#include "board/controllers/FPSController.h"
 #include "board/building/LevelGenerate.h"
 #include "core/Observer.h"
 #include "engine/render/MeshRenderer.h"
@@ -110,7 +111,8 @@ TEST_F(RopeLengthTest, DraggedTautRopePaysOutByTheDragRule) {
     const float before = s.rope->PhysicsRope()->restLength();
     Run(1.0f);
     EXPECT_GT(s.rope->PhysicsRope()->restLength(), before + 0.5f) << "the dragged rope pays out";
-    EXPECT_EQ(control->smoother, Vornic::RopeLengthController::kSmootherAll);
+    ASSERT_TRUE(control->smoother) << "the rope's own path smoother";
+    EXPECT_EQ(control->smoother->drawingState, Vornic::RopeLengthController::kSmootherAll);
 
     // One pass by hand: taut and longer than asked, the rule asks for 60% of the gap.
     engine::RopeActor* actor = s.rope->PhysicsRope();
@@ -156,6 +158,59 @@ TEST_F(RopeLengthTest, NoAdjustmentAtTheFloorOrWhileActionsAreBlocked) {
     Run(1.0f);
     EXPECT_GT(actor->restLength(), rest);
     master::Observer::Notify(master::ObserverName::select_rope, 0, true);
+}
+
+TEST_F(RopeLengthTest, OnASlowMachineADraggedRopeStopsGrowingAtTheParticleBudget) {
+    // A dense rope: 40 particles between its knots.
+    Strung s = String("R", {-1, 0, 0}, {1, 0, 0}, 1, 0, 40);
+    auto* control = s.rope->GetComponent<Vornic::RopeLengthController>();
+    engine::RopeActor* actor = s.rope->PhysicsRope();
+    const int particles = actor->activeParticleCount();
+    ASSERT_GE(particles, 40);
+    // A level of 10 path points: a ceiling of 80 particles a rope.
+    Vornic::FPSController* fps = Vornic::FPSController::Instance();
+    fps->StartTracking(10, solver);
+    ASSERT_FALSE(fps->PredictMaxParticle(particles)) << "a smooth machine lets the rope grow";
+
+    // A slow machine: frames of 1/20 s take the budget down to its floor of 30.
+    engine_.RunFrames(60, 1.0f / 20.0f);
+    EXPECT_FLOAT_EQ(fps->averageParticle, Vornic::FPSController::kBudgetFloor);
+    ASSERT_TRUE(fps->PredictMaxParticle(actor->activeParticleCount()));
+
+    // The knot dragged away: taut and longer than asked, the rope holds.
+    master::Observer::Notify(master::ObserverName::select_rope, 1, true);
+    s.rope->OnSelect();
+    s.second->transform()->set_position({2.5f, 0.0f, 0.0f});
+    const float rest = actor->restLength();
+    const int before = actor->activeParticleCount();
+    engine_.RunFrames(20, 1.0f / 20.0f);
+    EXPECT_FLOAT_EQ(actor->restLength(), rest) << "no pay-out past the budget";
+    EXPECT_EQ(actor->activeParticleCount(), before);
+
+    // One pass by hand shows the same stop, and the idle rule's stop at the
+    // budget draws the rope simplified.
+    control->length = actor->CalculateLength() - 0.5f;
+    control->timeUpdate = -100.0f;
+    const float asked = control->length;
+    control->HandleLength();
+    EXPECT_FLOAT_EQ(control->length, asked);
+    s.rope->OnUnselect();
+    master::Observer::Notify(master::ObserverName::select_rope, 0, true);
+    control->smoother->drawingState = Vornic::RopeLengthController::kSmootherAll;
+    control->length = actor->CalculateLength() - 0.5f;
+    control->timeUpdate = -100.0f;
+    control->HandleLength();
+    EXPECT_EQ(control->smoother->drawingState, Vornic::RopeLengthController::kSmootherSimplified);
+    EXPECT_FLOAT_EQ(actor->restLength(), rest);
+
+    // Smooth frames again raise the budget to the ceiling: the dragged rope pays out.
+    engine_.RunFrames(200, kDt);
+    EXPECT_FLOAT_EQ(fps->averageParticle, 80.0f);
+    master::Observer::Notify(master::ObserverName::select_rope, 1, true);
+    s.rope->OnSelect();
+    Run(1.0f);
+    EXPECT_GT(actor->restLength(), rest + 0.3f);
+    fps->EndTracking();
 }
 
 } // namespace

@@ -152,7 +152,7 @@ protected:
 
 } // namespace
 
-TEST_F(RollingDoorOpeningTest, EmptyStagesOpenInAChainAQuarterSecondApartAndTheCameraEndsOnTheStageCount) {
+TEST_F(RollingDoorOpeningTest, EmptyStagesOpenInAChainAQuarterSecondApartAndTheCameraEndsTheStageCountOn) {
     Open(3, 0);
     // Nothing opens until a knot is let go or a rope has left.
     Run(0.5f);
@@ -175,7 +175,8 @@ TEST_F(RollingDoorOpeningTest, EmptyStagesOpenInAChainAQuarterSecondApartAndTheC
     EXPECT_EQ(door_->stageCurrent, 3);
     EXPECT_FALSE(door_->isMoveRoll);
     EXPECT_TRUE(RollingDoorMechanicManager::listRowsPinPoint.empty());
-    EXPECT_FLOAT_EQ(camera_->transform()->position().z, 3.0f) << "the camera ends exactly on the stage count";
+    EXPECT_FLOAT_EQ(camera_->transform()->position().z, -0.7f + 3.0f)
+        << "the camera ends the stage count on from where its fit left it";
     EXPECT_FLOAT_EQ(camera_->transform()->position().x, 0.3f);
     EXPECT_FLOAT_EQ(controller_->bounds.center.z, 3.0f);
 }
@@ -197,7 +198,7 @@ TEST_F(RollingDoorOpeningTest, AKnotInTheFirstStageKeepsItShutUntilItLeaves) {
     EXPECT_EQ(door_->stageCurrent, 1);
     Run(1.0f);
     EXPECT_EQ(door_->stageCurrent, 2);
-    EXPECT_FLOAT_EQ(camera_->transform()->position().z, 2.0f);
+    EXPECT_FLOAT_EQ(camera_->transform()->position().z, -0.7f + 2.0f);
     // The opened stage's holes fade away.
     for (const auto& hole : first) EXPECT_FALSE(hole->gameObject()->activeSelf());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,11 +14,13 @@
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/AndroidSimulation.h"
+#include "platform/android/DeviceLocale.h"
 #include "platform/android/JavaClassRegistry.h"
 #include "platform/android/JavaInstance.h"
 #include "platform/android/NativeMessageRouter.h"
 #include "platform/android/PlayerClass.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedLocale.h"
 
 using namespace platform::android;
 
@@ -141,6 +144,47 @@ TEST(AndroidSimulationLifetime, ItsClassesLeaveWithItAndItsThreadIsJoined) {
     EXPECT_EQ(JavaClassRegistry::Find(SimulatedGameUtil::kClassName), nullptr);
     EXPECT_EQ(JavaClassRegistry::Find(kPlayerClass), nullptr);
     EXPECT_EQ(JavaClassRegistry::LiveReferences(), 0);
+}
+
+TEST(DeviceLocaleTest, TheLanguageIsTheLocalesLanguagePartAndEnglishWithoutOne) {
+    const struct {
+        const char* locale;
+        const char* language;
+    } cases[] = {
+        {"fr_FR.UTF-8", "fr"}, {"fr", "fr"},       {"de_DE", "de"},   {"pt_BR.ISO-8859-1", "pt"},
+        {"sr@latin", "sr"},    {"FR_fr", "fr"},    {"ast_ES", "ast"}, {"C", "en"},
+        {"C.UTF-8", "en"},     {"POSIX", "en"},    {"", "en"},        {"f1_XX", "en"},
+        {"_FR", "en"},         {"french_FR", "en"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LanguageOfLocale(c.locale), c.language) << "locale \"" << c.locale << "\"";
+}
+
+TEST_F(SimulatedDeviceTest, TheDeviceLanguageFollowsTheLocaleVariablesInTheirOrder) {
+    AndroidJavaClass player(kPlayerClass);
+    AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>(kCurrentActivityField);
+    AndroidJavaObject util(SimulatedGameUtil::kClassName);
+    auto language = [&] { return util.CallStatic<std::string>("getLanguageCode", activity); };
+    const std::string langBefore = std::getenv("LANG") ? std::getenv("LANG") : "(unset)";
+    const struct {
+        ScopedLocale::Variables set;
+        const char* language;
+    } cases[] = {
+        // LC_ALL, LC_MESSAGES, LANG.
+        {{"", "", "fr_FR.UTF-8"}, "fr"},
+        {{"", "de_DE", "fr_FR.UTF-8"}, "de"},
+        {{"it_IT.UTF-8", "de_DE", "fr_FR.UTF-8"}, "it"},
+        {{"", "", "C"}, "en"},
+        {{"", "", ""}, "en"},
+    };
+    for (const auto& c : cases) {
+        ScopedLocale locale(c.set);
+        EXPECT_EQ(language(), c.language) << "LC_ALL \"" << c.set.all << "\" LC_MESSAGES \"" << c.set.messages
+                                          << "\" LANG \"" << c.set.lang << "\"";
+    }
+    // Each guard put the variables back.
+    EXPECT_EQ(std::getenv("LANG") ? std::getenv("LANG") : "(unset)", langBefore);
+    EXPECT_EQ(std::getenv("LC_ALL"), nullptr);
+    EXPECT_EQ(language(), SimulatedGameUtil::kDefaultLanguageCode);
 }
 
 } // namespace

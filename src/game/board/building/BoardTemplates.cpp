@@ -20,6 +20,7 @@
 #include "board/ropes/Rope.h"
 #include "board/ropes/RopeFreeze.h"
 #include "board/ropes/RopeLengthController.h"
+#include "engine/rope/RopePathSmoother.h"
 #include "core/ItemObjectContainerSO.h"
 #include "core/DataAssetJson.h"
 #include "core/ItemRopeObjectSO.h"
@@ -64,12 +65,14 @@ Knot* MakeKnot(const std::string& name, engine::Transform* parent) {
     return knot;
 }
 
-// A rope object: physics rope, length cursor, length controller, renderer and the rope.
+// A rope object: physics rope, length cursor, path smoother, length
+// controller, renderer and the rope.
 template <typename RopeKind = Rope>
 RopeKind* MakeRope(const std::string& name, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->AddComponent<engine::RopeActor>();
     go->AddComponent<engine::RopeCursor>();
+    go->AddComponent<engine::RopePathSmoother>();
     go->AddComponent<RopeLengthController>();
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->sortingOrder = BoardTemplates::kRopeSortingOrder;

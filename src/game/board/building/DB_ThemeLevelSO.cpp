@@ -15,4 +15,10 @@ const DB_ThemeLevel* DB_ThemeLevelSO::GetThemeLevel(std::uint8_t difficulty) con
     return &db_ThemeLevel[index];
 }
 
+const DB_ThemeLevel* DB_ThemeLevelSO::GetThemeLevelByName(std::string_view levelName) const {
+    const auto found = std::find_if(db_ThemeLevel.begin(), db_ThemeLevel.end(),
+                                    [levelName](const DB_ThemeLevel& theme) { return theme.levelName == levelName; });
+    return found == db_ThemeLevel.end() ? nullptr : &*found;
+}
+
 } // namespace Vornic

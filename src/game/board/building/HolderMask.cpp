@@ -15,6 +15,13 @@ void HolderMask::SetLayer(const std::string& sortingLayer) {
         spriteRendererStroke->sortingLayerName = sortingLayer;
         spriteRendererStroke->sortingOrder = kStrokeOrder;
     }
+    if (spriteMask) {
+        spriteMask->isCustomRangeActive = true;
+        spriteMask->backSortingLayerName = sortingLayer;
+        spriteMask->backSortingOrder = kMaskBackOrder;
+        spriteMask->frontSortingLayerName = sortingLayer;
+        spriteMask->frontSortingOrder = kMaskFrontOrder;
+    }
 }
 
 } // namespace Vornic

@@ -7,6 +7,7 @@
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/text/Format.h"
 #include "flow/GameManager.h"
 
@@ -86,6 +87,15 @@ void MapModel::Initialized(const MapStageSelection& data, int& width, int& heigh
         if (sprite->spriteRendererStroke) {
             sprite->spriteRendererStroke->sortingLayerName = layer;
             sprite->spriteRendererStroke->sortingOrder = kPieceStrokeOrder;
+        }
+        if (sprite->spriteRenderer) {
+            auto* glassMask = sprite->spriteRenderer->gameObject()->AddComponent<engine::SpriteMask>();
+            glassMask->sprite = sprite->spriteRenderer->sprite;
+            glassMask->isCustomRangeActive = true;
+            glassMask->backSortingLayerName = kGlassLayer;
+            glassMask->backSortingOrder = kGlassMaskBackOrder;
+            glassMask->frontSortingLayerName = kGlassLayer;
+            glassMask->frontSortingOrder = kGlassMaskFrontOrder;
         }
 
         if (data.IsMiniGame()) {

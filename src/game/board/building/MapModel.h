@@ -46,6 +46,10 @@ public:
     static constexpr const char* kMiniPinMask = "MiniGame/MiniGame1/PinMask";
     // The layer of the glass over the pieces.
     static constexpr const char* kGlassLayer = "Glass";
+    // A piece's mask shows the glass on its shape: the glass orders above
+    // the back and up to the front.
+    static constexpr int kGlassMaskBackOrder = 0;
+    static constexpr int kGlassMaskFrontOrder = 3;
 
     // The created pieces, in description order.
     std::vector<engine::Ref<SpriteID>> listSpriteID;

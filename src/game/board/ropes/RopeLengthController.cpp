@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/controllers/AbsLevelController.h"
+#include "board/controllers/FPSController.h"
 #include "board/ropes/AbsRope.h"
 #include "core/Observer.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@ namespace Vornic {
 
 void RopeLengthController::Initialize(AbsRope* target) {
     rope = target;
+    smoother = GetComponent<engine::RopePathSmoother>();
     RegisterListener();
     engine::RopeActor* actor = target ? target->PhysicsRope() : nullptr;
     length = actor ? actor->CalculateLength() : 0.0f;
@@ -73,7 +75,7 @@ void RopeLengthController::HandleLength() {
     AbsRope* target = rope.get();
     if (!target) return;
     if (!target->IsActive()) {
-        smoother = kSmootherSimplified;
+        SetSmoother(kSmootherSimplified);
         return;
     }
     engine::RopeActor* actor = target->PhysicsRope();
@@ -84,7 +86,7 @@ void RopeLengthController::HandleLength() {
     const bool daily = GameManager::CurrentMode == EGameMode::DailyChallenge;
     const bool variant = GameManager::CurrentHandleRopeLength != 0;
     if (isHasRopeSelect && target->IsSelected()) {
-        smoother = kSmootherAll;
+        SetSmoother(kSmootherAll);
         if (daily) {
             Drag(DragRule::D1);
             return;
@@ -97,7 +99,7 @@ void RopeLengthController::HandleLength() {
         }
         Idle(variant ? IdleRule::I2 : IdleRule::I1);
     }
-    if (GameManager::IsModeMiniGame) smoother = kSmootherAll;
+    if (GameManager::IsModeMiniGame) SetSmoother(kSmootherAll);
 }
 
 bool RopeLengthController::BeginRule(bool dragged, bool floorAtCursor, float& L, float& R, float& e) {
@@ -109,6 +111,12 @@ bool RopeLengthController::BeginRule(bool dragged, bool floorAtCursor, float& L,
     R = actor->restLength();
     e = std::abs((dragged ? length : restLength) - L);
     const int active = actor->activeParticleCount();
+    // A rope may not grow past the particles the frame rate allows it: a
+    // slow machine keeps its ropes coarse.
+    if (L >= length && FPSController::Instance()->PredictMaxParticle(active)) {
+        if (!dragged) SetSmoother(kSmootherSimplified);
+        return false;
+    }
     if (L < length) {
         const bool atFloor = floorAtCursor ? (ropeCursor && ropeCursor->cursorElementIndex() >= active - 2)
                                            : MinParticle >= active;
@@ -148,19 +156,23 @@ void RopeLengthController::Idle(IdleRule rule) {
     float goal = 0.0f;
     if (L < R) {
         if (e > t) {
-            smoother = kSmootherAll;
+            SetSmoother(kSmootherAll);
             goal = restLength - 0.6f * e;
         } else {
-            smoother = kSmootherSimplified;
+            SetSmoother(kSmootherSimplified);
             if (e < (i1 ? 0.13f : 0.15f)) goal = restLength + (i1 ? 0.05f : 0.08f);
             else return;
         }
     } else {
-        smoother = kSmootherSimplified;
+        SetSmoother(kSmootherSimplified);
         if (e <= 0.1f) return;
         goal = restLength + 0.5f * e;
     }
     Apply(restLength + (goal - restLength) * 0.8f);
+}
+
+void RopeLengthController::SetSmoother(int drawingState) {
+    if (smoother) smoother->drawingState = drawingState;
 }
 
 void RopeLengthController::Apply(float newLength) {

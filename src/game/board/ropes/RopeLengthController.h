@@ -3,13 +3,16 @@
 // it pays the rope out while it is pulled and reels it in while it is slack,
 // through the rope's length cursor, with one rule for the rope being dragged
 // and one for every other rope. The rope never reels in below its cursor
-// floor.
+// floor, nor pays out past the particle budget of the frame rate
+// (FPSController). Along the way it tells the rope's path smoother whether
+// to draw every element or to merge the ones in line.
 
 #include "core/ObserverValue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/rope/RopeCursor.h"
+#include "engine/rope/RopePathSmoother.h"
 
 namespace Vornic {
 
@@ -19,8 +22,8 @@ class RopeLengthController : public engine::Component {
     COMPONENT(Vornic, RopeLengthController)
 public:
     // The rope's drawing: every element, or collinear elements dropped.
-    static constexpr int kSmootherAll = 0;
-    static constexpr int kSmootherSimplified = 2;
+    static constexpr int kSmootherAll = engine::RopePathSmoother::kEveryElement;
+    static constexpr int kSmootherSimplified = engine::RopePathSmoother::kDropCollinear;
     // Seconds after Initialize before the first adjustment.
     static constexpr float kStartDelay = 0.2f;
     static constexpr float kInitialDelTime = 0.15f;
@@ -29,8 +32,9 @@ public:
     static constexpr float kIdleIntervalMin = 0.2f, kIdleIntervalMax = 0.3f;
 
     engine::Ref<AbsRope> rope;
-    // The rope's path smoother state (kSmootherAll or kSmootherSimplified).
-    int smoother = kSmootherAll;
+    // The rope's path smoother on the same object (its drawing state is
+    // kSmootherAll or kSmootherSimplified); none when the rope has none.
+    engine::Ref<engine::RopePathSmoother> smoother;
     engine::Ref<engine::RopeCursor> ropeCursor;
     float length = 0.0f;
     float time = 0.0f;
@@ -61,6 +65,7 @@ private:
     void Drag(DragRule rule);
     void Idle(IdleRule rule);
     void Apply(float newLength);
+    void SetSmoother(int drawingState);
 
     engine::EventToken sub_ = engine::kNoEventToken;
 };

@@ -20,6 +20,7 @@ void RollingDoorMechanicManager::SetupData(const DB_Map* dataMap, Vornic::LevelC
     levelController = controller;
     isActiveEvent = false;
     stageCurrent = 0;
+    fittedCoordinate_.reset();
     typeRolling = ERollingDoor::NONE;
     listRowsPinPoint.clear();
     if (!dataMap || dataMap->typescroll() < 1 || dataMap->numberopen() < 1) return;
@@ -128,9 +129,15 @@ void RollingDoorMechanicManager::CheckMoveRollingDoor() {
 void RollingDoorMechanicManager::MoveCamera(engine::Camera* camera, ERollingDoor typeMove) {
     isMoveRoll = true;
     tweenMoveCamera.Kill();
-    const float target = static_cast<float>(stageCurrent);
     engine::Transform* moving = camera ? camera->transform() : nullptr;
     if (moving && (typeMove == ERollingDoor::LEFT || typeMove == ERollingDoor::TOP)) {
+        // The camera fit put the board's middle in the middle of the view
+        // between the bars, a little off the board's own axis: the door
+        // scrolls from there, so the board stays centred as it rolls.
+        const glm::vec3 at = moving->position();
+        const float coordinate = typeMove == ERollingDoor::LEFT ? at.x : at.z;
+        if (!fittedCoordinate_) fittedCoordinate_ = coordinate - static_cast<float>(stageCurrent - 1);
+        const float target = *fittedCoordinate_ + static_cast<float>(stageCurrent);
         tweenMoveCamera = typeMove == ERollingDoor::LEFT ? engine::DOMoveX(moving, target, kScrollSeconds)
                                                          : engine::DOMoveZ(moving, target, kScrollSeconds);
         tweenMoveCamera.SetEase(engine::Ease::Linear).SetId(this).OnComplete([this] {

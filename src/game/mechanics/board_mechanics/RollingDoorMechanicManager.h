@@ -6,6 +6,7 @@
 // it, its holes fade, and the next stage is first; stages already empty open
 // one after another. The door image leaves when the last stage opens.
 
+#include <optional>
 #include <vector>
 
 #include "board/building/PinPoint.h"
@@ -69,6 +70,9 @@ protected:
 private:
     void OnRopePullBack();
     engine::EventToken ropePullToken_ = engine::kNoEventToken;
+    // The camera's coordinate on the scroll axis as the board's fit left it,
+    // taken when the first stage opens (nothing moves the camera before).
+    std::optional<float> fittedCoordinate_;
 
     void SetListVisual(Vornic::LevelController* controller, int numberOpen);
 };

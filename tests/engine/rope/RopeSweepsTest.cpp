@@ -140,13 +140,13 @@ TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
         // Stand-ins for where each particle was binned and its skin.
         Particles binned;
         std::vector<float> skin(kSlots), stepW(kSlots, -7.0f), travel(kSlots, -7.0f);
-        for (int s = 0; s < kSlots; ++s) skin[static_cast<std::size_t>(s)] = s % 3 == 0 ? 0.01f : s % 3 == 1 ? 0.2f : 0.45f;
+        for (int s = 0; s < kSlots; ++s) skin[static_cast<std::size_t>(s)] = s % 3 == 0 ? 0.01f : 0.2f;
         const float farthest = sweeps->stepTravel({p.vx.data(), p.vy.data(), p.vz.data(), p.w.data(), stepW.data(),
                                                    travel.data()},
                                                   kRopes, kRopeCount, dt, fall, limit);
         float expectedFarthest = 0.0f, expectedSkinKept = 0.0f;
         // A skin wider than this and than twice the step's travel is taken in.
-        constexpr float kWidest = 0.3f;
+        constexpr float kWidest = 0.15f;
         int expectedOversized = 0;
         std::vector<int> expectedMovers;
         for (int s = 0; s < kSlots; ++s) {
@@ -185,7 +185,7 @@ TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
         EXPECT_LT(movers, 58) << "some stay within their skin";
         EXPECT_GT(expectedOversized, 0) << "some slow ones have a skin to take in";
         EXPECT_EQ(largestSkinKept, expectedSkinKept);
-        EXPECT_GE(largestSkinKept, 0.2f) << "some with a wide skin stay";
+        EXPECT_EQ(largestSkinKept, 0.2f) << "some with the wide skin stay";
         EXPECT_EQ(largestRadius, 0.05f);
     }
 }

@@ -107,13 +107,12 @@ struct RopeSweeps {
                         float limit);
     // The particles that may leave their skin this step (where the skin
     // less the step's travel is negative or closer than where the particle
-    // is from where it was binned, or the skin is wider than widestSkin and
-    // than twice the travel), by slot, rope after rope, into `movers`
+    // is from where it was binned), by slot, rope after rope, into `movers`
     // (room for every particle); the largest radius into *largestRadius and
     // the largest skin of those that stay into *largestSkinKept. Returns
     // how many movers.
-    int (*listMovers)(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float widestSkin, int* movers,
-                      float* largestRadius, float* largestSkinKept);
+    int (*listMovers)(const SkinArrays& a, const SlotRange* ropes, int ropeCount, int* movers, float* largestRadius,
+                      float* largestSkinKept);
     // Each pair's squared distance as the particles are now (quads: x, y,
     // z and radius of each slot, four floats a slot), into pairs.distance2,
     // and the gap between their surfaces (the distance less each radius)

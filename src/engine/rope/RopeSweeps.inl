@@ -292,9 +292,9 @@ inline int ListBits(int bits, int base, int* list, int count) {
     return count;
 }
 
-int ListMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float widestSkin, int* list,
-               float* largestRadius, float* largestSkinKept) {
-    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f), widest = Splat(widestSkin);
+int ListMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, int* list, float* largestRadius,
+               float* largestSkinKept) {
+    const Floats zero = Splat(0.0f), lane = Ramp(0.0f, 1.0f);
     Floats largest = zero, kept = zero;
     int movers = 0;
     for (int r = 0; r < ropeCount; ++r) {
@@ -303,13 +303,10 @@ int ListMovers(const SkinArrays& a, const SlotRange* ropes, int ropeCount, float
         for (int s = ropes[r].first; s < end; s += kWidth) {
             const Mask inRope = Splat(static_cast<float>(s)) + lane < last;
             const Floats skin = Load(a.skin + s);
-            const Floats travel = Load(a.travel + s);
-            const Floats room = skin - travel;
+            const Floats room = skin - Load(a.travel + s);
             const Floats dx = Load(a.x + s) - Load(a.ax + s), dy = Load(a.y + s) - Load(a.ay + s),
                          dz = Load(a.z + s) - Load(a.az + s);
-            // A skin grown wide on a fast step is taken in once the particle slows.
-            const Mask oversized = (skin > widest) & (skin > travel + travel);
-            const Mask leaves = (room < zero) | ((dx * dx + dy * dy) + dz * dz > room * room) | oversized;
+            const Mask leaves = (room < zero) | ((dx * dx + dy * dy) + dz * dz > room * room);
             movers = ListBits(Bits(inRope & leaves), s, list, movers);
             largest = Max(Select(inRope, Load(a.radius + s), zero), largest);
             kept = Max(Select(AndNot(inRope, leaves), skin, zero), kept);

@@ -41,13 +41,6 @@ struct RopeTuning {
     // of its travel (or the resting one, if wider), so a steady drag bins
     // it again every other step rather than every step.
     static constexpr float kSkinStepsAhead = 2.0f;
-    // Widest skin (units) those steps ahead may give: a rope's diameter. A
-    // particle's near pairs grow with the square of its reach, so a particle
-    // that was flung and came to rest would otherwise keep hundreds of pairs
-    // on a crowded heap; one whose skin is wider than this and than twice
-    // its travel is binned again with a skin that fits. A particle faster
-    // than this per step still gets a skin of its whole step.
-    static constexpr float kWidestSkin = 0.1f;
 
     // Gravity (units/s², world space) of a new solver: the board is laid out
     // in metres' worth of units, so ropes fall as things do.

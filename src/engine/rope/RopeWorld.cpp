@@ -776,8 +776,7 @@ void RopeWorld::UpdateNearPairs() {
         const int movers = Sweeps().listMovers({x_.data(), y_.data(), z_.data(), ax_.data(), ay_.data(), az_.data(),
                                                 skin_.data(), stepTravel_.data(), radius_.data()},
                                                sweepRopes_.data(), static_cast<int>(sweepRopes_.size()),
-                                               RopeTuning::kWidestSkin, listedSlots_.data(), &largestRadius,
-                                               &largestSkinKept);
+                                               listedSlots_.data(), &largestRadius, &largestSkinKept);
         largestRadius_ = largestRadius;
         largestSkin_ = largestSkinKept;
         if (movers == 0) return;
@@ -838,11 +837,7 @@ void RopeWorld::UpdateNearPairs() {
         ax_[p] = x_[p];
         ay_[p] = y_[p];
         az_[p] = z_[p];
-        // Never narrower than this step's travel, never wider than the
-        // widest skin unless this step's travel needs it.
-        const float travel = stepTravel_[p];
-        skin_[p] = std::max(std::max(0.5f * RopeTuning::kNearPairSkin, travel),
-                            std::min(RopeTuning::kSkinStepsAhead * travel, RopeTuning::kWidestSkin));
+        skin_[p] = std::max(0.5f * RopeTuning::kNearPairSkin, RopeTuning::kSkinStepsAhead * stepTravel_[p]);
         rebinning_[p] = 1;
         if (fromScratch) grid_.Insert(s, PositionAt(s));
         else grid_.Move(s, PositionAt(s));

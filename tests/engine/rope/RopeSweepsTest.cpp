@@ -145,9 +145,6 @@ TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
                                                    travel.data()},
                                                   kRopes, kRopeCount, dt, fall, limit);
         float expectedFarthest = 0.0f, expectedSkinKept = 0.0f;
-        // A skin wider than this and than twice the step's travel is taken in.
-        constexpr float kWidest = 0.15f;
-        int expectedOversized = 0;
         std::vector<int> expectedMovers;
         for (int s = 0; s < kSlots; ++s) {
             const std::size_t i = static_cast<std::size_t>(s);
@@ -164,9 +161,7 @@ TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
             expectedFarthest = std::max(expectedFarthest, t);
             const float room = skin[i] - t;
             const float dx = p.x[i] - binned.px[i], dy = p.y[i] - binned.py[i], dz = p.z[i] - binned.pz[i];
-            const bool oversized = skin[i] > kWidest && skin[i] > t + t;
-            if (oversized) ++expectedOversized;
-            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room || oversized) expectedMovers.push_back(s);
+            if (room < 0.0f || (dx * dx + dy * dy) + dz * dz > room * room) expectedMovers.push_back(s);
             else expectedSkinKept = std::max(expectedSkinKept, skin[i]);
         }
         EXPECT_EQ(farthest, expectedFarthest);
@@ -177,13 +172,11 @@ TEST(RopeSweeps, StepTravelAndMoversMatchOneParticleAtATime) {
         const int movers = sweeps->listMovers({p.x.data(), p.y.data(), p.z.data(), binned.px.data(),
                                                binned.py.data(), binned.pz.data(), skin.data(), travel.data(),
                                                p.radius.data()},
-                                              kRopes, kRopeCount, kWidest, listed.data(), &largestRadius,
-                                              &largestSkinKept);
+                                              kRopes, kRopeCount, listed.data(), &largestRadius, &largestSkinKept);
         EXPECT_EQ(std::vector<int>(listed.begin(), listed.begin() + movers), expectedMovers)
             << "width " << sweeps->width;
         EXPECT_GT(movers, 0);
         EXPECT_LT(movers, 58) << "some stay within their skin";
-        EXPECT_GT(expectedOversized, 0) << "some slow ones have a skin to take in";
         EXPECT_EQ(largestSkinKept, expectedSkinKept);
         EXPECT_EQ(largestSkinKept, 0.2f) << "some with the wide skin stay";
         EXPECT_EQ(largestRadius, 0.05f);

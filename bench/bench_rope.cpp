@@ -10,13 +10,24 @@
 // BM_RopeBoardTiled/N lays N/5 copies of the 5-rope board side by side, so
 // the density stays that of 5 ropes and only the size grows. The first
 // shows what crowding costs, the second how the frame scales with ropes.
+// BM_RopeBoardStacked/64 lays the largest board a level may have (64 ropes)
+// as one rope copied onto itself: every particle lies on 63 others, the
+// worst a level file can ask of the solver.
 //
 // Counters: particles; solver_bytes (what our solver holds for the board)
 // and bytes_per_particle; allocs_per_frame (heap allocations while stepping,
 // counted by the global operator new of this program); pair_builds and
 // pair_updates (share of steps that rebuilt the list of particles near each
 // other from scratch, and that binned some particles again) and
-// rebinned_per_step; per_rope (time per rope per frame).
+// rebinned_per_step; near_pairs and contact_pairs (particle pairs kept near
+// each other, and those of them pushed apart, after the last step); per_rope (time per rope per frame); on the resting
+// boards contacts (particle pairs reported touching) and per_contact (time
+// per reported contact per frame).
+//
+// bench_rope --digest prints, for every board of ours, a digest of the
+// particles' positions and the contact reports after the board has settled
+// and stepped 300 frames more (the dragging boards dragged meanwhile): two
+// builds that print the same lines step those boards to the same bits.
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +109,11 @@ std::vector<RopeLine> TiledLines(int ropes) {
     return lines;
 }
 
+// The same line `ropes` times over: every rope on top of the first.
+std::vector<RopeLine> StackedLines(int ropes) {
+    return std::vector<RopeLine>(static_cast<std::size_t>(ropes), BoardLines(1).front());
+}
+
 struct OurBoard {
     Engine engine;
     RopeSolver* solver = nullptr;
@@ -170,6 +186,8 @@ void Report(benchmark::State& state, const OurBoard& board, long allocations, Pa
     state.counters["pair_builds"] = double(after.builds - before.builds) / frames;
     state.counters["pair_updates"] = double(after.updates - before.updates) / frames;
     state.counters["rebinned_per_step"] = double(after.rebinned - before.rebinned) / frames;
+    state.counters["near_pairs"] = double(board.solver->nearPairCount());
+    state.counters["contact_pairs"] = double(board.solver->contactPairCount());
     // Seconds per rope per frame.
     state.counters["per_rope"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
                                                                                  benchmark::Counter::kInvert);
@@ -183,11 +201,20 @@ void RunResting(benchmark::State& state, OurBoard& board) {
         benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
     Report(state, board, bench::Allocations() - allocations, builds);
-    state.counters["contacts"] = double(board.solver->particleContacts().size());
+    const double contacts = double(board.solver->particleContacts().size());
+    state.counters["contacts"] = contacts;
+    // Seconds per reported contact per frame.
+    state.counters["per_contact"] =
+        benchmark::Counter(contacts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_RopeBoard(benchmark::State& state) {
     OurBoard board(BoardLines(static_cast<int>(state.range(0))));
+    RunResting(state, board);
+}
+
+void BM_RopeBoardStacked(benchmark::State& state) {
+    OurBoard board(StackedLines(static_cast<int>(state.range(0))));
     RunResting(state, board);
 }
 
@@ -196,22 +223,36 @@ void BM_RopeBoardTiled(benchmark::State& state) {
     RunResting(state, board);
 }
 
+// Moves the first knots of the first `ropes` ropes round their circle and
+// steps the board, a frame at a time.
+struct Drag {
+    OurBoard& board;
+    int ropes;
+    std::vector<glm::vec3> homes;
+    int frame = 0;
+
+    Drag(OurBoard& b, int draggedRopes) : board(b), ropes(draggedRopes) {
+        for (Transform* knot : board.knots) homes.push_back(knot->position());
+    }
+    void Step() {
+        const float angle = 6.2831853f * float(frame++) * kFrame;
+        const glm::vec3 offset(0.3f * std::cos(angle) - 0.3f, 0.0f, 0.3f * std::sin(angle));
+        for (std::size_t k = 0; k < std::size_t(2 * ropes) && k < board.knots.size(); k += 2)
+            board.knots[k]->set_position(homes[k] + offset);
+        board.solver->Step(kFrame);
+    }
+};
+
 // The same board while the first knots of the first `dragged` ropes go round
 // a small circle (0.3 units, once a second): one knot as in play, or every
 // rope at once so nothing rests; the near-pair list is rebuilt again and again.
 void BM_RopeBoardDragging(benchmark::State& state) {
     OurBoard board(BoardLines(static_cast<int>(state.range(0))));
-    std::vector<glm::vec3> homes;
-    for (Transform* knot : board.knots) homes.push_back(knot->position());
+    Drag drag(board, static_cast<int>(state.range(1)));
     long allocations = bench::Allocations();
     const PairCounts builds = CountsOf(*board.solver);
-    int frame = 0;
     for (auto _ : state) {
-        const float angle = 6.2831853f * float(frame++) * kFrame;
-        const glm::vec3 offset(0.3f * std::cos(angle) - 0.3f, 0.0f, 0.3f * std::sin(angle));
-        for (std::size_t k = 0; k < std::size_t(2 * state.range(1)) && k < board.knots.size(); k += 2)
-            board.knots[k]->set_position(homes[k] + offset);
-        board.solver->Step(kFrame);
+        drag.Step();
         benchmark::DoNotOptimize(board.solver->positions()[0]);
     }
     Report(state, board, bench::Allocations() - allocations, builds);
@@ -290,11 +331,69 @@ void BM_BulletRopeBoard(benchmark::State& state) {
     state.counters["particles"] = double(board.nodes);
 }
 
+// FNV-1a over the bits of what the board's solver holds: positions of the
+// simplices, then each particle contact and each collider contact.
+std::uint64_t Digest(const RopeSolver& solver) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* bytes, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            h ^= static_cast<const unsigned char*>(bytes)[i];
+            h *= 1099511628211ull;
+        }
+    };
+    const auto positions = solver.positions();
+    for (const int particle : solver.simplices()) {
+        const glm::vec3 p = positions[static_cast<std::size_t>(particle)];
+        mix(&p, sizeof p);
+    }
+    for (const ContactList* list : {&solver.particleContacts(), &solver.colliderContacts()})
+        for (const Contact& c : *list) {
+            mix(&c.bodyA, sizeof c.bodyA);
+            mix(&c.bodyB, sizeof c.bodyB);
+            mix(&c.distance, sizeof c.distance);
+        }
+    return h;
+}
+
+int PrintDigests() {
+    constexpr int kFrames = 300;
+    const auto print = [](const char* name, int ropes, OurBoard& board, int dragged) {
+        Drag drag(board, dragged);
+        for (int i = 0; i < kFrames; ++i) drag.Step();
+        std::printf("%s/%d%s %016llx %zu contacts\n", name, ropes, dragged ? (dragged == 1 ? " one knot" : " all knots") : "",
+                    static_cast<unsigned long long>(Digest(*board.solver)), board.solver->particleContacts().size());
+    };
+    for (int n : {5, 10, 20, 40}) {
+        OurBoard board(BoardLines(n));
+        print("crowded", n, board, 0);
+    }
+    for (int n : {5, 10, 20, 40}) {
+        OurBoard board(TiledLines(n));
+        print("tiled", n, board, 0);
+    }
+    for (int dragged : {1, 20}) {
+        OurBoard board(BoardLines(20));
+        print("dragged", 20, board, dragged);
+    }
+    OurBoard stacked(StackedLines(64));
+    print("stacked", 64, stacked, 0);
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_RopeBoard)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RopeBoardStacked)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RopeBoardTiled)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RopeBoardDragging)->Args({20, 1})->Args({20, 20})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BulletRopeBoard)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--digest") return PrintDigests();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

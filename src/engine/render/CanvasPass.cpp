@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -104,6 +105,10 @@ void CanvasPass::Collect(SceneManager& scenes, int width, int height, bool texts
     width_ = width;
     height_ = height;
     out_->SetClip(nullptr);
+    // Layouts of labels no collection showed since the one before last go.
+    ++collects_;
+    for (auto it = textLayouts_.begin(); it != textLayouts_.end();)
+        it = it->second.lastCollect + 2 < collects_ ? textLayouts_.erase(it) : std::next(it);
 
     roots_.clear();
     scenes.LoadedScenes(scenes_);
@@ -320,56 +325,61 @@ void CanvasPass::DrawShape(SpriteShape shape, float scale, glm::vec2 lo, glm::ve
     out_->AddRoundedRect(lo, hi, radius, color);
 }
 
-void CanvasPass::DrawText(Text& text, float alpha) {
-    if (!texts_) return;
-    const RectTransform* rt = text.rectTransform();
-    if (!rt) return;
-    const std::vector<std::string> lines = text.visibleLines();
-    if (lines.empty()) return;
-
-    const glm::mat4 toWorld = rt->localToWorldMatrix();
-    const float scaleY = glm::length(glm::vec3(toWorld[1]));
-    const int size = text.fontSizeUsedForBestFit();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scaleY)));
+const CanvasPass::TextLayout& CanvasPass::LayoutOf(const Text& text, float boxWidth, float boxHeight) {
+    TextLayout& layout = textLayouts_[&text];
+    layout.lastCollect = collects_;
     const TextMetric& metric = CurrentTextMetric();
-    const float advance = metric.LineHeight(static_cast<float>(size)) * text.lineSpacing();
-    const Rect box = rt->rect();
-    const float blockHeight = advance * static_cast<float>(lines.size());
-    const float top = box.yMax() - (box.height - blockHeight) * VerticalFractionFromTop(text.alignment);
-    const float across = HorizontalFraction(text.alignment);
+    const bool same = layout.metric == &metric && layout.text == text.text() && layout.fontSize == text.fontSize() &&
+                      layout.lineSpacing == text.lineSpacing() && layout.richText == text.supportRichText() &&
+                      layout.bestFit == text.resizeTextForBestFit() && layout.minSize == text.resizeTextMinSize &&
+                      layout.maxSize == text.resizeTextMaxSize &&
+                      layout.horizontalOverflow == static_cast<int>(text.horizontalOverflow()) &&
+                      layout.verticalOverflow == static_cast<int>(text.verticalOverflow) &&
+                      layout.color == text.color() && layout.boxWidth == boxWidth && layout.boxHeight == boxHeight;
+    if (same) return layout;
+    layout.metric = &metric;
+    layout.text = text.text();
+    layout.fontSize = text.fontSize();
+    layout.lineSpacing = text.lineSpacing();
+    layout.richText = text.supportRichText();
+    layout.bestFit = text.resizeTextForBestFit();
+    layout.minSize = text.resizeTextMinSize;
+    layout.maxSize = text.resizeTextMaxSize;
+    layout.horizontalOverflow = static_cast<int>(text.horizontalOverflow());
+    layout.verticalOverflow = static_cast<int>(text.verticalOverflow);
+    layout.color = text.color();
+    layout.boxWidth = boxWidth;
+    layout.boxHeight = boxHeight;
+    layout.lines.clear();
+    layout.pieces.clear();
 
+    const std::vector<std::string> lines = text.visibleLines();
+    layout.size = text.fontSizeUsedForBestFit();
+    layout.runs = text.runs();
+    if (lines.empty()) return layout;
+    const int size = layout.size;
     // Each visible character's run, so a line's pieces take their run's
     // colour and style. Lines hold the visible characters in order, less the
     // spaces and line breaks dropped at wraps.
-    const std::vector<RichTextRun> runs = text.runs();
+    const std::vector<RichTextRun>& runs = layout.runs;
     visible_.clear();
     runOf_.clear();
     for (std::size_t r = 0; r < runs.size(); ++r) {
         visible_ += runs[r].text;
         runOf_.insert(runOf_.end(), runs[r].text.size(), static_cast<int>(r));
     }
-    const int baseStyle = static_cast<int>(text.fontStyle);
     std::size_t cursor = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::u32string line = Utf8ToUtf32(lines[i]);
-        const float lineWidth = metric.Width(line, static_cast<float>(size));
-        const float localX = box.xMin() + (box.width - lineWidth) * across;
-        const float localY = top - advance * static_cast<float>(i);
-        const glm::vec2 start = ToSurface(glm::vec3(toWorld * glm::vec4(localX, localY, 0.0f, 1.0f)));
-        const float centerY = start.y + advance * scaleY * 0.5f;
+    for (const std::string& utf8 : lines) {
+        const std::u32string line = Utf8ToUtf32(utf8);
+        TextLayout::Line laid;
+        laid.width = metric.Width(line, static_cast<float>(size));
+        laid.firstPiece = layout.pieces.size();
         std::size_t pieceStart = 0;
         int pieceRun = -1;
-        bool continues = false;
         auto flush = [&](std::size_t end) {
             if (end <= pieceStart || pieceRun < 0) return;
-            const RichTextRun& run = runs[static_cast<std::size_t>(pieceRun)];
-            int style = baseStyle;
-            if (run.bold) style |= kTextBold;
-            if (run.italic) style |= kTextItalic;
-            const glm::vec4 color(glm::vec3(run.color), std::clamp(run.color.a * alpha, 0.0f, 1.0f));
-            out_->AddText(Utf32ToUtf8(std::u32string_view(line).substr(pieceStart, end - pieceStart)), pixelSize,
-                          style, color, start.x, centerY, continues);
-            continues = true;
+            layout.pieces.push_back(
+                {Utf32ToUtf8(std::u32string_view(line).substr(pieceStart, end - pieceStart)), pieceRun});
         };
         for (std::size_t k = 0; k < line.size(); ++k) {
             while (cursor < visible_.size() && visible_[cursor] != line[k]) ++cursor;
@@ -382,6 +392,47 @@ void CanvasPass::DrawText(Text& text, float alpha) {
             }
         }
         flush(line.size());
+        laid.pieces = layout.pieces.size() - laid.firstPiece;
+        layout.lines.push_back(laid);
+    }
+    return layout;
+}
+
+void CanvasPass::DrawText(Text& text, float alpha) {
+    if (!texts_) return;
+    const RectTransform* rt = text.rectTransform();
+    if (!rt) return;
+    const Rect box = rt->rect();
+    const TextLayout& layout = LayoutOf(text, box.width, box.height);
+    if (layout.lines.empty()) return;
+
+    const glm::mat4 toWorld = rt->localToWorldMatrix();
+    const float scaleY = glm::length(glm::vec3(toWorld[1]));
+    const int size = layout.size;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scaleY)));
+    const TextMetric& metric = CurrentTextMetric();
+    const float advance = metric.LineHeight(static_cast<float>(size)) * text.lineSpacing();
+    const float blockHeight = advance * static_cast<float>(layout.lines.size());
+    const float top = box.yMax() - (box.height - blockHeight) * VerticalFractionFromTop(text.alignment);
+    const float across = HorizontalFraction(text.alignment);
+    const int baseStyle = static_cast<int>(text.fontStyle);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLayout::Line& line = layout.lines[i];
+        const float localX = box.xMin() + (box.width - line.width) * across;
+        const float localY = top - advance * static_cast<float>(i);
+        const glm::vec2 start = ToSurface(glm::vec3(toWorld * glm::vec4(localX, localY, 0.0f, 1.0f)));
+        const float centerY = start.y + advance * scaleY * 0.5f;
+        bool continues = false;
+        for (std::size_t p = line.firstPiece; p < line.firstPiece + line.pieces; ++p) {
+            const TextLayout::Piece& piece = layout.pieces[p];
+            const RichTextRun& run = layout.runs[static_cast<std::size_t>(piece.run)];
+            int style = baseStyle;
+            if (run.bold) style |= kTextBold;
+            if (run.italic) style |= kTextItalic;
+            const glm::vec4 color(glm::vec3(run.color), std::clamp(run.color.a * alpha, 0.0f, 1.0f));
+            out_->AddText(piece.utf8, pixelSize, style, color, start.x, centerY, continues);
+            continues = true;
+        }
     }
 }
 

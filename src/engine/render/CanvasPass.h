@@ -17,7 +17,9 @@
 //
 // World-space canvases are not drawn. Tiled images repeat their sprite.
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -27,6 +29,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawParts.h"
 #include "engine/render/SpritePalette.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
@@ -37,6 +40,7 @@ class Image;
 class Scene;
 class SceneManager;
 class Text;
+class TextMetric;
 
 class CanvasPass {
 public:
@@ -93,6 +97,43 @@ private:
     void DrawNamedBox(const std::string& name, const glm::vec4& tint, const Root& root);
     void DrawShape(SpriteShape shape, float scale, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color);
     void DrawText(Text& text, float alpha);
+
+    // A text's lines cut into pieces of one run each, as DrawText draws
+    // them, and everything they were laid out from: a label drawn again as
+    // it was is not laid out again (laying out allocates, and best fit lays
+    // the text out at every size it tries).
+    struct TextLayout {
+        std::string text;
+        int fontSize = 0;
+        float lineSpacing = 0.0f;
+        bool richText = false;
+        bool bestFit = false;
+        int minSize = 0;
+        int maxSize = 0;
+        int horizontalOverflow = 0;
+        int verticalOverflow = 0;
+        glm::vec4 color{0.0f};
+        float boxWidth = 0.0f;
+        float boxHeight = 0.0f;
+        const TextMetric* metric = nullptr;
+
+        int size = 0;  // the font size drawn
+        std::vector<RichTextRun> runs;
+        struct Piece {
+            std::string utf8;
+            int run = 0;
+        };
+        struct Line {
+            float width = 0.0f;
+            std::size_t firstPiece = 0;
+            std::size_t pieces = 0;
+        };
+        std::vector<Line> lines;
+        std::vector<Piece> pieces;
+        std::uint64_t lastCollect = 0;
+    };
+    // The text's layout, laid out again when what it depends on changed.
+    const TextLayout& LayoutOf(const Text& text, float boxWidth, float boxHeight);
     void UseClip(const Clip& clip);
     Clip ClipOf(const DrawParts& parts, const Clip& parent) const;
     glm::vec2 ToSurface(const glm::vec3& canvasPoint) const {
@@ -111,6 +152,9 @@ private:
     std::vector<const GameObject*> chain_;
     std::u32string visible_;
     std::vector<int> runOf_;
+    // By label; a layout no collection used for a while is dropped.
+    std::unordered_map<const Text*, TextLayout> textLayouts_;
+    std::uint64_t collects_ = 0;
 };
 
 } // namespace engine

@@ -118,6 +118,25 @@ bool ShapeBatch::CoversSurface(const DrawCommand& command, const DrawList& list)
         const glm::vec2* points = list.points().data() + command.first;
         const int count = static_cast<int>(command.count);
         if (count < 3) return false;
+        // A box with sides along the axes (a veil laid over the screen) is
+        // filled row by row between its two upright sides exactly: it
+        // paints every pixel when the first and last pixel centres of both
+        // axes lie within it, as FillConvexPolygon counts them.
+        if (count == 4) {
+            glm::vec2 lo = points[0], hi = points[0];
+            for (int i = 1; i < 4; ++i) {
+                lo = glm::min(lo, points[i]);
+                hi = glm::max(hi, points[i]);
+            }
+            bool box = true;
+            for (int i = 0; i < 4; ++i) {
+                const glm::vec2 p = points[i], q = points[(i + 1) % 4];
+                box = box && (p.x == lo.x || p.x == hi.x) && (p.y == lo.y || p.y == hi.y) && (p.x == q.x || p.y == q.y);
+            }
+            if (box && lo.x < hi.x && lo.y < hi.y)
+                return FirstCentre(lo.x) <= 0 && FirstCentre(hi.x) >= width_ && FirstCentre(lo.y) <= 0 &&
+                       FirstCentre(hi.y) >= height_;
+        }
         // Twice the signed area gives the winding; every corner must lie on
         // the inner side of every edge.
         float area = 0.0f;

@@ -60,6 +60,8 @@ public:
     int pairListBuilds() const { return world_.pairListBuilds(); }
     int pairListUpdates() const { return world_.pairListUpdates(); }
     long long rebinnedParticles() const { return world_.rebinnedParticles(); }
+    int nearPairCount() const { return world_.nearPairCount(); }
+    int contactPairCount() const { return world_.contactPairCount(); }
 
     // Raised after every step, also with an empty list. The list is the
     // solver's own buffer: a handler may keep a reference to it and read on

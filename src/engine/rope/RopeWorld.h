@@ -125,6 +125,10 @@ public:
     int pairListBuilds() const { return pairListBuilds_; }
     int pairListUpdates() const { return pairListUpdates_; }
     long long rebinnedParticles() const { return rebinnedParticles_; }
+    // Pairs of particles the last step held near each other, and those of
+    // them it pushed apart where they overlapped.
+    int nearPairCount() const { return nearPairs_.size(); }
+    int contactPairCount() const { return contactPairs_.pairs(); }
 
     const ContactList& particleContacts() const { return particleContacts_; }
     const ContactList& colliderContacts() const { return colliderContacts_; }

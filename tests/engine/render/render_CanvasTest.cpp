@@ -85,6 +85,41 @@ TEST_F(CanvasDrawTest, TextIsDrawnInItsColourInsideItsBox) {
     }
 }
 
+// The text pieces of the last frame's draw list, one line each, in order.
+std::vector<std::string> DrawnTexts(const SdlRenderer& renderer) {
+    std::vector<std::string> pieces;
+    const DrawList& list = renderer.drawList();
+    for (const DrawCommand& command : list.commands())
+        if (command.shape == DrawShape::Text) pieces.push_back(list.text(command.first).utf8);
+    return pieces;
+}
+
+TEST_F(CanvasDrawTest, ALabelIsLaidOutAgainWhenItsTextColourOrBoxChanges) {
+    ASSERT_TRUE(renderer.fontAvailable());
+    ui::Node label = ui::Node(root, "Label").Size({360.0f, 200.0f}).Text("Level 12", 40, TextAnchor::MiddleCenter,
+                                                                       kBlack);
+    Draw();
+    EXPECT_EQ(DrawnTexts(renderer), std::vector<std::string>{"Level 12"});
+    Draw();
+    EXPECT_EQ(DrawnTexts(renderer), std::vector<std::string>{"Level 12"}) << "drawn again as it was";
+    label.text()->set_text("Level <b>13</b>");
+    Draw();
+    EXPECT_EQ(DrawnTexts(renderer), (std::vector<std::string>{"Level ", "13"})) << "a new text, in two runs";
+    label.text()->set_color(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    Draw();
+    int red = 0;
+    for (const DrawCommand& command : renderer.drawList().commands()) {
+        if (command.shape != DrawShape::Text) continue;
+        EXPECT_EQ(command.color.r, 255) << "the runs take the new colour";
+        ++red;
+    }
+    EXPECT_EQ(red, 2);
+    // A box too narrow for both words wraps them onto two lines.
+    label.Size({120.0f, 200.0f});
+    Draw();
+    EXPECT_EQ(DrawnTexts(renderer), (std::vector<std::string>{"Level", "13"}));
+}
+
 TEST_F(CanvasDrawTest, CanvasGroupAlphaHalvesTheColour) {
     ui::Node group = ui::Node(root, "Faded").Size({200.0f, 200.0f}).Group(0.5f);
     ui::Node(group, "Box").Stretch().Image({}, kWhite);

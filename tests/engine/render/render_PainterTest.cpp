@@ -260,6 +260,18 @@ TEST_F(PainterTest, AVeilOverTheWholeBackdropIsFoldedIntoItPixelForPixel) {
              l.AddConvexPolygon(quad, 4, tint);
              l.AddDisc({20.0f, 20.0f}, 6.0f, white);
          }},
+        {"a box polygon just the surface's size folds in", 25 + 1,
+         [&](DrawList& l) {
+             tiles(l);
+             const glm::vec2 screen[4] = {{0.0f, 0.0f}, {kSize, 0.0f}, {kSize, kSize}, {0.0f, kSize}};
+             l.AddConvexPolygon(screen, 4, tint);
+         }},
+        {"a box polygon short of the last row's centre is painted", 25,
+         [&](DrawList& l) {
+             tiles(l);
+             const glm::vec2 screen[4] = {{0.0f, 0.0f}, {kSize, 0.0f}, {kSize, kSize - 0.5f}, {0.0f, kSize - 0.5f}};
+             l.AddConvexPolygon(screen, 4, tint);
+         }},
         {"a veil short of the last column is painted", 25,
          [&](DrawList& l) {
              tiles(l);

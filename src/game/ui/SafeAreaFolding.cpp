@@ -71,13 +71,15 @@ void SafeAreaFolding::OnDestroy() { RemoveListener(); }
 void SafeAreaFolding::LateUpdate() { FitBannerRoom(); }
 
 float SafeAreaFolding::BannerRoomPixels() {
+    // No ad facade, no banner (and the strip is built with the facade).
+    const zentrik::sdk::AdsHelper* ads = zentrik::sdk::AdsHelper::Instance.get();
+    if (!ads) return 0.0f;
     if (!bannerStrip_) bannerStrip_ = engine::FindObjectOfType<zentrik::sdk::SimulatedBannerStrip>(true);
     const zentrik::sdk::SimulatedBannerStrip* strip = bannerStrip_.get();
     if (!strip) return 0.0f;
-    const zentrik::sdk::AdsHelper* ads = zentrik::sdk::AdsHelper::Instance.get();
     // A banner asked for keeps its room while it loads, so the screen does
     // not move under the player's finger when it comes up.
-    const bool asked = ads && ads->isShowBanner() && !ads->bannerRefused();
+    const bool asked = ads->isShowBanner() && !ads->bannerRefused();
     return asked || strip->UpAtBottom() ? strip->HeightOnScreen() : 0.0f;
 }
 

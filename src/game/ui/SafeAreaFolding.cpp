@@ -77,10 +77,13 @@ float SafeAreaFolding::BannerRoomPixels() {
     if (!bannerStrip_) bannerStrip_ = engine::FindObjectOfType<zentrik::sdk::SimulatedBannerStrip>(true);
     const zentrik::sdk::SimulatedBannerStrip* strip = bannerStrip_.get();
     if (!strip) return 0.0f;
-    // A banner asked for keeps its room while it loads, so the screen does
-    // not move under the player's finger when it comes up.
-    const bool asked = ads->isShowBanner() && !ads->bannerRefused();
-    return asked || strip->UpAtBottom() ? strip->HeightOnScreen() : 0.0f;
+    const bool up = strip->UpAtBottom();
+    if (up) bannerServed_ = true;
+    // Once the network has served a banner, one asked for keeps its room
+    // while it loads, so the screens do not move under the player's finger
+    // when it comes up; until then only a banner on screen takes room.
+    const bool asked = bannerServed_ && ads->isShowBanner() && !ads->bannerRefused();
+    return up || asked ? strip->HeightOnScreen() : 0.0f;
 }
 
 void SafeAreaFolding::FitBannerRoom() {

@@ -4,9 +4,9 @@
 // landscape screen), gives the canvas size the screen-and-popup manager lays
 // out with, and re-fits the canvas and the banner after each screen change
 // announced on "screen_resize". It also keeps the banner's room free at the
-// bottom: while the game shows a banner (or has asked for one), the canvas's
-// safe boxes (screens, popups, reward panels) end above it, so nothing a
-// player can tap lies under the banner.
+// bottom: while a banner is on screen (and, once one has been, while the game
+// asks for one), the canvas's safe boxes (screens, popups, reward panels) end
+// above it, so nothing a player can tap lies under the banner.
 //
 // Placed on the root canvas. Main thread only.
 
@@ -53,7 +53,8 @@ public:
     void CheckSizeFoldingScreen() {}
 
     // The height in screen pixels the bottom banner takes now or will take
-    // once the banner asked for is up; 0 when the game shows none.
+    // once the banner asked for is up; 0 when the game shows none (or has
+    // not yet been served one).
     float BannerRoomPixels();
     // Measures the banner's room and, when it changed, ends the safe boxes
     // above it.
@@ -70,4 +71,6 @@ private:
 
     // The strip that draws the banner; found once it exists.
     engine::Ref<zentrik::sdk::SimulatedBannerStrip> bannerStrip_;
+    // A banner has been on screen since the game started.
+    bool bannerServed_ = false;
 };

@@ -4,7 +4,8 @@
 // level started from the play button shows the level's banner in its place.
 // In the three window shapes of phones and tablets the screens keep the
 // banner's room free: no button lies under it, the tab bar and the booster
-// bar sit above it and take their taps.
+// bar sit above it and take their taps, and so does the reward panel's
+// claim button on the menu.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,12 @@
 #include "ad_networks/SimulatedBannerStrip.h"
 #include "ads/AdsHelper.h"
 #include "board/building/CameraManager.h"
+#include "core/ConfigManager.h"
+#include "core/DataManager.h"
+#include "economy/RewardClaimPanel.h"
+#include "economy/RewardReceivedHub.h"
+#include "economy/UIReceiveGift.h"
+#include "events/JourneyManager.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
 #include "engine/core/Find.h"
@@ -243,6 +250,46 @@ TEST_P(BannerRoomRoadTest, NothingTappableLiesUnderTheBannerOnTheHomeTabNorInALe
     // The level plays to its win with the banner up.
     EXPECT_EQ(HandsOn(controller).Play(300.0f).outcome, autoplay::Outcome::Won);
 }
+
+// A milestone one win away that pays gold, claimed on the menu.
+constexpr const char* kClaimTrack =
+    R"({"DataReward":{"IsActiveAnimationText":true,"LevelUnlock":1,"DataRewards":[)"
+    R"({"Level":0,"isReward":false,"IDSprite":0,"LevelMin":1,"LevelMax":2},)"
+    R"({"Level":2,"isReward":true,"dataResources":[{"resType":0,"amount":100}]},)"
+    R"({"Level":3,"isReward":false,"IDSprite":1,"LevelMin":3,"LevelMax":30}]}})";
+
+class BannerClaimRoadTest : public BannerRoomRoadTest {};
+
+// Back on the menu after a win, the journey's gift is claimed in the reward
+// panel, whose claim button stands above the banner's room.
+TEST_P(BannerClaimRoadTest, TheRewardPanelsClaimButtonStandsAboveTheBanner) {
+    ReturningPlayer(3);
+    EventJourney::JourneyManager::CF_EventJourney(kClaimTrack);
+    ConfigManager::CF_BackToMenu(1);
+    Start();
+    zentrik::sdk::SimulatedBannerStrip* strip = WaitForStrip("Ad  bn_home");
+    ASSERT_NE(strip, nullptr);
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
+    Vornic::LevelController* controller = ReadyBoard();
+    ASSERT_NE(controller, nullptr);
+    WinAndContinue(controller);
+    ASSERT_NE(WaitForPopup<UIReceiveGift>(), nullptr);
+    RewardClaimPanel* panel = engine::FindObjectOfType<RewardReceivedHub>()->rewardClaimPanel.get();
+    ASSERT_TRUE(engine_.RunUntil([panel] { return panel->claimBtn->gameObject()->activeInHierarchy(); }, 300, kDt));
+    engine_.RunFrames(30, kDt);
+    const float room = strip->HeightOnScreen();
+    EXPECT_GE(Bottom(panel->claimBtn->gameObject()), room - 0.5f) << "the claim button ends above the banner";
+    ExpectNothingTappableUnder(*strip, "reward panel");
+    Shot(std::string("banner_claim_") + GetParam().name);
+    const int gold = DataManager::Gold();
+    ASSERT_TRUE(ClaimOnRewardPanel()) << "the claim button takes its tap";
+    EXPECT_EQ(DataManager::Gold(), gold) << "granted when the claim began";
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShape, BannerClaimRoadTest, ::testing::Values(kShapes[0]),
+                         [](const ::testing::TestParamInfo<WindowShape>& shape) { return std::string(shape.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BannerRoomRoadTest, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<WindowShape>& shape) { return std::string(shape.param.name); });

@@ -3,9 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace zentrik::sdk {
+
+float SimulatedBannerStrip::HeightOnScreen() const {
+    const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    return kStripHeight * (canvas ? canvas->scaleFactor() : 1.0f);
+}
+
+bool SimulatedBannerStrip::UpAtBottom() const {
+    if (!strip || !strip->activeInHierarchy()) return false;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(strip->transform());
+    return rect && rect->anchorMin().y == 0.0f;
+}
 
 void SimulatedBannerStrip::LateUpdate() {
     if (!strip) return;

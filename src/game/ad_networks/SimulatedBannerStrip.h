@@ -2,7 +2,8 @@
 // The banner the phone's simulated ad network has on screen, drawn as a
 // plain strip across the top or bottom of the ad canvas that names the
 // placement it was asked for. It follows the network every frame: up while
-// the network holds a banner view, down when the view is taken down.
+// the network holds a banner view, down when the view is taken down. Like a
+// banner view over the game, it takes the taps that land on it.
 //
 // Main thread only.
 
@@ -28,6 +29,12 @@ public:
     engine::Ref<engine::Text> label;
     // The network package; null: the phone's one.
     platform::ads::SimulatedAdNetwork* network = nullptr;
+
+    // The strip's height in screen pixels, whether it is up or not (the
+    // height a banner asked for now will take).
+    float HeightOnScreen() const;
+    // Whether the strip is up at the bottom of the screen.
+    bool UpAtBottom() const;
 
 protected:
     void LateUpdate() override;

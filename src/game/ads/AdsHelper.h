@@ -294,6 +294,8 @@ public:
 
     // Public reads.
     bool isShowBanner() const { return isShowBanner_; }
+    // Banners are refused: ads removed, a no-ads window, banners switched off.
+    bool bannerRefused() const;
     App_Open_ad_Orien bnOrien() const { return bnOrien_; }
     int count4AdShowing() const { return count4AdShowing_; }
     bool isShowFulled() const { return isShowFulled_; }
@@ -602,8 +604,6 @@ private:
     void appendFallbackIds(std::vector<int>& ids);
     void registerAdapter(int id, const engine::Ref<AdsBase>& adapter);
     void hideBannerBackdrop();
-    // Banners are refused: ads removed, a no-ads window, banners switched off.
-    bool bannerRefused() const;
     // The banner cursor at the start of a walk; start is where the circle
     // phase begins.
     void resetBannerWalk(int start);

@@ -55,6 +55,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameScene.h"
 #include "ui/HeartDisplay.h"
+#include "ui/CanvasPropertyOverrider.h"
 #include "ui/ItemDisplay.h"
 #include "ui/VisualResGeneral.h"
 #include "ui/ButtonLook.h"
@@ -567,6 +568,8 @@ namespace {
 
 RewardReceivedHub* BuildRewardHubTree(engine::Transform* parent, engine::Canvas* uiCanvas) {
     ui::Node node = ui::Node(parent, "RewardReceivedHub").Stretch();
+    // The claim panels' buttons stay clear of the notch and the banner.
+    node.go()->AddComponent<CanvasPropertyOverrider>()->isSafeCanvas = true;
     auto* hub = node.go()->AddComponent<RewardReceivedHub>();
     hub->canvas = uiCanvas;
     hub->rewardUIGroupPrefab = RewardUIGroupTemplate();

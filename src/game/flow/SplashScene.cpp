@@ -304,8 +304,8 @@ void SplashScene::BuildAdScreens(zentrik::sdk::AdsHelper& facade, engine::Transf
         .Image("banner_white", kBannerStripColor);
     engine::ui::Node bannerLabel(banner, "TxtBanner");
     bannerLabel.Stretch().Text("", kBannerFontSize, engine::TextAnchor::MiddleCenter, kBannerTextColor);
-    // The strip only pictures the banner: taps still reach the game beneath.
-    banner.image()->set_raycastTarget(false);
+    // A tap on the banner is the banner's: it reaches nothing of the game
+    // beneath, which keeps its buttons clear of the strip.
     bannerLabel.text()->set_raycastTarget(false);
     banner.go()->SetActive(false);
     auto* strip = canvas.go()->AddComponent<zentrik::sdk::SimulatedBannerStrip>();

@@ -10,6 +10,7 @@
 #include "platform/android/AndroidJavaObject.h"
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/PlayerClass.h"
+#include "ui/SafeAreaFolding.h"
 
 namespace {
 
@@ -52,8 +53,17 @@ void CanvasPropertyOverrider::RunOnAndroidUiThread(std::function<void()> action)
     activity.Call<void>("runOnUiThread", std::shared_ptr<AndroidJavaProxy>(std::make_shared<ActionRunnable>(std::move(action))));
 }
 
+void CanvasPropertyOverrider::KeepAboveBanner(float room) {
+    if (!isSafeCanvas) return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+    if (!rect) return;
+    const glm::vec2 offset = rect->offsetMin();
+    rect->set_offsetMin({offset.x, room});
+}
+
 void CanvasPropertyOverrider::Start() {
     if (!isSafeCanvas) return;
+    if (const SafeAreaFolding* fitter = engine::FindObjectOfType<SafeAreaFolding>()) KeepAboveBanner(fitter->bannerRoom);
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
     const int screenHeight = engine::Screen::height();
     if (!rect || screenHeight <= 0) return;

@@ -1,6 +1,8 @@
 #pragma once
-// Keeps a UI box below the notch: with isSafeCanvas its top edge is tied to
-// the top of the screen's safe area at start-up. Also reads the Android
+// Keeps a UI box below the notch and above the banner: with isSafeCanvas
+// its top edge is tied to the top of the screen's safe area at start-up, and
+// its bottom edge stays above the banner's room (the root canvas's fitter,
+// SafeAreaFolding, measures it). Also reads the Android
 // navigation-bar height and runs actions on the Android UI thread, for
 // scenes that need them.
 
@@ -28,6 +30,10 @@ public:
     // Hands the action to the activity's UI thread, where it runs. A failure
     // of the Android side reaches the caller.
     static void RunOnAndroidUiThread(std::function<void()> action);
+
+    // With isSafeCanvas: the box's bottom edge `room` canvas units above the
+    // bottom of the screen.
+    void KeepAboveBanner(float room);
 
 protected:
     void Start() override;

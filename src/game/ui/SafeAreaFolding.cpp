@@ -1,14 +1,27 @@
 #include "ui/SafeAreaFolding.h"
 
+#include <cmath>
+
+#include "ad_networks/SimulatedBannerStrip.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "core/Observer.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/SdkUtil.h"
+#include "ui/CanvasPropertyOverrider.h"
+
+namespace {
+
+// A change of the banner's room below this (canvas units) is no change.
+constexpr float kBannerRoomEpsilon = 0.5f;
+
+} // namespace
 
 bool SafeAreaFolding::IsFoldingScreen() {
     const int height = engine::Screen::height();
@@ -54,6 +67,35 @@ void SafeAreaFolding::Start() {
 }
 
 void SafeAreaFolding::OnDestroy() { RemoveListener(); }
+
+void SafeAreaFolding::LateUpdate() { FitBannerRoom(); }
+
+float SafeAreaFolding::BannerRoomPixels() {
+    // No ad facade, no banner (and the strip is built with the facade).
+    const zentrik::sdk::AdsHelper* ads = zentrik::sdk::AdsHelper::Instance.get();
+    if (!ads) return 0.0f;
+    if (!bannerStrip_) bannerStrip_ = engine::FindObjectOfType<zentrik::sdk::SimulatedBannerStrip>(true);
+    const zentrik::sdk::SimulatedBannerStrip* strip = bannerStrip_.get();
+    if (!strip) return 0.0f;
+    const bool up = strip->UpAtBottom();
+    if (up) bannerServed_ = true;
+    // Once the network has served a banner, one asked for keeps its room
+    // while it loads, so the screens do not move under the player's finger
+    // when it comes up; until then only a banner on screen takes room.
+    const bool asked = bannerServed_ && ads->isShowBanner() && !ads->bannerRefused();
+    return up || asked ? strip->HeightOnScreen() : 0.0f;
+}
+
+void SafeAreaFolding::FitBannerRoom() {
+    const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    const float scale = canvas && canvas->scaleFactor() > 0.0f ? canvas->scaleFactor() : 1.0f;
+    const float room = BannerRoomPixels() / scale;
+    if (std::fabs(room - bannerRoom) < kBannerRoomEpsilon) return;
+    bannerRoom = room;
+    for (CanvasPropertyOverrider* box : gameObject()->GetComponentsInChildren<CanvasPropertyOverrider>(true))
+        box->KeepAboveBanner(room);
+    OnBannerRoomChanged.Raise();
+}
 
 void SafeAreaFolding::OnScreenResize() {
     if (!hasRegisterEvent) return;

@@ -6,6 +6,7 @@
 #include "ui/ItemDisplay.h"
 #include "ui/PopupUI.h"
 #include "ui/RandomUtil.h"
+#include "ui/SafeAreaFolding.h"
 #include "ui/ScreenResizeHandler.h"
 #include "ui/ScreenUI.h"
 #include "ui/ScrollScreenReferences.h"
@@ -17,6 +18,7 @@ void ResetUiStatics() {
     PopupUI::OnShow.Clear();
     ScreenUI::OnDestroyScreen.Clear();
     ItemDisplay::OnClick.Clear();
+    SafeAreaFolding::OnBannerRoomChanged.Clear();
     SelectCheckUI::selected = false;
     GameTooltip::BlockHide = false;
     ScreenResizeHandler::tst = 0;

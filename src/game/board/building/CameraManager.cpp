@@ -62,12 +62,15 @@ void CameraManager::RegisterListener() {
     // camera right away.
     sub = master::Observer::GetObservable(master::ObserverName::screen_resize, kScreenResizeDefault)
               .Subscribe([this](const master::ObserverValue&) { onScreenResize(); });
+    bannerRoomSub = SafeAreaFolding::OnBannerRoomChanged.Subscribe([this] { onBannerRoomChanged(); });
 }
 
 void CameraManager::RemoveListener() {
     if (!hasRegisterEvent) return;
     master::Observer::GetObservable(master::ObserverName::screen_resize).Unsubscribe(sub);
     sub = engine::kNoEventToken;
+    SafeAreaFolding::OnBannerRoomChanged.Unsubscribe(bannerRoomSub);
+    bannerRoomSub = engine::kNoEventToken;
     hasRegisterEvent = false;
 }
 
@@ -82,6 +85,12 @@ void CameraManager::onScreenResize() {
     const int h = engine::Screen::height();
     currentAspect = h > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(h) : 0.0f;
     SetView(bounds);
+}
+
+void CameraManager::onBannerRoomChanged() {
+    bool levelArea = false;
+    ViewRectOnScreen(&levelArea);
+    if (levelArea) SetView(bounds);
 }
 
 engine::Rect CameraManager::ViewRectOnScreen(bool* levelArea) const {

@@ -50,6 +50,8 @@ public:
     bool hasRegisterEvent = false;
     engine::EventToken sub = engine::kNoEventToken;
     engine::Tweener TW_Shaking;
+    // The re-framing when the banner's room at the bottom changes.
+    engine::EventToken bannerRoomSub = engine::kNoEventToken;
 
     // The main camera's vertical field of view in degrees; a value of 0 or
     // less is taken as 1.
@@ -90,6 +92,9 @@ protected:
 
 private:
     void onScreenResize();
+    // A level's board framed again in its view rect, which the banner's room
+    // has just moved.
+    void onBannerRoomChanged();
     // The free part of the screen for the board, in screen pixels; levelArea
     // tells whether it is the level screen's part between its header and its
     // booster bar (the board is then centred in it).

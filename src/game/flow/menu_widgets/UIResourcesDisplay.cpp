@@ -1,14 +1,18 @@
 #include "flow/menu_widgets/UIResourcesDisplay.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/DataManager.h"
 #include "economy/CollectionPanel.h"
 #include "economy/HeartManager.h"
+#include "economy/IResourceTarget.h"
+#include "economy/RewardReceivedHub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/DOVirtual.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,6 +41,9 @@ void UIResourcesDisplay::OnEnable() {
 }
 
 void UIResourcesDisplay::OnDisable() {
+    // A count stops where it is; enabled again, the strip shows the balances.
+    gold_.count.Kill();
+    ticket_.count.Kill();
     engine::DOTween::Kill(this);
     RemoveListener();
 }
@@ -48,6 +55,12 @@ void UIResourcesDisplay::RegisterListener() {
     ticketToken_ = DataManager::OnAddTicket.Subscribe([self](int current, int newValue, float delay) {
         if (UIResourcesDisplay* bar = self.get()) bar->UpdateTicketText(current, newValue, delay);
     });
+    goldToken_ = DataManager::OnAddGold.Subscribe([self](int current, int newValue, float delay) {
+        if (UIResourcesDisplay* bar = self.get()) bar->UpdateGoldText(current, newValue, delay);
+    });
+    itemChangeToken_ = IResourceTarget::OnItemChange.Subscribe([self](zentrik::sdk::RES_type type, float duration) {
+        if (UIResourcesDisplay* bar = self.get()) bar->OnItemChange(type, duration);
+    });
 }
 
 void UIResourcesDisplay::RemoveListener() {
@@ -55,32 +68,67 @@ void UIResourcesDisplay::RemoveListener() {
     hasRegisterEvent = false;
     DataManager::OnAddTicket.Unsubscribe(ticketToken_);
     ticketToken_ = engine::kNoEventToken;
+    DataManager::OnAddGold.Unsubscribe(goldToken_);
+    goldToken_ = engine::kNoEventToken;
+    IResourceTarget::OnItemChange.Unsubscribe(itemChangeToken_);
+    itemChangeToken_ = engine::kNoEventToken;
+}
+
+void UIResourcesDisplay::OnDestroy() {
+    gold_.count.Kill();
+    ticket_.count.Kill();
+    RemoveListener();
+}
+
+int UIResourcesDisplay::Balance(zentrik::sdk::RES_type type) {
+    const int stored = type == zentrik::sdk::RES_type::GOLD ? DataManager::Gold() : DataManager::Ticket();
+    return stored - RewardReceivedHub::GetCacheValue(type);
+}
+
+void UIResourcesDisplay::Show(Counter& counter, int value) {
+    counter.shown = value;
+    if (engine::Text* text = counter.text->get()) text->set_text(std::to_string(value));
 }
 
 void UIResourcesDisplay::SetUp() {
-    if (engine::Text* text = goldText.get()) text->set_text(std::to_string(DataManager::Gold()));
-    if (engine::Text* text = ticketText.get()) text->set_text(std::to_string(DataManager::Ticket()));
+    for (Counter* counter : {&gold_, &ticket_}) {
+        counter->count.Kill();
+        Show(*counter, Balance(counter->type));
+    }
 }
 
-void UIResourcesDisplay::CountTo(engine::Text* text, int current, int newValue, float delay) {
-    if (!text) return;
-    text->set_text(std::to_string(current));
-    engine::Ref<engine::Text> target(text);
-    engine::DOVirtual::Int(current, newValue, kCountSeconds,
-                           [target](int value) {
-                               if (engine::Text* shown = target.get()) shown->set_text(std::to_string(value));
-                           })
-        .SetEase(engine::Ease::OutQuart)
-        .SetDelay(delay)
-        .SetId(this);
+void UIResourcesDisplay::CountTo(Counter& counter, float seconds, float delay) {
+    counter.count.Kill();
+    if (!counter.text->get()) return;
+    const int from = counter.shown;
+    Counter* shown = &counter;
+    // The count's share of the way runs 0 to 1 with the easing; the end it
+    // runs to is the balance of the moment, so a later change of the record
+    // moves the end and the last step writes the balance itself.
+    counter.count = engine::DOVirtual::Float(0.0f, 1.0f, seconds,
+                                             [this, shown, from](float part) {
+                                                 const int to = Balance(shown->type);
+                                                 Show(*shown, part >= 1.0f ? to
+                                                                           : from + static_cast<int>(std::lround(
+                                                                                        static_cast<float>(to - from) * part)));
+                                             })
+                        .SetEase(engine::Ease::OutQuart)
+                        .SetDelay(delay)
+                        .SetId(this)
+                        .OnComplete([this, shown] { Show(*shown, Balance(shown->type)); });
 }
 
-void UIResourcesDisplay::UpdateTicketText(int current, int newValue, float delayUpdateDisplay) {
-    CountTo(ticketText.get(), current, newValue, delayUpdateDisplay);
+void UIResourcesDisplay::UpdateTicketText(int, int, float delayUpdateDisplay) {
+    CountTo(ticket_, kCountSeconds, delayUpdateDisplay);
 }
 
-void UIResourcesDisplay::UpdateGoldText(int current, int newValue, float delayUpdateDisplay) {
-    CountTo(goldText.get(), current, newValue, delayUpdateDisplay);
+void UIResourcesDisplay::UpdateGoldText(int, int, float delayUpdateDisplay) {
+    CountTo(gold_, kCountSeconds, delayUpdateDisplay);
+}
+
+void UIResourcesDisplay::OnItemChange(zentrik::sdk::RES_type type, float duration) {
+    if (type == gold_.type) CountTo(gold_, duration, 0.0f);
+    else if (type == ticket_.type) CountTo(ticket_, duration, 0.0f);
 }
 
 bool UIResourcesDisplay::OnMainMenu() const {

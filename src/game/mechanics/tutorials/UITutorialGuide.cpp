@@ -90,13 +90,17 @@ void UITutorial::GuideButtonClick(engine::Button* button, const glm::vec4& color
     if (mask && box) {
         guidedBox_ = {box->anchorMin(), box->anchorMax(), box->anchoredPosition(), box->sizeDelta()};
         // The button keeps its place and size on the screen above the mask.
+        // Its box is pinned to its size where it stands before it moves: a
+        // box stretched over its slot would take the mask's size with the
+        // move, and what sits on the button (its count badge) would be left
+        // behind where the larger box put it.
         const glm::vec2 size = box->rect().size();
         const glm::vec3 place = box->position();
-        box->SetParent(mask->transform(), true);
         box->set_anchorMin(glm::vec2(0.5f));
         box->set_anchorMax(glm::vec2(0.5f));
         box->set_sizeDelta(size);
         box->set_position(place);
+        box->SetParent(mask->transform(), true);
     } else if (mask) {
         button->transform()->SetParent(mask->transform(), true);
     }

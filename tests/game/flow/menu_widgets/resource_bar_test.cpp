@@ -1,12 +1,15 @@
 // The resource bar: both balances, the ticket count to a new balance after
-// its delay, and its shortcuts: on the menu to the shop page's gold cards,
-// elsewhere to the gold or ticket mini shop.
+// its delay, the gold count that follows every change and keeps back what
+// is still flying to it, and its shortcuts: on the menu to the shop page's
+// gold cards, elsewhere to the gold or ticket mini shop.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/DataManager.h"
+#include "economy/IResourceTarget.h"
+#include "economy/RewardReceivedHub.h"
 #include "economy/CollectionPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -81,6 +84,38 @@ TEST_F(ResourceBarTest, ATicketGrantCountsUpAfterItsDelayAndADisabledBarStopsWhe
     EXPECT_EQ(Gold(bar), "1240");
 }
 
+TEST_F(ResourceBarTest, GoldCountsToTheRecordThroughOverlappingChangesAndWaitsForWhatIsFlying) {
+    DataManager* data = DataManager::Instance();
+    data->AddGold(1000 - DataManager::Gold(), "test");
+    UIResourcesDisplay* bar = LooseBar();
+    EXPECT_EQ(Gold(bar), "1000");
+
+    // A spend, then a grant before its count is done: the count ends on the
+    // record, not on the first change's end.
+    data->AddGold(-300, "test");
+    Frames(20);
+    const int partway = std::stoi(Gold(bar));
+    EXPECT_LT(partway, 1000);
+    EXPECT_GT(partway, 700);
+    data->AddGold(2500, "test", 0.2f);
+    Frames(6);
+    EXPECT_EQ(std::stoi(Gold(bar)), partway) << "no jump back to the old balance while the new count waits";
+    Frames(80);
+    EXPECT_EQ(Gold(bar), "3200");
+
+    // A grant whose coins are still flying stays back until they land.
+    data->AddGold(400, "test");
+    RewardReceivedHub::AddCacheValue(zentrik::sdk::RES_type::GOLD, 400);
+    Frames(80);
+    EXPECT_EQ(Gold(bar), "3200");
+    RewardReceivedHub::AddCacheValue(zentrik::sdk::RES_type::GOLD, -400);
+    IResourceTarget::UpdateAmount(zentrik::sdk::RES_type::GOLD);
+    Frames(10);
+    EXPECT_NE(Gold(bar), "3200") << "counting up as the coins land";
+    Frames(60);
+    EXPECT_EQ(Gold(bar), "3600");
+}
+
 TEST_F(ResourceBarTest, OffTheMenuTheButtonsOpenTheMiniShopsAndTheirCloseRereadsTheBalances) {
     UIResourcesDisplay* bar = LooseBar();
     struct Case {
@@ -94,9 +129,10 @@ TEST_F(ResourceBarTest, OffTheMenuTheButtonsOpenTheMiniShopsAndTheirCloseRereads
         PopupUI* shop = c.gold ? static_cast<PopupUI*>(manager_->GetPopupActive<GoldMiniShop>())
                                : static_cast<PopupUI*>(manager_->GetPopupActive<TicketMiniShop>());
         ASSERT_NE(shop, nullptr) << (c.gold ? "gold" : "ticket");
-        // Gold is written only on showing and on the mini shop's close.
+        // Gold follows the balance while the mini shop is open.
         DataManager::Instance()->AddGold(50, "test");
-        EXPECT_NE(Gold(bar), std::to_string(DataManager::Gold()));
+        Frames(70);
+        EXPECT_EQ(Gold(bar), std::to_string(DataManager::Gold()));
         shop->Hide();
         Frames(30);
         EXPECT_EQ(Gold(bar), std::to_string(DataManager::Gold()));

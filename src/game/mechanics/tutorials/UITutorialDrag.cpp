@@ -215,9 +215,7 @@ void UITutorial::TutorialDailyChallenge(AbsLevelController* controller) {
     daily_.screen = screen;
     if (screen) {
         if (engine::Button* pause = screen->pauseButton.get()) pause->gameObject()->SetActive(false);
-        if (UIBoosterPanel* bar = screen->boosterPanel.get())
-            if (engine::RectTransform* bottom = bar->bottomRect.get())
-                engine::DOAnchorPosY(bottom, kDailyBarHiddenY, kDailyBarSlideSeconds);
+        if (UIBoosterPanel* bar = screen->boosterPanel.get()) bar->SetActiveButton(false);
     }
     DailyStepStart();
 }
@@ -275,11 +273,7 @@ void UITutorial::DailyStepEnd() {
     daily_.running = false;
     if (UIIngameScreen* screen = daily_.screen.get()) {
         if (engine::Button* pause = screen->pauseButton.get()) pause->gameObject()->SetActive(true);
-        if (UIBoosterPanel* bar = screen->boosterPanel.get()) {
-            bar->SetActiveButton(true);
-            if (engine::RectTransform* bottom = bar->bottomRect.get())
-                engine::DOAnchorPosY(bottom, kDailyBarShownY, kDailyBarSlideSeconds);
-        }
+        if (UIBoosterPanel* bar = screen->boosterPanel.get()) bar->SetActiveButton(true);
     }
     daily_.controller = {};
     daily_.screen = {};

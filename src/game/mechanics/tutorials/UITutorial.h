@@ -271,6 +271,8 @@ private:
     void DailyStepStart();
     void DailyStepEnd();
     void EndDailyTutorial();
+    // Shows the pause button and slides the booster bar back in.
+    void GiveDailyScreenBack();
     void DropDailyListeners();
     // The hand loop from source to target with that ease.
     void HandPress(glm::vec3 source, glm::vec3 target, engine::Ease ease);

@@ -271,10 +271,7 @@ void UITutorial::DailyStepEnd() {
         return;
     }
     daily_.running = false;
-    if (UIIngameScreen* screen = daily_.screen.get()) {
-        if (engine::Button* pause = screen->pauseButton.get()) pause->gameObject()->SetActive(true);
-        if (UIBoosterPanel* bar = screen->boosterPanel.get()) bar->SetActiveButton(true);
-    }
+    GiveDailyScreenBack();
     daily_.controller = {};
     daily_.screen = {};
 }
@@ -290,8 +287,19 @@ void UITutorial::EndDailyTutorial() {
     }
     if (engine::RectTransform* hand = handRectTransform.get()) engine::DOTween::Kill(hand);
     ShowHand(false);
+    // Ended before its last move (a board without the taught knots, a
+    // replay, the way back to the menu): the screen gets its pause button
+    // and booster bar back all the same.
+    GiveDailyScreenBack();
     daily_.controller = {};
     daily_.screen = {};
+}
+
+void UITutorial::GiveDailyScreenBack() {
+    UIIngameScreen* screen = daily_.screen.get();
+    if (!screen) return;
+    if (engine::Button* pause = screen->pauseButton.get()) pause->gameObject()->SetActive(true);
+    if (UIBoosterPanel* bar = screen->boosterPanel.get()) bar->SetActiveButton(true);
 }
 
 void UITutorial::DropDailyListeners() {

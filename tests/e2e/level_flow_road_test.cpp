@@ -19,6 +19,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
@@ -103,6 +104,10 @@ protected:
             engine::GameObject* go = button->gameObject();
             EXPECT_TRUE(go->activeInHierarchy()) << go->name();
             EXPECT_TRUE(engine::ui::IsTopmostAt(go)) << go->name() << " is out of reach";
+            const glm::vec2 at = engine::ui::ScreenCenterOf(go);
+            EXPECT_TRUE(at.x > 0.0f && at.x < static_cast<float>(engine::Screen::width()) && at.y > 0.0f &&
+                        at.y < static_cast<float>(engine::Screen::height()))
+                << go->name() << " lies outside the window, at " << at.x << ", " << at.y;
         }
     }
 };

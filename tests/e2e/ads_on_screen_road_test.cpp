@@ -138,7 +138,8 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     ads->TapPanel();
     ASSERT_TRUE(PlayUntil([this] { return !ads->PanelShown(); }, 1.0f));
     ASSERT_TRUE(PlayUntil([gold] { return DataManager::Gold() > gold; }, 2.0f));
-    EXPECT_EQ(DataManager::Gold(), gold + 2 * reward) << "the reward doubled";
+    // The win granted the reward; the ad adds a second one.
+    EXPECT_EQ(DataManager::Gold(), gold + reward) << "the reward doubled";
     const std::int64_t rewardedAt = AdsHelperWrapper::lastTimeShowGift;
     EXPECT_NE(rewardedAt, AdsHelperWrapper::kNoGiftYet);
 

@@ -332,7 +332,8 @@ TEST_F(FirstTutorialsRoadTest, TheDailyChallengeTutorialGuidesFourMovesAndGivesT
     Tutorial()->TutorialDailyChallenge(controller);
     EXPECT_FALSE(screen->pauseButton->gameObject()->activeSelf());
     engine_.RunFrames(40, kDt);
-    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, UITutorial::kDailyBarHiddenY);
+    const float rest = screen->boosterPanel->bottomRestY;
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, rest - UIBoosterPanel::kHiddenDrop);
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const UITutorial::StepMove move = UITutorial::kDailySteps[static_cast<std::size_t>(step)];
@@ -361,7 +362,7 @@ TEST_F(FirstTutorialsRoadTest, TheDailyChallengeTutorialGuidesFourMovesAndGivesT
     EXPECT_FALSE(HandShown());
     EXPECT_TRUE(screen->pauseButton->gameObject()->activeSelf());
     engine_.RunFrames(40, kDt);
-    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, UITutorial::kDailyBarShownY);
+    EXPECT_FLOAT_EQ(bar->anchoredPosition().y, rest) << "the bar is back where it rests";
     for (const auto& hole : controller->listPoint) EXPECT_TRUE(hole->GetComponent<engine::Collider>()->enabled());
 }
 

@@ -6,8 +6,8 @@
 // The full road runs with hearts on and the win screen returning to the
 // menu from level 1 on, the remote settings a live game can send, so that it
 // meets the heart rules and the menu within a few levels: a new player wins
-// level 1, the win screen's continue takes the gold and the player back to
-// the menu, level 2 is started from the home tab's play button and won,
+// level 1 (its gold granted with the win), the win screen's continue takes
+// the player back to the menu, level 2 is started from the home tab's play button and won,
 // level 3 is lost by time until no heart is left (the time revive declined
 // each time: replayed while a heart is left, back to the menu when none is),
 // the menu's popup sequence runs at each arrival, and a restart with the
@@ -369,14 +369,16 @@ TEST_F(GameRoadFullTest, ThePlayersRoadFromTheFirstLevelToARestart) {
     EXPECT_TRUE(GameManager::CacheAddHeart);
     ExpectPlayer({1, kStartGold, kHearts - 1, 0, 0, 0, 0, 0}, "level 1 started");
 
-    // --- Level 1 won: the heart comes back, the level and the first-try
-    // count go up; "continue" grants the gold and returns to the menu.
+    // --- Level 1 won: the heart comes back, the level, the first-try
+    // count and the gold go up (the gold held back on the counters);
+    // "continue" returns to the menu.
     ASSERT_EQ(PlayLevel(), autoplay::Outcome::Won);
     UIWinScreen* win = WaitForWinScreen();
     ASSERT_NE(win, nullptr);
-    ExpectPlayer({2, kStartGold, kHearts, 1, 1, 1, 0, 0}, "level 1 won");
+    ExpectPlayer({2, kGold1, kHearts, 1, 1, 1, 0, 0}, "level 1 won");
     EXPECT_EQ(win->reward, kWinGold);
     ASSERT_TRUE(Tap(win->continueButton->gameObject()));
+    ExpectPlayer({2, kGold1, kHearts, 1, 1, 1, 0, 0}, "continue pays nothing more");
     EXPECT_EQ(UIWinScreen::cacheCoinGet, kWinGold);
     EXPECT_EQ(RewardReceivedHub::GetCacheValue(RES_type::GOLD), kWinGold);
 

@@ -56,6 +56,7 @@ void ResetFlowStatics() {
     CollectionButton::timeAnim = 0.2f;
     CollectionButton::currentSelect = {};
     UIWinScreen::cacheCoinGet = 0;
+    UIWinScreen::grantedReward = 0;
 
     GameFlowLinks::Clear();
     ShowPopupLinks::Clear();

@@ -43,6 +43,7 @@
 #include "ui/EScreenName.h"
 #include "ui/TransitionUI.h"
 #include "shop/AbsIAPManager.h"
+#include "shop/BasePack.h"
 #include "shop/IAPManager.h"
 #include "ui/UIManager.h"
 
@@ -255,9 +256,13 @@ IAPManager* GameManager::Packs() { return dynamic_cast<IAPManager*>(GetManagerCo
 void GameManager::OnStartLevel(int, int, EGameMode) {
     DataManager* data = DataManager::Instance();
     if (!data->backGroundContainer || data->backGroundContainer->container.empty()) data->CurrentBackGroundID(1);
-    // No offer waits into a level.
+    // No offer waits into a level, and none the menu put up stays over it.
     IAPManager::listPromoWaitShow.clear();
-    if (IAPManager* packs = Packs()) packs->ReleaseAllHandlePopups();
+    if (IAPManager* packs = Packs()) {
+        AbsIAPManager::OnCloseAllPopup = {};
+        if (BasePack* shown = packs->CurrentPromoShow()) shown->Hide(false);
+        packs->ReleaseAllHandlePopups();
+    }
     data->ReleaseAllBGJourneyHandles();
     ::UIManager* manager = ui();
     manager->ReleaseAllHandlePopups();

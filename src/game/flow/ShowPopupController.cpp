@@ -13,6 +13,7 @@
 #include "core/Observer.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "engine/event/Event.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "events/EventController.h"
 #include "events/JourneyManager.h"
@@ -37,6 +38,7 @@
 #include "shop/ComIAP_ControlPack.h"
 #include "shop/ComIAP_SeasonPack.h"
 #include "shop/IAPManager.h"
+#include "ui/PopupUI.h"
 #include "ui/UIManager.h"
 
 using engine::PlayerPrefs;
@@ -58,6 +60,21 @@ std::string CountShowPackKey(PackType type) {
 }
 
 GameManager* Game() { return GameManager::Instance(); }
+
+// Keeps, while it lives, every popup that opens in listPopupShown.
+class RecordShownPopups {
+public:
+    RecordShownPopups()
+        : shows_(PopupUI::OnShow, [](PopupUI* popup) {
+              if (!popup) return;
+              auto& shown = ShowPopupController::listPopupShown;
+              std::erase_if(shown, [popup](const engine::Ref<PopupUI>& p) { return !p || p.get() == popup; });
+              shown.emplace_back(popup);
+          }) {}
+
+private:
+    engine::ScopedSubscription<PopupUI*> shows_;
+};
 
 // The feature manager the game manager files under T's name, or null.
 template <typename T>
@@ -161,15 +178,26 @@ void ShowPopupController::showAction() {
     if (listAction.empty()) return;
     std::function<void()> action = std::move(listAction.front());
     listAction.pop_front();
+    RecordShownPopups record;
     if (action) action();
 }
 
-void ShowPopupController::ClearQueue() { listAction.clear(); }
+void ShowPopupController::ClearQueue() {
+    listAction.clear();
+    // A popup the queue opened may still be up: the level's start button
+    // sat on the one before it, whose close ran the next step.
+    std::vector<engine::Ref<PopupUI>> shown;
+    shown.swap(listPopupShown);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (PopupUI* popup = it->get(); popup && popup->isShowing()) popup->Hide();
+    listAction.clear();
+}
 
 // --- The menu sequence -------------------------------------------------------------------
 
 void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
     listAction.clear();
+    RecordShownPopups record;
     activeBattlePass();
 
     const int level = DataManager::Level();
@@ -410,6 +438,9 @@ void ShowPopupController::OnOpenGame() {
 
 void ShowPopupController::ShowPopupOnWinGame() {
     listAction.clear();
+    // The level's gold is the player's from the win on, whatever becomes of
+    // the screens that play it.
+    UIWinScreen::GrantReward();
     if (GameManager::StateLevelChallenge == 1)
         listAction.push_back([] {
             UIManager* ui = UIManager::Instance();
@@ -457,5 +488,6 @@ void ShowPopupController::OnNext() {}
 
 void ShowPopupController::Reset() {
     listAction.clear();
+    listPopupShown.clear();
     isShowNewDay = false;
 }

@@ -9,7 +9,9 @@
 // a level start and the win screen's exit.
 //
 // The queue is emptied by every new sequence, by the start of a level and
-// by an offer-pack purchase (which drops whatever was still queued).
+// by an offer-pack purchase (which drops whatever was still queued). A level
+// start also closes what the queue had opened and left open, so no menu
+// popup stays over or under a level.
 //
 // Main thread only.
 
@@ -19,10 +21,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Ref.h"
 #include "flow/StateBackToMenu.h"
 #include "shop/PackType.h"
+#include "ui/PopupUI.h"
 
 class ShowPopupController {
 public:
@@ -45,6 +50,8 @@ public:
 
     // The queue of actions.
     static inline std::deque<std::function<void()>> listAction;
+    // The popups the queued actions opened, in the order they opened.
+    static inline std::vector<engine::Ref<PopupUI>> listPopupShown;
     // The start-up sequence already ran because of a new day.
     static inline bool isShowNewDay = false;
     static inline std::map<EventPopupIntro, int> DictPriorityPopupIntro = {
@@ -75,7 +82,8 @@ public:
 
     // Runs the next queued action; nothing when the queue is empty.
     static void showAction();
-    // Empties the queue (a level start, an offer-pack purchase).
+    // A level start: empties the queue and closes the popups it opened that
+    // are still open (their close actions then find the queue empty).
     static void ClearQueue();
 
     // Builds and starts the menu sequence of an arrival at the main menu.

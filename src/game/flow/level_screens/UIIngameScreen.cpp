@@ -126,6 +126,10 @@ void UIIngameScreen::Active() {
         }
     }
     SetShown(topDisplay, DataManager::Level() > 1);
+    // One screen serves every level: what a level's tutorial hid (the daily
+    // challenge's first level hides the pause button and slides the booster
+    // bar away) is back for the next one.
+    if (engine::Button* pause = pauseButton.get()) pause->gameObject()->SetActive(true);
     if (UIBoosterPanel* bar = boosterPanel.get()) {
         bar->Renew();
         bar->Refresh();

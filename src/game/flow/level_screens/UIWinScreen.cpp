@@ -1,5 +1,6 @@
 #include "flow/level_screens/UIWinScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/AdsHelperWrapper.h"
@@ -78,7 +79,8 @@ void UIWinScreen::Active() {
     if (zentrik::sdk::SDKManager::isShowRate(GameManager::CurrentLevel))
         if (zentrik::sdk::GameHelper* device = zentrik::sdk::GameHelper::Instance.get()) device->rate();
 
-    reward = GetRewardLevel();
+    // The gold was granted with the win; the screen only plays it.
+    reward = grantedReward;
     if (engine::Text* t = rewardGoldText.get()) t->set_text(std::to_string(reward));
     if (engine::Text* t = rewardGoldAdsText.get()) t->set_text(std::to_string(reward));
 
@@ -120,6 +122,13 @@ int UIWinScreen::GetRewardLevel() {
     return gold;
 }
 
+void UIWinScreen::GrantReward() {
+    const int gold = GetRewardLevel();
+    grantedReward = gold;
+    DataManager::Instance()->AddGold(gold, "win_bonus", 0.0f, true);
+    HoldBack(gold);
+}
+
 void UIWinScreen::SetButtonState(bool active, bool /*animate*/) {
     SetWinButtonShown(continueButton, active);
     SetWinButtonShown(rewardButton, active && BarController::IsActiveBottomBarWin());
@@ -157,8 +166,7 @@ void UIWinScreen::ReleaseCacheCoin() {
 void UIWinScreen::Continue() {
     if (BarController* bar = barController.get()) bar->isStop = true;
     SetButtonState(false, false);
-    DataManager::Instance()->AddGold(reward, "win_bonus", 0.0f, true);
-    HoldBack(reward);
+    grantedReward = 0;
     AudioManager::PlayOnce("SFX_TickQuest");
     NextStep();
 }
@@ -186,8 +194,10 @@ void UIWinScreen::OnGiftResult(AD_State state) {
     SetButtonState(false, false);
     const int multiplier = barController ? barController->GetValueReward() : 1;
     const int amount = reward * multiplier;
-    DataManager::Instance()->AddGold(amount, kPlacementX2, 0.0f, true);
-    HoldBack(amount);
+    // The base gold came with the win: the ad adds the rest.
+    grantedReward = 0;
+    if (amount > reward) DataManager::Instance()->AddGold(amount - reward, kPlacementX2, 0.0f, true);
+    HoldBack(std::max(amount, reward));
     AudioManager::PlayOnce("SFX_Pop_Reward");
     NextStep();
 }

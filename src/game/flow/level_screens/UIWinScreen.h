@@ -1,9 +1,11 @@
 #pragma once
-// The screen after a won classic level. It grants the level's gold: the
-// amount for the level's difficulty on "continue", or that amount times the
-// multiplier under the swinging arrow after a rewarded ad. Then it shows an
-// interstitial and starts the next level or returns to the menu. The gold
-// it grants is held back on the menu's counters until the menu flies it in.
+// The screen after a won classic level. The level's gold (the amount for
+// its difficulty) is granted when the win is recorded, so a game closed on
+// this screen keeps it; the screen plays it on "continue", or after a
+// rewarded ad adds the rest of that amount times the multiplier under the
+// swinging arrow. Then it shows an interstitial and starts the next level or
+// returns to the menu. The won gold is held back on the menu's counters
+// until the menu flies it in.
 //
 // Main thread only.
 
@@ -46,7 +48,7 @@ public:
     // How far the button group moves up when the bar is not shown.
     float _upVisualRectGroupButton = 160.0f;
 
-    // The level's base gold.
+    // The level's base gold, granted with the win.
     int reward = 0;
     // Makes the step after the interstitial run once.
     bool isShowAds = false;
@@ -55,6 +57,9 @@ public:
     // Gold granted by the last win screen that the menu has not flown in yet;
     // the same amount is held in the gold display cache while it is positive.
     static inline int cacheCoinGet = 0;
+    // The level's gold granted with the last recorded win, which the next
+    // win screen plays; 0 once a win screen has moved on.
+    static inline int grantedReward = 0;
 
     void Initialize(UIManager* manager) override;
     void Active() override;
@@ -72,6 +77,9 @@ public:
     // The level's gold: the amount for its difficulty, times the level
     // challenge's gift multiplier when the level is a running challenge.
     static int GetRewardLevel();
+    // Grants the won level's gold at once and holds it back on the counters;
+    // called as the win is recorded, before the win screen shows.
+    static void GrantReward();
     // The menu's gold step: the gold of the last win screen flies to the
     // gold counter with "+N"; done when the last coin lands (at once when
     // there is none).

@@ -89,6 +89,7 @@ void UIBoosterPanel::Initialize() {
     if (iceBall) iceBallPosition = iceBall->anchoredPosition();
     if (initialized_) return;
     initialized_ = true;
+    if (engine::RectTransform* rect = bottomRect.get()) bottomRestY = rect->anchoredPosition().y;
     engine::Ref<UIBoosterPanel> self(this);
     const auto wire = [&self](const engine::Ref<engine::Button>& button, void (UIBoosterPanel::*action)()) {
         if (engine::Button* b = button.get())
@@ -116,6 +117,11 @@ void UIBoosterPanel::Initialize() {
 
 void UIBoosterPanel::Renew() {
     freezeTimer = 0.0f;
+    // A tutorial of the last level may have slid the bar away.
+    if (engine::RectTransform* rect = bottomRect.get()) {
+        engine::DOTween::Kill(rect);
+        rect->set_anchoredPosition({rect->anchoredPosition().x, bottomRestY});
+    }
     ShowBoosterObject(scissorPanel, false);
     ShowBoosterObject(hammerPanel, false);
     ShowBoosterObject(shufflePanel, false);
@@ -173,7 +179,7 @@ std::shared_ptr<const Vornic::ItemBoosterSO> UIBoosterPanel::GetItemBooster(EBoo
 
 void UIBoosterPanel::SetActiveButton(bool active) {
     if (engine::RectTransform* rect = bottomRect.get())
-        engine::DOAnchorPosY(rect, active ? kShownY : kHiddenY, kSlideSeconds).SetId(this);
+        engine::DOAnchorPosY(rect, active ? bottomRestY : bottomRestY - kHiddenDrop, kSlideSeconds).SetId(this);
 }
 
 void UIBoosterPanel::ChangeThemeButtonBooster(const engine::Sprite& sprite) {

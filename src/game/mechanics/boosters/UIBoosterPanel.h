@@ -42,9 +42,9 @@ public:
     static constexpr int kIndexScissor = 1;
     static constexpr int kIndexFlip = 2;
     static constexpr int kIndexHammer = 3;
-    // Anchored Y of the bar shown and hidden, and its slide (seconds).
-    static constexpr float kShownY = 100.0f;
-    static constexpr float kHiddenY = -300.0f;
+    // A hidden bar stands this far (canvas units) below where it rests, out
+    // of the window; it slides in and out in this time (seconds).
+    static constexpr float kHiddenDrop = 400.0f;
     static constexpr float kSlideSeconds = 0.5f;
     // The mask starts this many times its size and shrinks onto the board.
     static constexpr float kMaskStartScale = 10.0f;
@@ -94,12 +94,16 @@ public:
     float freezeTimer = 0.0f;
 
     engine::Ref<engine::RectTransform> bottomRect;
+    // Anchored Y where the bar's buttons rest, taken from the layout when
+    // the bar is first initialised.
+    float bottomRestY = 0.0f;
     std::function<void()> OnComplete;
     float timeAnimation = 0.2f;
 
     // Once, by the hosting screen at its creation.
     void Initialize();
-    // Each time the hosting screen is activated for a level, before Refresh.
+    // Each time the hosting screen is activated for a level, before Refresh;
+    // the bar stands where it rests again, whatever the last level did to it.
     void Renew();
     void Refresh();
     // By the hosting screen when it is destroyed.
@@ -110,6 +114,7 @@ public:
     // The first button of that booster, else the first button.
     UIBoosterButton* GetBoosterButton(EBoosterType type) const;
     std::shared_ptr<const Vornic::ItemBoosterSO> GetItemBooster(EBoosterType type) const;
+    // Slides the bar in to where it rests, or out below the window.
     void SetActiveButton(bool active);
     void ChangeThemeButtonBooster(const engine::Sprite& sprite);
     void SetActionCancelButton(EBoosterType type, bool active);

@@ -86,11 +86,6 @@ public:
         int hole;
     };
     static constexpr std::array<StepMove, 4> kDailySteps{{{7, 0, 30}, {7, 1, 32}, {6, 1, 24}, {6, 0, 38}}};
-    // Where the booster bar's bottom rect slides while the daily tutorial
-    // runs, and back, over this many seconds.
-    static constexpr float kDailyBarHiddenY = -300.0f;
-    static constexpr float kDailyBarShownY = 100.0f;
-    static constexpr float kDailyBarSlideSeconds = 0.5f;
     // The colour every caller gives the guide mask.
     static constexpr glm::vec4 kGuideColor{0.0f, 0.0f, 0.0f, 0.9f};
 
@@ -276,6 +271,8 @@ private:
     void DailyStepStart();
     void DailyStepEnd();
     void EndDailyTutorial();
+    // Shows the pause button and slides the booster bar back in.
+    void GiveDailyScreenBack();
     void DropDailyListeners();
     // The hand loop from source to target with that ease.
     void HandPress(glm::vec3 source, glm::vec3 target, engine::Ease ease);

@@ -215,9 +215,7 @@ void UITutorial::TutorialDailyChallenge(AbsLevelController* controller) {
     daily_.screen = screen;
     if (screen) {
         if (engine::Button* pause = screen->pauseButton.get()) pause->gameObject()->SetActive(false);
-        if (UIBoosterPanel* bar = screen->boosterPanel.get())
-            if (engine::RectTransform* bottom = bar->bottomRect.get())
-                engine::DOAnchorPosY(bottom, kDailyBarHiddenY, kDailyBarSlideSeconds);
+        if (UIBoosterPanel* bar = screen->boosterPanel.get()) bar->SetActiveButton(false);
     }
     DailyStepStart();
 }
@@ -273,14 +271,7 @@ void UITutorial::DailyStepEnd() {
         return;
     }
     daily_.running = false;
-    if (UIIngameScreen* screen = daily_.screen.get()) {
-        if (engine::Button* pause = screen->pauseButton.get()) pause->gameObject()->SetActive(true);
-        if (UIBoosterPanel* bar = screen->boosterPanel.get()) {
-            bar->SetActiveButton(true);
-            if (engine::RectTransform* bottom = bar->bottomRect.get())
-                engine::DOAnchorPosY(bottom, kDailyBarShownY, kDailyBarSlideSeconds);
-        }
-    }
+    GiveDailyScreenBack();
     daily_.controller = {};
     daily_.screen = {};
 }
@@ -296,8 +287,19 @@ void UITutorial::EndDailyTutorial() {
     }
     if (engine::RectTransform* hand = handRectTransform.get()) engine::DOTween::Kill(hand);
     ShowHand(false);
+    // Ended before its last move (a board without the taught knots, a
+    // replay, the way back to the menu): the screen gets its pause button
+    // and booster bar back all the same.
+    GiveDailyScreenBack();
     daily_.controller = {};
     daily_.screen = {};
+}
+
+void UITutorial::GiveDailyScreenBack() {
+    UIIngameScreen* screen = daily_.screen.get();
+    if (!screen) return;
+    if (engine::Button* pause = screen->pauseButton.get()) pause->gameObject()->SetActive(true);
+    if (UIBoosterPanel* bar = screen->boosterPanel.get()) bar->SetActiveButton(true);
 }
 
 void UITutorial::DropDailyListeners() {

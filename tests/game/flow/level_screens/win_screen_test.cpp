@@ -44,6 +44,8 @@ TEST_F(WinScreenTest, ContinueGrantsTheGoldOfTheLevelsDifficulty) {
         UIWinScreen* screen = OpenWin();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(TextOf(screen->gameObject(), "RewardGold"), std::to_string(c.gold));
+        // The gold came with the win; continue only plays it.
+        EXPECT_EQ(DataManager::Gold(), 1000 + c.gold);
         Tap(screen->gameObject(), "BtnContinue");
         EXPECT_EQ(DataManager::Gold(), 1000 + c.gold);
         // Held back on the counters until the next step.
@@ -83,11 +85,12 @@ TEST_F(WinScreenTest, TheRewardedAdPaysTheMultiplierUnderTheArrowOnlyWhenGranted
     // A failed ad or no ad: nothing granted, the arrow swings again, the buttons stay.
     for (const Gift outcome : {Gift::Failed, Gift::NoAd}) {
         ads_->gift = outcome;
+        SetGold(1000);
         UIWinScreen* screen = OpenWin();
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(Shown(screen->gameObject(), "BtnReward"));
         Tap(screen->gameObject(), "BtnReward");
-        EXPECT_EQ(DataManager::Gold(), 1000);
+        EXPECT_EQ(DataManager::Gold(), 1000 + 30) << "only the gold of the win";
         EXPECT_FALSE(screen->barController->isStop);
         EXPECT_TRUE(Shown(screen->gameObject(), "BtnContinue"));
         Frames(10);
@@ -96,8 +99,10 @@ TEST_F(WinScreenTest, TheRewardedAdPaysTheMultiplierUnderTheArrowOnlyWhenGranted
     }
 
     ads_->gift = Gift::Granted;
+    SetGold(1000);
     UIWinScreen* screen = OpenWin();
     Tap(screen->gameObject(), "BtnReward");
+    // The win's 30 and the rest of four times that after the ad.
     EXPECT_EQ(DataManager::Gold(), 1000 + 30 * 4);
     EXPECT_EQ(DataManager::CountAdsRewardWin(), 1);
     EXPECT_EQ(UIWinScreen::cacheCoinGet, 120);
@@ -197,7 +202,7 @@ TEST_F(WinScreenTest, AtTheDailyCapTheRewardButtonOnlyStopsTheArrow) {
     Tap(screen->gameObject(), "BtnReward");
     EXPECT_TRUE(ads_->giftShows.empty());
     EXPECT_TRUE(screen->barController->isStop);
-    EXPECT_EQ(DataManager::Gold(), 1000);
+    EXPECT_EQ(DataManager::Gold(), 1000 + 30) << "only the gold of the win";
     EXPECT_TRUE(Shown(screen->gameObject(), "BtnReward"));
     EXPECT_TRUE(Shown(screen->gameObject(), "BtnContinue"));
 }

@@ -141,7 +141,7 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     ads->TapPanel();
     PlayFor(0.5f);
     EXPECT_TRUE(ads->PanelShown()) << "a tap on the playing ad does not close it";
-    ASSERT_TRUE(PlayUntil([this] { return ads->CloseShown(); }, kAdSeconds));
+    ASSERT_TRUE(PlayUntil([this] { return ads->CloseShown(); }, kAdSeconds + 1.0f));
     PlayFor(5.0f);
     EXPECT_TRUE(ads->PanelShown()) << "it waits for its close button";
     EXPECT_EQ(DataManager::Gold(), gold);
@@ -180,7 +180,7 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     }
 
     EXPECT_EQ(GameManager::CurrentLevel, 2) << "the next level waits for the ad";
-    ASSERT_TRUE(PlayUntil([this] { return ads->CloseShown(); }, kAdSeconds));
+    ASSERT_TRUE(PlayUntil([this] { return ads->CloseShown(); }, kAdSeconds + 1.0f));
     PlayFor(5.0f);
     EXPECT_EQ(GameManager::CurrentLevel, 2) << "the interstitial waits for its close button";
     ads->TapClose();

@@ -81,6 +81,11 @@ TEST_F(SdkServicesRoadTest, AReturnFromTheBackgroundShowsTheResumeInterstitialWi
     ASSERT_TRUE(RunThroughSplash());
     ASSERT_NE(WaitForMenu(), nullptr);
     pack_offers::CloseAll(engine_, kDt);
+    // The first-open interstitial of the splash, watched and closed.
+    if (ads->PanelShown()) {
+        EXPECT_EQ(ads->PanelPlacement(), "full_splash");
+        ASSERT_TRUE(ads->WatchAndClose());
+    }
     ads->OpenGates();
     ads->facade()->loadFull4ThisTurn("full_default", false, 5, 0, false);
     ads->Run(1.0f);

@@ -171,6 +171,19 @@ public:
         EXPECT_TRUE(engine::ui::Click(s->btnClose->gameObject(), kStepSeconds / kFramesPerStep));
     }
 
+    // The player watches the ad on screen to its end and taps its close
+    // button; false when no ad is up or its close button does not come
+    // within maxSeconds.
+    bool WatchAndClose(float maxSeconds = 60.0f) {
+        if (!PanelShown()) return false;
+        for (float played = 0.0f; played < maxSeconds && !CloseShown(); played += kStepSeconds) Run(kStepSeconds);
+        if (!CloseShown()) return false;
+        auto* s = screen();
+        if (!engine::ui::Click(s->btnClose->gameObject(), kStepSeconds / kFramesPerStep)) return false;
+        Run(kStepSeconds);
+        return !PanelShown();
+    }
+
     // The placements the network was asked to show for a format.
     std::vector<std::string> Shown(const std::string& format) const {
         std::vector<std::string> placements;

@@ -24,6 +24,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/SDKManager.h"
+#include "tests/support/ads_world.h"
 #include "tests/support/app_world.h"
 #include "tools/autoplay/AutoPlayer.h"
 
@@ -158,7 +159,11 @@ TEST_F(AdsFacadeRoadTest, TheTimedPreloadAndAClosedInterstitialReachTheNetwork) 
     EXPECT_EQ(facade->countFullShowOfDay, 199);
     EXPECT_EQ(PlayerPrefs::GetInt(AdsHelper::kKeyCountShowFull), 199);
     const auto before = askedFor(admobFull);
-    ASSERT_TRUE(play([&states] { return states.size() >= 2; }, 8 * 60));
+    // The player watches it on the phone's ad screen and closes it.
+    ads_world::AdsWorld screen(engine_, clock, false);
+    ASSERT_TRUE(play([&screen] { return screen.PanelShown(); }, 2 * 60));
+    ASSERT_TRUE(screen.WatchAndClose());
+    ASSERT_TRUE(play([&states] { return states.size() >= 2; }, 60));
     EXPECT_EQ(states.back(), zentrik::sdk::AD_State::AD_CLOSE);
     // Two seconds after the close the network is asked for the next one.
     EXPECT_EQ(askedFor(admobFull), before);

@@ -1,8 +1,9 @@
 // The ads of the running game on the phone's ad screen: the win screen's x2
 // shows a rewarded ad through the ad wrapper, the panel naming its placement
-// is closed by a tap and the gold is doubled; the next won level, more than
-// 30 s after the reward, is followed by an interstitial, closed by a tap,
-// and the next level starts. With no ad to fill the x2, the player is told
+// takes taps without closing, is closed by its close button once its time
+// is over and the gold is doubled; the next won level, more than 30 s after
+// the reward, is followed by an interstitial, closed the same way, and the
+// next level starts. With no ad to fill the x2, the player is told
 // and gets nothing.
 
 #include <gtest/gtest.h>
@@ -43,19 +44,21 @@ using zentrik::sdk::AdsHelper;
 
 // The notice "No ads available!" in the player's language.
 constexpr const char* kNoAdsNotice = "No ads available right now. Please try again later!";
+// Seconds an ad plays before its close button shows.
+constexpr float kAdSeconds = 3.0f;
 
 class AdsOnScreenRoadTest : public AppWorld {
 protected:
     // A new player whose interstitials and win-screen x2 may start at
-    // level 1, with the win bar's multipliers all 2 and ads that stay on
-    // screen until tapped.
+    // level 1, with the win bar's multipliers all 2 and ads that play 3 s
+    // and then stay on screen until their close button is tapped.
     void StartNewPlayer(SimulatedAdNetwork::Script gift) {
         FreshDevice();
         PlayerPrefs::SetInt("cf_fullLevelStart", 1);
         PlayerPrefs::SetInt(ConfigManager::kKeyLevelActiveAdsWin, 1);
         PlayerPrefs::SetString(BarController::kKeyValueGoldWin, "[2, 2, 2, 2, 2]");
         SimulatedAdNetwork::Default().SetFormatScript("gift", gift);
-        SimulatedAdNetwork::Default().SetFormatScript("full", ads_world::Shows(60.0f));
+        SimulatedAdNetwork::Default().SetFormatScript("full", ads_world::Plays(kAdSeconds));
         StartApp();
         ASSERT_TRUE(RunThroughSplash());
         pack_offers::CloseAll(engine_, kDt);
@@ -108,7 +111,7 @@ protected:
 };
 
 TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTheAdScreen) {
-    StartNewPlayer(ads_world::Shows(60.0f));
+    StartNewPlayer(ads_world::Plays(kAdSeconds));
     AdsHelper* facade = AdsHelper::Instance.get();
     ASSERT_NE(facade, nullptr);
     ASSERT_NE(ads->screen(), nullptr) << "the phone's ad screen is in the first scene";
@@ -136,6 +139,13 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     PlayFor(1.0f);
     EXPECT_EQ(DataManager::Gold(), gold) << "nothing before the ad closes";
     ads->TapPanel();
+    PlayFor(0.5f);
+    EXPECT_TRUE(ads->PanelShown()) << "a tap on the playing ad does not close it";
+    ASSERT_TRUE(PlayUntil([this] { return ads->CloseShown(); }, kAdSeconds + 1.0f));
+    PlayFor(5.0f);
+    EXPECT_TRUE(ads->PanelShown()) << "it waits for its close button";
+    EXPECT_EQ(DataManager::Gold(), gold);
+    ads->TapClose();
     ASSERT_TRUE(PlayUntil([this] { return !ads->PanelShown(); }, 1.0f));
     ASSERT_TRUE(PlayUntil([gold] { return DataManager::Gold() > gold; }, 2.0f));
     // The win granted the reward; the ad adds a second one.
@@ -171,7 +181,10 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     }
 
     EXPECT_EQ(GameManager::CurrentLevel, 2) << "the next level waits for the ad";
-    ads->TapPanel();
+    ASSERT_TRUE(PlayUntil([this] { return ads->CloseShown(); }, kAdSeconds + 1.0f));
+    PlayFor(5.0f);
+    EXPECT_EQ(GameManager::CurrentLevel, 2) << "the interstitial waits for its close button";
+    ads->TapClose();
     ASSERT_TRUE(BoardOfLevel(3));
     EXPECT_FALSE(ads->PanelShown());
     EXPECT_EQ(ads->Shown("gift"), std::vector<std::string>{"gift_win_game_x2"});

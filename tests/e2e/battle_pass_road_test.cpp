@@ -41,6 +41,7 @@
 #include "shop/PackBattlePass.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/payment_sheet.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts
     engine_.RunFrames(10, kDt);
     ASSERT_FALSE(offer->packs.empty());
     ASSERT_TRUE(engine::ui::Click(offer->packs[0].buyButton->gameObject(), kDt));
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     ASSERT_TRUE(engine_.RunUntil([again] { return again->IsUnLockGift(EGiftBattlePass::Premium); }, 900, kDt));
     engine_.RunFrames(60, kDt);
     ASSERT_TRUE(screenRef);

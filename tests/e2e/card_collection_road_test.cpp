@@ -294,3 +294,36 @@ TEST_F(CardCollectionRoadTest, CardPacksOfAnOfferOpenWhenTheCollectionIsVisited)
     EXPECT_GE(owned, 6);
     EXPECT_EQ(tab->txtProcess->text(), std::to_string(owned) + "/81");
 }
+
+TEST_F(CardCollectionRoadTest, TheClaimButtonsAnswerOnlyWhileTheirPrizeCanBeClaimed) {
+    NewCollectionPanel* tab = OpenCollection();
+    ASSERT_NE(tab, nullptr);
+    const int gold = DataManager::Gold();
+    EXPECT_EQ(tab->txtProcess->text(), "0/81");
+    EXPECT_FALSE(tab->btnGetPrize->interactable()) << "nothing to claim: the album's claim is disabled";
+    engine::ui::Click(tab->btnGetPrize->gameObject(), kDt);
+    engine_.RunFrames(30, kDt);
+    EXPECT_EQ(engine::FindObjectOfType<PopupReceiveGift>(), nullptr);
+    EXPECT_EQ(DataManager::Gold(), gold);
+
+    Tap(tab->itemCollections[0]->ButtonItem());
+    engine::Ref<PopupCollectionTopic> topic(WaitForPopup<PopupCollectionTopic>(300, 20));
+    ASSERT_TRUE(topic);
+    EXPECT_EQ(topic->txtProcess->text(), "0/9");
+    EXPECT_FALSE(topic->btnPrize->interactable()) << "nothing to claim: the topic's claim is disabled";
+    Tap(topic->btnClose.get());
+    EXPECT_TRUE(engine_.RunUntil([&topic] { return !topic || !topic->isShowing(); }, 120, kDt));
+
+    // Topic 0 completed: its claim answers when its popup opens again.
+    OwnTopic(0);
+    Tap(tab->itemCollections[0]->ButtonItem());
+    topic = engine::Ref<PopupCollectionTopic>(WaitForPopup<PopupCollectionTopic>(300, 20));
+    ASSERT_TRUE(topic);
+    EXPECT_TRUE(topic->btnPrize->interactable());
+    Tap(topic->btnClose.get());
+    EXPECT_TRUE(engine_.RunUntil([&topic] { return !topic || !topic->isShowing(); }, 120, kDt));
+
+    // The whole album: the grand prize's claim answers at once.
+    for (int t = 0; t < 9; ++t) OwnTopic(t);
+    EXPECT_TRUE(tab->btnGetPrize->interactable());
+}

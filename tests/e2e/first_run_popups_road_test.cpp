@@ -61,7 +61,7 @@ TEST_F(FirstRunPopupsRoadTest, LanguageThenAgeThenTheInterstitialHandOverOnceAnd
     FreshDevice();
     PlayerPrefs::SetInt(SDKManager::kKeyShowLanguage, 3);
     PlayerPrefs::SetInt("cf_fullLevelStart", 1);
-    SimulatedAdNetwork::Default().SetFormatScript("full", ads_world::Shows(60.0f));
+    SimulatedAdNetwork::Default().SetFormatScript("full", ads_world::Plays(2.0f));
     StartApp();
     ads.emplace(engine_, clock, false);
     engine_.RunFrames(2, kDt);
@@ -101,7 +101,8 @@ TEST_F(FirstRunPopupsRoadTest, LanguageThenAgeThenTheInterstitialHandOverOnceAnd
     ASSERT_TRUE(PlayUntil([&] { return ads->PanelShown(); }, 3.0f));
     EXPECT_EQ(ads->PanelPlacement(), "full_chooseage");
     EXPECT_EQ(ads->Shown("full"), std::vector<std::string>{"full_chooseage"});
-    ads->TapPanel();
+    ASSERT_TRUE(PlayUntil([&] { return ads->CloseShown(); }, 3.0f)) << "the ad plays 2 s";
+    ads->TapClose();
     ASSERT_TRUE(PlayUntil([&] { return !ads->PanelShown(); }, 1.0f));
     PlayUntil([] { return false; }, 1.0f);
     EXPECT_EQ(handOvers, 1);

@@ -34,6 +34,7 @@
 #include "shop/PackShop.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/payment_sheet.h"
 #include "ui/TicketMiniShop.h"
 
 namespace {
@@ -81,11 +82,14 @@ protected:
         return nullptr;
     }
 
-    // Taps the card's buy button; true once the store has been asked.
+    // Taps the card's buy button and Buy on the store's payment sheet; true
+    // once the store has been asked and the player has paid.
     bool BuyByTap(BasePack& card) {
         const std::size_t asked = store.purchaseRequests().size();
         if (!engine::ui::Click(card.packs[0].buyButton->gameObject(), kDt)) return false;
-        return engine_.RunUntil([this, asked] { return store.purchaseRequests().size() > asked; }, 60, kDt);
+        if (!engine_.RunUntil([this, asked] { return store.purchaseRequests().size() > asked; }, 60, kDt))
+            return false;
+        return payment_sheet::TapBuy(engine_, kDt);
     }
 
     // Waits for the purchase's gift popup and taps its claim away.

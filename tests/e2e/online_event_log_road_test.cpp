@@ -42,6 +42,7 @@
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/payment_sheet.h"
 
 using Myapi::LogEventApi;
 
@@ -111,6 +112,7 @@ protected:
         if (!card) return false;
         const int gold = DataManager::Gold();
         if (!engine::ui::Click(card->packs[0].buyButton->gameObject(), kDt)) return false;
+        if (!payment_sheet::TapBuy(engine_, kDt)) return false;
         return engine_.RunUntil([gold] { return DataManager::Gold() > gold; }, 600, kDt);
     }
 

@@ -35,6 +35,7 @@
 #include "tests/support/pack_offers.h"
 #include "tests/support/app_world.h"
 #include "tests/support/button_icons.h"
+#include "tests/support/payment_sheet.h"
 #include "tools/autoplay/AutoPlayer.h"
 
 namespace {
@@ -168,6 +169,7 @@ TEST_F(PackOffersRoadTest, BuyingTheSubscriptionGrantsItsGoldAndIsKeptAcrossARes
     const int gold = DataManager::Gold();
     ASSERT_TRUE(engine::ui::Click(sub->packs[0].buyButton->gameObject(), kDt));
     EXPECT_EQ(store.purchaseRequests(), (std::vector<std::string>{"com.zentrik.ropes.vip_weekly"}));
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     EXPECT_EQ(DataManager::Gold(), gold) << "nothing before the store answers";
     UIReceiveGift* gift = WaitForGiftPopup();
     ASSERT_NE(gift, nullptr);
@@ -209,6 +211,7 @@ TEST_F(PackOffersRoadTest, APackBoughtUpToItsCapStaysAway) {
     EXPECT_EQ(starter->packs[0].txtXValue->text(), "x2");
     engine::Ref<BasePack> starterRef(starter);
     ASSERT_TRUE(engine::ui::Click(starter->packs[0].buyButton->gameObject(), kDt));
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     ASSERT_NE(WaitForGiftPopup(), nullptr);
     EXPECT_TRUE(!starterRef || starterRef->isDispose) << "sold out: the popup closes";
     ClaimGifts();
@@ -232,6 +235,7 @@ TEST_F(PackOffersRoadTest, APurchasePaidWhileTheGameWasStoppedCompletesOnceAtThe
     const int gold = DataManager::Gold();
     ASSERT_TRUE(engine::ui::Click(sub->packs[0].buyButton->gameObject(), kDt));
     // The player pays; the game stops before the store reports the order.
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     engine_.RunFrames(10, kDt);
     StopApp();
     ASSERT_EQ(store.UnconfirmedOrders().size(), 1u);

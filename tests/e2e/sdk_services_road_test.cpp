@@ -75,12 +75,17 @@ protected:
 TEST_F(SdkServicesRoadTest, AReturnFromTheBackgroundShowsTheResumeInterstitialWithTheGameFrozen) {
     ReturningPlayer(5);
     PlayerPrefs::SetInt("cf_open_ad_level_show", 1);
-    platform::ads::SimulatedAdNetwork::Default().SetFormatScript("full", ads_world::Shows(60.0f));
+    platform::ads::SimulatedAdNetwork::Default().SetFormatScript("full", ads_world::Plays(2.0f));
     StartApp();
     ads.emplace(engine_, clock, false);
     ASSERT_TRUE(RunThroughSplash());
     ASSERT_NE(WaitForMenu(), nullptr);
     pack_offers::CloseAll(engine_, kDt);
+    // The first-open interstitial of the splash, watched and closed.
+    if (ads->PanelShown()) {
+        EXPECT_EQ(ads->PanelPlacement(), "full_splash");
+        ASSERT_TRUE(ads->WatchAndClose());
+    }
     ads->OpenGates();
     ads->facade()->loadFull4ThisTurn("full_default", false, 5, 0, false);
     ads->Run(1.0f);
@@ -95,7 +100,8 @@ TEST_F(SdkServicesRoadTest, AReturnFromTheBackgroundShowsTheResumeInterstitialWi
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game waits behind the ad";
     EXPECT_EQ(SDKManager::Instance->flagTimeScale, 1);
 
-    ads->TapPanel();
+    ASSERT_TRUE(Play([&] { return ads->CloseShown(); }, 3.0f)) << "the ad plays 2 s";
+    ads->TapClose();
     ASSERT_TRUE(Play([&] { return !ads->PanelShown() && engine::Time::timeScale() == 1.0f; }, 3.0f));
     EXPECT_EQ(SDKManager::Instance->flagTimeScale, 0);
 }

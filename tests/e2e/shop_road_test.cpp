@@ -42,6 +42,7 @@
 #include "tests/support/ads_world.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/payment_sheet.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ TEST_F(ShopRoadTest, AGoldCardBoughtInTheShopGrantsItsGoldWithTheGiftPopupAndKee
     const int gold = DataManager::Gold();
     ASSERT_TRUE(engine::ui::Click(card->packs[0].buyButton->gameObject(), kDt));
     EXPECT_EQ(store.purchaseRequests(), (std::vector<std::string>{"com.zentrik.ropes.gold_pack_1"}));
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     UIReceiveGift* gift = nullptr;
     ASSERT_TRUE(engine_.RunUntil(
         [&gift] {

@@ -43,6 +43,7 @@
 #include "tests/support/app_world.h"
 #include "tests/support/button_icons.h"
 #include "tests/support/pack_offers.h"
+#include "tests/support/payment_sheet.h"
 
 namespace {
 
@@ -271,6 +272,7 @@ TEST_F(SkinsRoadTest, APremiumSkinIsBoughtThroughTheStoreAndLimitedSkinsAreNotSo
     EXPECT_EQ(gold->txtPriceIAP->text(), "$2.99");
     Tap(gold->objPrice[2].get());
     EXPECT_EQ(store.purchaseRequests(), std::vector<std::string>{kPremiumProduct});
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     PopUpNewItem* popup = Announcement();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->txtHeader->text(), "NEW ROPE UNLOCKED");
@@ -283,6 +285,7 @@ TEST_F(SkinsRoadTest, APremiumSkinIsBoughtThroughTheStoreAndLimitedSkinsAreNotSo
     ItemButton* crown = Cell(skins->listSkinPin, 7);
     ASSERT_NE(crown, nullptr);
     Tap(crown->objPrice[2].get());
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     popup = Announcement();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->txtHeader->text(), "NEW PIN UNLOCKED");
@@ -307,6 +310,7 @@ TEST_F(SkinsRoadTest, APremiumSkinPaidWhileTheGameWasStoppedIsGrantedOnceAtTheNe
     ASSERT_NE(zebra, nullptr);
     Tap(zebra->objPrice[2].get());
     // The player pays; the game stops before the store reports the order.
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     engine_.RunFrames(10, kDt);
     StopApp();
     ASSERT_EQ(store.UnconfirmedOrders().size(), 1u);

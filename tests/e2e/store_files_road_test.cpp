@@ -36,6 +36,7 @@
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/payment_sheet.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ protected:
         return nullptr;
     }
 
-    // Taps buy on the first gold card of the shop.
+    // Taps buy on the first gold card of the shop, and Buy on the store's
+    // payment sheet.
     void TapBuyGold() {
         MainScreenUI* menu = WaitForMenu();
         ASSERT_NE(menu, nullptr);
@@ -93,6 +95,7 @@ protected:
         GoldPack* card = GoldCard();
         ASSERT_NE(card, nullptr);
         ASSERT_TRUE(engine::ui::Click(card->packs[0].buyButton->gameObject(), kDt));
+        ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     }
 
     bool GiftShows() {

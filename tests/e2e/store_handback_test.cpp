@@ -13,6 +13,7 @@
 #include "shop/IPurchaseOwner.h"
 #include "shop/InappHelper.h"
 #include "tests/support/app_world.h"
+#include "tests/support/payment_sheet.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ TEST_F(StoreHandBackTest, AnOrderCompletedWhileTheGameWasStoppedReachesItsOwnerO
     EXPECT_EQ(service->getPrice("premium_item"), "US$ 3.49") << "the premium skin's price is the store's";
     ASSERT_TRUE(service->BuyPackage("gold_pack_2", "shop", [](const PurchaseCallback&) { FAIL(); }, "counter"));
     // The player pays; the game stops before the store reports the order.
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     engine_.RunFrames(10, kDt);
     StopApp();
     ASSERT_EQ(store.UnconfirmedOrders().size(), 1u);

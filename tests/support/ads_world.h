@@ -3,12 +3,15 @@
 // the ad facade with its networks over the phone's simulated ad network and
 // the phone's ad screen, with every interstitial start gate open and
 // generous daily caps. Tests script the network per case (fill, show
-// failure, reward, time on screen) and let it answer with Run.
+// failure, reward, playing time, who closes the ad) and let it answer with
+// Run.
 //
 //   ads_world::AdsWorld ads(engine_, clock);
 //   ads.Script("gift", ads_world::Shows(1.0f));
 //   ads.Ready();              // the networks are up and both formats loaded
-//   ... tap x2 ...; ads.Run(1.5f);
+//   ... tap x2 ...; ads.Run(1.5f);    // closed by the script
+//   ads.Script("full", ads_world::Plays(1.0f));
+//   ... win ...; ads.Run(1.5f); ads.TapClose();
 
 #include <gtest/gtest.h>
 
@@ -33,12 +36,21 @@ namespace ads_world {
 
 using platform::ads::SimulatedAdNetwork;
 
-// An ad unit that fills at once and stays on screen showSeconds.
-inline SimulatedAdNetwork::Script Shows(float showSeconds = 1.0f, bool reward = true) {
+// An ad unit that fills at once and plays showSeconds; then its close
+// button shows and the ad stays until the player taps it (TapClose).
+inline SimulatedAdNetwork::Script Plays(float showSeconds = 1.0f, bool reward = true) {
     SimulatedAdNetwork::Script script;
     script.loadSeconds = 0.0f;
     script.showSeconds = showSeconds;
     script.reward = reward;
+    return script;
+}
+
+// The same, watched by a player who closes it the moment its close button
+// shows: it is gone showSeconds after the show, with no tap.
+inline SimulatedAdNetwork::Script Shows(float showSeconds = 1.0f, bool reward = true) {
+    SimulatedAdNetwork::Script script = Plays(showSeconds, reward);
+    script.closedByScript = true;
     return script;
 }
 
@@ -139,11 +151,37 @@ public:
         auto* s = screen();
         return s && s->txtPlacement ? s->txtPlacement->text() : std::string();
     }
-    // The player taps the panel, through the input layer.
+    // Whether the ad's time is over and its close button shows.
+    bool CloseShown() const {
+        auto* s = screen();
+        return s && s->closeShown();
+    }
+    // The player taps the middle of the ad (not its close button), through
+    // the input layer: the panel takes the touch.
     void TapPanel() {
         auto* s = screen();
         ASSERT_TRUE(s && s->panel);
         EXPECT_TRUE(engine::ui::Click(s->panel.get(), kStepSeconds / kFramesPerStep));
+    }
+    // The player taps the ad's close button, through the input layer.
+    void TapClose() {
+        auto* s = screen();
+        ASSERT_TRUE(s && s->btnClose);
+        ASSERT_TRUE(CloseShown()) << "the ad still plays";
+        EXPECT_TRUE(engine::ui::Click(s->btnClose->gameObject(), kStepSeconds / kFramesPerStep));
+    }
+
+    // The player watches the ad on screen to its end and taps its close
+    // button; false when no ad is up or its close button does not come
+    // within maxSeconds.
+    bool WatchAndClose(float maxSeconds = 60.0f) {
+        if (!PanelShown()) return false;
+        for (float played = 0.0f; played < maxSeconds && !CloseShown(); played += kStepSeconds) Run(kStepSeconds);
+        if (!CloseShown()) return false;
+        auto* s = screen();
+        if (!engine::ui::Click(s->btnClose->gameObject(), kStepSeconds / kFramesPerStep)) return false;
+        Run(kStepSeconds);
+        return !PanelShown();
     }
 
     // The placements the network was asked to show for a format.

@@ -1,9 +1,12 @@
 #include "ad_networks/SimulatedAdScreen.h"
 
+#include <cmath>
+
 #include <glm/vec4.hpp>
 
 #include "ad_networks/AdsSimulatedNetwork.h"
 #include "engine/loop/Time.h"
+#include "engine/text/Format.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -24,6 +27,10 @@ constexpr float kAdHintDrop = -220.0f;
 constexpr int kAdTitleFontSize = 64;
 constexpr int kAdPlacementFontSize = 48;
 constexpr int kAdHintFontSize = 36;
+// The close button in the top right corner, as real ads place it (canvas
+// units: its side, and its centre's distance from both edges).
+constexpr float kAdCloseSize = 110.0f;
+constexpr float kAdCloseInset = 90.0f;
 
 } // namespace
 
@@ -32,10 +39,10 @@ SimulatedAdScreen* SimulatedAdScreen::Build(engine::Transform* parent) {
                                                  kCanvasOrder, parent);
     auto* screen = canvas.go()->AddComponent<SimulatedAdScreen>();
     engine::Ref<SimulatedAdScreen> self(screen);
+    // The panel catches every touch but answers none: the ad is not closed
+    // by a tap on it.
     engine::ui::Node panel(canvas, "AdPanel");
-    panel.Stretch().Image({}, kAdPanelColor).Button([self] {
-        if (self) self->CloseAd();
-    });
+    panel.Stretch().Image({}, kAdPanelColor);
     engine::ui::Node title(panel, "TxtTitle");
     title.Rect({0.5f, 0.5f}, {kAdTextWidth, kAdTextHeight}, {0.0f, kAdTitleLift})
         .Text(kTitleFull, kAdTitleFontSize, engine::TextAnchor::MiddleCenter);
@@ -45,11 +52,20 @@ SimulatedAdScreen* SimulatedAdScreen::Build(engine::Transform* parent) {
         .Text("", kAdPlacementFontSize, engine::TextAnchor::MiddleCenter);
     engine::ui::Node hint(panel, "TxtHint");
     hint.Rect({0.5f, 0.5f}, {kAdTextWidth, kAdTextHeight}, {0.0f, kAdHintDrop})
-        .Text(kHint, kAdHintFontSize, engine::TextAnchor::MiddleCenter);
+        .Text("", kAdHintFontSize, engine::TextAnchor::MiddleCenter);
+    engine::ui::Node close(panel, "BtnClose");
+    close.Rect({1.0f, 1.0f}, {kAdCloseSize, kAdCloseSize}, {-kAdCloseInset, -kAdCloseInset})
+        .Image("btn_close")
+        .Button([self] {
+            if (self) self->CloseAd();
+        });
+    close.go()->SetActive(false);
     panel.go()->SetActive(false);
     screen->panel = panel.go();
     screen->txtTitle = title.text();
     screen->txtPlacement = placement.text();
+    screen->txtHint = hint.text();
+    screen->btnClose = close.button();
     return screen;
 }
 
@@ -57,8 +73,12 @@ platform::ads::SimulatedAdNetwork& SimulatedAdScreen::net() const {
     return network ? *network : platform::ads::SimulatedAdNetwork::Default();
 }
 
+bool SimulatedAdScreen::closeShown() const {
+    return showId_ != 0 && btnClose && btnClose->gameObject()->activeSelf();
+}
+
 void SimulatedAdScreen::CloseAd() {
-    if (showId_ == 0) return;
+    if (!closeShown()) return;
     net().CloseShow(showId_);
     Follow();
 }
@@ -67,7 +87,21 @@ void SimulatedAdScreen::Update() {
     Follow();
     if (showId_ == 0) return;
     onScreenFor_ += engine::Time::unscaledDeltaTime();
-    if (const auto ad = net().OnScreen(); ad && onScreenFor_ >= ad->showSeconds) CloseAd();
+    const auto ad = net().OnScreen();
+    if (!ad) return;
+    ShowTimeLeft(ad->showSeconds);
+    // A scripted player taps the close button as soon as it shows (even when
+    // the network never reports the close).
+    if (ad->closedByScript && closeShown()) CloseAd();
+}
+
+void SimulatedAdScreen::ShowTimeLeft(float showSeconds) {
+    const float left = showSeconds - onScreenFor_;
+    const bool over = left <= 0.0f;
+    if (engine::Button* close = btnClose.get()) close->gameObject()->SetActive(over);
+    if (engine::Text* hint = txtHint.get())
+        hint->set_text(over ? std::string(kHintDone)
+                            : engine::Format(kHintPlaying, static_cast<int>(std::ceil(left))));
 }
 
 void SimulatedAdScreen::Follow() {
@@ -80,6 +114,9 @@ void SimulatedAdScreen::Follow() {
         if (txtTitle)
             txtTitle->set_text(ad->format == AdsSimulatedNetwork::kFormatGift ? kTitleGift : kTitleFull);
         if (txtPlacement) txtPlacement->set_text(ad->placement);
+        ShowTimeLeft(ad->showSeconds);
+    } else if (engine::Button* close = btnClose.get()) {
+        close->gameObject()->SetActive(false);
     }
     if (panel) panel->SetActive(ad.has_value());
 }

@@ -117,7 +117,9 @@ void NewCollectionPanel::Initialize(MainScreenUI* screen) {
     ResUI::InitAll(resUis, dataResourcesGrandPrize);
     engine::Ref<NewCollectionPanel> self(this);
     itemToken_ = DataManager::OnItemDataModified.Subscribe([self](const ItemData& item) {
-        if (self && (item.itemType == ItemType::Card || item.itemType == ItemType::CardPack)) self->dirty_ = true;
+        if (!self || (item.itemType != ItemType::Card && item.itemType != ItemType::CardPack)) return;
+        self->dirty_ = true;
+        self->CheckPrizeButton();
     });
     if (engine::Button* button = btnInfo.get())
         button->onClick.AddListener([self] {
@@ -165,6 +167,16 @@ void NewCollectionPanel::CheckProcess() {
             row->CountNewCard();
         }
     UIExtention::SetValue(txtStar.get(), engine::Format("{0}", CollectionCardManager::NumStar()));
+    CheckPrizeButton();
+}
+
+void NewCollectionPanel::CheckPrizeButton() {
+    engine::Button* button = btnGetPrize.get();
+    if (!button) return;
+    const CollectionItemContainerSO* album = CollectionCardManager::Album();
+    const int all = album ? static_cast<int>(album->collectionCardDatas.size()) : 0;
+    const bool complete = all > 0 && CollectionCardManager::OwnedCards() >= all;
+    button->set_interactable(complete || IS_GET_PRIZE());
 }
 
 void NewCollectionPanel::Update() {

@@ -64,8 +64,12 @@ public:
     // card packs waiting in the inventory then open one popup at a time.
     void Active() override;
     void DisposePanel() override {}
-    // The album total, every row's progress and new-card badge, the stars.
+    // The album total, every row's progress and new-card badge, the stars,
+    // and the grand prize's claim button.
     void CheckProcess();
+    // The grand prize's claim button answers only while it can act: the
+    // album is complete (it pays) or its prize was taken (it says so).
+    void CheckPrizeButton();
     void OnGetGrandPrize();
     void InfoButton();
     void StarButton();

@@ -96,6 +96,10 @@ void PopupCollectionTopic::SetUp(CollectionTopic topic) {
     if (engine::Image* bar = imgFillProcess.get()) bar->set_fillAmount(fill);
     if (engine::GameObject* tick = tickObj.get()) tick->SetActive(fill >= 1.0f);
     if (engine::GameObject* bar = processObj.get()) bar->SetActive(fill < 1.0f);
+    // The prize button answers only while it can act: the topic is complete
+    // (it pays) or its prize was taken (it says so).
+    if (engine::Button* button = btnPrize.get())
+        button->set_interactable(fill >= 1.0f || CollectionTopicData::IsGetPrize(topic));
 }
 
 void PopupCollectionTopic::SetUp(const DataResource& prize) {

@@ -38,6 +38,7 @@
 #include "sdk/SDKManager.h"
 #include "sdk/SDKUpdate.h"
 #include "shop/InappHelper.h"
+#include "shop/SimulatedPaymentSheet.h"
 
 namespace {
 
@@ -229,6 +230,9 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("AdjustHelper", sdkObject->transform())->AddComponent<zentrik::sdk::AdjustHelper>();
     engine::GameObject::Create("FBHelper", sdkObject->transform())->AddComponent<zentrik::sdk::FBHelper>();
     engine::GameObject::Create("InappHelper", sdkObject->transform())->AddComponent<zentrik::sdk::InappHelper>();
+    // The phone's payment sheet of the store's purchases, above everything
+    // the game draws.
+    zentrik::sdk::SimulatedPaymentSheet::Build(sdkObject->transform());
     // The analytics service's component (events, ad revenue) and the game's
     // own event log with its upload to the ingestion service.
     engine::GameObject::Create("FIRhelper", sdkObject->transform())->AddComponent<zentrik::sdk::FIRhelper>();

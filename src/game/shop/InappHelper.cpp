@@ -597,10 +597,13 @@ void InappHelper::getMemPrice() {
         if (PkgObject* entry = listCurr_.findBySku(sku); entry && price.is_string()) entry->price = price.get<std::string>();
 }
 
-void InappHelper::RestorePurchases() {
+void InappHelper::RestorePurchases() { RestorePurchases(nullptr); }
+
+void InappHelper::RestorePurchases(IStore::RestoreCallback done) {
     engine::Log::Info(kLog + "RestorePurchases Click");
-    IStore::Current().RestoreTransactions([](bool success, const std::string& error) {
+    IStore::Current().RestoreTransactions([done = std::move(done)](bool success, const std::string& error) {
         engine::Log::Info(engine::Format(kLog + "OnTransactionsRestored={0} error={1}", success, error));
+        if (done) done(success, error);
     });
 }
 

@@ -109,6 +109,9 @@ public:
     void getMemPrice();
 
     void RestorePurchases();
+    // The same; done (when set) then hears the store's answer, for the
+    // screen that tells the player.
+    void RestorePurchases(platform::store::IStore::RestoreCallback done);
     void onclickPolicy();
     void onclickTermsofuse();
 

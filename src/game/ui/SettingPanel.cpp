@@ -1,10 +1,7 @@
 #include "ui/SettingPanel.h"
 
-#include "engine/core/Log.h"
-#include "shop/InappHelper.h"
+#include "ui/SettingStoreActions.h"
 #include "ui/SettingView.h"
-
-using zentrik::sdk::InappHelper;
 
 void SettingPanel::Initialize(MainScreenUI* screen) {
     MenuTabPanel::Initialize(screen);
@@ -29,18 +26,6 @@ void SettingPanel::DisposePanel() {
     if (SettingView* view = _settingView.get()) view->set_isShowing(false);
 }
 
-void SettingPanel::ReStorePucharse() {
-    if (InappHelper* store = InappHelper::Instance()) {
-        store->RestorePurchases();
-        return;
-    }
-    engine::Log::Warning("SettingPanel: no store service, nothing to restore");
-}
+void SettingPanel::ReStorePucharse() { setting_store::Restore(); }
 
-void SettingPanel::PrivacyPolicy() {
-    if (InappHelper* store = InappHelper::Instance()) {
-        store->onclickPolicy();
-        return;
-    }
-    engine::Log::Warning("SettingPanel: no store service, no privacy page");
-}
+void SettingPanel::PrivacyPolicy() { setting_store::OpenPolicy(); }

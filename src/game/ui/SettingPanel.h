@@ -19,8 +19,9 @@ public:
     void Active() override;
     void DisposePanel() override;
 
-    // Asks the store to restore the player's earlier purchases.
+    // Asks the store to restore the player's earlier purchases and tells
+    // the player its answer.
     void ReStorePucharse();
-    // Opens the privacy-policy page.
+    // Opens the privacy-policy page and tells the player its address.
     void PrivacyPolicy();
 };

@@ -61,7 +61,7 @@ bool SimulatedAdNetwork::Show(const std::string& format, const std::string& unit
         if (--held->second == 0) loaded_.erase(held);
         showId = ++lastShowId_;
         RunningShow& show = shows_[showId];
-        show.ad = {showId, format, unitId, placement, script.showSeconds};
+        show.ad = {showId, format, unitId, placement, script.showSeconds, script.closedByScript};
         show.script = script;
         show.answer = answer;
         show.onScreen = !script.showFails && format != kFormatBanner;
@@ -72,8 +72,12 @@ bool SimulatedAdNetwork::Show(const std::string& format, const std::string& unit
     } else {
         events.push_back({ShowEvent::Shown, 0.0, 0.0f, showId});
         events.push_back({ShowEvent::Paid, script.paidValue, 0.0f, showId});
-        if (script.reward) events.push_back({ShowEvent::Rewarded, 0.0, script.showSeconds, showId});
-        if (script.reportClose) events.push_back({ShowEvent::Closed, 0.0, script.showSeconds, showId});
+        // Only a scripted player closes the ad by itself; otherwise the
+        // reward and the close wait for CloseShow.
+        if (script.closedByScript && script.reward)
+            events.push_back({ShowEvent::Rewarded, 0.0, script.showSeconds, showId});
+        if (script.closedByScript && script.reportClose)
+            events.push_back({ShowEvent::Closed, 0.0, script.showSeconds, showId});
     }
     thread_.Post([events = std::move(events), answer = std::move(answer)] {
         if (answer) answer(events);

@@ -6,11 +6,13 @@
 // its close is ever reported, and the value an impression is paid. An ad
 // is shown only after a load filled it, and a show uses it up.
 //
-// A full-screen ad that went on screen stays there until the player closes
-// it (CloseShow: the phone's ad screen was tapped) or its scripted time
-// ran out; its events carry the show's id, and the receiver lets each one
-// through Accept, so a show reports its reward and its close at most once
-// however it ended.
+// A full-screen ad that went on screen plays for its scripted time, then
+// shows its close button and stays there until the player closes it
+// (CloseShow: the close button of the phone's ad screen was tapped), as a
+// real network's ads do; a script may stand in for that player and close
+// the ad as soon as its time is over. Its events carry the show's id, and
+// the receiver lets each one through Accept, so a show reports its reward
+// and its close at most once however it ended.
 //
 // Requests are answered on the network's own thread, as a real network's
 // are; every answer carries the delay (seconds) after which the network
@@ -48,10 +50,17 @@ public:
         bool showFails = false;
         // A rewarded ad grants its reward before it closes.
         bool reward = true;
-        // Seconds on screen before the player closes it; false for
-        // reportClose: the close never arrives.
+        // Seconds the ad plays before its close button shows (a rewarded
+        // ad has earned its reward by then).
         float showSeconds = 5.0f;
+        // The network reports the close; false: the close never arrives.
         bool reportClose = true;
+        // A scripted player who closes the ad the moment its close button
+        // shows: the reward and the close arrive showSeconds after the show
+        // with no tap (and the phone's ad screen takes the ad away then,
+        // even when its close is never reported). Off, the ad stays on
+        // screen until CloseShow.
+        bool closedByScript = false;
         // What an impression is paid (USD).
         double paidValue = 0.0;
     };
@@ -96,8 +105,10 @@ public:
         std::string format;
         std::string unitId;
         std::string placement;
-        // Seconds it stays before the player closes it.
+        // Seconds it plays before its close button shows.
         float showSeconds = 0.0f;
+        // A scripted player closes it the moment its close button shows.
+        bool closedByScript = false;
     };
     using LoadCallback = std::function<void(const LoadAnswer&)>;
     using ShowCallback = std::function<void(const std::vector<ShowAnswer>&)>;

@@ -68,10 +68,12 @@ void SimulatedStore::Initialize(const std::string& /*environment*/, DoneCallback
 }
 
 void SimulatedStore::Connect(DoneCallback done) {
-    // A new connection starts a new session of the store: nothing fetched yet.
+    // A new connection starts a new session of the store: nothing fetched
+    // yet, and no sheet of an earlier session (which paid nothing) stays.
     connected_ = false;
     fetched_.reset();
     inFlight_.clear();
+    sheetOrder_.reset();
     After(connectSeconds, [this, done = std::move(done)] {
         connected_ = !connectError.has_value();
         if (done) done(connectError);
@@ -156,14 +158,63 @@ void SimulatedStore::Purchase(const std::string& productId) {
     }
     order.info = "{\"orderId\":\"" + order.transactionID + "\",\"productId\":\"" + productId + "\"}";
 
-    if (!connected_ || !product || !product->availableToPurchase) {
-        const PurchaseFailureReason reason =
-            connected_ ? PurchaseFailureReason::ProductUnavailable : PurchaseFailureReason::PurchasingUnavailable;
+    if (!connected_ || !product || !product->availableToPurchase || sheetOrder_) {
+        // Refused without a sheet; the store takes one purchase at a time.
+        const PurchaseFailureReason reason = !connected_   ? PurchaseFailureReason::PurchasingUnavailable
+                                             : sheetOrder_ ? PurchaseFailureReason::ExistingPurchasePending
+                                                           : PurchaseFailureReason::ProductUnavailable;
         After(purchaseSeconds, [this, order, reason] {
             if (handlers_.purchaseFailed) handlers_.purchaseFailed(FailedOrder{order, reason});
         });
         return;
     }
+    // The sheet goes up and waits for its answer; nothing is paid yet.
+    sheetOrder_ = order;
+    switch (sheetAnswer) {
+    case SheetAnswer::Player: break;
+    case SheetAnswer::Buy: AnswerSheet(true); break;
+    case SheetAnswer::Cancel: AnswerSheet(false); break;
+    }
+}
+
+std::optional<SimulatedStore::PaymentSheet> SimulatedStore::OpenSheet() const {
+    if (!sheetOrder_ || sheetOrder_->cart.empty() || !sheetOrder_->cart.front().product) return std::nullopt;
+    const Product& product = *sheetOrder_->cart.front().product;
+    return PaymentSheet{product.definition.id, product.metadata.localizedPriceString};
+}
+
+bool SimulatedStore::AnswerSheet(bool buy) {
+    if (!sheetOrder_) return false;
+    const Order order = std::move(*sheetOrder_);
+    sheetOrder_.reset();
+    if (!buy) {
+        After(cancelSeconds, [this, order] {
+            if (handlers_.purchaseFailed)
+                handlers_.purchaseFailed(FailedOrder{order, PurchaseFailureReason::UserCancelled});
+        });
+        return true;
+    }
+    if (!connected_) {
+        // The connection dropped while the sheet was up: nothing is paid.
+        After(purchaseSeconds, [this, order] {
+            if (handlers_.purchaseFailed)
+                handlers_.purchaseFailed(FailedOrder{order, PurchaseFailureReason::PurchasingUnavailable});
+        });
+        return true;
+    }
+    Settle(order);
+    return true;
+}
+
+bool SimulatedStore::DismissSheet() {
+    if (!sheetOrder_) return false;
+    const Order order = std::move(*sheetOrder_);
+    sheetOrder_.reset();
+    if (handlers_.purchaseFailed) handlers_.purchaseFailed(FailedOrder{order, PurchaseFailureReason::UserCancelled});
+    return true;
+}
+
+void SimulatedStore::Settle(const Order& order) {
     switch (purchaseOutcome) {
     case PurchaseOutcome::Pending: {
         // The player has paid: the order is kept until it is confirmed.

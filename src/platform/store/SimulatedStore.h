@@ -7,15 +7,20 @@
 // end a purchase pending, failed with a reason, deferred or not at all, to
 // fail a confirmation and to drop the connection.
 //
-// A purchase is paid at once when it is asked for: the order goes into the
-// file kOrdersFile of the persistent data folder (through a temporary file
-// and a rename) and stays there until it is confirmed. The pending report
-// follows after purchaseSeconds, so a game stopped in between finds the
-// order again: the next fetch of existing orders reports every unconfirmed
+// A purchase opens the store's payment sheet over the app (product, price,
+// Buy, Cancel; the phone's screen draws it and hands the player's answer to
+// AnswerSheet). Nothing is paid while the sheet waits. Cancel reports the
+// purchase failed by the user's cancel. Buy pays at once: the order goes
+// into the file kOrdersFile of the persistent data folder (through a
+// temporary file and a rename) and stays there until it is confirmed. The
+// pending report follows after purchaseSeconds, so a game stopped in
+// between finds the order again: the next fetch of existing orders reports every unconfirmed
 // order and then hands each back as pending, as a phone's store does. The
 // file is kept with a last good copy (engine/io/GoodCopy.h): an orders file
 // that is not a list of orders is kept aside and the copy read in its
-// place, so paid orders are not forgotten. A malformed order is skipped,
+// place, so paid orders are not forgotten. A sheet still open when the app
+// goes (or the store connects anew) has paid nothing and is dropped. A
+// malformed order is skipped,
 // and a member of the wrong type ("test":1, "available":"yes" in the
 // product table) reads as its default, each with one line.
 
@@ -38,14 +43,25 @@ public:
     // The most the orders file may hold (bytes): a few thousand orders.
     static constexpr std::size_t kMaxOrdersFileBytes = 1 << 20;
     // Delays of the answers, in seconds of real time: a phone's store takes
-    // a moment to connect and list its products, and the player a moment to
-    // pay in the store's sheet.
+    // a moment to connect and list its products, to take the payment after
+    // Buy, and to close its sheet after Cancel.
     static constexpr float kConnectSeconds = 0.5f;
     static constexpr float kFetchSeconds = 0.3f;
     static constexpr float kPurchaseSeconds = 1.5f;
+    static constexpr float kCancelSeconds = 0.2f;
     static constexpr float kConfirmSeconds = 0.2f;
 
+    // What the store does once the player has tapped Buy.
     enum class PurchaseOutcome { Pending, Failed, Deferred, Silent };
+    // Who answers the payment sheet: the player's tap on it (the phone's
+    // way), or the script at once.
+    enum class SheetAnswer { Player, Buy, Cancel };
+
+    // The payment sheet on screen.
+    struct PaymentSheet {
+        std::string productId;
+        std::string priceText;
+    };
 
     struct ProductInfo {
         std::string priceText;
@@ -69,15 +85,26 @@ public:
     void FetchPurchases() override;
     void RestoreTransactions(RestoreCallback callback) override;
 
+    // The payment sheet waiting for the player; none when no purchase asks.
+    std::optional<PaymentSheet> OpenSheet() const;
+    // The player's answer on the sheet: Buy (true) or Cancel. False when no
+    // sheet is open.
+    bool AnswerSheet(bool buy);
+    // Takes the sheet away unanswered (the app goes): nothing was paid, and
+    // the game hears at once that the user cancelled. False when none is open.
+    bool DismissSheet();
+
     // The script.
     float connectSeconds = kConnectSeconds;
     float fetchSeconds = kFetchSeconds;
     float purchaseSeconds = kPurchaseSeconds;
+    float cancelSeconds = kCancelSeconds;
     float confirmSeconds = kConfirmSeconds;
     std::optional<std::string> initializeError;
     std::optional<std::string> connectError;
     std::optional<std::string> productsFetchError;
     std::optional<std::string> purchasesFetchError;
+    SheetAnswer sheetAnswer = SheetAnswer::Player;
     PurchaseOutcome purchaseOutcome = PurchaseOutcome::Pending;
     PurchaseFailureReason failureReason = PurchaseFailureReason::UserCancelled;
     // A failed order names no product.
@@ -112,6 +139,11 @@ private:
     Product MakeProduct(const std::string& id, ProductType type) const;
     std::string NextTransactionId();
     bool WriteOrders(const std::vector<Order>& orders) const;
+    // Buy on the sheet: the scripted outcome of the order.
+    void Settle(const Order& order);
+
+    // The purchase whose sheet is open.
+    std::optional<Order> sheetOrder_;
 
     StoreHandlers handlers_;
     // The product table, read from the resource on first use.

@@ -121,7 +121,12 @@ TEST_F(AdsSimulatedNetworkTest, InterstitialShowAndClose) {
     EXPECT_FALSE(adapter->showFull("full_default", 0.0f, false, Note()));
     Pass(0);
     EXPECT_EQ(states, States{AD_State::AD_SHOW});
-    Pass(5000);
+    Pass(60000);
+    EXPECT_EQ(states, States{AD_State::AD_SHOW}) << "it stays until the player closes it";
+    const auto ad = network.OnScreen();
+    ASSERT_TRUE(ad);
+    EXPECT_TRUE(network.CloseShow(ad->showId));
+    Pass(0);
     EXPECT_EQ(states, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(adapter->getFullLoaded("full_default"), 0);
@@ -136,10 +141,13 @@ TEST_F(AdsSimulatedNetworkTest, RewardedResults) {
         bool rewardPending = false;
     };
     const Case cases[] = {
-        {"rewarded", {}, {AD_State::AD_SHOW, AD_State::AD_REWARD_OK, AD_State::AD_CLOSE}},
-        {"closed early", {.reward = false}, {AD_State::AD_SHOW, AD_State::AD_REWARD_FAIL, AD_State::AD_CLOSE}},
+        // A scripted player closes each ad as soon as it may.
+        {"rewarded", {.closedByScript = true}, {AD_State::AD_SHOW, AD_State::AD_REWARD_OK, AD_State::AD_CLOSE}},
+        {"closed early",
+         {.reward = false, .closedByScript = true},
+         {AD_State::AD_SHOW, AD_State::AD_REWARD_FAIL, AD_State::AD_CLOSE}},
         {"failed to show", {.showFails = true}, {AD_State::AD_REWARD_FAIL, AD_State::AD_SHOW_FAIL}},
-        {"close never reported", {.reportClose = false}, {AD_State::AD_SHOW}, true},
+        {"close never reported", {.reportClose = false, .closedByScript = true}, {AD_State::AD_SHOW}, true},
     };
     AdsSimulatedNetwork* adapter = nullptr;
     for (const Case& c : cases) {
@@ -221,8 +229,9 @@ TEST_F(AdsSimulatedNetworkTest, OnlyAShownFullScreenAdIsOnScreen) {
     EXPECT_EQ(states, States{AD_State::AD_SHOW_FAIL});
     EXPECT_FALSE(network.OnScreen()) << "neither a failed show nor a banner takes the screen";
 
-    // A timed close takes the ad off the screen; the latest show is on top.
-    network.SetScript("full", "unit-a", {.showSeconds = 2.0f});
+    // A scripted player's close takes the ad off the screen; the latest
+    // show is on top.
+    network.SetScript("full", "unit-a", {.showSeconds = 2.0f, .closedByScript = true});
     adapter->loadFull("full_default", nullptr);
     Pass(1000);
     ASSERT_TRUE(adapter->showFull("full_lose_game", 0.0f, false, Note()));

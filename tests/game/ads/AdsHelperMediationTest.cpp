@@ -86,9 +86,12 @@ protected:
     SimulatedAdNetwork& net = SimulatedAdNetwork::Default();
 };
 
+// An ad that fills and, watched by a scripted player, closes as soon as it
+// has played showSeconds.
 SimulatedAdNetwork::Script Filled(float showSeconds = 2.0f) {
     SimulatedAdNetwork::Script script;
     script.showSeconds = showSeconds;
+    script.closedByScript = true;
     return script;
 }
 

@@ -345,26 +345,29 @@ TEST_F(AdWrapperTest, WithoutTheFacadeEveryRequestAnswersAsForNoAd) {
     }
 }
 
-TEST_F(AdWrapperTest, TheAdScreenNamesThePlacementAndATapClosesTheAd) {
+TEST_F(AdWrapperTest, TheAdScreenNamesThePlacementAndOnlyItsCloseButtonClosesTheAd) {
     struct Case {
         const char* name;
         bool gift;
         bool reward;
-        bool tap;
+        // A scripted player closes the ad as soon as it may be closed;
+        // otherwise the test's player taps.
+        bool byScript;
         std::vector<AD_State> told;
     };
     const Case cases[] = {
-        {"rewarded, tapped", true, true, true, {AD_State::AD_REWARD_OK}},
-        {"rewarded, timed out", true, true, false, {AD_State::AD_REWARD_OK}},
-        {"no reward, tapped", true, false, true, {AD_State::AD_REWARD_FAIL}},
-        {"interstitial, tapped", false, false, true, {}},
-        {"interstitial, timed out", false, false, false, {}},
+        {"rewarded, closed by the player", true, true, false, {AD_State::AD_REWARD_OK}},
+        {"rewarded, closed by the script", true, true, true, {AD_State::AD_REWARD_OK}},
+        {"no reward, closed by the player", true, false, false, {AD_State::AD_REWARD_FAIL}},
+        {"interstitial, closed by the player", false, false, false, {}},
+        {"interstitial, closed by the script", false, false, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AdsHelperWrapper::ResetState();
         world_.reset();
-        ads_world::AdsWorld& ads = Ads(ads_world::Shows(10.0f, c.reward), ads_world::Shows(10.0f));
+        const auto script = c.byScript ? ads_world::Shows : ads_world::Plays;
+        ads_world::AdsWorld& ads = Ads(script(10.0f, c.reward), script(10.0f, true));
         ASSERT_NE(ads.screen(), nullptr);
         EXPECT_FALSE(ads.PanelShown());
         std::vector<AD_State> got;
@@ -377,19 +380,28 @@ TEST_F(AdWrapperTest, TheAdScreenNamesThePlacementAndATapClosesTheAd) {
         ASSERT_TRUE(ads.PanelShown());
         EXPECT_EQ(ads.PanelPlacement(), c.gift ? "gift_free_gold" : "full_win_game");
         EXPECT_EQ(ads.screen()->txtTitle->text(), c.gift ? "Rewarded ad" : "Interstitial ad");
-        if (c.tap) {
+        EXPECT_EQ(ads.screen()->txtHint->text(), "Ad ends in 10 s");
+        EXPECT_FALSE(ads.CloseShown()) << "no close button while the ad plays";
+        ads.TapPanel();
+        ads.Run(9.0f);
+        EXPECT_TRUE(ads.PanelShown()) << "a tap on the ad does not close it";
+        EXPECT_TRUE(got.empty());
+        EXPECT_EQ(closed, 0);
+        ads.Run(1.0f);
+        if (!c.byScript) {
+            ASSERT_TRUE(ads.CloseShown()) << "its time is over";
+            EXPECT_EQ(ads.screen()->txtHint->text(), zentrik::sdk::SimulatedAdScreen::kHintDone);
             ads.TapPanel();
-            ads.Run(0.3f);
-        } else {
-            ads.Run(9.0f);
-            EXPECT_TRUE(ads.PanelShown()) << "on screen for its whole time";
+            ads.Run(30.0f);
+            EXPECT_TRUE(ads.PanelShown()) << "it waits for its close button";
             EXPECT_TRUE(got.empty());
-            ads.Run(1.0f);
+            ads.TapClose();
+            ads.Run(0.3f);
         }
         EXPECT_FALSE(ads.PanelShown());
         EXPECT_EQ(got, c.told);
         EXPECT_EQ(closed, c.gift ? 0 : 1);
-        // The network's own timed close comes later and changes nothing.
+        // The network's own timed reports come later and change nothing.
         ads.Run(10.0f);
         EXPECT_EQ(got, c.told);
         EXPECT_EQ(closed, c.gift ? 0 : 1);
@@ -398,16 +410,26 @@ TEST_F(AdWrapperTest, TheAdScreenNamesThePlacementAndATapClosesTheAd) {
 }
 
 TEST_F(AdWrapperTest, TheAdScreenClosesAnAdWhoseCloseIsNeverReported) {
-    SimulatedAdNetwork::Script silent = ads_world::Shows(2.0f);
-    silent.reportClose = false;
-    ads_world::AdsWorld& ads = Ads(ads_world::Shows(), silent);
-    int closed = 0;
-    ASSERT_TRUE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
-    ads.Run(1.0f);
-    EXPECT_TRUE(ads.PanelShown());
-    ads.Run(1.5f);
-    EXPECT_FALSE(ads.PanelShown()) << "the player closed it after its time";
-    EXPECT_EQ(closed, 0) << "the network never said so";
+    for (const bool byScript : {false, true}) {
+        SCOPED_TRACE(byScript ? "closed by the script" : "closed by the player");
+        AdsHelperWrapper::ResetState();
+        world_.reset();
+        SimulatedAdNetwork::Script silent = byScript ? ads_world::Shows(2.0f) : ads_world::Plays(2.0f);
+        silent.reportClose = false;
+        ads_world::AdsWorld& ads = Ads(ads_world::Shows(), silent);
+        int closed = 0;
+        ASSERT_TRUE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
+        ads.Run(1.0f);
+        EXPECT_TRUE(ads.PanelShown());
+        ads.Run(1.5f);
+        if (!byScript) {
+            EXPECT_TRUE(ads.PanelShown()) << "it waits for its close button";
+            ads.TapClose();
+            ads.Run(0.3f);
+        }
+        EXPECT_FALSE(ads.PanelShown()) << "the player closed it after its time";
+        EXPECT_EQ(closed, 0) << "the network never said so";
+    }
 }
 
 } // namespace

@@ -40,6 +40,8 @@ protected:
     void SetUp() override {
         store.SetProduct(kSuperPack, {"US$ 10.00", "USD", 10.0, true});
         platform::store::IStore::Install(&store);
+        // No payment sheet is drawn here: a scripted player buys on it at once.
+        store.sheetAnswer = platform::store::SimulatedStore::SheetAnswer::Buy;
         auto* manager = engine::GameObject::Create("LogEventManager")->AddComponent<zentrik::sdk::LogEventManager>();
         KeepRecordsOnly(*manager, records);
     }

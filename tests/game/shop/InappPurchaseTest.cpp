@@ -62,6 +62,8 @@ protected:
         store.SetProduct(kRemoveAds, {"US$ 4.99", "USD", 4.99, false});
         store.SetProduct("com.zentrik.ropes.premium_item", {"US$ 3.49", "USD", 3.49, true});
         platform::store::IStore::Install(&store);
+        // No payment sheet is drawn here: a scripted player buys on it at once.
+        store.sheetAnswer = platform::store::SimulatedStore::SheetAnswer::Buy;
         platform::services::CustomAnalytics::Install(&analytics);
         platform::services::Attribution::Install(&attribution);
     }

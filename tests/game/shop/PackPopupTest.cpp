@@ -39,6 +39,8 @@ protected:
 
     void SetUp() override {
         platform::store::IStore::Install(&store);
+        // No payment sheet is drawn here: a scripted player buys on it at once.
+        store.sheetAnswer = platform::store::SimulatedStore::SheetAnswer::Buy;
         GameScene::RegisterPackPopups();
         DataManager::Level(10);
         clock.Set(kT);

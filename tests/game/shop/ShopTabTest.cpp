@@ -70,6 +70,8 @@ protected:
 
     void SetUp() override {
         platform::store::IStore::Install(&store);
+        // No payment sheet is drawn here: a scripted player buys on it at once.
+        store.sheetAnswer = platform::store::SimulatedStore::SheetAnswer::Buy;
         DataManager::Level(10);
         clock.Set(kShopT);
         configs.list = {ShopConfig(PackType::StarterPack, "starter_pack", 300, 1),

@@ -26,8 +26,8 @@
 #include "sdk/PlayerPrefsBase.h"
 #include "sdk/SdkUtil.h"
 #include "sdk/TrackingController.h"
-#include "shop/InappHelper.h"
 #include "ui/GameLook.h"
+#include "ui/SettingStoreActions.h"
 #include "ui/SettingView.h"
 #include "ui/ToggleButton.h"
 #include "ui/UIManager.h"
@@ -77,12 +77,8 @@ void PopUpSetting::Initialize(UIManager* manager) {
     OnWire(btnClose, call(&PopUpSetting::Close));
     OnWire(btnBackToMenu, call(&PopUpSetting::BackToMenu));
     OnWire(btnReplay, call(&PopUpSetting::Replay));
-    OnWire(btnPolicy, [] {
-        if (zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance()) store->onclickPolicy();
-    });
-    OnWire(btnRestore, [] {
-        if (zentrik::sdk::InappHelper* store = zentrik::sdk::InappHelper::Instance()) store->RestorePurchases();
-    });
+    OnWire(btnPolicy, [] { setting_store::OpenPolicy(); });
+    OnWire(btnRestore, [] { setting_store::Restore(); });
     if (engine::Button* save = btnSaveProgress.get()) save->gameObject()->SetActive(false);
 }
 

@@ -617,6 +617,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->notifyPanel = NotifyPanel::Build(canvas.go()->transform());
     // The one tooltip, above the popups whose hints open it.
     GameTooltip::Build(canvas.go()->transform());
+    // The loading cover between the menu and a level, above everything else.
+    game.ui->transitionUI = Vornic::TransitionUI::Build(canvas.go()->transform());
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},

@@ -143,6 +143,29 @@ TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutGoStraightOnWit
     ASSERT_TRUE(engine_.RunUntil([] { return GameManager::GameState == EGameState::RUNNING; }, 900, kDt));
 }
 
+TEST_F(MiniShopRoadTest, TicketsBoughtFromTheLevelsTicketButtonCloseTheShopAndTheLevelGoesOn) {
+    Vornic::LevelController* controller = PlayLevel(5);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(WaitUncovered());
+    SetBalance(0, 0);
+    UIIngameScreen* screen = UIIngameScreen::Current();
+    ASSERT_TRUE(screen && screen->btnTicket);
+    ASSERT_TRUE(engine::ui::Click(screen->btnTicket->gameObject(), kDt));
+    engine::Ref<TicketMiniShop> shop(WaitShown<TicketMiniShop>());
+    ASSERT_TRUE(shop) << "the ticket button opens the ticket mini shop";
+    EXPECT_EQ(GameManager::GameState, EGameState::PAUSE);
+    PackShop* card = ShownCard<PackShop>(shop->gameObject(), PackType::TicketPack1);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(BuyByTap(*card));
+    ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Ticket() == 5; }, 600, kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_TRUE(!shop || !shop->isShowing()) << "the purchase closes the shop";
+    ClaimGift();
+    ASSERT_TRUE(engine_.RunUntil([] { return GameManager::GameState == EGameState::RUNNING; }, 900, kDt))
+        << "the level goes on";
+    EXPECT_FALSE(controller->isEnded);
+}
+
 TEST_F(MiniShopRoadTest, AGoldCardBoughtInTheGoldMiniShopClosesBackToTheBoosterAndASecondTapSellsIt) {
     Vornic::LevelController* controller = PlayLevel(4);
     ASSERT_NE(controller, nullptr);

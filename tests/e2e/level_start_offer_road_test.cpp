@@ -81,9 +81,12 @@ protected:
         return popup && popup->isShowing() ? popup : nullptr;
     }
 
+    // The board takes touches and the loading cover has gone.
     bool WaitForBoard(Vornic::LevelController* controller) {
         return engine_.RunUntil(
-            [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, 1200, kDt);
+                   [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, 1200,
+                   kDt) &&
+               WaitUncovered();
     }
 };
 

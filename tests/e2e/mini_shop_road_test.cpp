@@ -1,6 +1,7 @@
 // The mini shops in the running game, by taps: short of tickets on the grass
 // revive, the ticket mini shop's card is bought through the store, the
-// tickets arrive, and the revive then pays with them and the level goes on;
+// tickets arrive, the shop closes and the revive pays with them at once, and
+// the level goes on;
 // short of gold for a booster, a gold card bought in the gold mini shop
 // closes both popups, the game goes on, and a second tap sells the booster
 // for the new gold.
@@ -117,7 +118,7 @@ protected:
     platform::store::SimulatedStore store;
 };
 
-TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutPayForTheReviveAndTheLevelGoesOn) {
+TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutGoStraightOnWithTheReviveAndTheLevelGoesOn) {
     Vornic::LevelController* controller = PlayLevel(5);
     ASSERT_NE(controller, nullptr);
     ConfigManager::Instance()->gameConfig.reviveByTicket = std::vector<std::int32_t>{2};
@@ -134,18 +135,39 @@ TEST_F(MiniShopRoadTest, TicketsBoughtFromTheGrassRevivesShortcutPayForTheRevive
     EXPECT_EQ(card->where, "mini_shop");
     ASSERT_TRUE(BuyByTap(*card));
     EXPECT_EQ(store.purchaseRequests().back(), "com.zentrik.ropes.ticket_pack_1");
-    ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Ticket() == 5; }, 600, kDt));
-    EXPECT_TRUE(revive->isShowing()) << "the revive waits under the shop";
-    ASSERT_TRUE(ClaimGift());
-
-    ASSERT_TRUE(engine::ui::Click(shop->btnClose->gameObject(), kDt));
-    engine_.RunFrames(60, kDt);
-    EXPECT_TRUE(!shop || !shop->isShowing());
-    ASSERT_TRUE(engine::ui::Click(revive->reviveTicketButton->gameObject(), kDt));
-    engine_.RunFrames(60, kDt);
+    // The 5 tickets bought pay the revive's 2 at once: no second tap.
+    ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Ticket() == 3; }, 600, kDt))
+        << "the purchase goes straight on with the revive; tickets: " << DataManager::Ticket();
+    engine_.RunFrames(30, kDt);
+    EXPECT_TRUE(!shop || !shop->isShowing()) << "the shop closes with the purchase";
+    EXPECT_TRUE(!revive || !revive->isShowing()) << "the revive is done";
+    ClaimGift();
     EXPECT_EQ(DataManager::Ticket(), 3);
-    EXPECT_TRUE(!revive || !revive->isShowing());
     EXPECT_FALSE(controller->isEnded) << "the revived level goes on";
+    ASSERT_TRUE(engine_.RunUntil([] { return GameManager::GameState == EGameState::RUNNING; }, 900, kDt));
+}
+
+TEST_F(MiniShopRoadTest, TicketsBoughtFromTheLevelsTicketButtonCloseTheShopAndTheLevelGoesOn) {
+    Vornic::LevelController* controller = PlayLevel(5);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(WaitUncovered());
+    SetBalance(0, 0);
+    UIIngameScreen* screen = UIIngameScreen::Current();
+    ASSERT_TRUE(screen && screen->btnTicket);
+    ASSERT_TRUE(engine::ui::Click(screen->btnTicket->gameObject(), kDt));
+    engine::Ref<TicketMiniShop> shop(WaitShown<TicketMiniShop>());
+    ASSERT_TRUE(shop) << "the ticket button opens the ticket mini shop";
+    EXPECT_EQ(GameManager::GameState, EGameState::PAUSE);
+    PackShop* card = ShownCard<PackShop>(shop->gameObject(), PackType::TicketPack1);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(BuyByTap(*card));
+    ASSERT_TRUE(engine_.RunUntil([] { return DataManager::Ticket() == 5; }, 600, kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_TRUE(!shop || !shop->isShowing()) << "the purchase closes the shop";
+    ClaimGift();
+    ASSERT_TRUE(engine_.RunUntil([] { return GameManager::GameState == EGameState::RUNNING; }, 900, kDt))
+        << "the level goes on";
+    EXPECT_FALSE(controller->isEnded);
 }
 
 TEST_F(MiniShopRoadTest, AGoldCardBoughtInTheGoldMiniShopClosesBackToTheBoosterAndASecondTapSellsIt) {

@@ -120,9 +120,12 @@ protected:
 
     // Waits until the level's board takes touches (its start-up, bonus
     // seconds included, is done).
+    // The board takes touches and the loading cover has gone.
     bool WaitForBoard(Vornic::LevelController* controller) {
         return engine_.RunUntil(
-            [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, 1200, kDt);
+                   [controller] { return !controller->listRope.empty() && controller->CanHandleSelect(); }, 1200,
+                   kDt) &&
+               WaitUncovered();
     }
 
     platform::store::SimulatedStore store;

@@ -45,6 +45,8 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "ui/TransitionUI.h"
+#include "ui/UIManager.h"
 
 class AppWorld : public SandboxTest {
 protected:
@@ -112,6 +114,18 @@ protected:
             },
             1200, kDt);
         return menu;
+    }
+
+    // Steps until the loading cover between the menu and a level has gone;
+    // false when it stays beyond maxFrames.
+    bool WaitUncovered(int maxFrames = 600) {
+        return engine_.RunUntil(
+            [] {
+                UIManager* ui = engine::FindObjectOfType<UIManager>();
+                Vornic::TransitionUI* cover = ui ? ui->transitionUI.get() : nullptr;
+                return !cover || !cover->gameObject()->activeInHierarchy();
+            },
+            maxFrames, kDt);
     }
 
     // The current level's controller once its board takes touches and has

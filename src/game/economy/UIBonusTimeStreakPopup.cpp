@@ -62,12 +62,20 @@ void UIBonusTimeStreakPopup::Finish(int seconds) {
 void UIBonusTimeStreakPopup::OnClose() { Finish(timeBonus); }
 
 void UIBonusTimeStreakPopup::BuyTimeWithTicket() {
-    if (!BonusTimeOffer::SpendTicket(uiManager.get(), StaticTypeName())) return;
+    engine::Ref<UIBonusTimeStreakPopup> self(this);
+    if (!BonusTimeOffer::SpendTicket(uiManager.get(), StaticTypeName(), [self] {
+            if (self && self->isShowing()) self->BuyTimeWithTicket();
+        }))
+        return;
     Finish(ConfigManager::Instance()->GetTimeBonusByTicket() + timeBonus);
 }
 
 void UIBonusTimeStreakPopup::BuyTimeWithGold() {
-    if (!BonusTimeOffer::SpendGold(uiManager.get(), StaticTypeName())) return;
+    engine::Ref<UIBonusTimeStreakPopup> self(this);
+    if (!BonusTimeOffer::SpendGold(uiManager.get(), StaticTypeName(), [self] {
+            if (self && self->isShowing()) self->BuyTimeWithGold();
+        }))
+        return;
     Finish(ConfigManager::Instance()->GetTimeBonusByTicket() + timeBonus);
 }
 

@@ -127,6 +127,7 @@
 #include "ui/CanvasPropertyOverrider.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/ScreenResizeHandler.h"
+#include "ui/GameTooltip.h"
 #include "ui/NotifyPanel.h"
 #include "ui/UIManager.h"
 
@@ -614,6 +615,10 @@ GameScene::Game GameScene::BuildGame(Options options) {
     game.ui->UITutorial = UITutorial::Build(canvas.go()->transform());
     // The toast line above the screens and popups (the no-ad notice among its texts).
     game.ui->notifyPanel = NotifyPanel::Build(canvas.go()->transform());
+    // The one tooltip, above the popups whose hints open it.
+    GameTooltip::Build(canvas.go()->transform());
+    // The loading cover between the menu and a level, above everything else.
+    game.ui->transitionUI = Vornic::TransitionUI::Build(canvas.go()->transform());
     game.ui->canvas = canvas.Get<engine::Canvas>();
     game.ui->ScreenRefs = {{"MainScreenUI", engine::AssetReference(MainScreenUI::Template().name), true},
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},

@@ -90,7 +90,11 @@ void UIBattlePassLoseKeys::ReviveByAds() {
 void UIBattlePassLoseKeys::ReviveByTicket() {
     const int n = DataManager::NumberOutTimeLevel;
     ConfigManager* config = ConfigManager::Instance();
-    if (!ReviveOffers::PayTicket(uiManager.get(), config->GetNumberItemReviveByTicket(n), "UIBattlePassLoseKeys"))
+    engine::Ref<UIBattlePassLoseKeys> self(this);
+    if (!ReviveOffers::PayTicket(uiManager.get(), config->GetNumberItemReviveByTicket(n), "UIBattlePassLoseKeys",
+                                 [self] {
+                                     if (self && self->isShowing()) self->ReviveByTicket();
+                                 }))
         return;
     Revived(config->GetReviveTimeByTicket(n));
 }
@@ -98,7 +102,11 @@ void UIBattlePassLoseKeys::ReviveByTicket() {
 void UIBattlePassLoseKeys::ReviveByGold() {
     const int n = DataManager::NumberOutTimeLevel;
     ConfigManager* config = ConfigManager::Instance();
-    if (!ReviveOffers::PayGold(uiManager.get(), config->GetReviveByGold(n), "UIBattlePassLoseKeys")) return;
+    engine::Ref<UIBattlePassLoseKeys> self(this);
+    if (!ReviveOffers::PayGold(uiManager.get(), config->GetReviveByGold(n), "UIBattlePassLoseKeys", [self] {
+            if (self && self->isShowing()) self->ReviveByGold();
+        }))
+        return;
     Revived(config->GetReviveTimeByGold(n));
 }
 

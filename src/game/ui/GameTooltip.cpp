@@ -14,8 +14,12 @@
 #include "engine/text/Utf.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiBuilder.h"
+#include "ui/GameLook.h"
+#include "ui/ResUIImp.h"
 #include "sdk/FormatText.h"
 #include "sdk/StateCapText.h"
 #include "ui/UIExtention.h"
@@ -340,4 +344,143 @@ void GameTooltip::KeepInsideView() {
         if (bottom < 0.0f) at.y += -bottom;
     }
     content->set_anchoredPosition(at);
+}
+
+// --- the scene's tooltip ----------------------------------------------------------------------
+
+namespace {
+
+namespace ui = engine::ui;
+
+// The bubble's content box (canvas units): its width, and the room inside it.
+constexpr float kBubbleWidth = 520.0f;
+constexpr float kBubbleHeight = 220.0f;
+constexpr int kBubblePadding = 24;
+constexpr float kNoticeHeight = 110.0f;
+// A reward row: its cell, its icon and the plus sign after it.
+constexpr float kRowWidth = 220.0f;
+constexpr float kRowHeight = 72.0f;
+constexpr float kRowIcon = 60.0f;
+constexpr float kPlusSize = 36.0f;
+// The arrow's side, and how far the content sits from it on each side.
+constexpr float kArrowSize = 36.0f;
+constexpr float kArrowGap = 16.0f;
+
+glm::vec4 Rgb(std::uint32_t rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+
+// One reward line: its icon and amount, and the plus sign after it.
+engine::Prefab RowTemplate() {
+    return {"TooltipResUI", [](engine::Transform* parent) {
+                ui::Node row = ui::Node(parent, "TooltipResUI").Rect({0.5f, 0.5f}, {kRowWidth, kRowHeight});
+                ui::Node visual = ui::Node(row, "Visual").Rect({0.5f, 0.5f}, {kRowWidth - kPlusSize, kRowHeight});
+                auto* view = visual.go()->AddComponent<ResUIImp>();
+                view->icon = ui::Node(visual, "Icon")
+                                 .Rect({0.0f, 0.5f}, {kRowIcon, kRowIcon}, {kRowIcon * 0.5f, 0.0f})
+                                 .Image("icon_gold")
+                                 .Clickless()
+                                 .image();
+                view->textValue = ui::Node(visual, "Amount")
+                                      .Rect({1.0f, 0.5f}, {kRowWidth - kPlusSize - kRowIcon, kRowHeight},
+                                            {-(kRowWidth - kPlusSize - kRowIcon) * 0.5f, 0.0f})
+                                      .Text("", GameLook::kCaptionSize, engine::TextAnchor::MiddleLeft,
+                                            Rgb(GameLook::kTextDark))
+                                      .Clickless()
+                                      .text();
+                ui::Node plus = ui::Node(row, "Plus")
+                                    .Rect({1.0f, 0.5f}, {kPlusSize, kPlusSize}, {-kPlusSize * 0.5f, 0.0f})
+                                    .Image("icon_plus")
+                                    .Clickless();
+                auto* line = row.go()->AddComponent<TooltipResUI>();
+                line->visual = view;
+                line->plusSymbols = plus.rect();
+                return row.go();
+            }};
+}
+
+// The pass form's overlay text, in the colour its hidden parts show in.
+engine::Prefab OverlayTemplate() {
+    return {"TooltipBpText", [](engine::Transform* parent) {
+                return ui::Node(parent, "BpText")
+                    .Stretch()
+                    .Text("", GameLook::kCaptionSize, engine::TextAnchor::MiddleCenter, Rgb(GameLook::kAccentDark))
+                    .Clickless()
+                    .go();
+            }};
+}
+
+} // namespace
+
+GameTooltip* GameTooltip::Build(engine::Transform* canvas) {
+    ui::Node root = ui::Node(canvas, "GameTooltip").Rect({0.5f, 0.5f}, {0.0f, 0.0f});
+    ui::Node holder = ui::Node(root, "Holder").Rect({0.5f, 0.5f}, {0.0f, 0.0f});
+    // An arrow by side, each at the anchor point; the content sits beyond it.
+    struct Side {
+        const char* name;
+        glm::vec2 contentOffset;
+    };
+    const Side sides[4] = {{"ArrowUp", {0.0f, kArrowSize * 0.5f + kArrowGap}},
+                           {"ArrowRight", {kArrowSize * 0.5f + kArrowGap, 0.0f}},
+                           {"ArrowDown", {0.0f, -(kArrowSize * 0.5f + kArrowGap)}},
+                           {"ArrowLeft", {-(kArrowSize * 0.5f + kArrowGap), 0.0f}}};
+    std::array<Arrow, 4> arrows;
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        ui::Node arrow = ui::Node(holder, sides[i].name)
+                             .Rect({0.5f, 0.5f}, {kArrowSize, kArrowSize})
+                             .Image("bg_tooltip_white")
+                             .Clickless()
+                             .Active(false);
+        arrows[i] = {arrow.go(), sides[i].contentOffset};
+    }
+    ui::Node content = ui::Node(holder, "Content")
+                           .Rect({0.5f, 0.0f}, {kBubbleWidth, kBubbleHeight})
+                           .Pivot({0.5f, 0.0f})
+                           .Image("bg_tooltip_white")
+                           .Clickless();
+    auto* layout = content.go()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->set_padding({kBubblePadding, kBubblePadding, kBubblePadding, kBubblePadding});
+    layout->set_spacing(static_cast<float>(kBubblePadding) * 0.5f);
+    layout->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    layout->set_childControlWidth(false);
+    layout->set_childControlHeight(false);
+    layout->set_childForceExpandWidth(false);
+    layout->set_childForceExpandHeight(false);
+    const float inner = kBubbleWidth - 2.0f * static_cast<float>(kBubblePadding);
+    engine::Text* notice = ui::Node(content, "Notice")
+                               .Rect({0.5f, 0.5f}, {inner, kNoticeHeight})
+                               .Text("", GameLook::kCaptionSize, engine::TextAnchor::MiddleCenter,
+                                     Rgb(GameLook::kTextDark))
+                               .Clickless()
+                               .text();
+    ui::Node grid = ui::Node(content, "Grid").Rect({0.5f, 0.5f}, {inner, kRowHeight});
+    auto* cells = grid.go()->AddComponent<engine::GridLayoutGroup>();
+    cells->set_constraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    cells->set_cellSize({kRowWidth, kRowHeight});
+    cells->set_childAlignment(engine::TextAnchor::MiddleCenter);
+    // The grid grows with its rows, the bubble with the notice and the grid.
+    grid.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    content.go()->AddComponent<engine::ContentSizeFitter>()->set_verticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    TooltipResUI* special = engine::Instantiate<TooltipResUI>(RowTemplate(), content.rect());
+    special->gameObject()->SetActive(false);
+    ui::Node pool = ui::Node(root, "Pool").Active(false);
+    auto* rows = pool.go()->AddComponent<::PoolTooltipResUI>();
+    rows->prefab = RowTemplate();
+    rows->holder = grid.go()->transform();
+    holder.go()->SetActive(false);
+
+    auto* tooltip = root.go()->AddComponent<GameTooltip>();
+    tooltip->holder = holder.go();
+    tooltip->holderContent = content.rect();
+    tooltip->verticalLayoutGroup = layout;
+    tooltip->gridLayoutGroup = cells;
+    tooltip->textContent = notice;
+    tooltip->specialResUI = special;
+    tooltip->bpTextPrefab = OverlayTemplate();
+    tooltip->PoolTooltipResUI = rows;
+    tooltip->arrows = arrows;
+    return tooltip;
 }

@@ -110,6 +110,11 @@ public:
                             std::string_view parameter);
     void Hide();
 
+    // The scene's tooltip over the canvas: its bubble (hidden), an arrow by
+    // side, the notice, the reward grid with its row pool, the special slot
+    // and the pass form's overlay template. Above the popups it opens over.
+    static GameTooltip* Build(engine::Transform* canvas);
+
     // Up or Down: the side of the anchor with room, by the parent's height or
     // by the screen's half.
     TooltipDirection ChooseDirection(const engine::Transform* anchor, const engine::Transform* parent);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -11,9 +13,12 @@
 #include "engine/tween/DOTween.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "sdk/FormatText.h"
+#include "ui/GameLook.h"
 #include "ui/UIExtention.h"
+#include "ui/VisualTransitionController.h"
 
 namespace Vornic {
 
@@ -169,6 +174,95 @@ void TransitionUI::Update() {
     for (const engine::Ref<engine::Transform>& rotator : rotators)
         if (rotator) SpinZ(rotator.get(), degrees);
     if (ropeAnchor) SpinZ(ropeAnchor.get(), degrees * kRopeAnchorSpeedShare);
+}
+
+// --- the overlay -------------------------------------------------------------------------------
+
+namespace {
+
+namespace ui = engine::ui;
+
+// The opening animation loops while the overlay covers; the closing plays once.
+constexpr const char* kLoadingState = "Loading";
+constexpr float kLoadingSeconds = 1.0f;
+constexpr float kLoadingEndSeconds = 0.75f;
+// The rope ring turns half a turn a second.
+constexpr float kSpinDegreesPerSecond = 180.0f;
+// The illustration, the ring around it and the loading line (canvas units).
+constexpr float kVisualSize = 360.0f;
+constexpr float kRingSize = 520.0f;
+constexpr float kKnotSize = 96.0f;
+constexpr float kLineWidth = 900.0f;
+constexpr float kLineHeight = 120.0f;
+constexpr float kLineBelowCentre = -420.0f;
+
+glm::vec4 Rgb(std::uint32_t rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
+}
+
+std::shared_ptr<const engine::AnimatorController> OverlayAnimations() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "TransitionUI";
+    controller->clips.push_back(engine::AnimationClip{kLoadingState, kLoadingSeconds, true, {}});
+    controller->states.push_back({kLoadingState, 0, 1.0f});
+    controller->clips.push_back(engine::AnimationClip{TransitionUI::kLoadingEndState, kLoadingEndSeconds, false, {}});
+    controller->states.push_back({TransitionUI::kLoadingEndState, 1, 1.0f});
+    controller->defaultState = 0;
+    return controller;
+}
+
+} // namespace
+
+TransitionUI* TransitionUI::Build(engine::Transform* canvas) {
+    ui::Node root = ui::Node(canvas, "TransitionUI").Stretch().Group();
+    // The background takes the touches while the overlay covers.
+    ui::Node background = ui::Node(root, "Background").Stretch().Image("splash_cover", Rgb(GameLook::kPanelEdge));
+    auto* gradient = background.go()->AddComponent<UIGradient>();
+
+    ui::Node animated = ui::Node(root, "Animation").Stretch().Active(false);
+    auto* animator = animated.go()->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(OverlayAnimations());
+    ui::Node ring = ui::Node(animated, "Ring").Rect({0.5f, 0.5f}, {kRingSize, kRingSize}).Image("frame_white",
+                                                                                                 Rgb(GameLook::kPanel));
+    ring.Clickless();
+    ui::Node anchor = ui::Node(animated, "RopeAnchor").Rect({0.5f, 0.5f}, {kRingSize, kRingSize});
+    ui::Node(anchor, "Knot")
+        .Rect({0.5f, 1.0f}, {kKnotSize, kKnotSize})
+        .Image("dot_white", Rgb(GameLook::kButtonOrange))
+        .Clickless();
+
+    // One illustration of the game's pieces per cover, in turn.
+    ui::Node visuals = ui::Node(root, "Visuals").Stretch();
+    auto* pictures = visuals.go()->AddComponent<VisualTransitionController>();
+    for (const char* sprite : {"icon_rope_0", "icon_rope_3", "icon_pin", "icon_rope_5"})
+        pictures->listVisual.push_back(ui::Node(visuals, sprite)
+                                           .Rect({0.5f, 0.5f}, {kVisualSize, kVisualSize})
+                                           .Image(sprite)
+                                           .Clickless()
+                                           .Active(false)
+                                           .go());
+
+    engine::Text* line = ui::Node(root, "Loading")
+                             .Rect({0.5f, 0.5f}, {kLineWidth, kLineHeight}, {0.0f, kLineBelowCentre})
+                             .Text("", GameLook::kHeadingSize)
+                             .Clickless()
+                             .text();
+    root.go()->SetActive(false);
+
+    auto* overlay = root.go()->AddComponent<TransitionUI>();
+    overlay->canvasGroup = root.Get<engine::CanvasGroup>();
+    overlay->backGroundRect = background.rect();
+    overlay->animator = animator;
+    overlay->text = line;
+    overlay->rotators = {ring.rect()};
+    overlay->ropeAnchor = anchor.rect();
+    overlay->rotateSpeed = kSpinDegreesPerSecond;
+    // Normal, hard and super hard levels.
+    overlay->colors1 = {Rgb(GameLook::kPanel), Rgb(GameLook::kButtonPurple), Rgb(GameLook::kButtonRed)};
+    overlay->colors2 = {Rgb(GameLook::kPanelEdge), Rgb(GameLook::kPanelEdge), Rgb(GameLook::kPanelEdge)};
+    overlay->gradient = gradient;
+    return overlay;
 }
 
 } // namespace Vornic

@@ -79,6 +79,11 @@ public:
 
     void ChangeText();
 
+    // The overlay over the canvas, hidden until a cover: the background and
+    // its gradient, the alternating illustrations, the spinning rope and
+    // knot of its animation, and the loading line.
+    static TransitionUI* Build(engine::Transform* canvas);
+
 protected:
     void Update() override;
 

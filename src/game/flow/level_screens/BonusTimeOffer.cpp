@@ -1,6 +1,7 @@
 #include "flow/level_screens/BonusTimeOffer.h"
 
 #include <string>
+#include <utility>
 
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "shop/GoldMiniShop.h"
+#include "ui/MiniShopThen.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
@@ -48,12 +50,11 @@ void ShowPrices(engine::Text* txtTimeAds, engine::Text* txtTimeGold, engine::Tex
     SetOfferButtonLook(ticketButton, spTicketBtn[DataManager::Ticket() > 0 ? 1 : 0]);
 }
 
-bool SpendGold(UIManager* ui, std::string_view owner) {
+bool SpendGold(UIManager* ui, std::string_view owner, std::function<void()> goOn) {
     const int price = ConfigManager::CF_GoldBuyBonusTime();
     if (DataManager::Gold() < price) {
-        if (GoldMiniShop* shop = ManagerOr(ui)->ShowPopup<GoldMiniShop>())
-            shop->SetActionBuyDone({});
-        else
+        if (!MiniShopThen::Show<GoldMiniShop>(
+                ManagerOr(ui), [price] { return DataManager::Gold() >= price; }, std::move(goOn)))
             engine::Log::Info(std::string(owner) + ": too little gold, and the gold mini shop is not loaded");
         return false;
     }
@@ -61,11 +62,10 @@ bool SpendGold(UIManager* ui, std::string_view owner) {
     return true;
 }
 
-bool SpendTicket(UIManager* ui, std::string_view owner) {
+bool SpendTicket(UIManager* ui, std::string_view owner, std::function<void()> goOn) {
     if (DataManager::Ticket() < 1) {
-        if (TicketMiniShop* shop = ManagerOr(ui)->ShowPopup<TicketMiniShop>())
-            shop->SetActionBuyDone({});
-        else
+        if (!MiniShopThen::Show<TicketMiniShop>(
+                ManagerOr(ui), [] { return DataManager::Ticket() >= 1; }, std::move(goOn)))
             engine::Log::Info(std::string(owner) + ": no ticket, and the ticket mini shop is not loaded");
         return false;
     }

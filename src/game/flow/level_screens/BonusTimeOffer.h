@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "engine/assets/Sprite.h"
@@ -36,11 +37,13 @@ void ShowPrices(engine::Text* txtTimeAds, engine::Text* txtTimeGold, engine::Tex
                 const std::array<engine::Sprite, 2>& spTicketBtn);
 
 // Spends the gold price (logged at "buy_time"); true when spent. Short of
-// gold: the gold mini shop opens on ui (else the manager's instance).
-bool SpendGold(UIManager* ui, std::string_view owner);
+// gold: the gold mini shop opens on ui (else the manager's instance), and a
+// purchase there that covers the price closes it and runs goOn, which buys
+// again (the caller checks that its popup still waits).
+bool SpendGold(UIManager* ui, std::string_view owner, std::function<void()> goOn);
 // Spends one ticket (logged at "buy_time"); true when spent. Without one:
-// the ticket mini shop opens.
-bool SpendTicket(UIManager* ui, std::string_view owner);
+// the ticket mini shop opens (goOn as for gold).
+bool SpendTicket(UIManager* ui, std::string_view owner, std::function<void()> goOn);
 
 // Today's bonus-time ads are below the daily cap.
 bool CanWatchAd();

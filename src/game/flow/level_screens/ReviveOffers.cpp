@@ -1,6 +1,7 @@
 #include "flow/level_screens/ReviveOffers.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/AdsHelperWrapper.h"
 #include "core/ConfigManager.h"
@@ -12,6 +13,7 @@
 #include "flow/GameManager.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "shop/GoldMiniShop.h"
+#include "ui/MiniShopThen.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIManager.h"
 
@@ -20,12 +22,9 @@ namespace ReviveOffers {
 namespace {
 
 template <typename Shop>
-void OpenShortShop(UIManager* manager, const char* who, const char* what) {
-    if (!manager) manager = UIManager::Instance();
-    // A shop left with an earlier opener's action runs none for this one.
-    if (Shop* shop = manager->ShowPopup<Shop>())
-        shop->SetActionBuyDone({});
-    else
+void OpenShortShop(UIManager* manager, const char* who, const char* what, std::function<bool()> covered,
+                   std::function<void()> goOn) {
+    if (!MiniShopThen::Show<Shop>(manager, std::move(covered), std::move(goOn)))
         engine::Log::Info(std::string(who) + ": not enough " + what + ", and the mini shop is not loaded");
 }
 
@@ -68,18 +67,20 @@ engine::ui::Node OfferButton(engine::ui::Node& row, const char* name, const char
     return button;
 }
 
-bool PayGold(UIManager* manager, int price, const char* who) {
+bool PayGold(UIManager* manager, int price, const char* who, std::function<void()> goOn) {
     if (DataManager::Gold() < price) {
-        OpenShortShop<GoldMiniShop>(manager, who, "gold");
+        OpenShortShop<GoldMiniShop>(
+            manager, who, "gold", [price] { return DataManager::Gold() >= price; }, std::move(goOn));
         return false;
     }
     DataManager::Instance()->AddGold(-price, "buy_revive", 0.0f, true);
     return true;
 }
 
-bool PayTicket(UIManager* manager, int price, const char* who) {
+bool PayTicket(UIManager* manager, int price, const char* who, std::function<void()> goOn) {
     if (DataManager::Ticket() < price) {
-        OpenShortShop<TicketMiniShop>(manager, who, "tickets");
+        OpenShortShop<TicketMiniShop>(
+            manager, who, "tickets", [price] { return DataManager::Ticket() >= price; }, std::move(goOn));
         return false;
     }
     DataManager::Instance()->AddTicket(-price, UIRevivePopup::kPlacementAds, 0.0f, true);

@@ -22,10 +22,13 @@ class UIManager;
 namespace ReviveOffers {
 
 // Takes price gold; false, with the gold mini shop opened, when the player
-// has less. who names the caller in the log line of a missing shop.
-bool PayGold(UIManager* manager, int price, const char* who);
-// Takes price tickets; false, with the ticket mini shop opened, when short.
-bool PayTicket(UIManager* manager, int price, const char* who);
+// has less. A purchase there that covers the price closes the shop and runs
+// goOn, which pays again (the caller checks that its popup still waits). who
+// names the caller in the log line of a missing shop.
+bool PayGold(UIManager* manager, int price, const char* who, std::function<void()> goOn);
+// Takes price tickets; false, with the ticket mini shop opened, when short
+// (goOn as for gold).
+bool PayTicket(UIManager* manager, int price, const char* who, std::function<void()> goOn);
 // Asks for the rewarded revive unless today's cap is reached. Once the ad was
 // watched to its reward and open() still holds (the popup waits for it), the
 // day's count goes up and granted runs.

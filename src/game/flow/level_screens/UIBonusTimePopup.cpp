@@ -95,12 +95,20 @@ void UIBonusTimePopup::Finish(int seconds) {
 void UIBonusTimePopup::Close() { Finish(0); }
 
 void UIBonusTimePopup::GoldTimeWithGold() {
-    if (!BonusTimeOffer::SpendGold(uiManager.get(), StaticTypeName())) return;
+    engine::Ref<UIBonusTimePopup> self(this);
+    if (!BonusTimeOffer::SpendGold(uiManager.get(), StaticTypeName(), [self] {
+            if (self && self->isShowing()) self->GoldTimeWithGold();
+        }))
+        return;
     Finish(ConfigManager::Instance()->GetTimeBonusByTicket());
 }
 
 void UIBonusTimePopup::BuyTimeWithTicket() {
-    if (!BonusTimeOffer::SpendTicket(uiManager.get(), StaticTypeName())) return;
+    engine::Ref<UIBonusTimePopup> self(this);
+    if (!BonusTimeOffer::SpendTicket(uiManager.get(), StaticTypeName(), [self] {
+            if (self && self->isShowing()) self->BuyTimeWithTicket();
+        }))
+        return;
     Finish(ConfigManager::Instance()->GetTimeBonusByTicket());
 }
 

@@ -40,6 +40,7 @@
 #include "mechanics/boosters/UIBoosterPanel.h"
 #include "sdk/Type_vibreate.h"
 #include "ui/LocalisedLabel.h"
+#include "ui/MiniShopThen.h"
 #include "ui/TicketMiniShop.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
@@ -181,9 +182,11 @@ void UIIngameScreen::Pause() {
 void UIIngameScreen::OnClickTicket() {
     GameManager* game = GameManager::Instance();
     game->Pause();
-    TicketMiniShop* shop =
-        manager ? manager->ShowPopup<TicketMiniShop>([] { GameManager::Instance()->Resume(); }) : nullptr;
-    if (shop) shop->SetActionBuyDone({});
+    // A purchase closes the shop, and its close lets the level go on.
+    TicketMiniShop* shop = manager ? MiniShopThen::Show<TicketMiniShop>(manager.get(), {}, {}, [] {
+        GameManager::Instance()->Resume();
+    })
+                                   : nullptr;
     if (!shop) {
         engine::Log::Warning("UIIngameScreen: the ticket mini shop is not loaded; the game goes on");
         game->Resume();

@@ -144,15 +144,22 @@ void UIQuitGamePopup::Revived(int seconds) {
 void UIQuitGamePopup::OnReviveByGold() {
     const int i = DataManager::NumberOutTimeLevel;
     const int seconds = ConfigManager::Instance()->GetReviveTimeByGold(i);
-    if (ReviveOffers::PayGold(uiManager.get(), ConfigManager::Instance()->GetReviveByGold(i), "UIQuitGamePopup"))
+    engine::Ref<UIQuitGamePopup> self(this);
+    if (ReviveOffers::PayGold(uiManager.get(), ConfigManager::Instance()->GetReviveByGold(i), "UIQuitGamePopup",
+                              [self] {
+                                  if (self && self->isShowing() && self->callBack) self->OnReviveByGold();
+                              }))
         Revived(seconds);
 }
 
 void UIQuitGamePopup::OnReviveByTicket() {
     const int i = DataManager::NumberOutTimeLevel;
     const int seconds = ConfigManager::Instance()->GetReviveTimeByTicket(i);
+    engine::Ref<UIQuitGamePopup> self(this);
     if (ReviveOffers::PayTicket(uiManager.get(), ConfigManager::Instance()->GetNumberItemReviveByTicket(i),
-                                "UIQuitGamePopup"))
+                                "UIQuitGamePopup", [self] {
+                                    if (self && self->isShowing() && self->callBack) self->OnReviveByTicket();
+                                }))
         Revived(seconds);
 }
 

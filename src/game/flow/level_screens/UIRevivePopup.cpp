@@ -151,7 +151,12 @@ void UIRevivePopup::Revived(int seconds) {
 void UIRevivePopup::ReviveByGold() {
     const int i = DataManager::NumberOutTimeLevel;
     const int seconds = SecondsByGold(i);
-    if (!ReviveOffers::PayGold(uiManager.get(), ConfigManager::Instance()->GetReviveByGold(i), "UIRevivePopup")) return;
+    engine::Ref<UIRevivePopup> self(this);
+    if (!ReviveOffers::PayGold(uiManager.get(), ConfigManager::Instance()->GetReviveByGold(i), "UIRevivePopup",
+                               [self] {
+                                   if (self && self->isShowing()) self->ReviveByGold();
+                               }))
+        return;
     Revived(seconds);
     DataManager::NumberOutTimeLevel += 1;
     Hide();
@@ -160,8 +165,11 @@ void UIRevivePopup::ReviveByGold() {
 void UIRevivePopup::ReviveByTicket() {
     const int i = DataManager::NumberOutTimeLevel;
     const int seconds = SecondsByTicket(i);
+    engine::Ref<UIRevivePopup> self(this);
     if (!ReviveOffers::PayTicket(uiManager.get(), ConfigManager::Instance()->GetNumberItemReviveByTicket(i),
-                                 "UIRevivePopup"))
+                                 "UIRevivePopup", [self] {
+                                     if (self && self->isShowing()) self->ReviveByTicket();
+                                 }))
         return;
     Revived(seconds);
     DataManager::NumberOutTimeLevel += 1;

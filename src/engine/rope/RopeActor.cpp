@@ -72,11 +72,6 @@ void RopeActor::SetCollisionFilter(std::uint32_t filter) {
     if (solver_) solver_->world().SetFilter(handle_, filter);
 }
 
-void RopeActor::ReplaceCollisionFilter(std::uint32_t from, std::uint32_t to) {
-    if (filterOverride_ == from) filterOverride_ = to;
-    if (solver_) solver_->world().ReplaceFilter(handle_, from, to);
-}
-
 bool RopeActor::Tear(int elementIndex) { return solver_ && solver_->world().Tear(handle_, elementIndex); }
 
 void RopeActor::OnEnable() {

@@ -60,9 +60,6 @@ public:
 
     // Gives every particle of the rope, the spares included, one filter.
     void SetCollisionFilter(std::uint32_t filter);
-    // Gives the particles that collide by filter `from` (the spares
-    // included) the filter `to`; the others keep theirs.
-    void ReplaceCollisionFilter(std::uint32_t from, std::uint32_t to);
     // The filter set by SetCollisionFilter, if any (else each particle keeps its blueprint's).
     std::optional<std::uint32_t> collisionFilter() const { return filterOverride_; }
 

@@ -348,15 +348,6 @@ void RopeWorld::SetFilter(RopeHandle handle, std::uint32_t filter) {
     ++particleFiltersVersion_;
 }
 
-void RopeWorld::ReplaceFilter(RopeHandle handle, std::uint32_t from, std::uint32_t to) {
-    if (!Contains(handle)) return;
-    Rope& rope = RopeAt(handle);
-    if (rope.filter == from) rope.filter = to;
-    for (int s = rope.firstSlot; s < rope.firstSlot + rope.capacity; ++s)
-        if (std::uint32_t& filter = filter_[static_cast<std::size_t>(s)]; filter == from) filter = to;
-    ++particleFiltersVersion_;
-}
-
 void RopeWorld::SetReportsContacts(RopeHandle rope, bool reports) {
     if (Contains(rope)) RopeAt(rope).reportsContacts = reports;
 }

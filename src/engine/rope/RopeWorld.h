@@ -79,9 +79,6 @@ public:
 
     // Gives every particle of the rope, the spares included, one filter.
     void SetFilter(RopeHandle rope, std::uint32_t filter);
-    // Gives the rope's particles (the spares included) that collide by
-    // filter `from` the filter `to`; the others keep theirs.
-    void ReplaceFilter(RopeHandle rope, std::uint32_t from, std::uint32_t to);
     // Whether the rope's particles appear in the particle contact report.
     void SetReportsContacts(RopeHandle rope, bool reports);
     // Removes element `index`; false for an index out of range.

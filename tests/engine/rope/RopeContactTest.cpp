@@ -95,35 +95,6 @@ TEST_F(RopeContactTest, RopeRefilteredAtRestLetsTheRopeOnItFallThrough) {
     EXPECT_GT(Position(underA).y, 0.5f * kThickness) << "A still lies on the ground";
 }
 
-// Replacing one filter leaves the particles of another filter as they are
-// and is undone by replacing it back: B's body passes through A while its
-// ends keep theirs, then B's body collides by its own filter again.
-TEST_F(RopeContactTest, AReplacedFilterChangesOnlyTheParticlesThatHadIt) {
-    AddGround();
-    const std::uint32_t passing = CollisionFilter::Make(0x0008, 15);
-    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
-    TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f});
-    // Slack enough to sag onto A, and below it once it passes through.
-    ASSERT_TRUE(b.cursor->ChangeLength(b.actor->restLength() / (1.0f - RopeTuning::kGather) + 0.5f));
-    Run(2.0f);
-    const int middle = NearestParticle(b, {0.0f, 0.0f, 0.0f});
-    const int underA = NearestParticle(a, {0.0f, 0.0f, 0.0f});
-    const int end = b.actor->solverIndices().front();
-    ASSERT_GT(Position(middle).y, Position(underA).y + kThickness) << "B lies on A";
-    auto filterOf = [this](int particle) { return solver->filters()[static_cast<std::size_t>(particle)]; };
-
-    b.actor->ReplaceCollisionFilter(kBody, passing);
-    EXPECT_EQ(filterOf(middle), passing);
-    EXPECT_EQ(filterOf(end), kEnd1) << "the ends keep theirs";
-    Run(1.0f);
-    EXPECT_LT(Position(middle).y, Position(underA).y + 0.5f * kThickness) << "B has fallen through A";
-
-    b.actor->ReplaceCollisionFilter(passing, kBody);
-    EXPECT_EQ(filterOf(middle), kBody);
-    EXPECT_EQ(filterOf(end), kEnd1);
-    EXPECT_FALSE(b.actor->collisionFilter().has_value()) << "no filter laid over the whole rope";
-}
-
 // While knots are dragged about a crossed board, parts of it are binned
 // again on most steps and the near pairs change under the rest. The report
 // must stay what the particles are now: each pair of particles of different

@@ -285,28 +285,15 @@ void Rope::OnSelect() {
     isSelected_ = true;
     isChangeColor_ = true;
     ++countAction_;
-    Lift(true);
 }
 
 void Rope::OnUnselect() {
     isSelected_ = false;
-    Lift(false);
     ShowColor(NormalColor());
     isChangeColor_ = false;
     const float now = rope ? rope->CalculateLength() : 0.0f;
     lastLength_ = now;
     length_ = now;
-}
-
-void Rope::Lift(bool lifted) {
-    if (lifted == lifted_ || !isActive_) return;
-    lifted_ = lifted;
-    const std::uint32_t body = engine::CollisionFilter::Make(kBodyMask, kBodyCategory);
-    const std::uint32_t high = engine::CollisionFilter::Make(kLiftedMask, kLiftedCategory);
-    if (engine::RopeActor* physics = rope.get())
-        physics->ReplaceCollisionFilter(lifted ? body : high, lifted ? high : body);
-    if (engine::MeshRenderer* renderer = meshRenderer.get())
-        renderer->sortingOrder += lifted ? kLiftedSortingRaise : -kLiftedSortingRaise;
 }
 
 void Rope::ResetColor() { ShowColor(NormalColor()); }

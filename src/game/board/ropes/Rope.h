@@ -50,17 +50,6 @@ public:
     static constexpr std::uint32_t kEndMask = 0x0001;
     static constexpr std::uint32_t kPulledMask = 0x0000;
     static constexpr int kPulledCategory = 15;
-    // A rope whose knot is in the player's hand is lifted over the others
-    // until that knot has settled in its holes: its body keeps to the board,
-    // its pins and blocking objects (every collider's category) but passes
-    // through every other rope, so it is never hooked on a rope it is dragged
-    // across, and it is drawn over the ropes it lies on. Its ends, held high
-    // by the knot, still push aside a rope lying where the knot comes down.
-    // The lifted category is one no rope mask holds; the body category in
-    // its mask lets the scissors' ray still find the rope.
-    static constexpr std::uint32_t kLiftedMask = (1u << kBodyCategory) | KnotBase::kModelColliderCategoryBits;
-    static constexpr int kLiftedCategory = 15;
-    static constexpr int kLiftedSortingRaise = 1;
     // Seconds of the ice pinning delay after the sleeve appears.
     static constexpr float kFreezeDelay = 1.0f;
 
@@ -203,14 +192,10 @@ private:
     // Puts one end's knot on its hole and gives it the lock, ice and bomb of the level's pins.
     void PlaceEnd(KnotBase* knot, engine::Transform* attachment, const glm::vec3& particle, const DB_Rope& data,
                   bool addHole);
-    // Lifts the rope over the others or lays it back among them (see
-    // kLiftedMask); a rope off the board stays as it is.
-    void Lift(bool lifted);
     void StartPullAnimation();
     void CompletePull();
     void LeaveShuffle();
 
-    bool lifted_ = false;
     int index_ = 0;
     int index = 0;  // the builder's number, reported to the pulled-rope order
     bool isActive_ = false;

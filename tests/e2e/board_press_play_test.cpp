@@ -49,7 +49,15 @@ TEST_F(BoardPressPlayTest, EveryPressOnAKnotPicksItUp) {
     Vornic::LevelController* board = PlayFromHome();
     ASSERT_NE(board, nullptr);
     Vornic::KnotBase* first = board->listRope.front()->Knots().front();
-    Vornic::KnotBase* other = board->listRope.back()->Knots().front();
+    // Another rope's knot, the one nearest the middle of the board.
+    Vornic::KnotBase* other = nullptr;
+    for (const auto& rope : board->listRope)
+        for (Vornic::KnotBase* knot : rope->Knots())
+            if (rope.get() != board->listRope.front().get() &&
+                (!other || glm::length(knot->position() - board->bounds.center) <
+                               glm::length(other->position() - board->bounds.center)))
+                other = knot;
+    ASSERT_NE(other, nullptr);
     const glm::vec3 home = first->position();
 
     struct Case {
@@ -64,6 +72,9 @@ TEST_F(BoardPressPlayTest, EveryPressOnAKnotPicksItUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Settled in its hole, its pick collider shown again.
+        ASSERT_TRUE(engine_.RunUntil([first] { return first->knotCollider->gameObject()->activeSelf(); }, 120, kDt));
+        engine_.RunFrames(10, kDt);
         // Picked and dragged a little off its hole, then let go: it glides back.
         ASSERT_EQ(PressAt(*board, home), first);
         for (int i = 1; i <= 6; ++i) {

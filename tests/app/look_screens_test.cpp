@@ -124,23 +124,6 @@ protected:
         return engine::RectTransformUtility::WorldToScreenPoint(corners[2]).x -
                engine::RectTransformUtility::WorldToScreenPoint(corners[0]).x;
     }
-
-    // The next level's board: from the home tab's play button, or at once
-    // when the game goes on to it without the menu.
-    Vornic::LevelController* PlayFromHome() {
-        MainScreenUI* menu = WaitForMenu();
-        if (!menu) return ReadyBoard();
-        pack_offers::CloseAll(engine_, kDt);
-        engine_.RunFrames(30, kDt);
-        StartPanel* home = menu->GetMenuTabPanel<StartPanel>();
-        PlayButton* play = home ? home->btnPlay.get() : nullptr;
-        if (!play || !engine::ui::Click(play->Button()->gameObject(), kDt)) {
-            ADD_FAILURE() << "the play button was not tapped";
-            Shot("look_play_not_tapped");
-            return nullptr;
-        }
-        return ReadyBoard();
-    }
 };
 
 TEST_F(LookScreensTest, EveryScreenShowsItsDrawingsIconsAndLabels) {

@@ -30,6 +30,8 @@
 #include "engine/loop/Clock.h"
 #include "engine/render/Camera.h"
 #include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
+#include "flow/StartPanel.h"
 #include "engine/render/SdlRenderer.h"
 #include "flow/GameManager.h"
 #include "flow/SplashLoadingCtr.h"
@@ -43,6 +45,7 @@
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/pack_offers.h"
 #include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
 #include "ui/TransitionUI.h"
@@ -138,6 +141,24 @@ protected:
             return nullptr;
         engine_.RunFrames(90, kDt);
         return controller;
+    }
+
+    // The next level started from the home tab's play button once the menu
+    // shows (its offer popups closed), settled and taking touches; null when
+    // no board came up.
+    Vornic::LevelController* PlayFromHome() {
+        MainScreenUI* menu = WaitForMenu();
+        if (!menu) return ReadyBoard();
+        pack_offers::CloseAll(engine_, kDt);
+        engine_.RunFrames(30, kDt);
+        StartPanel* home = menu->GetMenuTabPanel<StartPanel>();
+        PlayButton* play = home ? home->btnPlay.get() : nullptr;
+        if (!play || !engine::ui::Click(play->Button()->gameObject(), kDt)) {
+            ADD_FAILURE() << "the play button was not tapped";
+            Shot("play_not_tapped");
+            return nullptr;
+        }
+        return ReadyBoard();
     }
 
     // Plays the current level by drags on its board until the level ends;

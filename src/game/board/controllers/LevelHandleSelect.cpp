@@ -19,7 +19,9 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/GameManager.h"
 #include "mechanics/board_mechanics/LimitMovePinManager.h"
@@ -108,6 +110,13 @@ bool LevelHandleSelect::HandlePress() {
     engine::RaycastHit hit;
     KnotBase* hitKnot = nullptr;
     if (engine::Physics::Raycast(ray, hit, kRayLength, engine::LayerMask(knotLayer))) hitKnot = OwnerOf<KnotBase>(hit);
+    if (!hitKnot) {
+        // Picked again on its way down: the glide stops where the finger
+        // takes the knot, and the drag goes on from there.
+        hitKnot = SettlingKnotUnder(ray);
+        if (hitKnot) engine::DOTween::Kill(hitKnot);
+    }
+    settlingKnot_ = nullptr;
 
     if (hitKnot) {
         if (!hitKnot->isFreeze && !hitKnot->isLocked && hitKnot->isActive) {
@@ -177,6 +186,15 @@ bool LevelHandleSelect::FencedDrop() {
         return false;
     }
     return limits->IsPositionInAnyLimitRegion(knot->GetAttachments());
+}
+
+KnotBase* LevelHandleSelect::SettlingKnotUnder(const engine::Ray& ray) const {
+    KnotBase* knot = settlingKnot_.get();
+    const engine::Collider* pick = knot ? knot->knotCollider.get() : nullptr;
+    if (!pick || pick->gameObject()->activeSelf() || !knot->isActive) return nullptr;
+    float distance = 0.0f;
+    glm::vec3 normal(0.0f);
+    return pick->WorldShape().Raycast(ray.origin, ray.direction, kRayLength, distance, normal) ? knot : nullptr;
 }
 
 PinPoint* LevelHandleSelect::CastHole(const glm::vec3& probe, const glm::vec3& direction) const {
@@ -257,6 +275,7 @@ void LevelHandleSelect::FinishSelect(bool applying) {
             master::Observer::Notify(master::ObserverName::release_knot, knot, true);
         }
         knot->Reposition(nullptr);
+        settlingKnot_ = knot;
         master::Observer::Notify(master::ObserverName::select_knot, nullptr, true);
     }
     if (controller) {

@@ -80,7 +80,13 @@ private:
     bool FencedDrop();
     void UpdateHover(KnotBase* knot, const glm::vec3& direction);
     PinPoint* CastHole(const glm::vec3& probe, const glm::vec3& direction) const;
+    // The knot let go last while it still glides into its holes (its pick
+    // collider hidden until it lands), when the ray meets that collider's
+    // shape: a press on it picks it up again rather than falling through.
+    KnotBase* SettlingKnotUnder(const engine::Ray& ray) const;
     engine::Camera* Camera();
+
+    engine::Ref<KnotBase> settlingKnot_;
 };
 
 } // namespace Vornic

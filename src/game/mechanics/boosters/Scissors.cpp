@@ -38,7 +38,9 @@ constexpr float kFlightHeight = 1.0f;
 // Seconds of the model's animations.
 constexpr float kOpenSeconds = 0.3f;
 constexpr float kCutSeconds = 0.2f;
-// The model lies flat on the board, drawn over the ropes.
+// The model lies flat on the board, drawn over the ropes. Its drawing is a
+// square this share of the scissors' scale wide: 1.6 board units at the
+// start of the flight (scale 20), 0.8 at its end (scale 10), about a knot.
 constexpr int kScissorsSortingOrder = 50;
 constexpr float kModelSize = 0.08f;
 
@@ -54,13 +56,16 @@ BezierCurve* BuildPath(engine::Transform* parent, const char* name, float side) 
 
 Scissors* Scissors::Build(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("Scissors", parent);
+    // The model is shown at its own scale of one, inside the scissors'
+    // flight scale; its drawing, a child, gives it its size on the board.
     engine::GameObject* model = engine::GameObject::Create("Model", root->transform());
-    model->transform()->set_localEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
-    auto* sprite = model->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* drawing = engine::GameObject::Create("Drawing", model->transform());
+    drawing->transform()->set_localEulerAngles(glm::vec3(90.0f, 0.0f, 0.0f));
+    drawing->transform()->set_localScale(glm::vec3(kModelSize));
+    auto* sprite = drawing->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = "scissors";
     sprite->color = glm::vec4(0.85f, 0.85f, 0.9f, 1.0f);
     sprite->sortingOrder = kScissorsSortingOrder;
-    model->transform()->set_localScale(glm::vec3(kModelSize));
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->name = "Scissors";
     controller->clips.push_back(engine::AnimationClip{kOpen, kOpenSeconds, false, {}});

@@ -35,7 +35,7 @@
 #include "shop/PackShop.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
-#include "tests/support/payment_sheet.h"
+#include "tests/support/store_taps.h"
 #include "ui/TicketMiniShop.h"
 
 namespace {
@@ -83,32 +83,8 @@ protected:
         return nullptr;
     }
 
-    // Taps the card's buy button and Buy on the store's payment sheet; true
-    // once the store has been asked and the player has paid.
-    bool BuyByTap(BasePack& card) {
-        const std::size_t asked = store.purchaseRequests().size();
-        if (!engine::ui::Click(card.packs[0].buyButton->gameObject(), kDt)) return false;
-        if (!engine_.RunUntil([this, asked] { return store.purchaseRequests().size() > asked; }, 60, kDt))
-            return false;
-        return payment_sheet::TapBuy(engine_, kDt);
-    }
-
-    // Waits for the purchase's gift popup and taps its claim away.
-    bool ClaimGift() {
-        auto showing = [] {
-            UIReceiveGift* gift = engine::FindObjectOfType<UIReceiveGift>();
-            return gift && gift->isShowing();
-        };
-        if (!engine_.RunUntil(showing, 300, kDt)) return false;
-        for (int tries = 0; tries < 40 && showing(); ++tries) {
-            engine_.RunFrames(30, kDt);
-            if (RewardReceivedHub* hub = engine::FindObjectOfType<RewardReceivedHub>())
-                for (engine::Button* claim : hub->gameObject()->GetComponentsInChildren<engine::Button>(false))
-                    if (claim->gameObject()->activeInHierarchy()) engine::ui::Click(claim->gameObject(), kDt);
-        }
-        engine_.RunFrames(30, kDt);
-        return !showing();
-    }
+    bool BuyByTap(BasePack& card) { return store_taps::BuyByTap(engine_, store, card, kDt); }
+    bool ClaimGift() { return store_taps::ClaimGift(engine_, kDt); }
 
     static void SetBalance(int gold, int tickets) {
         DataManager::Instance()->AddGold(gold - DataManager::Gold(), "test");

@@ -36,7 +36,10 @@
 #include "platform/store/SimulatedStore.h"
 #include "shop/FreeTicketOnDay.h"
 #include "shop/GoldPack.h"
+#include "shop/PackMiniAddTimeLevel.h"
+#include "shop/PackMiniSummer.h"
 #include "shop/PackShop.h"
+#include "shop/PacksInBonusTime.h"
 #include "shop/ShopScrollRect.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "tests/support/ads_world.h"
@@ -281,6 +284,14 @@ TEST_F(ShopRoadTest, WithStreakTimeOnThreeWinsStartTheNextLevelWithFifteenSecond
     EXPECT_TRUE(popup->_streakFillUIs[2]->_objFill->activeSelf());
     EXPECT_EQ(popup->_txtsFillUIs[2]->text(), "+15s");
     EXPECT_EQ(popup->timeBonus, 15);
+    // The popup's offer slot shows its bonus-time card on its own.
+    auto* offers = popup->gameObject()->GetComponentInChildren<PacksInBonusTime>();
+    ASSERT_NE(offers, nullptr);
+    EXPECT_TRUE(offers->gameObject()->activeInHierarchy());
+    BasePack* card = offers->packMiniSummer->gameObject()->activeSelf() ? static_cast<BasePack*>(offers->packMiniSummer.get())
+                                                                        : offers->packAddTimeLevel.get();
+    EXPECT_TRUE(card->gameObject()->activeInHierarchy());
+    EXPECT_EQ(card->where, "bonus_time");
     EXPECT_GT(std::filesystem::file_size(Shot("streak_popup")), 2000u);
     ASSERT_TRUE(engine::ui::Click(popup->closeButton->gameObject(), kDt));
     ASSERT_TRUE(WaitForBoard(controller));

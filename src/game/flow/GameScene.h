@@ -27,6 +27,7 @@ class ShopScrollRect;
 class PacksInBonusTime;
 class PacksInBuyBooster;
 class PacksInRevice;
+class PackMiniHeart;
 
 namespace Vornic {
 class BackgroundChanger;
@@ -140,7 +141,8 @@ public:
     static void RegisterRewardPopups();
     // The templates of the offer-pack popups the pack scheduler loads.
     static void RegisterPackPopups();
-    // The gold and ticket mini shops and the win-streak bonus-time popup.
+    // The gold and ticket mini shops, the heart purchase popup and the
+    // win-streak bonus-time popup.
     static void RegisterShopPopups();
     // The shop list on a menu page: the daily free gold, the pack cards, the
     // gold cards and the no-ads card, in a list that hands sideways drags to
@@ -153,6 +155,8 @@ public:
     static PacksInRevice* BuildPacksInRevice(engine::ui::Node& parent, float y);
     static PacksInBuyBooster* BuildPacksInBuyBooster(engine::ui::Node& parent, float y);
     static PacksInBonusTime* BuildPacksInBonusTime(engine::ui::Node& parent, float y);
+    // The lives pack's card of the heart purchase popup, shown from the start.
+    static PackMiniHeart* BuildPackMiniHeart(engine::ui::Node& parent, float y);
     // The spawner of reward-icon groups on the interface canvas.
     static void BuildRewardReceived(engine::ui::Node& canvas);
     // The reference size of the interface canvas (portrait).

@@ -32,6 +32,7 @@
 #include "shop/PackMiniAddTimeLevel.h"
 #include "shop/PackMiniBooster.h"
 #include "shop/PackMiniBoosterOffer.h"
+#include "shop/PackMiniHeart.h"
 #include "shop/PackMiniSafetyBundle.h"
 #include "shop/PackMiniSummer.h"
 #include "shop/PackWeekend.h"
@@ -425,6 +426,18 @@ PacksInBonusTime* GameScene::BuildPacksInBonusTime(ui::Node& parent, float y) {
     packs->packAddTimeLevel = addTime;
     packs->packMiniSummer = summer;
     return packs;
+}
+
+PackMiniHeart* GameScene::BuildPackMiniHeart(ui::Node& parent, float y) {
+    ui::Node slot = Slot(parent, "PackMiniHeartSlot", y);
+    auto* lives = Card<PackMiniHeart>(slot, "PackMiniHeart", false);
+    ui::Node card = ui::Node::Of(lives->gameObject());
+    ui::Node icon = ui::Node(card, "ImgHeart").Rect({0.0f, 0.5f}, {160.0f, 160.0f}, {130.0f, -20.0f}).Image("icon_heart");
+    PackClickless(icon);
+    // No slot shows this card: it is on whenever its popup is, and
+    // initialises itself when it first wakes.
+    lives->gameObject()->SetActive(true);
+    return lives;
 }
 
 void GameScene::RegisterPackPopups() {

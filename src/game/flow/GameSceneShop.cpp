@@ -27,6 +27,8 @@
 #include "shop/PackAdsShop.h"
 #include "shop/PackMiniShop.h"
 #include "shop/PackShop.h"
+#include "shop/PacksInBonusTime.h"
+#include "shop/PopupRefillHeart.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopScrollRect.h"
 #include "shop/ShopScrollView.h"
@@ -69,6 +71,8 @@ constexpr float kStreakMarkSize = 150.0f;
 constexpr float kStreakIconSize = 80.0f;
 constexpr float kStreakTextWidth = kShopBuyWidth - 110.0f;
 constexpr float kStreakTextShift = 45.0f;
+// The centre of the streak popup's offer card, from the panel's foot.
+constexpr float kStreakOfferSlotY = 620.0f;
 
 void ShopClickless(const ui::Node& node) {
     if (engine::Image* image = node.image()) image->set_raycastTarget(false);
@@ -281,6 +285,28 @@ engine::Prefab TicketMiniShopTemplate() {
                           }};
 }
 
+constexpr float kRefillHeartWidth = 960.0f;
+constexpr float kRefillHeartHeight = 820.0f;
+constexpr float kRefillHeartIconSize = 260.0f;
+
+engine::Prefab RefillHeartTemplate() {
+    return engine::Prefab{"PopupRefillHeart", [](engine::Transform* parent) {
+                              ui::Node root = ShopDim(parent, "PopupRefillHeart");
+                              auto* popup = root.go()->AddComponent<PopupRefillHeart>();
+                              ui::Node body = ui::Node(root, "PopupRect").Rect({0.5f, 0.5f}, {kRefillHeartWidth, kRefillHeartHeight}).Image("bg_popup");
+                              popup->mainPopUp = body.rect();
+                              ShopLabel(body, "Title", {0.5f, 1.0f}, {kRefillHeartWidth, 120.0f}, {0.0f, -80.0f}, "MORE LIVES", kShopTitleFont);
+                              ui::Node close = ui::Node(body, "BtnClose").Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-75.0f, -75.0f}).Image("btn_close").Button();
+                              popup->ButtonClose = close.button();
+                              ui::Node heart = ui::Node(body, "ImgHeart")
+                                                   .Rect({0.5f, 1.0f}, {kRefillHeartIconSize, kRefillHeartIconSize}, {0.0f, -170.0f - kRefillHeartIconSize / 2.0f})
+                                                   .Image("icon_heart");
+                              ShopClickless(heart);
+                              popup->packMiniHeart = GameScene::BuildPackMiniHeart(body, 210.0f);
+                              return root.go();
+                          }};
+}
+
 std::vector<engine::Ref<StreakFillUI>> StreakMarks(ui::Node& parent, float y, std::vector<engine::Ref<engine::Text>>& texts) {
     std::vector<engine::Ref<StreakFillUI>> marks;
     for (int i = 0; i < 3; ++i) {
@@ -331,6 +357,8 @@ engine::Prefab BonusTimeStreakTemplate() {
                               ui::Node close = ui::Node(body, "BtnClose").Rect({0.5f, 0.0f}, {400.0f, kShopBuyHeight}, {0.0f, 110.0f}).Image("btn_green").Button();
                               ButtonLook::IconBeside(close, "icon_play", ShopLabel(close, "Txt", {0.5f, 0.5f}, {400.0f, kShopBuyHeight}, {}, "PLAY", kShopPriceFont).text());
                               popup->closeButton = close.button();
+                              // The bonus-time offer card between the stage marks and the paid options.
+                              GameScene::BuildPacksInBonusTime(body, kStreakOfferSlotY)->gameObject()->SetActive(true);
 
                               ui::Node infor = ui::Node(root, "StreakInfor").Rect({0.5f, 0.5f}, {kStreakPopupWidth, 800.0f}).Image("bg_popup").Active(false);
                               auto* panel = infor.go()->AddComponent<UStreakTimeInforPopup>();
@@ -402,6 +430,6 @@ ShopScrollRect* GameScene::BuildShopList(engine::ui::Node& page) {
 }
 
 void GameScene::RegisterShopPopups() {
-    for (engine::Prefab prefab : {GoldMiniShopTemplate(), TicketMiniShopTemplate(), BonusTimeStreakTemplate()})
+    for (engine::Prefab prefab : {GoldMiniShopTemplate(), TicketMiniShopTemplate(), RefillHeartTemplate(), BonusTimeStreakTemplate()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 }

@@ -41,6 +41,7 @@
 #include "shop/BtnPackHeartOffers.h"
 #include "shop/BtnPackLevel.h"
 #include "shop/BtnWeekendPack.h"
+#include "shop/PopupRefillHeart.h"
 #include "ui/ButtonLook.h"
 #include "ui/HeartDisplay.h"
 #include "ui/LocalisedLabel.h"
@@ -440,6 +441,10 @@ StartPanel* BuildHome(ui::Node& page) {
                           .Button();
     auto* heartDisplay = hearts.go()->AddComponent<HeartDisplay>();
     heartDisplay->heartBtn = hearts.button();
+    // A tap on the counter opens the heart purchase popup with the lives pack.
+    hearts.button()->onClick.AddListener([] {
+        if (UIManager* manager = UIManager::Instance()) manager->ShowPopup<PopupRefillHeart>();
+    });
     ui::Node heartIcon = ui::Node(hearts, "Icon")
                              .Rect({0.0f, 0.5f}, {kAvatarSize, kAvatarSize}, {kAvatarSize / 2.0f, 0.0f})
                              .Image("icon_heart");

@@ -1,7 +1,8 @@
 // The win-streak bonus time: the stage across levels (consumed at the level's
 // load, raised by a classic win up to 2, cleared by a loss, kept through a
 // revive), the stage's seconds, and the configuration read once per run
-// with the built-in one in place of a text that does not hold.
+// with the built-in one in place of a text that does not hold; the clock
+// sprite of each stage.
 
 #include "economy/StreakTimeManager.h"
 
@@ -12,6 +13,7 @@
 
 #include "board/controllers/AbsLevelController.h"
 #include "board/controllers/LevelController.h"
+#include "economy/SpriteClockStreakDataSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -171,6 +173,27 @@ TEST_F(StreakTimeTest, TheConfigurationIsReadOncePerRunAndTheStageIsCappedAtTheT
     EXPECT_EQ(StreakTimeManager::SecondsOfStage(0), 7);
     StreakTimeManager::configStreakTime.reset();
     EXPECT_EQ(StreakTimeManager::SecondsOfStage(0), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpriteClockStreakDataTest, EachStageHasItsClockAndEveryOtherIndexTheDefault) {
+    SpriteClockStreakDataSO clocks;
+    clocks._spriteClockDefault = engine::Sprite("clock_default");
+    clocks._spriteClockStreaks = {engine::Sprite("clock_0"), engine::Sprite("clock_1"), engine::Sprite("clock_2")};
+    struct Case {
+        int index;
+        const char* sprite;
+        bool logged;
+    };
+    for (const Case& c : {Case{-1, "clock_default", false}, Case{0, "clock_0", false}, Case{2, "clock_2", false},
+                          Case{3, "clock_default", true}, Case{100, "clock_default", true}}) {
+        engine::LogCapture log;
+        EXPECT_EQ(clocks.GetSprite(c.index).name, c.sprite) << c.index;
+        EXPECT_EQ(log.Contains("no clock for streak stage"), c.logged) << c.index;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/ItemAvatarObjectSO.h"
 #include "core/ItemType.h"
 #include "core/audio/AudioManager.h"
+#include "economy/StreakTimeManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonData.h"
@@ -318,7 +319,9 @@ void UIIngameScreen::SetAnimClock(const std::string& name) {
 // --- bonus seconds ---------------------------------------------------------------------------
 
 void UIIngameScreen::AnimBonusTime(float, float bonus, std::function<void()> callback, bool isStreak,
-                                   float streakSeconds, int) {
+                                   float streakSeconds, int streakIndex) {
+    // The stage's clock is looked up; the flight does not show it.
+    static_cast<void>(dataSpriteStreakSO.GetSprite(streakIndex));
     if (animTween) {
         engine::Tweener running = *animTween;
         animTween.reset();
@@ -657,6 +660,9 @@ engine::Prefab UIIngameScreen::Template() {
             pulse->set_runtimeAnimatorController(PulseAnimation());
             pulse->set_enabled(false);
             screen->animTextTime = pulse;
+            // The art has one clock, worn at every streak stage.
+            screen->dataSpriteStreakSO._spriteClockDefault = engine::Sprite("bg_bonus_time");
+            screen->dataSpriteStreakSO._spriteClockStreaks.assign(StreakTimeManager::STAGE_MAX, engine::Sprite("bg_bonus_time"));
             screen->_particleSystemEndTimeFly = ui::Node(timeBar, "FxEndTimeFly")
                                                     .Rect({0.5f, 0.5f}, {kTimeBarWidth, kTimeBarHeight})
                                                     .With<engine::ParticleSystem>()

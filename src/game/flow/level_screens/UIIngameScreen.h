@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "economy/SpriteClockStreakDataSO.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectTransform.h"
 #include "mechanics/board_mechanics/ERollingDoor.h"
@@ -114,6 +115,8 @@ public:
     engine::Ref<engine::Animator> animTextTime;
     // Full-screen black panel of the bomb loss.
     engine::Ref<engine::Image> blackPanel;
+    // The clock sprites of the win-streak stages.
+    SpriteClockStreakDataSO dataSpriteStreakSO;
     engine::Ref<engine::ParticleSystem> _particleSystemEndTimeFly;
     engine::Ref<::RollingDoorUI> _rollingDoorUI;
     engine::Ref<engine::GameObject> _maskBooster;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/trigonometric.hpp>
@@ -33,7 +35,10 @@
 #include "economy/VisualShowGiftGeneral.h"
 #include "ui/ResVisualFxUI.h"
 #include "ui/UIManager.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Find.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
@@ -45,6 +50,8 @@
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "tools/autoplay/AutoPlayer.h"
+#include "ui/AnimMainScreen.h"
+#include "ui/BlinkFX.h"
 #include "ui/HeartDisplay.h"
 #include "ui/ItemDisplay.h"
 
@@ -142,6 +149,90 @@ TEST_F(RewardScreensTest, TheWinScreenShowsTheMultiplierBar) {
     EXPECT_EQ(win->rewardGoldAdsText->text(), std::to_string(win->reward * bar->GetValueReward()));
     ASSERT_TRUE(std::filesystem::exists(Shot("win_bar")));
     EXPECT_GT(Stats().distinctColours, 12);
+}
+
+TEST_F(RewardScreensTest, TheWinScreenOpensWithItsAnimationsAndCountsItsGoldUp) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(
+        [this] { return !game_.board.controller->listRope.empty() && game_.board.controller->CanHandleSelect(); },
+        1200));
+    Frames(60);
+    const int balanceBefore = DataManager::Gold();
+    ASSERT_EQ(autoplay::AutoPlayer::OnBoard(engine_, game_.board).Play(300.0f).outcome, autoplay::Outcome::Won);
+    UIWinScreen* win = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&win] {
+            win = engine::FindObjectOfType<UIWinScreen>();
+            return win && win->gameObject()->activeInHierarchy();
+        },
+        600));
+    ASSERT_GT(win->reward, 1);
+    const std::string finalText = std::to_string(win->reward);
+    // The opening: both skeletons play once, the effects burst.
+    Frames(2);
+    for (const auto& fx : win->particleSystemsCompleted) {
+        ASSERT_NE(fx.get(), nullptr);
+        EXPECT_TRUE(fx->isPlaying());
+    }
+    auto current = [](const engine::Ref<engine::SkeletonGraphic>& skeleton) {
+        auto entry = skeleton->AnimationState().GetCurrent(0);
+        return entry ? entry->AnimationName() + (entry->loop ? "/loop" : "") : std::string("-");
+    };
+    EXPECT_EQ(current(win->skeletonGraphic), win->animPlay);
+    EXPECT_EQ(current(win->skeletonTextGraphic), win->_skeText_Play);
+
+    // The gold counts up from nothing and ends on the level's gold.
+    std::vector<std::string> shown;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        const std::string& text = win->rewardGoldText->text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    ASSERT_GE(shown.size(), 3u) << "the gold counts through values on its way";
+    EXPECT_NE(shown.front(), finalText);
+    EXPECT_EQ(shown.back(), finalText);
+    // Past their openings both skeletons loop their idles.
+    EXPECT_EQ(current(win->skeletonGraphic), win->animIdle + "/loop");
+    EXPECT_EQ(current(win->skeletonTextGraphic), win->_skeText_Idle + "/loop");
+    // Stars twinkle over the trophy.
+    auto* blink = engine::FindObjectOfType<BlinkFX>();
+    ASSERT_NE(blink, nullptr);
+    float largest = 0.0f;
+    for (const auto& star : blink->blinkImgs) largest = std::max(largest, star->transform()->localScale().x);
+    EXPECT_GT(largest, 0.0f);
+    ASSERT_TRUE(std::filesystem::exists(Shot("win_opening")));
+
+    // Continue grants what was counted: the balance grows by the last value shown.
+    ASSERT_TRUE(RunUntil([win] { return win->continueButton->gameObject()->activeInHierarchy(); }, 600));
+    ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), app_test::kFrame));
+    EXPECT_EQ(DataManager::Gold(), balanceBefore + std::stoi(shown.back()));
+}
+
+TEST_F(RewardScreensTest, TheHomeSideButtonsSlideInWhenTheMenuShows) {
+    DataManager::newDataFlag(1);
+    engine::PlayerPrefs::SetInt("game_res_lv_normal", 3);
+    StartGame();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            auto* menu = engine::FindObjectOfType<MainScreenUI>();
+            return menu && menu->gameObject()->activeInHierarchy();
+        },
+        900));
+    auto* slide = engine::FindObjectOfType<AnimMainScreen>();
+    ASSERT_NE(slide, nullptr);
+    ASSERT_EQ(slide->listLeft.size(), 2u);
+    ASSERT_EQ(slide->listRight.size(), 1u);
+    // The columns wait off their sides, then slide home within half a second.
+    EXPECT_FLOAT_EQ(slide->listLeft[0]->anchoredPosition().x, AnimMainScreen::kLeftStart.x);
+    EXPECT_FLOAT_EQ(slide->listRight[0]->anchoredPosition().x, AnimMainScreen::kRightStart.x);
+    Frames(12);
+    const float midway = slide->listLeft[0]->anchoredPosition().x;
+    EXPECT_GT(midway, AnimMainScreen::kLeftStart.x);
+    EXPECT_LT(midway, 0.0f);
+    Frames(30);
+    for (const auto& rect : slide->listLeft) EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(slide->listRight[0]->anchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(slide->listRight[0]->anchoredPosition().y, 0.0f);
 }
 
 TEST_F(RewardScreensTest, TheWonGoldFliesIntoTheMenuWithItsAmount) {

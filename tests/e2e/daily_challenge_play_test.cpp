@@ -19,6 +19,9 @@
 #include "flow/MainScreenUI.h"
 #include "flow/StartPanel.h"
 #include "modes/DailyChallengeManager.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/ui/RectTransform.h"
 #include "modes/UIDailyChallengeFinishScreen.h"
 #include "modes/UIDailyChallengePopup.h"
 #include "modes/daily/LevelControllerDailyChallenge.h"
@@ -100,6 +103,16 @@ TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsFromTheCalendarAnd
         },
         600, kDt));
     engine_.RunFrames(30, kDt);
+    // Its trophy and emojis idle in a loop.
+    for (engine::SkeletonGraphic* art : {finish->skeletonGraphic.get(), finish->emojis.get()}) {
+        ASSERT_NE(art, nullptr);
+        auto entry = art->AnimationState().GetCurrent(0);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->AnimationName(), "Idle");
+        EXPECT_TRUE(entry->loop);
+    }
+    // The buttons slid up from below and stand in their places.
+    EXPECT_FLOAT_EQ(finish->continueButton->GetComponent<engine::RectTransform>()->anchoredPosition().y, 240.0f);
     const int gold = DataManager::Gold();
     ASSERT_TRUE(engine::ui::Click(finish->continueButton->gameObject(), kDt));
     calendar = engine::Ref<UIDailyChallengePopup>(WaitForPopup<UIDailyChallengePopup>(1200, 90));

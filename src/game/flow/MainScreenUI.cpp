@@ -42,6 +42,7 @@
 #include "shop/BtnPackLevel.h"
 #include "shop/BtnWeekendPack.h"
 #include "shop/PopupRefillHeart.h"
+#include "ui/AnimMainScreen.h"
 #include "ui/ButtonLook.h"
 #include "ui/HeartDisplay.h"
 #include "ui/LocalisedLabel.h"
@@ -246,6 +247,10 @@ constexpr float kSideButtonsWidth = 240.0f;
 constexpr float kSideButtonsHeight = 600.0f;
 constexpr float kSideButtonsMargin = 20.0f;
 constexpr float kSideButtonsTop = -kTopBarHeight - 2.0f * kAvatarSize - kSideButtonsHeight / 2.0f;
+// The side buttons slide in over this many seconds, the daily challenge's
+// this much after the column above it.
+constexpr float kSideSlideSeconds = 0.4f;
+constexpr float kSideSlideStagger = 0.08f;
 constexpr int kPlayFont = 64;
 
 struct PageRow {
@@ -372,16 +377,26 @@ StartPanel* BuildHome(ui::Node& page) {
     home->imgAvatar = avatar.image();
     home->profileButton = avatar.button();
 
+    // The side buttons slide in from their sides whenever the home page
+    // shows: on the left the column, then the daily challenge below it.
+    ui::Node slideLeft = ui::Node(page, "SlideLeft").Stretch();
+    ui::Node slideDaily = ui::Node(page, "SlideLeftDaily").Stretch();
+    auto* slide = page.go()->AddComponent<AnimMainScreen>();
+    slide->listLeft = {slideLeft.rect(), slideDaily.rect()};
+    slide->curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    slide->delay = kSideSlideStagger;
+    slide->duration = kSideSlideSeconds;
+
     // The side buttons under the avatar; the golden event's button heads
     // them, and they move up while it is hidden.
-    ui::Node side = ui::Node(page, "SideButtonsLeft")
+    ui::Node side = ui::Node(slideLeft, "SideButtonsLeft")
                         .Rect({0.0f, 1.0f}, {kSideButtonsWidth, kSideButtonsHeight},
                               {kSideButtonsWidth / 2.0f + kSideButtonsMargin, kSideButtonsTop});
     EventGoldenButtonGift::Build(side);
     BuildRaceButtons(side);
 
     // The daily challenge's calendar, below the side buttons.
-    ui::Node daily = ui::Node(page, "BtnDailyChallenge")
+    ui::Node daily = ui::Node(slideDaily, "BtnDailyChallenge")
                          .Rect({0.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
                                {kPackButtonSize / 2.0f + kSideButtonsMargin,
                                 kSideButtonsTop - kSideButtonsHeight / 2.0f - kPackButtonSize / 2.0f - kPackButtonGap})
@@ -466,7 +481,9 @@ StartPanel* BuildHome(ui::Node& page) {
                          .Active(false);
     heartDisplay->objNotifyHeart = badge.go();
     heartDisplay->heartNotifyText = ui::Node(badge, "TxtDonors").Stretch().Text("", kTabFont).text();
-    BuildPackButtons(page);
+    ui::Node slideRight = ui::Node(page, "SlideRight").Stretch();
+    slide->listRight = {slideRight.rect()};
+    BuildPackButtons(slideRight);
     return home;
 }
 

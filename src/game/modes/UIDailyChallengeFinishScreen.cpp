@@ -17,7 +17,9 @@
 #include "flow/menu_widgets/UIResourcesDisplay.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/UIDailyChallengePopup.h"
+#include "ui/AnimUI.h"
 #include "ui/ButtonLook.h"
+#include "ui/RandomAnimationSkeletonIdle.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -30,6 +32,8 @@ constexpr float kFinishButtonWidth = 480.0f;
 constexpr float kFinishButtonHeight = 150.0f;
 constexpr float kFinishGoldIcon = 80.0f;
 constexpr float kFinishArtSize = 300.0f;
+// Seconds the figures and buttons take to slide in.
+constexpr float kFinishSlideSeconds = 0.4f;
 
 engine::SkeletonGraphic* FinishArt(ui::Node& parent, const std::string& name, glm::vec2 anchor, const char* sprite) {
     ui::Node art = ui::Node(parent, name).Rect(anchor, {kFinishArtSize, kFinishArtSize}).Image(sprite).Clickless();
@@ -43,6 +47,10 @@ engine::SkeletonGraphic* FinishArt(ui::Node& parent, const std::string& name, gl
     data->skins = {"default"};
     skeleton->set_skeletonData(data);
     skeleton->set_raycastTarget(false);
+    // The figure idles in a loop whenever the screen shows.
+    auto* idle = layer.go()->AddComponent<RandomAnimationSkeletonIdle>();
+    idle->skeleton = skeleton;
+    idle->animationsIdle = {"Idle"};
     return skeleton;
 }
 
@@ -180,6 +188,16 @@ engine::Prefab UIDailyChallengeFinishScreen::Template() {
                                 .Button();
             ButtonLook::IconLabel(next, "icon_arrow", "_continue", "Continue", kFinishFont);
             screen->continueButton = next.button();
+
+            // The figures come in from the sides and the buttons from below.
+            auto* slide = root.go()->AddComponent<AnimUI>();
+            slide->time = kFinishSlideSeconds;
+            auto frameOf = [](engine::SkeletonGraphic* art) {
+                return engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(art->transform()->parent()));
+            };
+            slide->leftRectTransforms = {frameOf(screen->skeletonGraphic.get())};
+            slide->rightRectTransforms = {frameOf(screen->emojis.get())};
+            slide->bottomTransforms = {x2.rect(), next.rect()};
             return root.go();
         }};
 }

@@ -12,7 +12,9 @@
 #include "economy/RewardReceivedHub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/device/Screen.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -31,6 +33,8 @@
 #include "ui/LocalisedLabel.h"
 #include "ui/UIManager.h"
 #include "ui/ButtonLook.h"
+#include "ui/BlinkFX.h"
+#include "ui/DOTextRun.h"
 
 namespace ui = engine::ui;
 using zentrik::sdk::AD_State;
@@ -49,8 +53,50 @@ constexpr int kWinFont = GameLook::kLabelSize;
 constexpr float kBarWidth = 680.0f;
 constexpr float kBarSweepsPerSecond = 0.6f;
 
+// The opening animations' lengths and the idles' loops, in seconds.
+constexpr float kTrophyPlaySeconds = 1.2f;
+constexpr float kTrophyIdleSeconds = 2.0f;
+constexpr float kLetteringPlaySeconds = 0.8f;
+constexpr float kLetteringIdleSeconds = 1.6f;
+// The level's gold counts up once the trophy is in, then pops a little.
+constexpr float kGoldCountSeconds = 0.8f;
+constexpr float kGoldCountDelay = 0.3f;
+constexpr float kGoldPopScale = 1.2f;
+// The stars that twinkle over the trophy.
+constexpr int kSparkles = 4;
+constexpr float kSparkleSize = 64.0f;
+constexpr float kSparkleSeconds = 1.2f;
+
 void SetWinButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
+}
+
+float LengthOf(engine::SkeletonGraphic& skeleton, const std::string& animationName) {
+    const engine::SkeletonData* data = skeleton.Skeleton().Data();
+    const engine::Animation* animation = data ? data->FindAnimation(animationName) : nullptr;
+    return animation ? animation->duration : 0.0f;
+}
+
+// The opening once, then the idle in a loop after the opening's length;
+// the wait carries the screen's id.
+void PlayThenIdle(const engine::Ref<engine::SkeletonGraphic>& skeleton, const std::string& play,
+                  const std::string& idle, engine::Object* owner) {
+    engine::SkeletonGraphic* graphic = skeleton.get();
+    if (!graphic) return;
+    graphic->AnimationState().SetAnimation(0, play, false);
+    engine::Ref<engine::SkeletonGraphic> target = skeleton;
+    engine::DOVirtual::DelayedCall(LengthOf(*graphic, play), [target, idle] {
+        if (target) target->AnimationState().SetAnimation(0, idle, true);
+    }).SetId(engine::TweenId(owner));
+}
+
+std::shared_ptr<engine::SkeletonData> WinSkeleton(const char* name, const std::string& play, float playSeconds,
+                                                  const std::string& idle, float idleSeconds) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = name;
+    data->animations = {engine::Animation{play, playSeconds, {}}, engine::Animation{idle, idleSeconds, {}}};
+    data->skins = {"default"};
+    return data;
 }
 
 
@@ -71,10 +117,13 @@ void UIWinScreen::Initialize(UIManager* manager) {
 }
 
 void UIWinScreen::Active() {
+    // The count-up starts when its label is shown again, once the reward is known.
+    if (DOTextRun* run = rewardGoldRun.get()) run->gameObject()->SetActive(false);
     ScreenUI::Active();
     isShowAds = false;
     AudioManager::PlayOnce("SFX_FireWord");
     SetButtonState(true, false);
+    PlayOpening();
     // Some levels ask the player for a store review.
     if (zentrik::sdk::SDKManager::isShowRate(GameManager::CurrentLevel))
         if (zentrik::sdk::GameHelper* device = zentrik::sdk::GameHelper::Instance.get()) device->rate();
@@ -83,6 +132,7 @@ void UIWinScreen::Active() {
     reward = grantedReward;
     if (engine::Text* t = rewardGoldText.get()) t->set_text(std::to_string(reward));
     if (engine::Text* t = rewardGoldAdsText.get()) t->set_text(std::to_string(reward));
+    CountUpReward();
 
     if (VisualBattlePassWin* pass = visualBattlePassWin.get()) {
         pass->gameObject()->SetActive(GameManager::IsActiveBattlePass);
@@ -99,6 +149,28 @@ void UIWinScreen::Active() {
     if (engine::RectTransform* group = _rectGroupButton.get())
         group->set_anchoredPosition(barShown ? vcAnchordGroup
                                              : vcAnchordGroup + glm::vec2(0.0f, _upVisualRectGroupButton));
+}
+
+void UIWinScreen::PlayOpening() {
+    if (engine::SkeletonGraphic* g = skeletonGraphic.get()) g->AnimationState().ClearTracks();
+    if (engine::SkeletonGraphic* g = skeletonTextGraphic.get()) g->AnimationState().ClearTracks();
+    engine::Ref<UIWinScreen> self(this);
+    engine::DOVirtual::DelayedCall(0.0f, [self] {
+        if (!self) return;
+        for (const auto& fx : self->particleSystemsCompleted)
+            if (engine::ParticleSystem* p = fx.get()) p->Play();
+        PlayThenIdle(self->skeletonGraphic, self->animPlay, self->animIdle, self.get());
+        PlayThenIdle(self->skeletonTextGraphic, self->_skeText_Play, self->_skeText_Idle, self.get());
+    }).SetId(engine::TweenId(this));
+}
+
+void UIWinScreen::CountUpReward() {
+    DOTextRun* run = rewardGoldRun.get();
+    if (!run) return;
+    run->Init(0.0f, static_cast<float>(reward), "", "", "", DOTextRun::kKeepDuration, true);
+    // The count starts from nothing, also while it waits to begin.
+    if (engine::Text* t = rewardGoldText.get()) t->set_text("0");
+    run->gameObject()->SetActive(true);
 }
 
 void UIWinScreen::Deactive() {
@@ -258,6 +330,40 @@ engine::Prefab UIWinScreen::Template() {
                                   .Rect({0.5f, 0.75f}, {960.0f, 220.0f})
                                   .Image("banner_win")
                                   .Clickless();
+                              // The trophy behind the title, and the title's lettering.
+                              ui::Node trophy = ui::Node(root, "SkeletonWin").Rect({0.5f, 0.75f}, {1100.0f, 420.0f});
+                              auto* trophySkeleton = trophy.go()->AddComponent<engine::SkeletonGraphic>();
+                              trophySkeleton->set_skeletonData(WinSkeleton("WinTrophy", screen->animPlay, kTrophyPlaySeconds,
+                                                                           screen->animIdle, kTrophyIdleSeconds));
+                              trophySkeleton->set_raycastTarget(false);
+                              screen->skeletonGraphic = trophySkeleton;
+                              ui::Node(trophy, "Glow").Stretch().Image("fx_open_idle", {1.0f, 0.9f, 0.5f, 0.35f}).Clickless();
+                              // Stars twinkle over the trophy while the screen shows.
+                              ui::Node sparkles = ui::Node(trophy, "Sparkles").Stretch();
+                              auto* blink = sparkles.go()->AddComponent<BlinkFX>();
+                              blink->rectTransform = sparkles.rect();
+                              blink->timeAnim = kSparkleSeconds;
+                              for (int i = 0; i < kSparkles; ++i)
+                                  blink->blinkImgs.emplace_back(ui::Node(sparkles, "Sparkle_" + std::to_string(i))
+                                                                    .Rect({0.5f, 0.5f}, {kSparkleSize, kSparkleSize})
+                                                                    .Image("icon_star")
+                                                                    .Clickless()
+                                                                    .image());
+                              ui::Node lettering = ui::Node(root, "SkeletonText").Rect({0.5f, 0.75f}, {900.0f, 160.0f});
+                              auto* letteringSkeleton = lettering.go()->AddComponent<engine::SkeletonGraphic>();
+                              letteringSkeleton->set_skeletonData(WinSkeleton("WinText", screen->_skeText_Play,
+                                                                              kLetteringPlaySeconds, screen->_skeText_Idle,
+                                                                              kLetteringIdleSeconds));
+                              letteringSkeleton->set_raycastTarget(false);
+                              screen->skeletonTextGraphic = letteringSkeleton;
+                              for (const char* side : {"FxCompletedLeft", "FxCompletedRight"}) {
+                                  const float x = side[11] == 'L' ? -360.0f : 360.0f;
+                                  screen->particleSystemsCompleted.emplace_back(
+                                      ui::Node(root, side)
+                                          .Rect({0.5f, 0.75f}, {200.0f, 200.0f}, {x, 0.0f})
+                                          .With<engine::ParticleSystem>()
+                                          .Get<engine::ParticleSystem>());
+                              }
                               ui::Node title =
                                   ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", GameLook::kTitleSize);
                               LocalisedLabel(title.text(), "level_completed", "Completed!");
@@ -265,6 +371,11 @@ engine::Prefab UIWinScreen::Template() {
                                                   .Rect({0.5f, 0.6f}, {600.0f, 120.0f})
                                                   .Text("0", 80);
                               screen->rewardGoldText = gold.text();
+                              auto* run = gold.go()->AddComponent<DOTextRun>();
+                              run->duration = kGoldCountSeconds;
+                              run->delayCall = kGoldCountDelay;
+                              run->valueScale = kGoldPopScale;
+                              screen->rewardGoldRun = run;
                               // The gold the level gives, beside its coin.
                               ui::Node(gold, "IconGold")
                                   .Rect({0.5f, 0.5f}, {kWinIconSize, kWinIconSize}, {-kWinGoldIconX, 0.0f})

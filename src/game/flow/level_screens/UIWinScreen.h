@@ -10,6 +10,8 @@
 // Main thread only.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -22,7 +24,12 @@
 #include "ui/ScreenUI.h"
 
 class BarController;
+class DOTextRun;
 class VisualBattlePassWin;
+namespace engine {
+class ParticleSystem;
+class SkeletonGraphic;
+} // namespace engine
 
 class UIWinScreen : public ScreenUI {
     COMPONENT(, UIWinScreen)
@@ -41,6 +48,18 @@ public:
     engine::Ref<engine::Text> rewardGoldText;
     engine::Ref<engine::Text> rewardGoldAdsText;
     engine::Ref<engine::Text> rewardPersenAdsText;
+    // The level's gold counts up from 0 each time the screen opens.
+    engine::Ref<DOTextRun> rewardGoldRun;
+    // The trophy and the title's lettering: each plays its opening once,
+    // then its idle in a loop.
+    engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
+    std::string animPlay = "Play";
+    std::string animIdle = "Idle";
+    engine::Ref<engine::SkeletonGraphic> skeletonTextGraphic;
+    std::string _skeText_Play = "Play";
+    std::string _skeText_Idle = "Idle";
+    // Played when the screen opens.
+    std::vector<engine::Ref<engine::ParticleSystem>> particleSystemsCompleted;
     engine::Ref<BarController> barController;
     // The battle pass's bar, shown while the level earned pass points.
     engine::Ref<VisualBattlePassWin> visualBattlePassWin;
@@ -96,4 +115,9 @@ private:
     // Records the granted amount as held back on the counters.
     static void HoldBack(int amount);
     void NextStep();
+    // Clears both skeletons, then on the next tween update plays the
+    // effects and each skeleton's opening followed by its idle.
+    void PlayOpening();
+    // The level's gold counts up to the reward.
+    void CountUpReward();
 };

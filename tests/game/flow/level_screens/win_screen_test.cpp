@@ -43,6 +43,9 @@ TEST_F(WinScreenTest, ContinueGrantsTheGoldOfTheLevelsDifficulty) {
         plays.clear();
         UIWinScreen* screen = OpenWin();
         ASSERT_NE(screen, nullptr);
+        // The gold counts up from nothing to the level's gold.
+        EXPECT_EQ(TextOf(screen->gameObject(), "RewardGold"), "0");
+        Frames(90);
         EXPECT_EQ(TextOf(screen->gameObject(), "RewardGold"), std::to_string(c.gold));
         // The gold came with the win; continue only plays it.
         EXPECT_EQ(DataManager::Gold(), 1000 + c.gold);

@@ -92,9 +92,10 @@ TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsFromTheCalendarAnd
         return autoplay::AutoPlayer::LevelOutcome(*controller);
     };
     autoplay::AutoPlayer player(*controller, hooks);
+    const int gold = DataManager::Gold();
     EXPECT_EQ(player.Play(300.0f).outcome, autoplay::Outcome::Won);
 
-    // The finish screen pays the day's gold and leads back to the calendar.
+    // The finish screen plays the day's gold and leads back to the calendar.
     UIDailyChallengeFinishScreen* finish = nullptr;
     ASSERT_TRUE(engine_.RunUntil(
         [&finish] {
@@ -113,7 +114,7 @@ TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsFromTheCalendarAnd
     }
     // The buttons slid up from below and stand in their places.
     EXPECT_FLOAT_EQ(finish->continueButton->GetComponent<engine::RectTransform>()->anchoredPosition().y, 240.0f);
-    const int gold = DataManager::Gold();
+    EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward) << "the win grants the day's gold";
     ASSERT_TRUE(engine::ui::Click(finish->continueButton->gameObject(), kDt));
     calendar = engine::Ref<UIDailyChallengePopup>(WaitForPopup<UIDailyChallengePopup>(1200, 90));
     ASSERT_TRUE(calendar) << "back on the menu with the calendar open";

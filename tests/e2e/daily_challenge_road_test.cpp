@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "board/controllers/ILevelScreens.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "engine/assets/Prefab.h"
@@ -180,14 +181,17 @@ TEST_F(DailyChallengeRoadTest, AWonDayGrantsItsGoldReturnsOnceToTheCalendarAndSt
             ads->Script("gift", ads_world::Shows(0.5f));
             ads->Ready(kDailyLevel);
         }
-        // The day was won: the level's controller marks it and shows the finish screen.
+        // The day was won: the level's controller marks it and has the
+        // level's screens show the finish screen, which grants the day's gold.
+        const int gold = DataManager::Gold();
         DailyChallengeManager::currentDayPlay = 1;
         Manager()->CompleteDay(1);
-        auto* finish = UIManager::Instance()->ShowScreen<UIDailyChallengeFinishScreen>();
+        Vornic::ILevelScreens::Current().ShowDailyChallengeFinishScreen();
+        auto* finish = UIManager::Instance()->GetScreenActive<UIDailyChallengeFinishScreen>();
         ASSERT_NE(finish, nullptr);
+        EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward);
         engine_.RunFrames(30, kDt);
         if (!c.doubled) Shot("daily_finish");
-        const int gold = DataManager::Gold();
         const int rewardAds = DataManager::CountAdsRewardWin();
         int calendarShows = 0;
         engine::ScopedSubscription<PopupUI*> shows(PopupUI::OnShow, [&calendarShows](PopupUI* popup) {
@@ -195,7 +199,8 @@ TEST_F(DailyChallengeRoadTest, AWonDayGrantsItsGoldReturnsOnceToTheCalendarAndSt
         });
         if (c.doubled) {
             ASSERT_TRUE(engine::ui::Click(finish->doubleRewardButton->gameObject(), kDt));
-            for (int i = 0; i < 10 && DataManager::Gold() == gold; ++i) ads->Run(0.5f);
+            for (int i = 0; i < 10 && DataManager::Gold() == gold + UIDailyChallengeFinishScreen::kReward; ++i)
+                ads->Run(0.5f);
         } else {
             ASSERT_TRUE(engine::ui::Click(finish->continueButton->gameObject(), kDt));
         }

@@ -2,8 +2,8 @@
 // classic level started after a won daily-challenge day has its pause
 // button and its booster bar (the daily tutorial's hidden screen parts do not
 // stay behind); a level started from a menu popup opens with no other menu
-// popup over or under it; and the gold of a won level is the player's as
-// soon as the win screen shows, so a game closed there keeps it.
+// popup over or under it; and the gold of a won level or a won daily day is
+// the player's as soon as its screen shows, so a game closed there keeps it.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,7 @@
 #include "flow/level_screens/UIDailyChallengeUnlock.h"
 #include "flow/level_screens/UIIngameScreen.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "flow/menu_widgets/UIResourcesDisplay.h"
 #include "mechanics/boosters/UIBoosterButton.h"
 #include "mechanics/boosters/UIBoosterPanel.h"
 #include "mechanics/tutorials/UITutorial.h"
@@ -255,6 +256,73 @@ TEST_F(LevelFlowRoadTest, TheWonGoldIsKeptWhenTheGameClosesOnTheWinScreenAndPaid
             ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
             ASSERT_NE(ReadyBoard(), nullptr) << "the next level starts";
             EXPECT_EQ(DataManager::Gold(), gold + reward);
+        }
+        StopApp();
+    }
+}
+
+TEST_F(LevelFlowRoadTest, TheDaysGoldIsKeptWhenTheGameClosesOnTheFinishScreenAndPaidOnceOnContinue) {
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed on the finish screen" : "continue");
+        // The mode's notice and its first level's tutorial were seen.
+        ReturningPlayer(30);
+        ConfigManager::CF_LevelUnlockDailyChallenge(20);
+        DailyChallengeManager::Status(DailyChallengeManager::kStatusTutorialShown);
+        StartApp();
+        ASSERT_TRUE(RunThroughSplash());
+        MainScreenUI* menu = WaitForMenu();
+        ASSERT_NE(menu, nullptr);
+        engine_.RunFrames(60, kDt);
+        golden_join::Close(engine_, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        const int gold = DataManager::Gold();
+        ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnDailyChallenge->gameObject(), kDt));
+        engine::Ref<UIDailyChallengePopup> calendar(WaitForPopup<UIDailyChallengePopup>(300, 90));
+        ASSERT_TRUE(calendar);
+        const int day = calendar->currentSelect.day;
+        ASSERT_TRUE(engine::ui::Click(calendar->playButton->gameObject(), kDt));
+        LevelControllerDailyChallenge* board = DailyBoard();
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(DailyHands(*board).Play(300.0f).outcome, autoplay::Outcome::Won);
+
+        UIDailyChallengeFinishScreen* finish = nullptr;
+        ASSERT_TRUE(engine_.RunUntil(
+            [&finish] {
+                finish = engine::FindObjectOfType<UIDailyChallengeFinishScreen>();
+                return finish && finish->continueButton && finish->continueButton->gameObject()->activeInHierarchy();
+            },
+            900, kDt));
+        engine_.RunFrames(30, kDt);
+        EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward)
+            << "the day's gold is the player's with the win";
+        // The counter holds it back until the screen flies it in.
+        EXPECT_EQ(finish->resourcesDisplay->goldText->text(), std::to_string(gold));
+
+        if (closed) {
+            // The game is closed on the finish screen and started again.
+            StopApp();
+            StartApp();
+            ASSERT_TRUE(RunThroughSplash());
+            ASSERT_NE(WaitForMenu(), nullptr);
+            EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward)
+                << "the day's gold survives the restart";
+            const DailyChallengeManager* manager = DailyChallengeManager::Find();
+            ASSERT_NE(manager, nullptr);
+            EXPECT_EQ(manager->CountCompleteDay(), 1) << "day " << day << " stays won";
+        } else {
+            // Continue plays the gold and leads back to the calendar; it pays nothing more.
+            engine::Ref<UIDailyChallengeFinishScreen> screen(finish);
+            ASSERT_TRUE(engine::ui::Click(finish->continueButton->gameObject(), kDt));
+            const std::string balance = std::to_string(gold + UIDailyChallengeFinishScreen::kReward);
+            EXPECT_TRUE(engine_.RunUntil(
+                [screen, &balance] { return screen && screen->resourcesDisplay->goldText->text() == balance; }, 600,
+                kDt))
+                << "the finish screen's counter counts up to the balance";
+            calendar = engine::Ref<UIDailyChallengePopup>(WaitForPopup<UIDailyChallengePopup>(1200, 90));
+            ASSERT_TRUE(calendar) << "back on the menu with the calendar open";
+            engine_.RunFrames(120, kDt);
+            EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward);
+            EXPECT_EQ(UIWinScreen::cacheCoinGet, 0) << "no gold is left held back for the menu";
         }
         StopApp();
     }

@@ -2,5 +2,9 @@
 
 #include "core/GameStatics.h"
 #include "modes/DailyChallengeManager.h"
+#include "modes/UIDailyChallengeFinishScreen.h"
 
-void ResetModesStatics() { DailyChallengeManager::currentDayPlay = 0; }
+void ResetModesStatics() {
+    DailyChallengeManager::currentDayPlay = 0;
+    UIDailyChallengeFinishScreen::grantedReward = 0;
+}

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
+#include "flow/level_screens/UIWinScreen.h"
 #include "flow/menu_widgets/UIResourcesDisplay.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/UIDailyChallengePopup.h"
@@ -83,9 +84,16 @@ void UIDailyChallengeFinishScreen::SetButtons(bool shown) {
     if (doubleRewardButton) doubleRewardButton->gameObject()->SetActive(shown);
 }
 
-void UIDailyChallengeFinishScreen::Grant(int amount, int icons, const char* where) {
+void UIDailyChallengeFinishScreen::GrantReward() {
+    grantedReward = kReward;
+    UIWinScreen::GrantHeldBack(kReward, kWhereContinue);
+}
+
+void UIDailyChallengeFinishScreen::Grant(int extra, int icons, const char* where) {
     SetButtons(false);
-    const int before = DataManager::Gold();
+    // The day's gold came with the win: from here on the counter may show it.
+    grantedReward = 0;
+    UIWinScreen::ReleaseCacheCoin();
     engine::Ref<UIDailyChallengeFinishScreen> self(this);
     auto landed = [self](int index, int total) {
         if (index + 1 != total || !self || self->isNext_) return;
@@ -96,13 +104,14 @@ void UIDailyChallengeFinishScreen::Grant(int amount, int icons, const char* wher
     if (ItemFlyUI* fly = goldFly.get())
         flight = fly->Animate(goldDisplayRect.get(), icons, landed);
     const float delay = std::max(0.0f, flight - kDisplayLead);
-    DataManager::Instance()->AddGold(amount, where, delay, true);
+    const int before = DataManager::Gold();
+    if (extra > 0) DataManager::Instance()->AddGold(extra, where, delay, true);
     if (UIResourcesDisplay* strip = resourcesDisplay.get()) strip->UpdateGoldText(before, DataManager::Gold(), delay);
     // Without the flight nothing would land: go on at once.
     if (!goldFly || !goldDisplayRect) landed(0, 1);
 }
 
-void UIDailyChallengeFinishScreen::Continue() { Grant(reward, kIconsContinue, kWhereContinue); }
+void UIDailyChallengeFinishScreen::Continue() { Grant(0, kIconsContinue, kWhereContinue); }
 
 void UIDailyChallengeFinishScreen::DoubleReward() {
     engine::Ref<UIDailyChallengeFinishScreen> self(this);
@@ -111,7 +120,9 @@ void UIDailyChallengeFinishScreen::DoubleReward() {
         [self](zentrik::sdk::AD_State state) {
             if (state != zentrik::sdk::AD_State::AD_REWARD_OK || !self) return;
             DataManager::CountAdsRewardWin(DataManager::CountAdsRewardWin() + 1);
-            self->Grant(kRewardMultiplier * self->reward, kIconsDouble, kWhereDouble);
+            // Twice the day's gold in all: the ad adds what the win did not.
+            const int extra = std::max(0, kRewardMultiplier * self->reward - grantedReward);
+            self->Grant(extra, kIconsDouble, kWhereDouble);
         },
         true, GameManager::CurrentLevel);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The screen after a won daily level: continue grants 50 gold, the ad button
-// 100 after a rewarded ad; the gold flies to the counter, then an
-// interstitial may show, and the game returns to the menu once, with the
-// calendar open and the won day's tick falling into place.
+// The screen after a won daily level. The day's 50 gold is granted when the
+// win is recorded, so a game closed on this screen keeps it; continue plays
+// it, the ad button adds as much again after a rewarded ad (100 in all). The
+// gold flies to the counter, then an interstitial may show, and the game
+// returns to the menu once, with the calendar open and the won day's tick
+// falling into place.
 //
 // Main thread only.
 
@@ -47,9 +49,17 @@ public:
     void Initialize(UIManager* manager) override;
     void Active() override;
 
+    // The day's gold granted with the last recorded daily win, which the
+    // next finish screen plays; 0 once a finish screen has moved on.
+    static inline int grantedReward = 0;
+
     void Continue();
     void DoubleReward();
     engine::Routine Next();
+
+    // Grants the won day's gold at once and holds it back on the counters;
+    // called as the win is recorded, before the finish screen shows.
+    static void GrantReward();
 
     // Back on the menu (with or without the loading cover): the calendar
     // opens and the day played last gets its tick.
@@ -58,8 +68,9 @@ public:
     static engine::Prefab Template();
 
 private:
-    // Grants amount, flies icons icons to the counter, then runs Next.
-    void Grant(int amount, int icons, const char* where);
+    // Plays the gold granted with the win, adds extra more (logged at
+    // where), flies icons icons to the counter, then runs Next.
+    void Grant(int extra, int icons, const char* where);
     void SetButtons(bool shown);
     bool isNext_ = false;
 };

@@ -67,7 +67,7 @@ public:
     // --- the daily challenge ---
     // The popup before the first daily level; closed runs when it closes.
     virtual void ShowDailyChallengeTutorial(std::function<void()> closed) = 0;
-    // The finish screen of a won day.
+    // The finish screen of a won day; the day's gold is granted first.
     virtual void ShowDailyChallengeFinishScreen() = 0;
     // The month's calendar.
     virtual void ShowDailyChallengePopup() = 0;

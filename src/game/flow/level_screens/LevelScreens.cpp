@@ -137,6 +137,9 @@ void LevelScreens::ShowDailyChallengeTutorial(std::function<void()> closed) {
 }
 
 void LevelScreens::ShowDailyChallengeFinishScreen() {
+    // The day's gold is the player's from the win on, whatever becomes of
+    // the screen that plays it.
+    UIDailyChallengeFinishScreen::GrantReward();
     UIManager* ui = UIManager::Instance();
     if (ui && ui->ShowScreen<UIDailyChallengeFinishScreen>()) return;
     engine::Log::Warning("LevelScreens: the daily challenge's finish screen did not open; back to the calendar");

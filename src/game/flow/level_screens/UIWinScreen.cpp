@@ -197,7 +197,11 @@ int UIWinScreen::GetRewardLevel() {
 void UIWinScreen::GrantReward() {
     const int gold = GetRewardLevel();
     grantedReward = gold;
-    DataManager::Instance()->AddGold(gold, "win_bonus", 0.0f, true);
+    GrantHeldBack(gold, "win_bonus");
+}
+
+void UIWinScreen::GrantHeldBack(int gold, const std::string& where) {
+    DataManager::Instance()->AddGold(gold, where, 0.0f, true);
     HoldBack(gold);
 }
 

@@ -99,6 +99,10 @@ public:
     // Grants the won level's gold at once and holds it back on the counters;
     // called as the win is recorded, before the win screen shows.
     static void GrantReward();
+    // Grants won gold at once, logged at where, and holds it back on the
+    // counters until a screen plays it (a win screen, the menu's gold step or
+    // the daily challenge's finish screen, which releases it itself).
+    static void GrantHeldBack(int gold, const std::string& where);
     // The menu's gold step: the gold of the last win screen flies to the
     // gold counter with "+N"; done when the last coin lands (at once when
     // there is none).

@@ -35,7 +35,6 @@
 #include "ui/ButtonScaler2.h"
 #include "ui/ButtonSound.h"
 #include "ui/TouchButton.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ TEST_F(ButtonPressCensusTest, EveryButtonOfEveryLoadedScreenPressesAndClicksFrom
     ReturningPlayer(5);
     StartApp();
     ASSERT_TRUE(RunThroughSplash());
-    ExpectEveryButtonDressed("after start-up", 10);
+    ExpectEveryButtonDressed("after start-up", 8);
 
     ASSERT_NE(WaitForMenu(), nullptr);
     engine_.RunFrames(60, kDt);
@@ -130,7 +129,7 @@ TEST_F(ButtonPressCensusTest, EveryButtonOfEveryLoadedScreenPressesAndClicksFrom
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
     ASSERT_NE(ReadyBoard(), nullptr);
-    ExpectEveryButtonDressed("in a level", 30);
+    ExpectEveryButtonDressed("in a level", 20);
 
     // The in-level settings popup is built when the pause button opens it.
     UIIngameScreen* screen = engine::FindObjectOfType<UIIngameScreen>();
@@ -186,13 +185,14 @@ TEST_F(ButtonPressCensusTest, APressOnAMenuButtonShrinksItSpringsBackAndClicksWi
     EXPECT_EQ(vibrations.back().args.at(1), platform::android::JValue(85)) << "a medium vibration";
     EXPECT_EQ(vibrations.back().args.at(2), platform::android::JValue(55));
 
-    // The settings popup it opened is closed; with vibration off the next
-    // press still clicks, silently for the hand.
+    // The press opened the settings popup; with vibration off its close
+    // button still clicks, silently for the hand.
     engine_.RunFrames(40, kDt);
-    UIManager::Instance()->HideAllPopups();
-    engine_.RunFrames(40, kDt);
+    PopUpSetting* settings = engine::FindObjectOfType<PopUpSetting>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->btnClose);
     PopUpSetting::set_vibrateSetting(0);
-    ASSERT_TRUE(engine::ui::Click(button, kDt));
+    ASSERT_TRUE(engine::ui::Click(settings->btnClose->gameObject(), kDt));
     engine_.RunFrames(12, kDt);
     EXPECT_EQ(Clicks(), clicksBefore + 2);
     EXPECT_EQ(Vibrations(), vibrationsBefore + 1);

@@ -283,10 +283,11 @@ TEST_F(BoosterTutorialPlayTest, TheScissorsAreGuidedThroughAFirstCutWithTheClock
     ASSERT_TRUE(engine::ui::Click(scissors.gameObject(), kDt));
     EXPECT_TRUE(Bar().usingScissor);
     EXPECT_EQ(Driver().currentGuidingButton.get(), nullptr);
-    EXPECT_EQ(Corners(scissors), place) << "back in the bar";
     EXPECT_TRUE(IrisShown()) << "the stale flip-board value did not end the guide";
     EXPECT_TRUE(UiBlocked());
     Idle(1.2f);
+    // Once the press has sprung back.
+    EXPECT_EQ(Corners(scissors), place) << "back in the bar";
     EXPECT_FALSE(UiBlocked()) << "the hole has closed onto the rope";
     EXPECT_TRUE(HandShown());
     EXPECT_FLOAT_EQ(Controller().LevelTimer, held);

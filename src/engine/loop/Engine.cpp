@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/io/QueuedWrites.h"
+#include "engine/ui/ButtonDresser.h"
 #include "engine/loop/MainThreadQueue.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ Engine::~Engine() {
     mainThreadQueue_->Close();
     // What the scenes saved while closing is on disk before the engine goes.
     FinishQueuedWrites();
+    ui::ForgetButtonDresser(this);
     if (g_engine == this) g_engine = nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/UiBuilder.h"
 
+#include "engine/loop/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonDresser.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -8,6 +10,34 @@
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
+
+// --- the button dresser ---
+
+namespace {
+// Main thread only, as every UI build.
+struct Dressing {
+    const Engine* engine = nullptr;
+    ButtonDresser* dresser = nullptr;
+};
+Dressing& ButtonDressing() {
+    static Dressing dressing;
+    return dressing;
+}
+} // namespace
+
+void SetButtonDresser(ButtonDresser* dresser) { ButtonDressing() = {Engine::CurrentOrNull(), dresser}; }
+
+ButtonDresser* CurrentButtonDresser() {
+    const Dressing& dressing = ButtonDressing();
+    const Engine* engine = Engine::CurrentOrNull();
+    return engine && dressing.engine == engine ? dressing.dresser : nullptr;
+}
+
+void ForgetButtonDresser(const Engine* engine) {
+    if (ButtonDressing().engine == engine) ButtonDressing() = {};
+}
+
+// --- nodes ---
 
 Node::Node(Transform* parent, std::string name) : go_(GameObject::CreateWith<RectTransform>(std::move(name), parent)) {}
 
@@ -85,7 +115,11 @@ Node& Node::Text(std::string content, int fontSize, TextAnchor alignment, glm::v
 
 Node& Node::Button(std::function<void()> onClick) {
     engine::Button* b = go_->GetComponent<engine::Button>();
-    if (!b) b = go_->AddComponent<engine::Button>();
+    if (!b) {
+        b = go_->AddComponent<engine::Button>();
+        // A new button gets what every button of this engine is given.
+        if (ButtonDresser* dresser = CurrentButtonDresser()) dresser->Dress(*go_);
+    }
     if (!b->targetGraphic) b->targetGraphic = go_->GetComponent<Graphic>();
     if (onClick) b->onClick.AddListener(std::move(onClick));
     return *this;

@@ -21,4 +21,11 @@ public:
     // game) and then runs onDone; without a visual onDone runs at once,
     // within this call.
     static void OnVisualEventGolden(int state, std::function<void()> onDone);
+
+    // The arrival at the menu as one step: tells GameEvent::OnBackToMenu's
+    // listeners, starts the event buttons' attention animation, holds input
+    // while the golden event still has a gift to hand over after its visual
+    // (or a suggested event has join popups), plays the golden visual for
+    // the state and then shows the suggested events' popups.
+    static void OnBackToMenu(int state);
 };

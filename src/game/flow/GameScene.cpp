@@ -123,6 +123,7 @@
 #include "sdk/ServerRemoteConfig.h"
 #include "sdk/ServerRemoteConfigController.h"
 #include "sdk/SocialHelper.h"
+#include "ui/PressFeel.h"
 #include "ui/CameraPropertyOverrider.h"
 #include "ui/CanvasPropertyOverrider.h"
 #include "ui/SafeAreaFolding.h"
@@ -492,6 +493,8 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
 }
 
 GameScene::Game GameScene::BuildGame(Options options) {
+    // Every button of the game's screens presses and clicks alike.
+    PressFeel::OnEveryButton();
     Game game;
     engine::GameObject::Create("ZkTime")->AddComponent<gametime::ZkTime>();
     game.board = BuildBoard(false, options);

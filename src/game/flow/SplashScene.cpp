@@ -39,6 +39,7 @@
 #include "sdk/SDKUpdate.h"
 #include "shop/InappHelper.h"
 #include "shop/SimulatedPaymentSheet.h"
+#include "ui/PressFeel.h"
 
 namespace {
 
@@ -168,6 +169,8 @@ engine::Prefab SplashScene::AgeTemplate() {
 }
 
 SplashScene::Splash SplashScene::Build() {
+    // Every button of the game's screens presses and clicks alike.
+    PressFeel::OnEveryButton();
     // A first start of this data layout clears what an older one left
     // before any object of the start writes its settings, so that none of
     // them is lost.

@@ -9,6 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/LocalisedLabel.h"
+#include "ui/PressFeel.h"
+#include "engine/ui/ButtonDresser.h"
+#include "ui/ButtonScaler.h"
+#include "ui/ButtonScaler2.h"
+#include "ui/ButtonSound.h"
+#include "ui/TouchButton.h"
 
 namespace ButtonLook {
 
@@ -92,3 +98,46 @@ void SetIcon(engine::Button* button, const std::string& sprite) {
 }
 
 } // namespace ButtonLook
+
+// The press feel lives with the look: both are what every button shares.
+namespace PressFeel {
+
+namespace {
+
+class PressFeelDresser final : public engine::ui::ButtonDresser {
+public:
+    void Dress(engine::GameObject& button) override { Give(button); }
+};
+
+} // namespace
+
+bool HasPressComponent(const engine::GameObject& button) {
+    return button.GetComponent<ButtonScaler>() || button.GetComponent<ButtonScaler2>() ||
+           button.GetComponent<TouchButton>();
+}
+
+bool HasClickSound(const engine::GameObject& button) {
+    if (button.GetComponent<ButtonSound>()) return true;
+    if (const auto* scaler = button.GetComponent<ButtonScaler>()) return scaler->isActiveSound;
+    if (const auto* scaler = button.GetComponent<ButtonScaler2>()) return scaler->isActiveSound;
+    return false;
+}
+
+void Give(engine::GameObject& button) {
+    if (!HasPressComponent(button)) {
+        // The scaler only scales: the click sounds from ButtonSound once the
+        // press ends in a click, so a tap clicks and vibrates once, and a
+        // press dragged off the button stays silent.
+        auto* scaler = button.AddComponent<ButtonScaler>();
+        scaler->isActiveSound = false;
+        scaler->ignoreVib = true;
+    }
+    if (!HasClickSound(button)) button.AddComponent<ButtonSound>();
+}
+
+void OnEveryButton() {
+    static PressFeelDresser dresser;
+    engine::ui::SetButtonDresser(&dresser);
+}
+
+} // namespace PressFeel

@@ -10,6 +10,8 @@
 
 #include "core/ConfigManager.h"
 #include "core/EBoosterType.h"
+#include "core/GameEvent.h"
+#include "events/EventGoldenManager.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "flow/GameController.h"
@@ -378,6 +380,33 @@ TEST(GameControllerTest, TheGoldenVisualStepWithoutAVisualMovesOnAtOnce) {
     EXPECT_EQ(done, 1);
     held();
     EXPECT_EQ(done, 2);
+    EventGoldenManager::ActionVisual = {};
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameManagerFlowTest, TheArrivalAtTheMenuTellsItsListenersAndPlaysTheGoldenVisualForItsState) {
+    Launch(5);
+    Frames(3);
+    ASSERT_TRUE(UI().blockerUI);
+    UI().SetBlockUI(true);
+    int arrivals = 0;
+    engine::ScopedSubscription<> heard{GameEvent::OnBackToMenu, [&] { ++arrivals; }};
+    std::vector<int> states;
+    bool blockedDuringVisual = true;
+    EventGoldenManager::ActionVisual = [&](int state, std::function<void()> onDone) {
+        states.push_back(state);
+        blockedDuringVisual = UI().blockerUI->activeSelf();
+        onDone();
+    };
+
+    GameController::OnBackToMenu(1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(states, std::vector<int>{1});
+    EXPECT_FALSE(blockedDuringVisual) << "nothing to hand over after the visual: input is free";
+    EXPECT_FALSE(UI().blockerUI->activeSelf());
     EventGoldenManager::ActionVisual = {};
 }
 

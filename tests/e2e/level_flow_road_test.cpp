@@ -240,8 +240,10 @@ TEST_F(LevelFlowRoadTest, TheWonGoldIsKeptWhenTheGameClosesOnTheWinScreenAndPaid
         ASSERT_NE(win, nullptr);
         const int reward = win->reward;
         ASSERT_GT(reward, 0);
-        EXPECT_EQ(win->rewardGoldText->text(), std::to_string(reward));
         EXPECT_EQ(DataManager::Gold(), gold + reward) << "the gold is the player's with the win";
+        // The screen counts the granted gold up to its amount.
+        EXPECT_TRUE(engine_.RunUntil([&] { return win->rewardGoldText->text() == std::to_string(reward); }, 120, kDt))
+            << win->rewardGoldText->text();
 
         if (closed) {
             // The game is closed on the win screen and started again.

@@ -36,6 +36,7 @@
 #include "shop/GoldPack.h"
 #include "shop/InappHelper.h"
 #include "tests/support/ads_world.h"
+#include "tests/support/payment_sheet.h"
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
 
@@ -181,6 +182,7 @@ TEST_F(MenuGoldCountRoadTest, AGoldCardAndTheFreeGoldAdsCountTheTopBarUpToTheRec
         if (each->TypePackage() == master::PackType::GoldPack1 && each->gameObject()->activeInHierarchy()) card = each;
     ASSERT_NE(card, nullptr);
     Tap(card->packs[0].buyButton->gameObject());
+    ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     ASSERT_NE(WaitForPopup<UIReceiveGift>(600), nullptr);
     EXPECT_EQ(DataManager::Gold(), start + 500);
     ASSERT_TRUE(ClaimOnRewardPanel());

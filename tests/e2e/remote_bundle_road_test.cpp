@@ -30,6 +30,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/PlayButton.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "level_data/AddressableManager.h"

@@ -59,6 +59,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Find.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -661,6 +662,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
                               return root;
                           }};
     game.events = engine::Instantiate<EventController>(events);
+
+    // The UI manager fits every canvas of this scene to the screen's shape.
+    engine::Scene* uiScene = game.ui->canvas->gameObject()->scene();
+    for (engine::CanvasScaler* scaler : engine::FindObjectsOfType<engine::CanvasScaler>(true))
+        if (scaler->gameObject()->scene() == uiScene) game.ui->canvasScaler.emplace_back(scaler);
 
     // Built as the scene editor leaves it: the references are set before
     // the game manager wakes, so it starts the game.

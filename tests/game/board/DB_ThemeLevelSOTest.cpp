@@ -1,8 +1,13 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "board/building/DB_ThemeLevelSO.h"
 #include "board/building/DB_ThemeNativeAdsSO.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/render/SpriteDrawings.h"
+#include "test_paths.h"
 
 TEST(DB_ThemeLevelSOTest, GetThemeLevelClampsToTheLastEntry) {
     Vornic::DB_ThemeLevelSO table;
@@ -54,3 +59,63 @@ TEST(DB_ThemeNativeAdsSOTest, GetThemeClampsToTheLastEntryAndAnEmptyTableGivesNo
     EXPECT_EQ(table.GetTheme(7)->background.name, "s");
     EXPECT_EQ(table.GetTheme(7)->decor.name, "d");
 }
+
+namespace {
+
+// Reads theme tables from the fixture folder, as the game reads its own from
+// the data folder, with drawings for the fixture's good sprite names.
+class ThemeTableFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = engine::Application::dataPath();
+        engine::Application::SetDataPath(std::string(TEST_FIXTURES_DIR) + "/themes");
+        for (const char* name : {"fixture_bg_calm", "fixture_bg_calm_2", "fixture_title"})
+            engine::AddSpriteDrawing(name, engine::SpriteDrawing{"Sprites/none.svg", {10.0f, 10.0f}});
+    }
+    void TearDown() override { engine::Application::SetDataPath(previous_); }
+
+    static const Vornic::DB_ThemeLevel& Default(std::size_t difficulty) {
+        static const Vornic::DB_ThemeLevelSO defaults = Vornic::DB_ThemeLevelSO::Defaults();
+        return defaults.db_ThemeLevel.at(difficulty);
+    }
+    static void ExpectTheme(const Vornic::DB_ThemeLevel* theme, const Vornic::DB_ThemeLevel& want) {
+        ASSERT_NE(theme, nullptr);
+        EXPECT_EQ(theme->levelName, want.levelName);
+        EXPECT_EQ(theme->background.name, want.background.name);
+        EXPECT_EQ(theme->background2.name, want.background2.name);
+        EXPECT_EQ(theme->title.name, want.title.name);
+    }
+
+    std::string previous_;
+};
+
+TEST_F(ThemeTableFileTest, BadRowsLeaveTheirDifficultyOnTheDefaultThemeWithOneLineEach) {
+    engine::LogCapture log;
+    const Vornic::DB_ThemeLevelSO table = Vornic::DB_ThemeLevelSO::Load("DB_ThemeLevelSO");
+    ASSERT_EQ(table.db_ThemeLevel.size(), 4u);
+    // Good rows replace their difficulty's theme; a row without a title has none.
+    ExpectTheme(table.GetThemeLevel(0), {"Calm", engine::Sprite("fixture_bg_calm"), engine::Sprite("fixture_bg_calm_2"), {}});
+    ExpectTheme(table.GetThemeLevel(3), {"Odd", engine::Sprite("fixture_bg_calm"), engine::Sprite("fixture_bg_calm_2"),
+                                         engine::Sprite("fixture_title")});
+    // A missing background and a missing title picture: the default theme.
+    ExpectTheme(table.GetThemeLevel(1), Default(1));
+    ExpectTheme(table.GetThemeLevel(2), Default(2));
+    // The missing sprites and the unknown difficulty: one line each.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains("fixture_bg_gone"));
+    EXPECT_TRUE(log.Contains("fixture_title_gone"));
+    EXPECT_TRUE(log.Contains("unknown difficulty"));
+}
+
+TEST_F(ThemeTableFileTest, AMissingOrShapelessFileGivesEveryDefaultThemeWithOneLine) {
+    for (const char* path : {"NoSuchTable", "NotAList"}) {
+        engine::LogCapture log;
+        const Vornic::DB_ThemeLevelSO table = Vornic::DB_ThemeLevelSO::Load(path);
+        ASSERT_EQ(table.db_ThemeLevel.size(), 4u) << path;
+        for (std::uint8_t difficulty = 0; difficulty < 4; ++difficulty)
+            ExpectTheme(table.GetThemeLevel(difficulty), Default(difficulty));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << path;
+    }
+}
+
+} // namespace

@@ -158,6 +158,7 @@ engine::Prefab UIUnlockSlotPopup::Template() {
         ui::Node root(parent, std::string(StaticTypeName()));
         root.Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, 0.6f});
         auto* popup = root.go()->AddComponent<UIUnlockSlotPopup>();
+        popup->DB_ThemeLevelSO = &Vornic::DB_ThemeLevelSO::Shared();
         ui::Node body = ui::Node(root, "Holder").Rect({0.5f, 0.5f}, {kSlotPanelWidth, kSlotPanelHeight}).Image("bg_popup");
         popup->holder = body.rect();
         popup->mainPopUp = body.rect();

@@ -60,14 +60,6 @@ protected:
         GameManager::CurrentPointBattlePass = 0;
     }
 
-    void StartOnMenu() {
-        StartApp();
-        ASSERT_TRUE(RunThroughSplash());
-        ASSERT_NE(WaitForMenu(), nullptr);
-        engine_.RunFrames(60, kDt);
-        pack_offers::CloseAll(engine_, kDt);
-    }
-
     // What a tap at the centre of the object would reach.
     static std::string TopmostName(const engine::GameObject* object) {
         engine::ui::EnsureEventSystem();

@@ -80,14 +80,6 @@ protected:
         GameManager::CurrentPointBattlePass = 0;
     }
 
-    void StartOnMenu() {
-        StartApp();
-        ASSERT_TRUE(RunThroughSplash());
-        ASSERT_NE(WaitForMenu(), nullptr);
-        engine_.RunFrames(60, kDt);
-        pack_offers::CloseAll(engine_, kDt);
-    }
-
     fs::path File(std::string_view name) const { return sandbox.persistentPath() / std::string(name); }
 };
 

@@ -66,10 +66,7 @@ protected:
     // A returning player on the menu, the start offers closed and the
     // store's products listed.
     MainScreenUI* StartOnMenu() {
-        StartApp();
-        EXPECT_TRUE(RunThroughSplash());
-        engine_.RunFrames(120, kDt);
-        pack_offers::CloseAll(engine_, kDt);
+        AppWorld::StartOnMenu();
         if (zentrik::sdk::InappHelper* service = zentrik::sdk::InappHelper::Instance())
             engine_.RunUntil([service] { return service->isGetProductsInfo(); }, 600, kDt);
         MainScreenUI* menu = WaitForMenu();

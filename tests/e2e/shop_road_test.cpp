@@ -71,15 +71,6 @@ protected:
         platform::store::IStore::Install(nullptr);
     }
 
-    // Starts the game on the menu with the start offers closed.
-    MainScreenUI* StartOnMenu() {
-        StartApp();
-        EXPECT_TRUE(RunThroughSplash());
-        engine_.RunFrames(120, kDt);
-        pack_offers::CloseAll(engine_, kDt);
-        return WaitForMenu();
-    }
-
     // Taps the shop's tab and waits for the page turn.
     void OpenShop(MainScreenUI* menu) {
         engine::GameObject* tab = menu->gameObject()->transform()->Find("TabBar/Tab_Shop")->gameObject();

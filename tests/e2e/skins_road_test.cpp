@@ -65,10 +65,7 @@ protected:
     // Starts the game on the menu with the start offers closed and the
     // store's products listed.
     MainScreenUI* StartOnMenu() {
-        StartApp();
-        EXPECT_TRUE(RunThroughSplash());
-        engine_.RunFrames(120, kDt);
-        pack_offers::CloseAll(engine_, kDt);
+        AppWorld::StartOnMenu();
         if (zentrik::sdk::InappHelper* service = zentrik::sdk::InappHelper::Instance())
             engine_.RunUntil([service] { return service->isGetProductsInfo(); }, 600, kDt);
         return WaitForMenu();

@@ -63,16 +63,6 @@ protected:
         platform::store::IStore::Install(nullptr);
     }
 
-    // Starts the game on the menu with the start offers closed, and waits
-    // for the store's answers (the orders handed back included).
-    MainScreenUI* StartOnMenu() {
-        StartApp();
-        EXPECT_TRUE(RunThroughSplash());
-        engine_.RunFrames(120, kDt);
-        pack_offers::CloseAll(engine_, kDt);
-        return WaitForMenu();
-    }
-
     void OpenShop(MainScreenUI* menu) {
         engine::GameObject* tab = menu->gameObject()->transform()->Find("TabBar/Tab_Shop")->gameObject();
         ASSERT_TRUE(engine::ui::Click(tab, kDt));

@@ -52,14 +52,6 @@ protected:
         GameManager::CurrentPointBattlePass = 0;
     }
 
-    void StartOnMenu() {
-        StartApp();
-        ASSERT_TRUE(RunThroughSplash());
-        ASSERT_NE(WaitForMenu(), nullptr);
-        engine_.RunFrames(60, kDt);
-        pack_offers::CloseAll(engine_, kDt);
-    }
-
     static bool Open(const GameTooltip* tooltip) {
         return tooltip && tooltip->isShow && tooltip->holder && tooltip->holder->activeInHierarchy();
     }

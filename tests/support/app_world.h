@@ -119,6 +119,24 @@ protected:
         return menu;
     }
 
+    // Starts the app and waits for the main menu, lets it settle for
+    // settleFrames and closes the start offers; null (and a failure) when the
+    // splash does not hand over or no menu comes.
+    MainScreenUI* StartOnMenu(int settleFrames = 120) {
+        StartApp();
+        if (!RunThroughSplash()) {
+            ADD_FAILURE() << "the splash did not hand over";
+            return nullptr;
+        }
+        if (!WaitForMenu()) {
+            ADD_FAILURE() << "no menu came after the splash";
+            return nullptr;
+        }
+        engine_.RunFrames(settleFrames, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        return WaitForMenu();
+    }
+
     // Steps until the loading cover between the menu and a level has gone;
     // false when it stays beyond maxFrames.
     bool WaitUncovered(int maxFrames = 600) {

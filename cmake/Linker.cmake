@@ -15,7 +15,7 @@ endif()
 # The programs carry their debug information compressed: each test program
 # links the whole game, and uncompressed they take about 300 MB apiece, a
 # dozen gigabytes a build. Compressing costs a second or two a link; the
-# debugger and the sanitizers' reports read it as before.
+# debugger and the sanitizers' reports read it compressed.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,--compress-debug-sections=zlib" LINKER_COMPRESSES_DEBUG)
 option(COMPRESS_DEBUG_SECTIONS "Compress the programs' debug information" ${LINKER_COMPRESSES_DEBUG})

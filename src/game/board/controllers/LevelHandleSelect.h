@@ -82,7 +82,7 @@ private:
     PinPoint* CastHole(const glm::vec3& probe, const glm::vec3& direction) const;
     // The knot let go last while it still glides into its holes (its pick
     // collider hidden until it lands), when the ray meets that collider's
-    // shape: a press on it picks it up again rather than falling through.
+    // shape: a press there picks it up again.
     KnotBase* SettlingKnotUnder(const engine::Ray& ray) const;
     engine::Camera* Camera();
 

@@ -96,14 +96,8 @@ TEST_F(DailyChallengePlayTest, TodaysColouredBoardIsWonByDragsFromTheCalendarAnd
     EXPECT_EQ(player.Play(300.0f).outcome, autoplay::Outcome::Won);
 
     // The finish screen plays the day's gold and leads back to the calendar.
-    UIDailyChallengeFinishScreen* finish = nullptr;
-    ASSERT_TRUE(engine_.RunUntil(
-        [&finish] {
-            finish = engine::FindObjectOfType<UIDailyChallengeFinishScreen>();
-            return finish && finish->continueButton && finish->continueButton->gameObject()->activeInHierarchy();
-        },
-        600, kDt));
-    engine_.RunFrames(30, kDt);
+    UIDailyChallengeFinishScreen* finish = WaitForDailyFinishScreen();
+    ASSERT_NE(finish, nullptr);
     // Its trophy and emojis idle in a loop.
     for (engine::SkeletonGraphic* art : {finish->skeletonGraphic.get(), finish->emojis.get()}) {
         ASSERT_NE(art, nullptr);

@@ -111,6 +111,19 @@ protected:
                 << go->name() << " lies outside the window, at " << at.x << ", " << at.y;
         }
     }
+
+    // The app started on the menu, with the golden event's join popup and
+    // the start offers closed; null when no menu came.
+    MainScreenUI* MenuWithItsPopupsClosed() {
+        StartApp();
+        if (!RunThroughSplash()) return nullptr;
+        MainScreenUI* menu = WaitForMenu();
+        if (!menu) return nullptr;
+        engine_.RunFrames(60, kDt);
+        golden_join::Close(engine_, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        return menu;
+    }
 };
 
 TEST_F(LevelFlowRoadTest, AClassicLevelAfterAWonDailyDayHasItsPauseButtonAndBoosterBar) {
@@ -157,14 +170,8 @@ TEST_F(LevelFlowRoadTest, AClassicLevelAfterAWonDailyDayHasItsPauseButtonAndBoos
     }
 
     // The finish screen leads back to the calendar, which the player closes.
-    UIDailyChallengeFinishScreen* finish = nullptr;
-    ASSERT_TRUE(engine_.RunUntil(
-        [&finish] {
-            finish = engine::FindObjectOfType<UIDailyChallengeFinishScreen>();
-            return finish && finish->continueButton && finish->continueButton->gameObject()->activeInHierarchy();
-        },
-        900, kDt));
-    engine_.RunFrames(30, kDt);
+    UIDailyChallengeFinishScreen* finish = WaitForDailyFinishScreen();
+    ASSERT_NE(finish, nullptr);
     ASSERT_TRUE(engine::ui::Click(finish->continueButton->gameObject(), kDt));
     calendar = engine::Ref<UIDailyChallengePopup>(WaitForPopup<UIDailyChallengePopup>(1200, 90));
     ASSERT_TRUE(calendar) << "back on the menu with the calendar open";
@@ -224,13 +231,8 @@ TEST_F(LevelFlowRoadTest, TheWonGoldIsKeptWhenTheGameClosesOnTheWinScreenAndPaid
     for (const bool closed : {true, false}) {
         SCOPED_TRACE(closed ? "closed on the win screen" : "continue");
         ReturningPlayer(8);
-        StartApp();
-        ASSERT_TRUE(RunThroughSplash());
-        MainScreenUI* menu = WaitForMenu();
+        MainScreenUI* menu = MenuWithItsPopupsClosed();
         ASSERT_NE(menu, nullptr);
-        engine_.RunFrames(60, kDt);
-        golden_join::Close(engine_, kDt);
-        pack_offers::CloseAll(engine_, kDt);
         const int gold = DataManager::Gold();
         ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
         Vornic::LevelController* controller = ReadyBoard();
@@ -270,13 +272,8 @@ TEST_F(LevelFlowRoadTest, TheDaysGoldIsKeptWhenTheGameClosesOnTheFinishScreenAnd
         ReturningPlayer(30);
         ConfigManager::CF_LevelUnlockDailyChallenge(20);
         DailyChallengeManager::Status(DailyChallengeManager::kStatusTutorialShown);
-        StartApp();
-        ASSERT_TRUE(RunThroughSplash());
-        MainScreenUI* menu = WaitForMenu();
+        MainScreenUI* menu = MenuWithItsPopupsClosed();
         ASSERT_NE(menu, nullptr);
-        engine_.RunFrames(60, kDt);
-        golden_join::Close(engine_, kDt);
-        pack_offers::CloseAll(engine_, kDt);
         const int gold = DataManager::Gold();
         ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnDailyChallenge->gameObject(), kDt));
         engine::Ref<UIDailyChallengePopup> calendar(WaitForPopup<UIDailyChallengePopup>(300, 90));
@@ -287,14 +284,8 @@ TEST_F(LevelFlowRoadTest, TheDaysGoldIsKeptWhenTheGameClosesOnTheFinishScreenAnd
         ASSERT_NE(board, nullptr);
         ASSERT_EQ(DailyHands(*board).Play(300.0f).outcome, autoplay::Outcome::Won);
 
-        UIDailyChallengeFinishScreen* finish = nullptr;
-        ASSERT_TRUE(engine_.RunUntil(
-            [&finish] {
-                finish = engine::FindObjectOfType<UIDailyChallengeFinishScreen>();
-                return finish && finish->continueButton && finish->continueButton->gameObject()->activeInHierarchy();
-            },
-            900, kDt));
-        engine_.RunFrames(30, kDt);
+        UIDailyChallengeFinishScreen* finish = WaitForDailyFinishScreen();
+        ASSERT_NE(finish, nullptr);
         EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward)
             << "the day's gold is the player's with the win";
         // The counter holds it back until the screen flies it in.

@@ -38,6 +38,7 @@
 #include "flow/GameScene.h"
 #include "flow/SplashScene.h"
 #include "flow/level_screens/UIWinScreen.h"
+#include "modes/UIDailyChallengeFinishScreen.h"
 #include "engine/ui/UiTestDriver.h"
 #include "economy/HeartManager.h"
 #include "economy/RewardClaimPanel.h"
@@ -199,6 +200,21 @@ protected:
         board.controller = controller;
         board.camera = engine::FindObjectOfType<Vornic::CameraManager>()->mainCamera.get();
         return autoplay::AutoPlayer::OnBoard(engine_, board);
+    }
+
+    // The daily challenge's finish screen once its Continue button shows,
+    // after 30 more frames; null when it does not come within 15 s.
+    UIDailyChallengeFinishScreen* WaitForDailyFinishScreen() {
+        UIDailyChallengeFinishScreen* finish = nullptr;
+        if (!engine_.RunUntil(
+                [&finish] {
+                    finish = engine::FindObjectOfType<UIDailyChallengeFinishScreen>();
+                    return finish && finish->continueButton && finish->continueButton->gameObject()->activeInHierarchy();
+                },
+                900, kDt))
+            return nullptr;
+        engine_.RunFrames(30, kDt);
+        return finish;
     }
 
     // The win screen once it shows and has settled; null when it does not

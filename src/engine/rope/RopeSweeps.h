@@ -133,13 +133,14 @@ struct RopeSweeps {
     int (*planeGaps)(const float* quads, const float* collides, const int* slots, int count, const float* point,
                      const float* normal, float margin, float* gaps, int* touching);
     // Pushes apart the particles of every pair of `pairs`, batch after
-    // batch, that are closer than the pair's reach (and not on one spot: no
-    // closer than the square root of minDistance2), each by its share of
-    // the inverse mass; then takes back (some of) the pair's sideways slip
-    // of the substep: all of it below staticShare times the depth, else
-    // dynamicShare times the depth.
-    void (*projectPairs)(const SweepArrays& a, const PairBatches& pairs, float minDistance2, float staticShare,
-                         float dynamicShare);
+    // batch, that are closer than the pair's reach, each by its share of
+    // the inverse mass; a pair on one spot (no farther apart than the square
+    // root of minDistance2) is pushed along the unit vector `apart` (three
+    // floats), its first particle that way. Then takes back (some of) the
+    // pair's sideways slip of the substep: all of it below staticShare times
+    // the depth, else dynamicShare times the depth.
+    void (*projectPairs)(const SweepArrays& a, const PairBatches& pairs, float minDistance2, const float* apart,
+                         float staticShare, float dynamicShare);
 };
 
 // The sweeps every processor of the build's kind runs.

@@ -388,12 +388,13 @@ int PlaneGaps(const float* quads, const float* collides, const int* slots, int c
     return found;
 }
 
-void ProjectPairs(const SweepArrays& a, const PairBatches& pairs, float minDistance2, float staticFriction,
-                  float dynamicFriction) {
+void ProjectPairs(const SweepArrays& a, const PairBatches& pairs, float minDistance2, const float* apart,
+                  float staticFriction, float dynamicFriction) {
     // The pairs of a batch share no particle, so each lane reads what no
     // other lane writes: the bits are those of the pairs one at a time.
     const Floats zero = Splat(0.0f), one = Splat(1.0f), lane = Ramp(0.0f, 1.0f);
     const Floats least2 = Splat(minDistance2);
+    const Floats apartX = Splat(apart[0]), apartY = Splat(apart[1]), apartZ = Splat(apart[2]);
     const Floats staticShare = Splat(staticFriction), dynamicShare = Splat(dynamicFriction);
     float *const x = a.x, *const y = a.y, *const z = a.z;
     const float *const px = a.px, *const py = a.py, *const pz = a.pz, *const w = a.invMass;
@@ -410,12 +411,15 @@ void ProjectPairs(const SweepArrays& a, const PairBatches& pairs, float minDista
             const Floats d2 = (dx * dx + dy * dy) + dz * dz;
             const Floats wa = Gather(w, ia), wb = Gather(w, ib);
             const Floats wab = wa + wb;
-            const Mask on = AndNot(Splat(static_cast<float>(k)) + lane < filled,
-                                   (d2 >= reach * reach) | (d2 < least2) | (wab <= zero));
+            const Mask on = AndNot(Splat(static_cast<float>(k)) + lane < filled, (d2 >= reach * reach) | (wab <= zero));
             if (!Any(on)) continue;
-            const Floats dist = Sqrt(d2);
+            // Two particles on one spot have no direction between them: the
+            // first of the pair goes the way `apart` points.
+            const Mask onOneSpot = d2 < least2;
+            const Floats dist = Select(onOneSpot, zero, Sqrt(d2));
             const Floats depth = reach - dist;
-            const Floats nx = dx / dist, ny = dy / dist, nz = dz / dist;
+            const Floats nx = Select(onOneSpot, apartX, dx / dist), ny = Select(onOneSpot, apartY, dy / dist),
+                         nz = Select(onOneSpot, apartZ, dz / dist);
             const Floats shareA = (depth * wa) / wab, shareB = (depth * wb) / wab;
             const Floats xa1 = xa + nx * shareA, ya1 = ya + ny * shareA, za1 = za + nz * shareA;
             const Floats xb1 = xb - nx * shareB, yb1 = yb - ny * shareB, zb1 = zb - nz * shareB;

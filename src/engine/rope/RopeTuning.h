@@ -97,6 +97,14 @@ struct RopeTuning {
     // spaced evenly: plenty for the gentle curves of a board.
     static constexpr int kArcLengthSamples = 32;
 
+    // Most near pairs a particle binned again lists; past that only the
+    // nearest are kept. A particle touches at most 12 of its own size at
+    // once, and on the most crowded shipped board a dragged particle's skin
+    // reaches a few dozen: only ropes laid on one another (a level may copy a
+    // rope onto itself) list more, up to every particle of every copy, and
+    // there the nearest are those that push it.
+    static constexpr int kMostNearPairsPerParticle = 48;
+
     // Broad-phase grid cells per particle at most (cells are widened on a
     // board spread out far), and never fewer cells than the minimum: enough
     // cells that a particle's neighbourhood holds few others, few enough

@@ -888,6 +888,7 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
         found[count] = other;
         count += static_cast<int>(!foundFromOther & near);
     });
+    if (count > RopeTuning::kMostNearPairsPerParticle) count = KeepNearest(at, found, count);
     for (int k = 0; k < count; ++k) {
         const int other = found[k];
         const std::size_t b = static_cast<std::size_t>(other);
@@ -896,6 +897,30 @@ void RopeWorld::FindNearPairsOf(int slot, float largestRadius, float largestSkin
         nearPairs_.Add(simplexOfSlot_[static_cast<std::size_t>(lo)], simplexOfSlot_[static_cast<std::size_t>(hi)], lo,
                        hi, glm::dot(now, now), radius_[a] + radius_[b]);
     }
+}
+
+int RopeWorld::KeepNearest(const glm::vec3& at, int* found, int count) {
+    // The distance below which the nearest lie, then those particles in the
+    // order they were found (the ones at that very distance first come, first kept).
+    foundDistances_.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const std::size_t b = static_cast<std::size_t>(found[k]);
+        const glm::vec3 d = at - glm::vec3(ax_[b], ay_[b], az_[b]);
+        foundDistances_[static_cast<std::size_t>(k)] = glm::dot(d, d);
+    }
+    nearestDistances_.assign(foundDistances_.begin(), foundDistances_.end());
+    const auto cut = nearestDistances_.begin() + (RopeTuning::kMostNearPairsPerParticle - 1);
+    std::nth_element(nearestDistances_.begin(), cut, nearestDistances_.end());
+    const float last = *cut;
+    int below = 0;
+    for (const float d2 : foundDistances_) below += static_cast<int>(d2 < last);
+    int atLast = RopeTuning::kMostNearPairsPerParticle - below, kept = 0;
+    for (int k = 0; k < count; ++k) {
+        const float d2 = foundDistances_[static_cast<std::size_t>(k)];
+        const bool keep = d2 < last || (d2 == last && atLast-- > 0);
+        if (keep) found[kept++] = found[k];
+    }
+    return kept;
 }
 
 void RopeWorld::FindPairs() {
@@ -1083,7 +1108,14 @@ void RopeWorld::ProjectLeashes() {
 
 void RopeWorld::ProjectParticlePairs() {
     if (contactPairs_.pairs() == 0) return;
-    Sweeps().projectPairs(SweepData(), contactPairs_.Batches(), kMinContactDistance * kMinContactDistance,
+    // Ropes laid on one another (a level may copy a rope onto itself) have
+    // particles on one spot: the first of such a pair is lifted against
+    // gravity (up, in a world without it), so a pile forms where the ropes
+    // would otherwise stay merged, every particle near all the others.
+    const float g2 = glm::dot(stepGravity_, stepGravity_);
+    const glm::vec3 up = g2 > 0.0f ? -stepGravity_ / std::sqrt(g2) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const float apart[3] = {up.x, up.y, up.z};
+    Sweeps().projectPairs(SweepData(), contactPairs_.Batches(), kMinContactDistance * kMinContactDistance, apart,
                           RopeTuning::kStaticFriction, RopeTuning::kDynamicFriction);
 }
 
@@ -1287,7 +1319,8 @@ std::size_t RopeWorld::AllocatedBytes() const {
                         Bytes(simplices_) + Bytes(simplexSlots_) + Bytes(simplexOfSlot_) + Bytes(stepInvMass_) +
                         Bytes(stepTravel_) + Bytes(sweepRopes_) + Bytes(stepColliders_) + Bytes(planeFilters_) +
                         Bytes(planeFiltersFor_) + Bytes(pins_) + Bytes(leashes_) + nearPairs_.AllocatedBytes() +
-                        Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(foundSlots_) + Bytes(leashPins_) +
+                        Bytes(listedPairs_) + Bytes(listedSlots_) + Bytes(foundSlots_) + Bytes(foundDistances_) +
+                        Bytes(nearestDistances_) + Bytes(leashPins_) +
                         Bytes(ax_) + Bytes(ay_) + Bytes(az_) + Bytes(skin_) + Bytes(rebinning_) + Bytes(pairsFrom_) +
                         Bytes(movers_) + Bytes(elementCoefficients_) + contactPairs_.AllocatedBytes() +
                         Bytes(contactPairsFrom_) + Bytes(colliderPairs_) + Bytes(particleContacts_) +

@@ -280,6 +280,9 @@ private:
     void GatherLeashes();
     void UpdateNearPairs();
     void FindNearPairsOf(int slot, float largestRadius, float largestSkin);
+    // Keeps the nearest of the `count` particles found near `at` (slots,
+    // kept in their order) to the most a particle may list; returns how many.
+    int KeepNearest(const glm::vec3& at, int* found, int count);
     void FindPairs();
     void FindContactPairs();
     void FindColliderCandidates();
@@ -355,6 +358,7 @@ private:
     std::vector<int> listedPairs_;  // near pairs picked by a sweep (indices)
     std::vector<int> listedSlots_;  // particles picked by a sweep (slots)
     std::vector<int> foundSlots_;   // particles found near one binned again (slots)
+    std::vector<float> foundDistances_, nearestDistances_;  // their squared distances, as found and partly sorted
     bool nearPairsValid_ = false;
     SpatialGrid grid_;
     float gridLargestRadius_ = 0.0f;      // of the particles when the grid was laid out

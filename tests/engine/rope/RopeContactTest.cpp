@@ -1,5 +1,7 @@
 #include "RopeBoardFixture.h"
 
+#include "engine/rope/RopeTuning.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -52,6 +54,40 @@ TEST_F(RopeContactTest, RopeDrapedOverAnotherRestsThereForTenSeconds) {
     EXPECT_LT(glm::distance(Position(topOfB), start), 0.05f);
     EXPECT_LT(MaxSpeed(), 0.05f);
     EXPECT_GT(ContactsBetween(a, b, 0.1f), 0);
+}
+
+// Two ropes laid exactly on one another (a level may copy a rope onto
+// itself) come apart into two touching ropes: one lies on the other.
+TEST_F(RopeContactTest, RopesLaidOnOneAnotherComeApart) {
+    AddGround();
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    Run(1.0f);
+    const glm::vec3 middleOfA = Position(NearestParticle(a, {0.0f, 0.0f, 0.0f}));
+    const glm::vec3 middleOfB = Position(NearestParticle(b, {0.0f, 0.0f, 0.0f}));
+    EXPECT_GT(glm::distance(middleOfA, middleOfB), 1.5f * kThickness);
+    EXPECT_GT(ContactsBetween(a, b, 0.1f), 0);
+}
+
+// The largest board a level may have, one rope copied 64 times: each
+// particle lists only its nearest neighbours, yet every rope still touches
+// others, so none of them would be taken for free.
+TEST_F(RopeContactTest, RopeCopiedManyTimesListsItsNearestAndStillTouchesTheOthers) {
+    AddGround();
+    std::vector<TestRope> ropes;
+    for (int i = 0; i < 64; ++i)
+        ropes.push_back(AddRope("R" + std::to_string(i), {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f}));
+    Run(0.5f);
+    const long long particles = static_cast<long long>(solver->simplices().size());
+    EXPECT_LE(static_cast<long long>(solver->nearPairCount()), particles * RopeTuning::kMostNearPairsPerParticle);
+    std::vector<int> touching(ropes.size(), 0);
+    for (const Contact& c : solver->particleContacts()) {
+        RopeActor* x = solver->particleToActor(solver->simplices()[static_cast<std::size_t>(c.bodyA)]);
+        RopeActor* y = solver->particleToActor(solver->simplices()[static_cast<std::size_t>(c.bodyB)]);
+        for (std::size_t i = 0; i < ropes.size(); ++i)
+            if (x != y && (ropes[i].actor == x || ropes[i].actor == y)) touching[i] = 1;
+    }
+    EXPECT_EQ(std::count(touching.begin(), touching.end(), 1), 64);
 }
 
 // A rope being pulled out collides with nothing, yet the ropes it still lies

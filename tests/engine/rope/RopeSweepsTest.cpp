@@ -279,16 +279,19 @@ TEST(RopeSweeps, PlaneGapsMatchOneParticleAtATime) {
 namespace {
 
 // Pushes one pair apart as the pair sweep does, one float at a time.
-void PushApart(Particles& p, int sa, int sb, float reach, float minDistance2, float staticShare, float dynamicShare) {
+void PushApart(Particles& p, int sa, int sb, float reach, float minDistance2, const float* apart, float staticShare,
+               float dynamicShare) {
     const std::size_t a = static_cast<std::size_t>(sa), b = static_cast<std::size_t>(sb);
     float xa = p.x[a], ya = p.y[a], za = p.z[a], xb = p.x[b], yb = p.y[b], zb = p.z[b];
     const float dx = xa - xb, dy = ya - yb, dz = za - zb;
     const float d2 = (dx * dx + dy * dy) + dz * dz;
-    if (d2 >= reach * reach || d2 < minDistance2) return;
+    if (d2 >= reach * reach) return;
     const float wa = p.w[a], wb = p.w[b], w = wa + wb;
     if (w <= 0.0f) return;
-    const float dist = std::sqrt(d2), depth = reach - dist;
-    const float nx = dx / dist, ny = dy / dist, nz = dz / dist;
+    const bool oneSpot = d2 < minDistance2;
+    const float dist = oneSpot ? 0.0f : std::sqrt(d2), depth = reach - dist;
+    const float nx = oneSpot ? apart[0] : dx / dist, ny = oneSpot ? apart[1] : dy / dist,
+                nz = oneSpot ? apart[2] : dz / dist;
     const float shareA = depth * wa / w, shareB = depth * wb / w;
     xa += nx * shareA, ya += ny * shareA, za += nz * shareA;
     xb -= nx * shareB, yb -= ny * shareB, zb -= nz * shareB;
@@ -323,10 +326,11 @@ TEST(RopeSweeps, PairsPushedApartInBatchesGiveTheBitsOfOneAtATime) {
     slotA.push_back(30), slotB.push_back(31), reach.push_back(0.3f);  // on one spot
     slotA.push_back(4), slotB.push_back(13), reach.push_back(0.3f);   // 4 and 13 are held
     const float minDistance2 = 1e-12f, staticShare = 0.6f, dynamicShare = 0.4f;
+    const float apart[3] = {0.0f, 0.6f, 0.8f};
 
     Particles expected;
     for (std::size_t k = 0; k < slotA.size(); ++k)
-        PushApart(expected, slotA[k], slotB[k], reach[k], minDistance2, staticShare, dynamicShare);
+        PushApart(expected, slotA[k], slotB[k], reach[k], minDistance2, apart, staticShare, dynamicShare);
     ASSERT_NE(expected.All(), Particles().All());
 
     ContactBatches batches;
@@ -352,7 +356,7 @@ TEST(RopeSweeps, PairsPushedApartInBatchesGiveTheBitsOfOneAtATime) {
 
     for (const RopeSweeps* sweeps : AllSweeps()) {
         Particles p;
-        sweeps->projectPairs(p.Arrays(), laid, minDistance2, staticShare, dynamicShare);
+        sweeps->projectPairs(p.Arrays(), laid, minDistance2, apart, staticShare, dynamicShare);
         EXPECT_TRUE(SameBits(p.All(), expected.All())) << "width " << sweeps->width;
     }
 }

@@ -11,7 +11,7 @@ PACKAGES=(
   libbullet-dev
   libprotobuf-dev protobuf-compiler zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libboost-dev
   libzip-dev
   xvfb xdotool
 )

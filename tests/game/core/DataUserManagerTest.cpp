@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/DataManagerFixture.h"
 #include "core/GameEvent.h"
@@ -219,4 +220,63 @@ TEST_F(DataUserManagerTest, ProfileMovesToItsOwnFileAndTheTwoSavesStayApart) {
 TEST_F(DataUserManagerTest, NoFilesGiveNoProfile) {
     EXPECT_FALSE(SaveFileMigration::LoadOrMigrate<UserData>(SaveFiles::kUserProfile, SaveFiles::kDataUser, true,
                                                             TypeSave::Encryption));
+}
+
+namespace {
+
+// Where a fragment first appears among the captured lines; -1 when it does not.
+int LineOf(const engine::LogCapture& log, const std::string& fragment) {
+    const auto& lines = log.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+TEST_F(DataUserManagerTest, TheSelfTestWaitsForEverySubscriberBeforeItFinishes) {
+    DataUserManager& users = Users();
+    std::vector<std::shared_ptr<DataUser>> handed;
+    users.test.push_back(&DataUserManager::processA);
+    users.test.push_back(nullptr);  // an empty slot is skipped
+    users.test.push_back(&DataUserManager::processB);
+    users.test.push_back([&handed](std::shared_ptr<DataUser> user) -> engine::Routine {
+        handed.push_back(user);
+        co_return;
+    });
+    engine::LogCapture log;
+    users.check();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], users.dataUser) << "every subscriber gets the live record";
+
+    engine_.RunUntil([&log] { return log.Contains("EventSynchData Finish processA"); }, 30, 1.0f / 60.0f);
+    EXPECT_GE(LineOf(log, "EventSynchData Start processA"), 0);
+    EXPECT_GE(LineOf(log, "EventSynchData Start processB"), 0) << "the subscribers run side by side";
+    engine_.RunFrames(100, 1.0f / 60.0f);
+    EXPECT_EQ(LineOf(log, "EventSynchData Finish processB"), -1) << "processB waits two seconds";
+    EXPECT_EQ(LineOf(log, "EventSynchData Finish All"), -1) << "nor does the check end before it";
+    engine_.RunFrames(30, 1.0f / 60.0f);
+    const int finishB = LineOf(log, "EventSynchData Finish processB");
+    const int all = LineOf(log, "EventSynchData Finish All");
+    ASSERT_GE(finishB, 0);
+    EXPECT_GT(all, finishB);
+    EXPECT_GT(LineOf(log, "EventSynchData Finish processA"), LineOf(log, "EventSynchData Start processA"));
+}
+
+TEST_F(DataUserManagerTest, TheSelfTestWithoutSubscribersFinishesAtOnceAndStopsWithItsComponent) {
+    DataUserManager& users = Users();
+    {
+        engine::LogCapture log;
+        users.check();
+        engine_.RunFrames(1, 1.0f / 60.0f);
+        EXPECT_TRUE(log.Contains("EventSynchData Finish All"));
+    }
+    users.test.push_back(&DataUserManager::processB);
+    engine::LogCapture log;
+    users.check();
+    users.gameObject()->SetActive(false);
+    engine_.RunFrames(150, 1.0f / 60.0f);
+    EXPECT_TRUE(log.Contains("EventSynchData Start processB"));
+    EXPECT_FALSE(log.Contains("EventSynchData Finish processB")) << "its waits end with the component";
+    EXPECT_FALSE(log.Contains("EventSynchData Finish All"));
 }

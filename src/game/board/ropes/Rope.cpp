@@ -353,12 +353,12 @@ void Rope::ChangeSkin(int skinId) {
             const engine::Material* loaded = handle.Status() == engine::AsyncOperationStatus::Succeeded
                                                  ? handle.Asset<engine::Material>()
                                                  : nullptr;
-            Rope* rope = self.get();
+            Rope* wearer = self.get();
             if (!loaded) engine::Log::Warning("Load rope material by addressable failed: " + key);
-            else if (rope && rope->meshRenderer) {
+            else if (wearer && wearer->meshRenderer) {
                 auto material = std::make_shared<engine::Material>(*loaded);
-                material->SetColor("_BaseColor", rope->RopeColor());
-                rope->meshRenderer->materials = {std::move(material)};
+                material->SetColor("_BaseColor", wearer->RopeColor());
+                wearer->meshRenderer->materials = {std::move(material)};
             }
             if (handle.IsValid()) engine::Addressables::Release(handle);
         });

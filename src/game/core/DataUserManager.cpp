@@ -185,6 +185,7 @@ engine::Routine DataUserManager::TriggerEventAndWaitAll(std::shared_ptr<DataUser
         ++*running;
         StartCoroutine(Step::Run(subscriber(user), running));
     }
+    if (*running <= 0) co_return;
     engine::WaitUntil allDone([running] { return *running <= 0; });
     co_await allDone;
 }

@@ -232,12 +232,21 @@ int LineOf(const engine::LogCapture& log, const std::string& fragment) {
     return -1;
 }
 
+// processA, then a mark on the main thread: the log is read only once its
+// worker thread has ended.
+engine::Routine ProcessAThenMark(std::shared_ptr<DataUser> user, bool* done) {
+    co_await DataUserManager::processA(std::move(user));
+    *done = true;
+}
+
 } // namespace
 
 TEST_F(DataUserManagerTest, TheSelfTestWaitsForEverySubscriberBeforeItFinishes) {
     DataUserManager& users = Users();
     std::vector<std::shared_ptr<DataUser>> handed;
-    users.test.push_back(&DataUserManager::processA);
+    bool aDone = false;
+    users.test.push_back(
+        [&aDone](std::shared_ptr<DataUser> user) { return ProcessAThenMark(std::move(user), &aDone); });
     users.test.push_back(nullptr);  // an empty slot is skipped
     users.test.push_back(&DataUserManager::processB);
     users.test.push_back([&handed](std::shared_ptr<DataUser> user) -> engine::Routine {
@@ -249,7 +258,7 @@ TEST_F(DataUserManagerTest, TheSelfTestWaitsForEverySubscriberBeforeItFinishes) 
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0], users.dataUser) << "every subscriber gets the live record";
 
-    engine_.RunUntil([&log] { return log.Contains("EventSynchData Finish processA"); }, 30, 1.0f / 60.0f);
+    ASSERT_TRUE(engine_.RunUntil([&aDone] { return aDone; }, 30, 1.0f / 60.0f));
     EXPECT_GE(LineOf(log, "EventSynchData Start processA"), 0);
     EXPECT_GE(LineOf(log, "EventSynchData Start processB"), 0) << "the subscribers run side by side";
     engine_.RunFrames(100, 1.0f / 60.0f);
@@ -268,7 +277,6 @@ TEST_F(DataUserManagerTest, TheSelfTestWithoutSubscribersFinishesAtOnceAndStopsW
     {
         engine::LogCapture log;
         users.check();
-        engine_.RunFrames(1, 1.0f / 60.0f);
         EXPECT_TRUE(log.Contains("EventSynchData Finish All"));
     }
     users.test.push_back(&DataUserManager::processB);

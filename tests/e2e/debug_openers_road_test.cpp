@@ -18,7 +18,7 @@ namespace {
 using DebugOpenersRoadTest = AppWorld;
 
 TEST_F(DebugOpenersRoadTest, OnlyADebugBuildHoldsTheClaimPanelOpeners) {
-    FreshDevice();
+    ReturningPlayer(5);
     ASSERT_NE(StartOnMenu(0), nullptr);
     RewardReceivedHub* hub = engine::FindObjectOfType<RewardReceivedHub>(true);
     ASSERT_NE(hub, nullptr);

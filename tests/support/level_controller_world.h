@@ -91,6 +91,8 @@ public:
     void PullBack() override {}
     void Disappear() override {}
     int GetTotalRope() override { return 1; }
+    std::vector<DataTrackingRopeAction> GetDataTrackingRopeAction() override { return {}; }
+    void ChangeSkin(int) override {}
     void EnableHighlight(bool, float) override {}
     std::vector<Vornic::KnotBase*> Knots() override { return {}; }
     int Index() const override { return index; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ad_networks/AdsSimulatedNetwork.h"
+#include "sdk/AdIdsConfig.h"
 
 namespace zentrik::sdk {
 
@@ -14,7 +15,7 @@ class AdsAdmobMyLow : public AdsSimulatedNetwork {
     COMPONENT(zentrik::sdk, AdsAdmobMyLow)
 public:
     static constexpr const char* kKeyPlacementLow = "mem_ad_placement_low";
-    static constexpr const char* kBuiltInFull = "full_default,-1,zentrik-admob-low-full-default";
+    static constexpr const char* kBuiltInFull = AdIdsConfig::AdmobPlFullImg;
 
     AdsAdmobMyLow() {
         networkName = "admoblow";

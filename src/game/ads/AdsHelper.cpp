@@ -19,6 +19,7 @@
 #include "online/LogEventApi.h"
 #include "sdk/AdjustHelper.h"
 #include "sdk/AnalyticCommonParam.h"
+#include "sdk/AppConfig.h"
 #include "sdk/SdkUtil.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/GameHelper.h"
@@ -1798,7 +1799,7 @@ void AdsHelper::checkRemoveAdsInterval() {
 void AdsHelper::checkTotalShowGiftFull() {
     countFullShowOfDay = PlayerPrefs::GetInt(kKeyCountShowFull, currConfig.fullTotalOfday);
     countGiftShowOfDay = PlayerPrefs::GetInt(kKeyCountShowGift, currConfig.giftTotalOfday);
-    isNewlogFirtOpen = PlayerPrefs::GetInt(kKeyOpenNewLogic, 24);
+    isNewlogFirtOpen = PlayerPrefs::GetInt(kKeyOpenNewLogic, AppConfig::open_newlogic);
     const SDKManager* sdk = SDKManager::Instance.get();
     if (sdk && sdk->flagNewDay) {
         countGiftShowOfDay = currConfig.giftTotalOfday;

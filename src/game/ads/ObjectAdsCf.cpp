@@ -35,6 +35,8 @@ struct TextField {
 };
 
 using Cf = ObjectAdsCf;
+// The interstitial gaps are stored in ms; the built-in defaults are in seconds.
+constexpr int kMsPerSecond = 1000;
 
 // Banner integers, in load order.
 constexpr std::array<IntField, 7> kBannerInts{{
@@ -52,7 +54,7 @@ constexpr IntField kVerShowBanner{"android_build_ver_show_bn", &Cf::verShowBanne
 // Interstitial integers read before the interval text, and after the level steps.
 constexpr std::array<IntField, 7> kFullIntsHead{{
     {"cf_fullTotalOfday", &Cf::fullTotalOfday, 200},
-    {"cf_fullLevelStart", &Cf::fullLevelStart, 15},
+    {"cf_fullLevelStart", &Cf::fullLevelStart, AppConfig::full_lv_start},
     {"cf_fullSessionStart", &Cf::fullSessionStart, 1},
     {"cf_fullFlagFor2vscl", &Cf::fullFlagFor2vscl, 7},
     {"cf_fullNtIsIc", &Cf::fullNtIsIc, 1},
@@ -60,7 +62,7 @@ constexpr std::array<IntField, 7> kFullIntsHead{{
     {"cf_fulldefaultnumover", &Cf::fullDefaultNumover, 1},
 }};
 constexpr std::array<IntField, 5> kFullIntsMid{{
-    {"cf_fullDeltatime", &Cf::fullDeltatime, 60000},
+    {"cf_fullDeltatime", &Cf::fullDeltatime, AppConfig::full_deltime * kMsPerSecond},
     {"cf_fullImgDeltatime", &Cf::fullImgDeltatime, 90000},
     {"cf_type_full_start", &Cf::typeLoadStart, 1},
     {"cf_fullShowPlaying", &Cf::fullShowPlaying, 0},
@@ -71,10 +73,10 @@ constexpr std::array<IntField, 2> kFullIntsTail{{
     {"cf_full_deltatfugift", &Cf::fullDeltaTime4Gift, 0},
 }};
 constexpr std::array<IntField, 8> kFull2Ints{{
-    {"cf_full2LevelStart", &Cf::full2LevelStart, 1},
+    {"cf_full2LevelStart", &Cf::full2LevelStart, AppConfig::full2_lv_start},
     {"cf_full2numover", &Cf::full2Numover, 1},
-    {"cf_full2Deltatime", &Cf::full2Deltatime, 30000},
-    {"cf_full2TypeShow", &Cf::full2TypeShow, 3},
+    {"cf_full2Deltatime", &Cf::full2Deltatime, AppConfig::full2_deltime * kMsPerSecond},
+    {"cf_full2TypeShow", &Cf::full2TypeShow, AppConfig::full2_type},
     {"cf_full2Starttime", &Cf::full2Starttime, 0},
     {"cf_full2Sessiontime", &Cf::full2Sessiontime, 3600},
     {"cf_full2CountFull", &Cf::full2CountFull, 0},
@@ -86,12 +88,12 @@ constexpr std::array<IntField, 2> kGiftInts{{
 }};
 // App-open integers; typeMyopenAd is read after the placement text.
 constexpr std::array<IntField, 8> kOpenInts{{
-    {"cf_open_ad_type", &Cf::OpenAdShowtype, 4},
+    {"cf_open_ad_type", &Cf::OpenAdShowtype, AppConfig::open_type},
     {"cf_open_ad_showat", &Cf::OpenAdShowat, 1},
     {"cf_open_ad_show_firstopen", &Cf::OpenAdIsShowFirstOpen, 1},
     {"cf_open_ad_deltime", &Cf::OpenAdDelTimeOpen, 30},
     {"cf_open_ad_timestart", &Cf::OpenAdTimeShowStart, 0},
-    {"cf_open_ad_level_show", &Cf::OpenadLvshow, 10000000},
+    {"cf_open_ad_level_show", &Cf::OpenadLvshow, AppConfig::open_lv},
     {"cf_open_ad_wait_first", &Cf::OpenAdTimeWaitShowFirst, 60},
     {"cf_open_ad_tbg", &Cf::OpenAdTimeBg, 20},
 }};
@@ -109,8 +111,8 @@ constexpr std::array<TextField, 13> kPlacements{{
     {"cf_placement_ntfull", &Cf::adCfPlacementNtFull, Cf::kDefaultPlacementNtFull},
     {"cf_placement_nticfull", &Cf::adCfPlacementNtIcFull, Cf::kDefaultPlacementNtIcFull},
     {"cf_placement_full", &Cf::adCfPlacementFull, Cf::kDefaultPlacementFull},
-    {"cf_placement_fullrwinter", &Cf::adCfPlacementFullRwInter, Cf::kDefaultPlacementFullRw},
-    {"cf_placement_fullrwrw", &Cf::adCfPlacementFullRwRw, Cf::kDefaultPlacementFullRw},
+    {"cf_placement_fullrwinter", &Cf::adCfPlacementFullRwInter, AdIdsConfig::AdmobPlFullRwInter},
+    {"cf_placement_fullrwrw", &Cf::adCfPlacementFullRwRw, AdIdsConfig::AdmobPlFullRwRw},
     {"cf_placement_gift", &Cf::adCfPlacementGift, Cf::kDefaultPlacementGift},
 }};
 constexpr std::array<TextField, 6> kNetworkUnits{{

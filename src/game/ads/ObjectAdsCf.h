@@ -21,6 +21,8 @@
 #include "ads/IntervalLevelShowfull.h"
 #include "ads/SpecialConditionShow.h"
 #include "ads/StepLevelShowfull.h"
+#include "sdk/AdIdsConfig.h"
+#include "sdk/AppConfig.h"
 
 namespace zentrik::sdk {
 
@@ -28,31 +30,28 @@ class ObjectAdsCf {
 public:
     // Built-in placement entries (names, high-priority index, ad-unit ids of
     // the game's own ad account) and network ad-unit lists.
-    static constexpr const char* kDefaultPlacementOpenad = "openad_default,-1,zentrik-admob-openad-default";
-    static constexpr const char* kDefaultPlacementNative = "nt_default,-1,zentrik-admob-native-default";
-    static constexpr const char* kDefaultPlacementBanner = "bn_default,-1,zentrik-admob-banner-default";
-    static constexpr const char* kDefaultPlacementBnNt = "bn_default,-1,zentrik-admob-bnnt-default";
-    static constexpr const char* kDefaultPlacementRectNt = "rectnt_default,-1,zentrik-admob-rectnt-default";
-    static constexpr const char* kDefaultPlacementRect = "rect_splash,-1,zentrik-admob-rect-splash";
-    static constexpr const char* kDefaultPlacementNtCl =
-        "cl_default,-1,zentrik-admob-ntcl-default#cl_win_lose2,-1,zentrik-admob-ntcl-winlose";
-    static constexpr const char* kDefaultPlacementNtFull = "full_default,-1,zentrik-admob-ntfull-default";
-    static constexpr const char* kDefaultPlacementNtIcFull = "full_default,-1,zentrik-admob-nticfull-default";
-    static constexpr const char* kDefaultPlacementFull =
-        "full_default,-1,zentrik-admob-full-default#full_splash,-1,zentrik-admob-full-splash";
-    static constexpr const char* kDefaultPlacementGift = "gift_default,-1,zentrik-admob-gift-default";
-    static constexpr const char* kDefaultPlacementCollapse = "cl_default,-1,";
-    static constexpr const char* kDefaultPlacementFullRw = "full_default,-1,";
-    static constexpr const char* kDefaultMytargetBanner = "zentrik-mytarget-banner";
-    static constexpr const char* kDefaultMytargetFull = "zentrik-mytarget-full";
-    static constexpr const char* kDefaultMytargetGift = "zentrik-mytarget-gift";
-    static constexpr const char* kDefaultYandexBanner = "zentrik-yandex-banner";
-    static constexpr const char* kDefaultYandexFull = "zentrik-yandex-full";
-    static constexpr const char* kDefaultYandexGift = "zentrik-yandex-gift";
+    static constexpr const char* kDefaultPlacementOpenad = AdIdsConfig::AdmobPlOpenAd;
+    static constexpr const char* kDefaultPlacementNative = AdIdsConfig::AdmobPlNative;
+    static constexpr const char* kDefaultPlacementBanner = AdIdsConfig::AdmobPlBanner;
+    static constexpr const char* kDefaultPlacementBnNt = AdIdsConfig::AdmobPlBnNt;
+    static constexpr const char* kDefaultPlacementRectNt = AdIdsConfig::AdmobPlRectNt;
+    static constexpr const char* kDefaultPlacementRect = AdIdsConfig::AdmobPlRect;
+    static constexpr const char* kDefaultPlacementNtCl = AdIdsConfig::AdmobPlBnNativeCl;
+    static constexpr const char* kDefaultPlacementNtFull = AdIdsConfig::AdmobPlNtFull;
+    static constexpr const char* kDefaultPlacementNtIcFull = AdIdsConfig::AdmobPlNtIcFull;
+    static constexpr const char* kDefaultPlacementFull = AdIdsConfig::AdmobPlFullAll;
+    static constexpr const char* kDefaultPlacementGift = AdIdsConfig::AdmobPlGift;
+    static constexpr const char* kDefaultPlacementCollapse = AdIdsConfig::AdmobPlCl;
+    static constexpr const char* kDefaultMytargetBanner = AdIdsConfig::TargetBnFloor;
+    static constexpr const char* kDefaultMytargetFull = AdIdsConfig::TargetFullFloor;
+    static constexpr const char* kDefaultMytargetGift = AdIdsConfig::TargetGiftFloor;
+    static constexpr const char* kDefaultYandexBanner = AdIdsConfig::YandexBnFloor;
+    static constexpr const char* kDefaultYandexFull = AdIdsConfig::YandexFullFloor;
+    static constexpr const char* kDefaultYandexGift = AdIdsConfig::YandexGiftFloor;
     // Step lists a format falls back to when its text names no id.
-    static constexpr const char* kFallbackStepBanner = "cir:6#re:0";
-    static constexpr const char* kFallbackStepFull = "cir:6#re:0,10,20";
-    static constexpr const char* kFallbackStepGift = "cir:6#re:0";
+    static constexpr const char* kFallbackStepBanner = AppConfig::defaultStepBanner;
+    static constexpr const char* kFallbackStepFull = AppConfig::defaultStepFull;
+    static constexpr const char* kFallbackStepGift = AppConfig::defaultStepGift;
     static constexpr const char* kDefaultFullRw = "-1,2,5,90,90,240";
 
     // Region and campaign the record belongs to (neither is stored).

@@ -1,9 +1,13 @@
 #include "core/DataUserManager.h"
 
+#include <atomic>
+#include <thread>
+
 #include "core/DataManager.h"
 #include "core/GameEvent.h"
 #include "core/SaveLoadUtil.h"
 #include "core/TypeSave.h"
+#include "engine/core/Log.h"
 #include "online/DataUser.h"
 
 namespace master {
@@ -153,5 +157,55 @@ void DataUserManager::OnReceivedDataToServer(const std::shared_ptr<DataUser>& us
 void DataUserManager::Start() { RegisterEvent(); }
 
 void DataUserManager::OnDestroy() { RemoveEvent(); }
+
+void DataUserManager::check() {
+    struct Check {
+        static engine::Routine Run(DataUserManager* self, std::shared_ptr<DataUser> user) {
+            co_await self->TriggerEventAndWaitAll(std::move(user));
+            engine::Log::Info("EventSynchData Finish All");
+        }
+    };
+    StartCoroutine(Check::Run(this, dataUser));
+}
+
+engine::Routine DataUserManager::TriggerEventAndWaitAll(std::shared_ptr<DataUser> user) {
+    // Each subscriber runs as a routine of its own on this component, so
+    // their waits overlap; the count of those still running is shared with
+    // them, since they may outlive this routine when it is stopped.
+    auto running = std::make_shared<int>(0);
+    struct Step {
+        static engine::Routine Run(engine::Routine routine, std::shared_ptr<int> left) {
+            co_await routine;
+            --*left;
+        }
+    };
+    const std::vector<EventSynchData> subscribers = test;
+    for (const EventSynchData& subscriber : subscribers) {
+        if (!subscriber) continue;
+        ++*running;
+        StartCoroutine(Step::Run(subscriber(user), running));
+    }
+    if (*running <= 0) co_return;
+    engine::WaitUntil allDone([running] { return *running <= 0; });
+    co_await allDone;
+}
+
+engine::Routine DataUserManager::processA(std::shared_ptr<DataUser> /*user*/) {
+    std::atomic<bool> done{false};
+    std::jthread worker([&done] {
+        engine::Log::Info("EventSynchData Start processA");
+        done.store(true, std::memory_order_release);
+    });
+    engine::WaitUntil finished([&done] { return done.load(std::memory_order_acquire); });
+    co_await finished;
+    worker.join();
+    engine::Log::Info("EventSynchData Finish processA");
+}
+
+engine::Routine DataUserManager::processB(std::shared_ptr<DataUser> /*user*/) {
+    engine::Log::Info("EventSynchData Start processB");
+    co_await engine::WaitForSecondsRealtime(kProcessBSeconds);
+    engine::Log::Info("EventSynchData Finish processB");
+}
 
 } // namespace master

@@ -13,6 +13,7 @@
 // player record is loaded. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "core/PlayerData.h"
 #include "core/Singleton.h"
 #include "engine/event/Event.h"
+#include "engine/loop/Routine.h"
 
 class DataUser;
 
@@ -35,9 +37,16 @@ public:
     static_assert(PASSWORD.size() == 21);
     static constexpr const char* kKeyPlayerData = "playerData";
     static constexpr const char* kKeyBoosterUsePvP = "booster_use_pvp";
+    // How long the self-test's processB waits (real seconds).
+    static constexpr float kProcessBSeconds = 2.0f;
+
+    // A subscriber of the self-test: takes the record, gives a routine to await.
+    using EventSynchData = std::function<engine::Routine(std::shared_ptr<DataUser>)>;
 
     std::shared_ptr<DataUser> dataUser;
     bool hasRegisterEvent = false;
+    // The self-test's subscribers, called in order; nothing in the game subscribes.
+    std::vector<EventSynchData> test;
 
     // Loads the record, or creates and saves a fresh one; links the live
     // player record and sets the level (not saved).
@@ -72,6 +81,17 @@ public:
     void RemoveEvent();
     // Adopts the identity the server sent; the rest of the record restarts.
     void OnReceivedDataToServer(const std::shared_ptr<DataUser>& user);
+
+    // Self-test: runs every subscriber of `test` with the record on this
+    // component, then logs "EventSynchData Finish All".
+    void check();
+    // Starts every subscriber of `test` with the user side by side and ends
+    // once all of their routines have ended (at once when there are none).
+    engine::Routine TriggerEventAndWaitAll(std::shared_ptr<DataUser> user);
+    // Subscribers of the self-test's shape. processA logs from a worker
+    // thread and waits for it; processB waits two seconds of real time.
+    static engine::Routine processA(std::shared_ptr<DataUser> user);
+    static engine::Routine processB(std::shared_ptr<DataUser> user);
 
 protected:
     void Start() override;

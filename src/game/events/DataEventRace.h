@@ -16,6 +16,8 @@
 #include "core/JsonFields.h"
 #include "events/DataUserEventRace.h"
 
+struct DataEventRaceWrapper;
+
 class DataEventRace {
 public:
     std::int64_t timeStartJoin = 0;
@@ -39,6 +41,10 @@ public:
                 return "a finisher index outside the racers";
         return {};
     }
+    // Takes the scalar fields and the finisher list of the flat copy and
+    // rebuilds the racers entry by entry; a missing copy changes nothing.
+    // Defined with the copy (events/DataEventRaceWrapper.h).
+    void SetDataEventRace(const DataEventRaceWrapper* wrapper);
 };
 
 template <typename BasicJsonType>

@@ -13,6 +13,8 @@
 #include "core/JsonFields.h"
 #include "online/DataUser.h"
 
+struct DataUserEventRaceWrapper;
+
 class DataUserEventRace {
 public:
     static constexpr const char* kKeyLevel = "level";
@@ -33,6 +35,10 @@ public:
     void Level(std::int32_t value) {
         if (dataUser) dataUser->Set(kKeyLevel, value);
     }
+    // Takes the entry fields of the flat copy, the racer as a new record made
+    // from its summary; a missing copy changes nothing. Defined with the copy
+    // (events/DataUserEventRaceWrapper.h).
+    void SetDataUserEventRace(const DataUserEventRaceWrapper* wrapper);
 };
 
 template <typename BasicJsonType>

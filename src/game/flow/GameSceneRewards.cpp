@@ -42,6 +42,13 @@
 #include "economy/PopTextReward.h"
 #include "economy/PopTextRewardController.h"
 #include "economy/RewardReceivedHub.h"
+#ifdef GAME_DEBUG_TOOLS
+#include "economy/debug/TestRewardChest.h"
+#include "economy/debug/TestRewardChestJump.h"
+#include "economy/debug/TestRewardImmediate.h"
+#include "economy/debug/TestRewardPanel.h"
+#include "economy/debug/TestRewardReceive.h"
+#endif
 #include "economy/RewardUI.h"
 #include "economy/RewardUIGroup.h"
 #include "economy/TicketFly.h"
@@ -566,6 +573,29 @@ RewardReceivedHub* GameScene::BuildRewardHub(ui::Node& canvas) {
 
 namespace {
 
+#ifdef GAME_DEBUG_TOOLS
+// The developer openers of the claim panels, with a few lines each; a
+// developer calls their Open.
+void AddRewardOpeners(ui::Node& hub) {
+    const std::vector<DataResource> lines{{RES_type::GOLD, 100}, {RES_type::Ticket, 5}, {RES_type::UnlimitedHeart, 1800}};
+    engine::GameObject* openers = ui::Node(hub, "TestRewards").Stretch().go();
+    auto* panel = openers->AddComponent<TestRewardPanel>();
+    panel->dataResources = lines;
+    panel->container = hub.rect();
+    openers->AddComponent<TestRewardImmediate>()->dataResources = lines;
+    auto* chest = openers->AddComponent<TestRewardChest>();
+    chest->dataResources = lines;
+    chest->container = hub.rect();
+    auto* jump = openers->AddComponent<TestRewardChestJump>();
+    jump->dataResources = lines;
+    jump->container = hub.rect();
+    jump->startScreenPoint = {GameScene::kCanvasWidth / 2.0f, 0.0f};
+    auto* receive = openers->AddComponent<TestRewardReceive>();
+    receive->dataResources = lines;
+    receive->screenPoint = {GameScene::kCanvasWidth / 2.0f, GameScene::kCanvasHeight / 2.0f};
+}
+#endif
+
 RewardReceivedHub* BuildRewardHubTree(engine::Transform* parent, engine::Canvas* uiCanvas) {
     ui::Node node = ui::Node(parent, "RewardReceivedHub").Stretch();
     // The claim panels' buttons stay clear of the notch and the banner.
@@ -609,6 +639,9 @@ RewardReceivedHub* BuildRewardHubTree(engine::Transform* parent, engine::Canvas*
     popReward->popTextPrefab = PopTextRewardTemplate();
     popReward->rectTransform = rewardPops.rect();
     hub->popTextRewardController = popReward;
+#ifdef GAME_DEBUG_TOOLS
+    AddRewardOpeners(node);
+#endif
     return hub;
 }
 

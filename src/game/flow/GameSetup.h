@@ -5,12 +5,14 @@
 // pictures round where they are drawn without art. The app, the developer
 // tools, the benches and the tests call Register first thing.
 
+#include "sdk/AppConfig.h"
+
 class GameSetup {
 public:
     GameSetup() = delete;
 
     static constexpr const char* kProductName = "ropegame";
-    static constexpr const char* kIdentifier = "com.zentrik.ropegame";
+    static constexpr const char* kIdentifier = zentrik::sdk::AppConfig::appid;
     static constexpr const char* kVersion = "1.0.0";
 
     static void Register();

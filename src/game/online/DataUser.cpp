@@ -1,6 +1,7 @@
 #include "online/DataUser.h"
 #include "events/DataUserWrapper.h"
 #include "engine/device/SystemInfo.h"
+#include "sdk/AppConfig.h"
 #include "sdk/FIRhelper.h"
 #include "sdk/GameHelper.h"
 
@@ -45,7 +46,7 @@ std::string DataUser::DeviceIdentity() {
 void DataUser::GenerateBaseInfor() {
     player_uuid = getNewUserId();
     if (name.empty()) name = getNewUserName();
-    platform = "ANDROID";
+    platform = zentrik::sdk::AppConfig::platformName;
 }
 
 void DataUser::checkCountry() { country = CheckedCountry(country); }

@@ -15,13 +15,14 @@
 
 #include "core/JsonFields.h"
 #include "core/JsonMap.h"
+#include "sdk/AppConfig.h"
 
 struct DataUserWrapper;
 
 class DataUser {
 public:
     // The version number the servers expect from this build.
-    static constexpr std::int32_t kVerApp = 5;
+    static constexpr std::int32_t kVerApp = zentrik::sdk::AppConfig::verapp;
     // An advertising id must be longer than this to stand for the device.
     static constexpr std::size_t kMinAdsIdLength = 2;
 

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sdk/AppConfig.h"
+
 namespace Myapi {
 
 // The event kinds; the name of each is the last segment of its upload path.
@@ -65,8 +67,8 @@ public:
     // times and older than kMaxAgeMs.
     static constexpr std::int32_t kMaxTries = 3;
     static constexpr std::int64_t kMaxAgeMs = 259'200'000;
-    static constexpr int kGameId = 0;
-    static constexpr int kVersion = 5;
+    static constexpr int kGameId = zentrik::sdk::AppConfig::gameID;
+    static constexpr int kVersion = zentrik::sdk::AppConfig::verapp;
     static constexpr bool isLogMysv = true;
 
     // The uploader; made on first use, when it reads the retry file.

@@ -18,6 +18,7 @@
 #include "platform/android/AndroidPermission.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/CustomAnalytics.h"
+#include "sdk/AppConfig.h"
 #include "shop/InappHelper.h"
 #include "shop/InappUtil.h"
 #include "sdk/AppsFlyerHelperScript.h"
@@ -155,8 +156,8 @@ void FIRhelper::Awake() {
     isLogAdmobRevenueAppsFlyer = PlayerPrefs::GetInt(kKeyLogAdmobToAf, 1);
     isLogAdmobRevenueAppsFlyerinMe = PlayerPrefs::GetInt(kKeyLogAdmobToAfInMe, 0);
     flagLog4CheckErr = PlayerPrefs::GetInt(kKeyFlagLog4CheckErr, 0);
-    perPostAdsNtSplash = PlayerPrefs::GetFloat(kKeyPostAdNtSplash, 1.0f);
-    perPostAdsNtFull2 = PlayerPrefs::GetFloat(kKeyPostAdNtFull2, 1.0f);
+    perPostAdsNtSplash = PlayerPrefs::GetFloat(kKeyPostAdNtSplash, AppConfig::PerPostNtSplash);
+    perPostAdsNtFull2 = PlayerPrefs::GetFloat(kKeyPostAdNtFull2, AppConfig::PerPostNt2);
     const int divide = PlayerPrefs::GetInt(kKeyAdmobDivide, 1'000'000'000);
     // A zero divisor would make every AdMob revenue infinite.
     AdmobRevenewDivide = divide > 0 ? divide : 1'000'000'000;

@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "sdk/AppConfig.h"
 #include "sdk/GameRes.h"
 #include "sdk/SDKManager.h"
 
@@ -52,7 +53,7 @@ void WrapperChoiseLang::onClose() {
     if (isCallAction) return;
     isCallAction = true;
     SDKManager* sdk = SDKManager::Instance.get();
-    if (sdk && (engine::PlayerPrefs::GetInt(SDKManager::kKeyShowLanguage, 0) & 2) != 0) {
+    if (sdk && (engine::PlayerPrefs::GetInt(SDKManager::kKeyShowLanguage, AppConfig::Flag_show_langeAge) & 2) != 0) {
         // The age popup follows; its close hands the game over.
         sdk->onChangePlacement("choose_age");
         if (sdk->ShowSdkPopup(SDKManager::kAgeTemplate)) {

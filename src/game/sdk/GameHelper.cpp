@@ -299,7 +299,7 @@ void GameHelper::gotoLink(const std::string& url) { OpenCheckedLink("gotoLink", 
 std::string GameHelper::getlinkStore() { return engine::Format(kLinkStoreFormat, engine::Application::identifier()); }
 
 std::string GameHelper::getlinkHttpStore() {
-    return std::string(kStoreWebHost) + kStoreWebPath + "?id=" + engine::Application::identifier();
+    return engine::Format(AppConfig::urlstorehttp, engine::Application::identifier());
 }
 
 void GameHelper::openFanpage(const std::string& pageId) {

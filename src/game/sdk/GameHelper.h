@@ -32,6 +32,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "platform/android/NativeMessageRouter.h"
+#include "sdk/AppConfig.h"
 #include "sdk/Type_vibreate.h"
 
 namespace zentrik::sdk {
@@ -61,9 +62,7 @@ public:
 
     // Links: the store app's page of an app, the store's web page of an app,
     // the social network's page in its own app or on its web site.
-    static constexpr const char* kLinkStoreFormat = "market://details?id={0}";
-    static constexpr const char* kStoreWebHost = "https://play.google.com";
-    static constexpr const char* kStoreWebPath = "/store/apps/details";
+    static constexpr const char* kLinkStoreFormat = AppConfig::urlstore;
     static constexpr const char* kSocialAppPackage = "com.facebook.katana";
     static constexpr const char* kFanpageAppFormat = "fb://page/{0}";
     static constexpr const char* kFanpageWebFormat = "https://www.facebook.com/{0}";

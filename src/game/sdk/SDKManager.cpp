@@ -8,6 +8,7 @@
 #include "online/LogEventApi.h"
 #include "plugin_bridge/AdsProcessCB.h"
 #include "sdk/AdjustHelper.h"
+#include "sdk/AppConfig.h"
 #include "sdk/FIRhelper.h"
 #include "engine/loop/Time.h"
 #include "engine/text/Format.h"
@@ -229,7 +230,7 @@ void SDKManager::Start() {
     if (statusCheckFollowPlay == 1) onEndGame(static_cast<int>(Myapi::LevelPassStatus::EndOther), "terminate");
     engine::Log::Info("travok: sdkmanager ShowCMP");
     if (GameHelper* device = GameHelper::Instance.get()) device->showCMP();
-    if (PlayerPrefs::GetInt(kKeyShowLanguage, 0) >= 1)
+    if (PlayerPrefs::GetInt(kKeyShowLanguage, AppConfig::Flag_show_langeAge) >= 1)
         AdsProcessCB::Instance().Enqueue(
             [] {
                 if (AdsHelper* ads = AdsHelper::Instance.get()) ads->loadNative(kPlacementNativeLanguage, true);
@@ -370,7 +371,7 @@ void SDKManager::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
 }
 
 void SDKManager::ShowFirstRunPopups() {
-    const int configured = PlayerPrefs::GetInt(kKeyShowLanguage, 0);
+    const int configured = PlayerPrefs::GetInt(kKeyShowLanguage, AppConfig::Flag_show_langeAge);
     const int progress = PlayerPrefs::GetInt(kKeyShowLanguageProgress, 0);
     const char* chosen = nullptr;
     if (configured < 1) {

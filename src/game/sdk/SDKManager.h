@@ -23,6 +23,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/event/Event.h"
 #include "engine/loop/Routine.h"
+#include "sdk/AppConfig.h"
 #include "sdk/MoreGameOb.h"
 
 class SplashLoadingCtr;
@@ -63,7 +64,7 @@ public:
     static constexpr const char* kSplashTemplate = "Popup/PopupSplashLoading";
     // The splash bar's duration in seconds (remote configuration updates it).
     static constexpr const char* kKeyTimeSplash = "time_splash_scr";
-    static constexpr int kDefaultTimeSplash = 2;
+    static constexpr int kDefaultTimeSplash = AppConfig::WaitSplash;
     // Forwards a new splash duration to the splash bar while it runs.
     void updateTimeSplash(int seconds);
 

@@ -33,6 +33,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "platform/store/IStore.h"
+#include "sdk/AppConfig.h"
 #include "shop/IPurchaseOwner.h"
 #include "shop/InappCountryOb.h"
 #include "shop/PurchaseCallback.h"
@@ -45,7 +46,7 @@ public:
     using Callback = std::function<void(const PurchaseCallback&)>;
 
     // The maker's privacy-policy page.
-    static constexpr const char* kPolicyUrl = "https://www.example.com/privacy-policy";
+    static constexpr const char* kPolicyUrl = AppConfig::urlPolicy;
     static constexpr const char* kEnvironment = "production";
     static constexpr const char* kCatalogueFile = "/files/cf_ina_ga.txt";
     static constexpr const char* kBuiltInCatalogue = "Inapp/Android/data";
@@ -61,7 +62,7 @@ public:
     // Prefixes the transaction id of an order whose grant was kept.
     static constexpr const char* kKeyGrantedPrefix = "iap_granted_";
     static constexpr const char* kKeyPerPostIap = "cf_per_post_iap";
-    static constexpr int kDefaultPerPostIap = 70;
+    static constexpr int kDefaultPerPostIap = AppConfig::PerValuePostIAP;
     // From this share on, a purchase is reported to the attribution client.
     static constexpr int kAttributionPct = 50;
     static constexpr const char* kKeyCountryCode = "mem_countryCode";

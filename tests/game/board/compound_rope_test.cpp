@@ -3,6 +3,7 @@
 #include "tests/support/level_records.h"
 #include "tests/support/rope_world.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -160,9 +161,9 @@ TEST_F(CompoundRopeTest, MultiKnotRopeBuildsItsKnotsAndStrands) {
     EXPECT_LT(glm::distance(crept, before), 0.1f);
     EXPECT_FALSE(stretched);
 
-    // Never a strand: a set is ignored and the answer is none.
-    rope->ParentRope(strands[0].get());
-    EXPECT_EQ(rope->ParentRope(), nullptr);
+    // Never a strand: reading or setting its parent is an error.
+    EXPECT_THROW(rope->ParentRope(strands[0].get()), std::logic_error);
+    EXPECT_THROW((void)rope->ParentRope(), std::logic_error);
     // A stretched strand does not make the whole count as stretched.
     static_cast<Vornic::Rope*>(strands[0].get())->isMaxLength = true;
     EXPECT_TRUE(strands[0]->CheckMaxLength());

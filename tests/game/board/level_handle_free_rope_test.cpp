@@ -39,6 +39,8 @@ public:
     }
     void Disappear() override { active = false; }
     int GetTotalRope() override { return static_cast<int>(strands.size()); }
+    std::vector<DataTrackingRopeAction> GetDataTrackingRopeAction() override { return {}; }
+    void ChangeSkin(int) override {}
     void EnableHighlight(bool, float) override {}
     std::vector<KnotBase*> Knots() override { return {}; }
     int Index() const override { return index; }

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/DataManagerFixture.h"
 #include "core/GameEvent.h"
@@ -219,4 +222,83 @@ TEST_F(DataUserManagerTest, ProfileMovesToItsOwnFileAndTheTwoSavesStayApart) {
 TEST_F(DataUserManagerTest, NoFilesGiveNoProfile) {
     EXPECT_FALSE(SaveFileMigration::LoadOrMigrate<UserData>(SaveFiles::kUserProfile, SaveFiles::kDataUser, true,
                                                             TypeSave::Encryption));
+}
+
+namespace {
+
+// The log lines in the order written, from any thread; read under the same lock.
+class LockedLog {
+public:
+    LockedLog()
+        : sink_(engine::Log::AddSink([this](engine::LogLevel, std::string_view text) {
+              std::lock_guard<std::mutex> lock(mutex_);
+              lines_.emplace_back(text);
+          })) {}
+    ~LockedLog() { engine::Log::RemoveSink(sink_); }
+    LockedLog(const LockedLog&) = delete;
+    LockedLog& operator=(const LockedLog&) = delete;
+
+    // Where a fragment first appears; -1 when it does not.
+    int LineOf(const std::string& fragment) const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (lines_[i].find(fragment) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    int sink_;
+};
+
+} // namespace
+
+TEST_F(DataUserManagerTest, TheSelfTestWaitsForEverySubscriberBeforeItFinishes) {
+    DataUserManager& users = Users();
+    std::vector<std::shared_ptr<DataUser>> handed;
+    users.test.push_back(&DataUserManager::processA);
+    users.test.push_back(nullptr);  // an empty slot is skipped
+    users.test.push_back(&DataUserManager::processB);
+    users.test.push_back([&handed](std::shared_ptr<DataUser> user) -> engine::Routine {
+        handed.push_back(user);
+        co_return;
+    });
+    LockedLog log;
+    users.check();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], users.dataUser) << "every subscriber gets the live record";
+    EXPECT_GE(log.LineOf("EventSynchData Start processB"), 0) << "the subscribers run side by side";
+
+    engine_.RunFrames(100, 1.0f / 60.0f);
+    EXPECT_EQ(log.LineOf("EventSynchData Finish processB"), -1) << "processB waits two seconds";
+    EXPECT_EQ(log.LineOf("EventSynchData Finish All"), -1) << "nor does the check end before it";
+    engine_.RunFrames(30, 1.0f / 60.0f);
+    const int finishB = log.LineOf("EventSynchData Finish processB");
+    ASSERT_GE(finishB, 0);
+    // processA's worker is a real thread: the check ends once it has, at the
+    // first frame after.
+    engine_.RunUntil([&log] { return log.LineOf("EventSynchData Finish All") >= 0; }, 100000, 1.0f / 60.0f);
+    const int all = log.LineOf("EventSynchData Finish All");
+    EXPECT_GT(all, finishB);
+    EXPECT_GT(all, log.LineOf("EventSynchData Finish processA"));
+    EXPECT_GT(log.LineOf("EventSynchData Finish processA"), log.LineOf("EventSynchData Start processA"));
+    EXPECT_GE(log.LineOf("EventSynchData Start processA"), 0);
+}
+
+TEST_F(DataUserManagerTest, TheSelfTestWithoutSubscribersFinishesAtOnceAndStopsWithItsComponent) {
+    DataUserManager& users = Users();
+    {
+        engine::LogCapture log;
+        users.check();
+        EXPECT_TRUE(log.Contains("EventSynchData Finish All"));
+    }
+    users.test.push_back(&DataUserManager::processB);
+    engine::LogCapture log;
+    users.check();
+    users.gameObject()->SetActive(false);
+    engine_.RunFrames(150, 1.0f / 60.0f);
+    EXPECT_TRUE(log.Contains("EventSynchData Start processB"));
+    EXPECT_FALSE(log.Contains("EventSynchData Finish processB")) << "its waits end with the component";
+    EXPECT_FALSE(log.Contains("EventSynchData Finish All"));
 }

@@ -16,6 +16,7 @@
 #include "engine/event/Event.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeCursor.h"
+#include "sdk/DataTrackingRopeAction.h"
 
 namespace engine {
 class MeshRenderer;
@@ -72,6 +73,9 @@ public:
     virtual void Disappear() = 0;
     // How many physics ropes this rope consists of.
     virtual int GetTotalRope() = 0;
+    // The play record of the rope's actions: one entry for a physics rope,
+    // none for a rope of several strands.
+    virtual std::vector<DataTrackingRopeAction> GetDataTrackingRopeAction() = 0;
     virtual glm::vec3 GetParticle() { return glm::vec3(0.0f); }
     // The key the rope carries (none when it carries none); the board builder gives it.
     virtual KeyObject* GetKeyItem() const { return keyItem_.get(); }
@@ -93,6 +97,8 @@ public:
     virtual AbsRope* ParentRope() const = 0;
     virtual void ParentRope(AbsRope* value) = 0;
     virtual engine::RopeActor* PhysicsRope() const { return physicsRope_.get(); }
+    // Loads and shows the rope skin with this id.
+    virtual void ChangeSkin(int skinId) = 0;
     virtual engine::RopeCursor* RopeCursor() const { return ropeCursor_.get(); }
     // Tints a renderer: the colour becomes its "_BaseColor" and the rope's colour.
     virtual void SetColor(engine::MeshRenderer* renderer, const glm::vec4& color);

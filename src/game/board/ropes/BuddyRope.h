@@ -40,6 +40,8 @@ public:
     // The rope stops listening and its strands leave.
     void PullBack() override;
     void Disappear() override;
+    // Every strand changes its skin; the buddy rope's own skin id stays.
+    void ChangeSkin(int skinId) override { CompoundRope::ChangeSkin(skinId); }
 
 protected:
     // One knot per pin; refused when no pin is the end of two strands.

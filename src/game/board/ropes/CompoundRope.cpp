@@ -83,6 +83,11 @@ void CompoundRope::SetKeyItem(KeyObject* key) {
     if (AbsRope* first = FirstStrand()) first->SetKeyItem(key);
 }
 
+void CompoundRope::ChangeSkin(int skinId) {
+    for (auto& strand : activeRopes_)
+        if (strand) strand->ChangeSkin(skinId);
+}
+
 void CompoundRope::EnableHighlight(bool on, float maxWidth) {
     for (auto& strand : activeRopes_)
         if (strand) strand->EnableHighlight(on, maxWidth);

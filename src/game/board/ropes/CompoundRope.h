@@ -49,6 +49,10 @@ public:
     void PullBack() override;
     void Disappear() override;
     int GetTotalRope() override { return static_cast<int>(activeRopes_.size()); }
+    // The strands keep the play record; the whole keeps none.
+    std::vector<DataTrackingRopeAction> GetDataTrackingRopeAction() override { return {}; }
+    // Every strand changes its skin; the rope's own skin id stays.
+    void ChangeSkin(int skinId) override;
     // Keys hang on strand 0.
     KeyObject* GetKeyItem() const override;
     void SetKeyItem(KeyObject* key) override;

@@ -1,6 +1,8 @@
 #include "board/ropes/MultiKnotRope.h"
 #include "level_data/LevelVectors.h"
 
+#include <stdexcept>
+
 #include "board/knots/MultiKnot.h"
 #include "board/ropes/CompoundStrands.h"
 #include "engine/assets/Prefab.h"
@@ -62,6 +64,14 @@ KnotBase* MultiKnotRope::KnotAt(int pin) const {
             if (point && CompoundStrands::NearOnBoard(point->position(), at)) return knot;
     }
     return nullptr;
+}
+
+AbsRope* MultiKnotRope::ParentRope() const {
+    throw std::logic_error("MultiKnotRope has no parent rope: a multi-knot rope is never a strand");
+}
+
+void MultiKnotRope::ParentRope(AbsRope* /*value*/) {
+    throw std::logic_error("MultiKnotRope has no parent rope: a multi-knot rope is never a strand");
 }
 
 } // namespace Vornic

@@ -22,9 +22,10 @@ public:
 
     // The strands report their own stretch to their knots; the whole never counts as stretched.
     bool CheckMaxLength() override { return false; }
-    // A multi-knot rope is never a strand: it has no parent, and a set is ignored.
-    AbsRope* ParentRope() const override { return nullptr; }
-    void ParentRope(AbsRope* /*value*/) override {}
+    // A multi-knot rope is never a strand: reading or setting its parent is
+    // an error (std::logic_error).
+    AbsRope* ParentRope() const override;
+    void ParentRope(AbsRope* value) override;
 
 protected:
     // The group knots first, then a single knot for each pin outside every

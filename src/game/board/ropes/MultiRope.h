@@ -19,6 +19,11 @@ public:
     void ParentRope(AbsRope* value) override { parentRope_ = value; }
     // Strand 0's physics rope.
     engine::RopeActor* PhysicsRope() const override;
+    // Takes the skin id, then every strand changes its skin.
+    void ChangeSkin(int skinId) override {
+        IDSkinRope = skinId;
+        CompoundRope::ChangeSkin(skinId);
+    }
 
 protected:
     // One knot per pin, in pin order; the strands put them on their holes.

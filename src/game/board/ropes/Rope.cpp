@@ -18,6 +18,11 @@
 #include "mechanics/board_mechanics/IceKnot.h"
 #include "board/ropes/RopeLengthController.h"
 #include "core/DataManager.h"
+#include "core/ItemObjectContainerSO.h"
+#include "core/ItemRopeObjectSO.h"
+#include "core/ItemType.h"
+#include "core/MasterHelper.h"
+#include "engine/assets/Addressables.h"
 #include "core/Observer.h"
 #include "core/audio/AudioManager.h"
 #include "engine/assets/Prefab.h"
@@ -316,6 +321,48 @@ void Rope::SetRopeProperty(KnotBase* first, KnotBase* second) {
 }
 
 std::vector<KnotBase*> Rope::Knots() { return {knots[0].get(), knots[1].get()}; }
+
+std::vector<DataTrackingRopeAction> Rope::GetDataTrackingRopeAction() {
+    DataTrackingRopeAction action;
+    action.index = Index();
+    action.timeAction = master::MasterHelper::Round(TimeAction(), 2);
+    action.countAction = CountAction();
+    action.isFree = !IsActive();
+    return {action};
+}
+
+void Rope::ChangeSkin(int skinId) {
+    DataManager* data = DataManager::Instance();
+    std::shared_ptr<ItemRopeObjectSO> item =
+        data && data->ropeMaterialContainer
+            ? data->ropeMaterialContainer->GetItemObject<ItemRopeObjectSO>(skinId, ItemType::Rope)
+            : nullptr;
+    IDSkinRope = skinId;
+    if (!item) {
+        engine::Log::Warning("Load rope material by addressable failed: no rope skin " + std::to_string(skinId));
+        return;
+    }
+    const std::string key = item->materialReference.key;
+    if (!item->materialReference.RuntimeKeyIsValid()) {
+        engine::Log::Warning("Load rope material by addressable failed: " + key);
+        return;
+    }
+    engine::Ref<Rope> self(this);
+    engine::Addressables::LoadAssetAsync<engine::Material>(item->materialReference)
+        .Completed([self, key](const engine::AddressablesHandle& handle) {
+            const engine::Material* loaded = handle.Status() == engine::AsyncOperationStatus::Succeeded
+                                                 ? handle.Asset<engine::Material>()
+                                                 : nullptr;
+            Rope* wearer = self.get();
+            if (!loaded) engine::Log::Warning("Load rope material by addressable failed: " + key);
+            else if (wearer && wearer->meshRenderer) {
+                auto material = std::make_shared<engine::Material>(*loaded);
+                material->SetColor("_BaseColor", wearer->RopeColor());
+                wearer->meshRenderer->materials = {std::move(material)};
+            }
+            if (handle.IsValid()) engine::Addressables::Release(handle);
+        });
+}
 
 glm::vec3 Rope::GetParticlePosition(int elementIndex) {
     engine::RopeActor* actor = rope.get();

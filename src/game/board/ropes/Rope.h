@@ -99,6 +99,9 @@ public:
     void PullBack() override;
     void Disappear() override;
     int GetTotalRope() override { return 1; }
+    // One entry: the rope's index, its action time (s, to 2 decimals, ties
+    // to even), its action count and whether it has come free.
+    std::vector<DataTrackingRopeAction> GetDataTrackingRopeAction() override;
     glm::vec3 GetParticle() override;
     void EnableHighlight(bool on, float maxWidth) override;
     void SetRopeProperty(KnotBase* first, KnotBase* second) override;
@@ -118,6 +121,11 @@ public:
     void ParentRope(AbsRope* value) override { parentRope_ = value; }
     engine::RopeActor* PhysicsRope() const override { return rope.get(); }
     engine::RopeCursor* RopeCursor() const override { return ropeCursor.get(); }
+    // Takes the skin id and loads the skin's rope material; once loaded, a
+    // copy of it in the rope's colour replaces the renderer's material. A
+    // skin the rope container does not hold, or a load that fails, is logged
+    // and leaves the rope as it is.
+    void ChangeSkin(int skinId) override;
 
     // Copies the pooled-particle count, thickness and resolution of the
     // template blueprint that fits the solver in use into `blueprint`.

@@ -4,11 +4,14 @@
 #include "board/controllers/AbsLevelController.h"
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
+#include "board/ropes/MultiKnotRope.h"
 
 namespace Vornic {
 
 bool FreeRopeHandleDailyChallenge::IsSorted(AbsRope& rope) {
-    AbsRope& judged = rope.ParentRope() ? *rope.ParentRope() : rope;
+    // A multi-knot rope is never a strand and has no parent to ask for.
+    AbsRope* parent = dynamic_cast<MultiKnotRope*>(&rope) ? nullptr : rope.ParentRope();
+    AbsRope& judged = parent ? *parent : rope;
     const int colour = judged.ColorIndex();
     for (KnotBase* knot : judged.Knots()) {
         if (!knot || knot->isLocked || knot->isFreeze || knot->Ropes().empty()) continue;

@@ -118,6 +118,8 @@ const std::vector<ServerOption>& ServerOptions() {
         {"--ab-test-server", &OnlineSettings::abTestServer, "the A/B-test configuration server's base address"},
         {"--asset-server", &OnlineSettings::assetServer,
          "the asset server (https://): the remote catalogue of the level bundles"},
+        {"--socket-server", &OnlineSettings::socketServer,
+         "the real-time game server (wss://host:port): login and profile updates"},
     };
     return options;
 }

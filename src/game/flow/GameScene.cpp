@@ -62,6 +62,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebSocketClient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/PlaneCollider.h"
@@ -115,7 +116,9 @@
 #include "mechanics/tutorials/UITutorial.h"
 #include "mechanics/tutorials/UITutorialBoosterPopup.h"
 #include "online/APIHub.h"
+#include "online/OnlineSettings.h"
 #include "online/ServerHub.h"
+#include "online/SocketHub.h"
 #include "online/SocialManager.h"
 #include "online/UserDataManager.h"
 #include "online/UserManager.h"
@@ -353,6 +356,22 @@ engine::Prefab DailyChallengeControllerTemplate() {
                           }};
 }
 
+// The real-time server's client on the server hub, when the player gave the
+// server's address: wss:// only, its endpoint at "/guild".
+void PlaceSocketClient(ServerHub& hub) {
+    std::string server = OnlineSettings::socketServer;
+    if (server.empty()) return;
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    engine::WebSocketAddress parsed;
+    if (!engine::ParseWebSocketAddress(server, parsed) || parsed.path != "/") {
+        engine::Log::Warning("SocketHub: the game server's address is not wss://host[:port]; no connection is made");
+        return;
+    }
+    auto* client = hub.gameObject()->AddComponent<SocketHub>();
+    client->address = server + SocketHub::kPath;
+    hub.SetSocket(client);
+}
+
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::AbsLevelController& controller) {
@@ -517,7 +536,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
     // The online services: the server hub and the hub of the server
     // requests, which sends the start-up ranking update once the player's
     // record is loaded.
-    engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
+    auto* serverHub = engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
+    PlaceSocketClient(*serverHub);
     engine::GameObject::Create("APIHub")->AddComponent<APIHub>();
     // The addressable assets: where the remote catalogue lies (the asset
     // server), the events' kept popups, and the remote level bundles that

@@ -30,4 +30,5 @@ void OnlineSettings::Reset() {
     ingestionApiKey.clear();
     abTestServer.clear();
     assetServer.clear();
+    socketServer.clear();
 }

@@ -37,6 +37,10 @@ struct OnlineSettings {
     // downloaded from it. Empty: no asset is fetched and the built-in files
     // serve.
     static inline std::string assetServer;
+    // The real-time game server's wss:// address (host and port); its
+    // websocket endpoint is the path "/guild" there. Empty: no client, and
+    // nothing connects.
+    static inline std::string socketServer;
 
     // value when it is an https:// address; otherwise empty, with one log
     // line naming the configuration key (nothing for an empty value).

@@ -12,6 +12,7 @@
 #include "online/LogEventApi.h"
 #include "online/OnlineSettings.h"
 #include "online/RankingAPI.h"
+#include "online/RequestTracker.h"
 #include "online/ServerHub.h"
 #include "online/SocialManager.h"
 #include "online/SocketHub.h"
@@ -21,6 +22,10 @@ void ResetOnlineStatics() {
     RankingAPI::ResetClient();
     OnlineSettings::Reset();
     SocketHub::IsLoggedGame.SetSilently(false);
+    SocketHub::OnSocketOpen.Clear();
+    SocketHub::OnSocketClose.Clear();
+    SocketHub::OnSocketError.Clear();
+    RequestTracker::StopChecking();
     ServerHub::SetInternetProbe(nullptr);
     ServerHub::FactorySendRequestServer(nullptr);
     Myapi::API_GetAccessToken::ResetInstance();

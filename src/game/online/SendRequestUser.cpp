@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "online/IServerSocket.h"
+#include "engine/core/Find.h"
+#include "online/RequestTracker.h"
+#include "online/ServerHub.h"
+#include "online/SocketHub.h"
 
 namespace {
 
@@ -61,7 +64,9 @@ void SendRequestUser::RequestGetResource(int id) { Send(GetResourceFrame(id), kA
 void SendRequestUser::UpdateUserInfo(const UserInfoUpdate& info) { Send(UpdateUserInfoFrame(info), kActionUpdateInfo); }
 
 void SendRequestUser::Send(const std::string& frame, const std::string& action) {
+    ServerHub* hub = engine::FindObjectOfType<ServerHub>();
+    SocketHub* socket = hub ? hub->Socket() : nullptr;
     if (!socket) return;
     socket->Send(frame, true);
-    pendingRequests.push_back(action);
+    RequestTracker::TrackRequest(action);
 }

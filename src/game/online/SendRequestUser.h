@@ -2,8 +2,9 @@
 // The player-profile requests to the real-time game server. Each request is
 // one frame {"user": {"action", "parameters"}}; the parameters hold their
 // unset values (written as they are) except the members the request sets.
-// Without a connection a request is dropped: nothing is sent, nothing is
-// tracked.
+// The frames go out on the server hub's client, which caches one while the
+// connection is down; without a client a request is dropped: nothing is
+// sent, nothing is tracked.
 //
 // Main thread only.
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 #include "online/ISendRequestServer.h"
-
-class IServerSocket;
 
 class SendRequestUser : public ISendRequestServer {
 public:
@@ -35,11 +34,6 @@ public:
         std::string avatarUrl;
         std::int32_t nameId = -1;
     };
-
-    // The connection the frames go out on; none in the game.
-    IServerSocket* socket = nullptr;
-    // The actions sent and not answered yet, oldest first.
-    std::vector<std::string> pendingRequests;
 
     // Asks the server for the player's resource of that id.
     void RequestGetResource(int id);

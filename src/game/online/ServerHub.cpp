@@ -9,6 +9,7 @@
 #include "online/APIHub.h"
 #include "online/API_GetRankGlobal.h"
 #include "online/OnlineSettings.h"
+#include "online/SocketHub.h"
 #include "sdk/GameHelper.h"
 
 namespace {
@@ -88,6 +89,12 @@ void ServerHub::RequestGetRankingGlobal(std::function<void(std::shared_ptr<DataR
 
 // The game sets no real-time client, so there is nothing to connect or to
 // disconnect.
-void ServerHub::ConnectServer() {}
+void ServerHub::Start() { ConnectServer(); }
 
-void ServerHub::Disconnect() {}
+void ServerHub::ConnectServer() {
+    if (socket) socket->Connect();
+}
+
+void ServerHub::Disconnect() {
+    if (socket) socket->Disconnect();
+}

@@ -47,8 +47,11 @@ public:
     // and 100,000 ms after the last ranking received; otherwise none at once.
     void RequestGetRankingGlobal(std::function<void(std::shared_ptr<DataRankingGlobalReceive>)> callback);
 
-    // The real-time server's client; none is set in this game.
+    // The real-time server's client: the hub's own SocketHub when the
+    // player configured a server, else none.
     SocketHub* Socket() const { return socket; }
+    void SetSocket(SocketHub* client) { socket = client; }
+    // Connects (or closes) the client; nothing without one.
     void ConnectServer();
     void Disconnect();
 
@@ -80,6 +83,8 @@ public:
     }
 
 protected:
+    // Connects the client, when there is one, as the game starts.
+    void Start() override;
     void Update() override;
 
 private:

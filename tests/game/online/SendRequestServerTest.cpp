@@ -11,19 +11,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "online/FactorySendRequestServer.h"
-#include "online/IServerSocket.h"
+#include "engine/net/HttpClient.h"
+#include "online/RequestTracker.h"
 #include "online/SendRequestUser.h"
 #include "online/ServerHub.h"
 #include "online/SocketHub.h"
+#include "tests/support/LoopbackWssServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TestHttpsServer.h"
 
 namespace {
-
-class RecordingSocket : public IServerSocket {
-public:
-    void Send(const std::string& frame, bool) override { frames.push_back(frame); }
-    std::vector<std::string> frames;
-};
 
 // A sender of another class that claims the user sender's name.
 class ImpostorSender : public ISendRequestServer {
@@ -56,15 +53,23 @@ TEST(SendRequestServerTest, TheRegistryHoldsOneUserSenderAndKeepsTheFirstOfAName
 
 TEST(SendRequestServerTest, TheHeartsAskTheirResourceThroughTheRegisteredSenderOnLogin) {
     Sandbox sandbox(Sandbox::Options{.androidDevice = true});
-    RecordingSocket socket;
-    ServerHub::GetSendRequestServer<SendRequestUser>()->socket = &socket;
+    testnet::LoopbackWssServer server;
+    const engine::HttpClientSettings previous = engine::HttpClient::DefaultSettings();
+    engine::HttpClientSettings trusted;
+    trusted.caBundlePath = server.caBundlePath();
+    engine::HttpClient::SetDefaultSettings(trusted);
+
+    auto* hub = engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
+    auto* client = hub->gameObject()->AddComponent<SocketHub>();
+    client->address = server.Url(SocketHub::kPath);
+    hub->SetSocket(client);
     engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
-    SocketHub::IsLoggedGame.Set(true);
-    ASSERT_EQ(socket.frames.size(), 1u);
-    EXPECT_EQ(socket.frames[0], SendRequestUser::GetResourceFrame(2));
-    EXPECT_EQ(ServerHub::GetSendRequestServer<SendRequestUser>()->pendingRequests,
-              std::vector<std::string>{"get_resource"});
-    ServerHub::GetSendRequestServer<SendRequestUser>()->socket = nullptr;
+    hub->ConnectServer();
+    ASSERT_TRUE(testnet::StepUntil(sandbox.engine(), [&] { return server.Received().size() >= 2; }));
+    EXPECT_EQ(server.Received()[0].rfind(R"({"auth":)", 0), 0u);
+    EXPECT_EQ(server.Received()[1], SendRequestUser::GetResourceFrame(2));
+    EXPECT_EQ(RequestTracker::ActiveRequests().at("get_resource").size(), 1u);
+    engine::HttpClient::SetDefaultSettings(previous);
 }
 
 } // namespace

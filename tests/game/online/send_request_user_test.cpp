@@ -1,5 +1,5 @@
-// The player-profile request for a resource: its exact frame, and nothing
-// sent or tracked without a connection.
+// The player-profile request for a resource: its exact frame. (What goes
+// out on a connection: SocketHubTest.)
 
 #include "online/SendRequestUser.h"
 
@@ -8,21 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "online/IServerSocket.h"
-
-namespace {
-
-class RecordingSocket : public IServerSocket {
-public:
-    void Send(const std::string& frame, bool reLogin) override {
-        frames.push_back(frame);
-        reLogins.push_back(reLogin);
-    }
-    std::vector<std::string> frames;
-    std::vector<bool> reLogins;
-};
-
-} // namespace
 
 TEST(SendRequestUserTest, TheResourceRequestFrameKeepsTheUnsetValuesAndLeavesOutAZeroId) {
     EXPECT_EQ(SendRequestUser::GetResourceFrame(2),
@@ -32,16 +17,3 @@ TEST(SendRequestUserTest, TheResourceRequestFrameKeepsTheUnsetValuesAndLeavesOut
     EXPECT_NE(SendRequestUser::GetResourceFrame(-100).find("\"resourceId\":-100"), std::string::npos);
 }
 
-TEST(SendRequestUserTest, ARequestGoesOutOnlyOnAConnectionAndIsThenPending) {
-    SendRequestUser sender;
-    sender.RequestGetResource(2);
-    EXPECT_TRUE(sender.pendingRequests.empty());
-
-    RecordingSocket socket;
-    sender.socket = &socket;
-    sender.RequestGetResource(2);
-    ASSERT_EQ(socket.frames.size(), 1u);
-    EXPECT_EQ(socket.frames[0], SendRequestUser::GetResourceFrame(2));
-    EXPECT_TRUE(socket.reLogins[0]);
-    EXPECT_EQ(sender.pendingRequests, std::vector<std::string>{"get_resource"});
-}

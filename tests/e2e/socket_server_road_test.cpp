@@ -1,0 +1,93 @@
+// The real-time game server through the assembled app: given
+// `--socket-server wss://host:port`, the game scene's server hub connects at
+// start-up and logs in, and the hearts ask for their resource; without the
+// setting (or with an address that is not wss://) nothing connects and
+// nothing fails.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "online/OnlineSettings.h"
+#include "online/SendRequestUser.h"
+#include "online/SocketHub.h"
+#include "online/UserData.h"
+#include "online/UserDataManager.h"
+#include "engine/core/Find.h"
+#include "engine/device/Application.h"
+#include "tests/support/LoopbackWssServer.h"
+#include "tests/support/TestHttpsServer.h"
+#include "tests/support/app_world.h"
+
+namespace {
+
+class SocketServerRoadTest : public AppWorld {
+protected:
+    void SetUp() override {
+        AppWorld::SetUp();
+        previous_ = engine::HttpClient::DefaultSettings();
+        engine::HttpClientSettings trusted;
+        trusted.caBundlePath = server.caBundlePath();
+        engine::HttpClient::SetDefaultSettings(trusted);
+    }
+    void TearDown() override {
+        StopApp();
+        engine::HttpClient::SetDefaultSettings(previous_);
+        AppWorld::TearDown();
+    }
+
+    // Starts the app as `ropegame --socket-server ADDRESS` does and waits for the menu.
+    MainScreenUI* StartWithServer(const std::string& address) {
+        ReturningPlayer(6);
+        StartApp();
+        OnlineSettings::socketServer = address;
+        if (!RunThroughSplash()) {
+            ADD_FAILURE() << "the splash did not hand over";
+            return nullptr;
+        }
+        return WaitForMenu();
+    }
+
+    bool Received(const std::string& frame) {
+        for (const std::string& f : server.Received())
+            if (f == frame) return true;
+        return false;
+    }
+
+    testnet::LoopbackWssServer server;
+
+private:
+    engine::HttpClientSettings previous_;
+};
+
+TEST_F(SocketServerRoadTest, TheGameLogsInAtStartUpAndTheHeartsAskForTheirResource) {
+    ASSERT_NE(StartWithServer(server.Url("/")), nullptr);
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return Received(SendRequestUser::GetResourceFrame(2)); }));
+    const std::vector<std::string> frames = server.Received();
+    // The login first: a new player has no uuid from the server yet, so by name.
+    const std::shared_ptr<UserData> profile = engine::FindObjectOfType<UserDataManager>()->GetDataUser();
+    EXPECT_EQ(frames[0], SocketHub::LoginFrame(profile->playerUUID, profile->name, engine::Application::version()));
+    EXPECT_NE(frames[0].find(R"("name":")" + profile->name), std::string::npos);
+    EXPECT_EQ(server.Path(), "/guild");
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_TRUE(SocketHub::IsLoggedGame.Value());
+}
+
+TEST_F(SocketServerRoadTest, WithoutAServerOrWithAPlainAddressNothingConnects) {
+    for (const std::string& address : {std::string(), "ws://127.0.0.1:" + std::to_string(server.port()),
+                                       "https://127.0.0.1:" + std::to_string(server.port())}) {
+        engine::LogCapture log;
+        ASSERT_NE(StartWithServer(address), nullptr) << address;
+        engine_.RunFrames(120, kDt);
+        EXPECT_FALSE(SocketHub::IsLoggedGame.Value()) << address;
+        EXPECT_EQ(engine::FindObjectOfType<SocketHub>(), nullptr) << address;
+        EXPECT_EQ(log.Contains("no connection is made"), !address.empty()) << address;
+        StopApp();
+    }
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+} // namespace

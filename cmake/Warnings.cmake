@@ -13,6 +13,12 @@ set(GAME_WARNING_FLAGS
 if(SANITIZE)
   list(APPEND GAME_WARNING_FLAGS -Wno-maybe-uninitialized)
 endif()
+# GCC warns under ThreadSanitizer of every std::atomic_thread_fence it cannot
+# instrument, which Asio (the websocket client) inlines; Asio's scheduler
+# hands its work between threads under mutexes, which ThreadSanitizer follows.
+if(SANITIZE STREQUAL "thread")
+  list(APPEND GAME_WARNING_FLAGS -Wno-tsan)
+endif()
 # GCC's middle-end bound checks (array-bounds, restrict, stringop-*) report
 # the standard library's own inlined string copies as out of bounds once its
 # headers come from a precompiled header, where they no longer count as system

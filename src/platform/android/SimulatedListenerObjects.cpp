@@ -14,21 +14,15 @@ constexpr JType S = JType::String;
 constexpr JType Z = JType::Boolean;
 constexpr JType F = JType::Float;
 constexpr JType V = JType::Void;
-constexpr const char* kListenerField = "listener";
-
-// Keeps the listener of a new object as its instance field.
-void KeepListener(JavaInstance& self, const Args& args) { self.SetField(kListenerField, args[1]); }
-
-std::shared_ptr<JavaInstance> ListenerOf(JavaInstance* self) {
-    return self ? self->GetField(kListenerField).AsObject() : nullptr;
-}
+constexpr const char* kObjectIdField = "objectId";
 
 } // namespace
 
 SimulatedListenerObjects::SimulatedListenerObjects()
     : deviceUtil_(std::make_shared<SimulatedJavaClass>(kDeviceUtilClass)),
       myAdsFb_(std::make_shared<SimulatedJavaClass>(kMyAdsFbClass)), thread_("DeviceUtil") {
-    deviceUtil_->AddConstructor({O, O}, KeepListener);
+    const auto keep = [this](JavaInstance& self, const Args& args) { KeepListener(self, args); };
+    deviceUtil_->AddConstructor({O, O}, keep);
     deviceUtil_->AddMethod("getCountryCode", {Z}, S, [this](JavaInstance* self, const Args&) {
         std::string country;
         {
@@ -43,7 +37,7 @@ SimulatedListenerObjects::SimulatedListenerObjects()
                            [](JavaInstance*, const Args&) { return JValue(std::string(kDefaultLanguage)); });
     deviceUtil_->AddMethod("getAdsIdentify", {}, V, {});
 
-    myAdsFb_->AddConstructor({O, O}, KeepListener);
+    myAdsFb_->AddConstructor({O, O}, keep);
     myAdsFb_->AddMethod("showNative", {S, F, F, F, F}, V, [this](JavaInstance* self, const Args&) {
         if (auto listener = ListenerOf(self)) {
             const bool fills = nativeFills_.load();
@@ -62,6 +56,21 @@ SimulatedListenerObjects::SimulatedListenerObjects()
 SimulatedListenerObjects::~SimulatedListenerObjects() {
     thread_.Stop();
     Unregister();
+}
+
+void SimulatedListenerObjects::KeepListener(JavaInstance& self, const std::vector<JValue>& args) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int id = static_cast<int>(listeners_.size()) + 1;
+    self.SetField(kObjectIdField, JValue(id));
+    listeners_[id] = args[1].AsObject();
+}
+
+std::shared_ptr<JavaInstance> SimulatedListenerObjects::ListenerOf(JavaInstance* self) {
+    if (!self) return nullptr;
+    const int id = self->GetField(kObjectIdField).AsInt();
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = listeners_.find(id);
+    return it == listeners_.end() ? nullptr : it->second;
 }
 
 void SimulatedListenerObjects::Register() {

@@ -8,9 +8,11 @@
 // plugin thread of their own and record every call (java()).
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/android/PluginThread.h"
 #include "platform/android/SimulatedJavaClass.h"
@@ -42,11 +44,17 @@ public:
     void SetNativeFills(bool fills) { nativeFills_ = fills; }
 
 private:
+    // Each object's listener, kept here (not in the object, which the
+    // listener's owner holds) so that they go with the device.
+    void KeepListener(JavaInstance& self, const std::vector<JValue>& args);
+    std::shared_ptr<JavaInstance> ListenerOf(JavaInstance* self);
+
     std::shared_ptr<SimulatedJavaClass> deviceUtil_;
     std::shared_ptr<SimulatedJavaClass> myAdsFb_;
     PluginThread thread_;
     std::mutex mutex_;
     std::string country_ = kDefaultCountry;  // guarded by mutex_
+    std::map<int, std::shared_ptr<JavaInstance>> listeners_;  // guarded by mutex_
     std::atomic<bool> nativeFills_{true};
 };
 

@@ -11,6 +11,7 @@
 
 #include "platform/android/NativeMessageRouter.h"
 #include "platform/android/PluginAdClasses.h"
+#include "plugin_bridge/AdsAdmobMy.h"
 #include "plugin_bridge/AdsAdmobMyBridge.h"
 #include "plugin_bridge/AdsAdmobMyLowBridge.h"
 #include "plugin_bridge/AdsFbMyBridge.h"
@@ -18,6 +19,8 @@
 #include "plugin_bridge/AdsMaxMyBridge.h"
 #include "plugin_bridge/AdsMyTargetBridge.h"
 #include "plugin_bridge/AdsMyYandexBridge.h"
+#include "plugin_bridge/DeviceUtilClient.h"
+#include "plugin_bridge/MyAdsFb.h"
 #include "plugin_bridge/MyAdsOpenBridge.h"
 #include "tests/game/plugin_bridge/PluginBridgeWorld.h"
 
@@ -275,6 +278,47 @@ TEST_F(PluginBridgesTest, TheOpenAdReportsAShortPathAtOnceAndHearsNativeMessages
     EXPECT_EQ(heard.lines(), (std::vector<std::string>{"LoadFail(Path not correct)", "LoadFail(Path not correct)",
                                                         "LoadFail(timeout)", "Open()"}));
     EXPECT_EQ(AdsProcessCB::QueueLength(), 0u);
+}
+
+TEST_F(PluginBridgesTest, TheUtilityListenersRaiseTheirEventsOnThePluginThread) {
+    auto& util = device.listenerObjects();
+    util.SetCountry("vn");
+    const auto client = zentrik::sdk::DeviceUtilClient::Create();
+    ASSERT_EQ(util.deviceUtil().CallsOf("<init>").size(), 1u);
+    EXPECT_EQ(util.deviceUtil().CallsOf("<init>")[0].args[0], JValue(device.player().activity()));
+    client->onGetCountryCode.Subscribe([this](zentrik::sdk::DeviceUtilClient* sender, const zentrik::sdk::GetCountryCodeArgs& args) {
+        heard.Add("country " + Text(args.CountryCode) + (sender ? " from the client" : ""));
+    });
+    EXPECT_EQ(client->getCountryCode(true), PluginText("vn"));
+    EXPECT_EQ(util.deviceUtil().CallsOf("getCountryCode")[0].args, (Args{JValue(true)}));
+    EXPECT_EQ(client->getLanguageCode(), PluginText("en"));
+    client->getAdsIdentify();
+    util.pluginThread().WaitIdle();
+    EXPECT_EQ(heard.lines(), std::vector<std::string>{"country vn from the client"});
+    EXPECT_EQ(heard.threads().front(), util.pluginThread().id());
+
+    heard.Clear();
+    const auto native = zentrik::sdk::MyAdsFb::Create();
+    native->HandleOnNativeLoaded.Subscribe([this](zentrik::sdk::MyAdsFb*, const zentrik::sdk::EventArgs&) { heard.Add("loaded"); });
+    native->HandleOnNativeLoadFail.Subscribe([this](zentrik::sdk::MyAdsFb*, const zentrik::sdk::EventArgs&) { heard.Add("failed"); });
+    native->showNative("id", 1.0f, 2.0f, 3.0f, 4.0f);
+    util.SetNativeFills(false);
+    native->showNative("id", 1.0f, 2.0f, 3.0f, 4.0f);
+    native->hideNative();
+    util.pluginThread().WaitIdle();
+    EXPECT_EQ(heard.lines(), (std::vector<std::string>{"loaded", "failed"}));
+    EXPECT_EQ(util.myAdsFb().CallsOf("showNative")[0].args,
+              (Args{JValue("id"), JValue(1.0f), JValue(2.0f), JValue(3.0f), JValue(4.0f)}));
+
+    // The util AdMob listener makes no Java object and its calls do nothing.
+    const auto admobUtil = zentrik::plugin::Android::AdsAdmobMy::Create();
+    admobUtil->showNative("id", 0.0f, 0.0f, 1.0f, 1.0f);
+    heard.Clear();
+    admobUtil->HandleOnNativeLoadFail.Subscribe(
+        [this](zentrik::plugin::Android::AdsAdmobMy*, const zentrik::sdk::EventArgs&) { heard.Add("util failed"); });
+    admobUtil->Invoke("onNativeLoadFail", {JValue("E")});
+    EXPECT_EQ(heard.lines(), std::vector<std::string>{"util failed"});
+    EXPECT_EQ(device.adsAdmobMy().ObjectCount(), 0);
 }
 
 } // namespace

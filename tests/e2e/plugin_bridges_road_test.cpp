@@ -76,10 +76,10 @@ TEST_F(PluginBridgesRoad, TheBridgesStandUnderTheSdkObjectsAndTheMainAdmobObject
               dynamic_cast<platform::android::AndroidJavaProxy*>(AdsAdmobMyLowBridge::Instance()->adsAdmobIF.get()));
 
     std::vector<std::string> heard;
-    AdsAdmobMyBridge::onInterstitialLoaded.Subscribe([&](const PluginText& placement, const PluginText& unit,
-                                                         const PluginText& network) {
-        heard.push_back("main " + placement.value_or("") + " " + unit.value_or("") + " " + network.value_or(""));
-    });
+    AdsAdmobMyBridge::onInterstitialLoaded.Subscribe(
+        [&](const PluginText& placement, const PluginText& unit, const PluginText& network) {
+            heard.push_back("main " + placement.value_or("") + " " + unit.value_or("") + " " + network.value_or(""));
+        });
     AdsAdmobMyLowBridge::onInterstitialLoaded.Subscribe(
         [&](const PluginText&, const PluginText&, const PluginText&) { heard.push_back("low"); });
     platform::ads::SimulatedAdNetwork::Script script;

@@ -41,7 +41,7 @@ public:
 
     // Removes that one subscription; false when the token is not subscribed.
     bool Unsubscribe(EventToken token) {
-        std::shared_ptr<const List> old;  // released after the lock
+        std::shared_ptr<const List> old; // released after the lock
         std::lock_guard<std::mutex> lock(mutex_);
         if (!list_) return false;
         for (std::size_t i = 0; i < list_->size(); ++i) {
@@ -92,8 +92,8 @@ private:
 
     mutable std::mutex mutex_;
     // Never empty: no handler is a null list.
-    std::shared_ptr<const List> list_;  // guarded by mutex_
-    EventToken lastToken_ = 0;          // guarded by mutex_
+    std::shared_ptr<const List> list_; // guarded by mutex_
+    EventToken lastToken_ = 0;         // guarded by mutex_
 };
 
 // Unsubscribes on destruction: for holders that subscribe for their lifetime.

@@ -6,8 +6,8 @@
 namespace zentrik::plugin::Android {
 
 AdsAdmobMyAndroid::AdsAdmobMyAndroid() : AndroidJavaProxy(IFAdsAdmobMyName) {
-    using zentrik::sdk::AdsAdmobMyBridge;
     using platform::android::JValue;
+    using zentrik::sdk::AdsAdmobMyBridge;
     using Args = std::vector<JValue>;
     constexpr platform::android::JType S = platform::android::JType::String;
     constexpr platform::android::JType I = platform::android::JType::Int;
@@ -58,13 +58,30 @@ AdsAdmobMyAndroid::AdsAdmobMyAndroid() : AndroidJavaProxy(IFAdsAdmobMyName) {
         if (!AdsAdmobMyBridge::Live()) return JValue();
         const int code = a[0].AsInt();
         switch (code) {
-        case 3: AdsAdmobMyBridge::onNtFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
-        case 4: AdsAdmobMyBridge::onFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
-        case 5: AdsAdmobMyBridge::onGiftFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
-        case 7: AdsAdmobMyBridge::onOpenFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
-        case 11: AdsAdmobMyBridge::onFullRwInterFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
-        case 12: AdsAdmobMyBridge::onFullRwRwFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
-        case 30: AdsAdmobMyBridge::onNtIcFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
+        case 3:
+            AdsAdmobMyBridge::onNtFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString());
+            break;
+        case 4:
+            AdsAdmobMyBridge::onFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString());
+            break;
+        case 5:
+            AdsAdmobMyBridge::onGiftFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString());
+            break;
+        case 7:
+            AdsAdmobMyBridge::onOpenFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString());
+            break;
+        case 11:
+            AdsAdmobMyBridge::onFullRwInterFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(),
+                                                        a[4].AsString());
+            break;
+        case 12:
+            AdsAdmobMyBridge::onFullRwRwFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(),
+                                                     a[4].AsString());
+            break;
+        case 30:
+            AdsAdmobMyBridge::onNtIcFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(),
+                                                     a[4].AsString());
+            break;
         default: break;
         }
         return JValue();
@@ -166,26 +183,63 @@ AdsAdmobMyAndroid::AdsAdmobMyAndroid() : AndroidJavaProxy(IFAdsAdmobMyName) {
         if (!AdsAdmobMyBridge::Live()) return JValue();
         const int code = a[0].AsInt();
         switch (code) {
-        case 0: AdsAdmobMyBridge::onBannerPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 1: AdsAdmobMyBridge::onBannerClPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 2: AdsAdmobMyBridge::onBannerRectPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 3: AdsAdmobMyBridge::onNtFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 4: AdsAdmobMyBridge::onFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 5: AdsAdmobMyBridge::onGiftPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 6: AdsAdmobMyBridge::onNtClPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 7: AdsAdmobMyBridge::onOpenPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 10: AdsAdmobMyBridge::onBNNTPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 11: AdsAdmobMyBridge::onFullRwInterPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 12: AdsAdmobMyBridge::onFullRwRwPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 13: AdsAdmobMyBridge::onRectNTPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 30: AdsAdmobMyBridge::onNtIcFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
+        case 0:
+            AdsAdmobMyBridge::onBannerPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                           a[5].AsString(), a[6].AsLong());
+            break;
+        case 1:
+            AdsAdmobMyBridge::onBannerClPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                             a[5].AsString(), a[6].AsLong());
+            break;
+        case 2:
+            AdsAdmobMyBridge::onBannerRectPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                               a[5].AsString(), a[6].AsLong());
+            break;
+        case 3:
+            AdsAdmobMyBridge::onNtFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                           a[5].AsString(), a[6].AsLong());
+            break;
+        case 4:
+            AdsAdmobMyBridge::onFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                         a[5].AsString(), a[6].AsLong());
+            break;
+        case 5:
+            AdsAdmobMyBridge::onGiftPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                         a[5].AsString(), a[6].AsLong());
+            break;
+        case 6:
+            AdsAdmobMyBridge::onNtClPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                         a[5].AsString(), a[6].AsLong());
+            break;
+        case 7:
+            AdsAdmobMyBridge::onOpenPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                         a[5].AsString(), a[6].AsLong());
+            break;
+        case 10:
+            AdsAdmobMyBridge::onBNNTPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                         a[5].AsString(), a[6].AsLong());
+            break;
+        case 11:
+            AdsAdmobMyBridge::onFullRwInterPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                                a[5].AsString(), a[6].AsLong());
+            break;
+        case 12:
+            AdsAdmobMyBridge::onFullRwRwPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                             a[5].AsString(), a[6].AsLong());
+            break;
+        case 13:
+            AdsAdmobMyBridge::onRectNTPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                           a[5].AsString(), a[6].AsLong());
+            break;
+        case 30:
+            AdsAdmobMyBridge::onNtIcFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                             a[5].AsString(), a[6].AsLong());
+            break;
         default: break;
         }
         return JValue();
     });
-    DeclareMethod("onDesTroyAd", {I, S, S}, [](const Args& a) {
-        return JValue();
-    });
+    DeclareMethod("onDesTroyAd", {I, S, S}, [](const Args& a) { return JValue(); });
 }
 
 std::shared_ptr<AdsAdmobMyAndroid> AdsAdmobMyAndroid::Create() {
@@ -194,120 +248,98 @@ std::shared_ptr<AdsAdmobMyAndroid> AdsAdmobMyAndroid::Create() {
     return proxy;
 }
 
-void AdsAdmobMyAndroid::Initialize() {
-    adsAdmobMy.Call("Initialize");
-}
+void AdsAdmobMyAndroid::Initialize() { adsAdmobMy.Call("Initialize"); }
 void AdsAdmobMyAndroid::targetingAdContent(bool isChild, bool isUnderAgeConsent, int rating) {
     adsAdmobMy.Call("targetingAdContent", isChild, isUnderAgeConsent, rating);
 }
-void AdsAdmobMyAndroid::setLog(bool isLog) {
-    adsAdmobMy.Call("setLog", isLog);
-}
+void AdsAdmobMyAndroid::setLog(bool isLog) { adsAdmobMy.Call("setLog", isLog); }
 void AdsAdmobMyAndroid::loadOpenAd(const PluginText& placement, const PluginText& adsId) {
     adsAdmobMy.Call("loadOpenAd", placement, adsId);
 }
 bool AdsAdmobMyAndroid::showOpenAd(const PluginText& placement, [[maybe_unused]] int timeDelay) {
     return adsAdmobMy.Call<bool>("showOpenAd", placement);
 }
-bool AdsAdmobMyAndroid::showBanner(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad, float dxCenter) {
+bool AdsAdmobMyAndroid::showBanner(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad,
+                                   float dxCenter) {
     return adsAdmobMy.Call<bool>("showBanner", placement, pos, width, maxH, orien, iPad, dxCenter);
 }
 void AdsAdmobMyAndroid::loadBanner(const PluginText& placement, const PluginText& adsId, bool iPad) {
     adsAdmobMy.Call("loadBanner", placement, adsId, iPad);
 }
-void AdsAdmobMyAndroid::hideBanner() {
-    adsAdmobMy.Call("hideBanner");
-}
-void AdsAdmobMyAndroid::destroyBanner() {
-    adsAdmobMy.Call("destroyBanner");
-}
-bool AdsAdmobMyAndroid::showBannerCl(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad, float dxCenter) {
+void AdsAdmobMyAndroid::hideBanner() { adsAdmobMy.Call("hideBanner"); }
+void AdsAdmobMyAndroid::destroyBanner() { adsAdmobMy.Call("destroyBanner"); }
+bool AdsAdmobMyAndroid::showBannerCl(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad,
+                                     float dxCenter) {
     return adsAdmobMy.Call<bool>("showBannerCl", placement, pos, width, maxH, orien, iPad, dxCenter);
 }
 void AdsAdmobMyAndroid::loadBannerCl(const PluginText& placement, const PluginText& adsId, bool iPad) {
     adsAdmobMy.Call("loadBannerCl", placement, adsId, iPad);
 }
-void AdsAdmobMyAndroid::hideBannerCl() {
-    adsAdmobMy.Call("hideBannerCl");
-}
-void AdsAdmobMyAndroid::destroyBannerCl() {
-    adsAdmobMy.Call("destroyBannerCl");
-}
-bool AdsAdmobMyAndroid::showBannerRect(const PluginText& placement, int pos, float width, int maxH, float dxCenter, float dyVertical) {
+void AdsAdmobMyAndroid::hideBannerCl() { adsAdmobMy.Call("hideBannerCl"); }
+void AdsAdmobMyAndroid::destroyBannerCl() { adsAdmobMy.Call("destroyBannerCl"); }
+bool AdsAdmobMyAndroid::showBannerRect(const PluginText& placement, int pos, float width, int maxH, float dxCenter,
+                                       float dyVertical) {
     return adsAdmobMy.Call<bool>("showBannerRect", placement, pos, width, maxH, dxCenter, dyVertical);
 }
 void AdsAdmobMyAndroid::loadBannerRect(const PluginText& placement, const PluginText& adsId) {
     adsAdmobMy.Call("loadBannerRect", placement, adsId);
 }
-void AdsAdmobMyAndroid::hideBannerRect() {
-    adsAdmobMy.Call("hideBannerRect");
-}
-void AdsAdmobMyAndroid::destroyBannerRect() {
-    adsAdmobMy.Call("destroyBannerRect");
-}
-bool AdsAdmobMyAndroid::showBnNt(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad, float dxCenter, float dyVertical, int trefresh) {
+void AdsAdmobMyAndroid::hideBannerRect() { adsAdmobMy.Call("hideBannerRect"); }
+void AdsAdmobMyAndroid::destroyBannerRect() { adsAdmobMy.Call("destroyBannerRect"); }
+bool AdsAdmobMyAndroid::showBnNt(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad,
+                                 float dxCenter, float dyVertical, int trefresh) {
     return adsAdmobMy.Call<bool>("showBnNt", placement, pos, width, maxH, orien, iPad, dxCenter, dyVertical, trefresh);
 }
 void AdsAdmobMyAndroid::loadBnNt(const PluginText& placement, const PluginText& adsId, bool iPad) {
     adsAdmobMy.Call("loadBnNt", placement, adsId, iPad);
 }
-void AdsAdmobMyAndroid::hideBnNt() {
-    adsAdmobMy.Call("hideBnNt");
-}
-void AdsAdmobMyAndroid::destroyBnNt() {
-    adsAdmobMy.Call("destroyBnNt");
-}
+void AdsAdmobMyAndroid::hideBnNt() { adsAdmobMy.Call("hideBnNt"); }
+void AdsAdmobMyAndroid::destroyBnNt() { adsAdmobMy.Call("destroyBnNt"); }
 void AdsAdmobMyAndroid::loadNativeCl(const PluginText& placement, const PluginText& adsId, int orient) {
     adsAdmobMy.Call("loadNativeCl", placement, adsId, orient);
 }
-bool AdsAdmobMyAndroid::showNativeCl(const PluginText& placement, int pos, int width, float dxCenter, bool isHideBtClose, bool isLouWhenick) {
+bool AdsAdmobMyAndroid::showNativeCl(const PluginText& placement, int pos, int width, float dxCenter,
+                                     bool isHideBtClose, bool isLouWhenick) {
     return adsAdmobMy.Call<bool>("showNativeCl", placement, pos, width, dxCenter, isHideBtClose, isLouWhenick);
 }
-void AdsAdmobMyAndroid::hideNativeCl() {
-    adsAdmobMy.Call("hideNativeCl");
-}
-bool AdsAdmobMyAndroid::showRectNt(const PluginText& placement, int pos, int orient, float width, float height, float dx, float dy) {
+void AdsAdmobMyAndroid::hideNativeCl() { adsAdmobMy.Call("hideNativeCl"); }
+bool AdsAdmobMyAndroid::showRectNt(const PluginText& placement, int pos, int orient, float width, float height,
+                                   float dx, float dy) {
     return adsAdmobMy.Call<bool>("showRectNt", placement, pos, orient, width, height, dx, dy);
 }
 void AdsAdmobMyAndroid::loadRectNt(const PluginText& placement, const PluginText& adsId) {
     adsAdmobMy.Call("loadRectNt", placement, adsId);
 }
-void AdsAdmobMyAndroid::hideRectNt() {
-    adsAdmobMy.Call("hideRectNt");
-}
+void AdsAdmobMyAndroid::hideRectNt() { adsAdmobMy.Call("hideRectNt"); }
 void AdsAdmobMyAndroid::setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) {
     adsAdmobMy.Call("setCfNtFull", v1, v2, v3, v4, v5, v6 > 0);
 }
-void AdsAdmobMyAndroid::setCfNtdayClick(const PluginText& cfdayclick) {
-    adsAdmobMy.Call("setCfNtday", cfdayclick);
-}
+void AdsAdmobMyAndroid::setCfNtdayClick(const PluginText& cfdayclick) { adsAdmobMy.Call("setCfNtday", cfdayclick); }
 void AdsAdmobMyAndroid::setCfNtFullFbExcluse(int rows, int columns, const PluginText& areaExcluse) {
     adsAdmobMy.Call("setCfAreaExcluseFlicAsFull", rows, columns, areaExcluse);
 }
-void AdsAdmobMyAndroid::setCfNtCl(int v1, int v2, int v3, int v4) {
-    adsAdmobMy.Call("setCfNtCl", v1, v2, v3, v4);
-}
+void AdsAdmobMyAndroid::setCfNtCl(int v1, int v2, int v3, int v4) { adsAdmobMy.Call("setCfNtCl", v1, v2, v3, v4); }
 void AdsAdmobMyAndroid::setCfNtClFbExcluse(int rows, int columns, const PluginText& areaExcluse, int levelFlick) {
     adsAdmobMy.Call("setCfAreaExcluseFlicAscl", rows, columns, areaExcluse, levelFlick);
 }
-void AdsAdmobMyAndroid::setTypeBnnt(bool isShowMedia) {
-    adsAdmobMy.Call("setTypeBnnt", isShowMedia);
-}
-void AdsAdmobMyAndroid::loadNativeFull(const PluginText& placement, const PluginText& adsId, [[maybe_unused]] int orient) {
+void AdsAdmobMyAndroid::setTypeBnnt(bool isShowMedia) { adsAdmobMy.Call("setTypeBnnt", isShowMedia); }
+void AdsAdmobMyAndroid::loadNativeFull(const PluginText& placement, const PluginText& adsId,
+                                       [[maybe_unused]] int orient) {
     adsAdmobMy.Call("loadNativeFull", placement, adsId);
 }
-bool AdsAdmobMyAndroid::showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, [[maybe_unused]] bool isAutoCloseWhenClick) {
+bool AdsAdmobMyAndroid::showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                                       [[maybe_unused]] bool isAutoCloseWhenClick) {
     return adsAdmobMy.Call<bool>("showNativeFull", placement, isNham, timeShowBtClose, timeDelay);
 }
-void AdsAdmobMyAndroid::loadNativeIcFull(const PluginText& placement, const PluginText& adsId, [[maybe_unused]] int orient) {
+void AdsAdmobMyAndroid::loadNativeIcFull(const PluginText& placement, const PluginText& adsId,
+                                         [[maybe_unused]] int orient) {
     adsAdmobMy.Call("loadNativeIcFull", placement, adsId);
 }
-bool AdsAdmobMyAndroid::showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, [[maybe_unused]] bool isAutoCloseWhenClick) {
+bool AdsAdmobMyAndroid::showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                                         [[maybe_unused]] bool isAutoCloseWhenClick) {
     return adsAdmobMy.Call<bool>("showNativeIcFull", placement, isNham, timeShowBtClose, timeDelay);
 }
-void AdsAdmobMyAndroid::clearCurrFull(const PluginText& placement) {
-    adsAdmobMy.Call("clearCurrFull", placement);
-}
+void AdsAdmobMyAndroid::clearCurrFull(const PluginText& placement) { adsAdmobMy.Call("clearCurrFull", placement); }
 void AdsAdmobMyAndroid::loadFull(const PluginText& placement, const PluginText& adsId) {
     adsAdmobMy.Call("loadFull", placement, adsId);
 }
@@ -326,15 +358,11 @@ void AdsAdmobMyAndroid::loadFullRwRw(const PluginText& placement, const PluginTe
 bool AdsAdmobMyAndroid::showFullRwRw(const PluginText& placement, int timeDelay) {
     return adsAdmobMy.Call<bool>("showFullRwRw", placement, timeDelay);
 }
-void AdsAdmobMyAndroid::clearCurrGift(const PluginText& placement) {
-    adsAdmobMy.Call("clearCurrGift", placement);
-}
+void AdsAdmobMyAndroid::clearCurrGift(const PluginText& placement) { adsAdmobMy.Call("clearCurrGift", placement); }
 void AdsAdmobMyAndroid::loadGift(const PluginText& placement, const PluginText& adsId) {
     adsAdmobMy.Call("loadGift", placement, adsId);
 }
-bool AdsAdmobMyAndroid::showGift(const PluginText& placement) {
-    return adsAdmobMy.Call<bool>("showGift", placement);
-}
+bool AdsAdmobMyAndroid::showGift(const PluginText& placement) { return adsAdmobMy.Call<bool>("showGift", placement); }
 
 void AdsAdmobMyAndroid::setTestDevices(const zentrik::sdk::PluginText& testDevices) {
     adsAdmobMy.Call("setTestDevices", testDevices);

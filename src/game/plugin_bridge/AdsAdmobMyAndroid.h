@@ -30,26 +30,32 @@ public:
     void setLog(bool isLog) override;
     void loadOpenAd(const PluginText& placement, const PluginText& adsId) override;
     bool showOpenAd(const PluginText& placement, int timeDelay) override;
-    bool showBanner(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad, float dxCenter) override;
+    bool showBanner(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad,
+                    float dxCenter) override;
     void loadBanner(const PluginText& placement, const PluginText& adsId, bool iPad) override;
     void hideBanner() override;
     void destroyBanner() override;
-    bool showBannerCl(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad, float dxCenter) override;
+    bool showBannerCl(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad,
+                      float dxCenter) override;
     void loadBannerCl(const PluginText& placement, const PluginText& adsId, bool iPad) override;
     void hideBannerCl() override;
     void destroyBannerCl() override;
-    bool showBannerRect(const PluginText& placement, int pos, float width, int maxH, float dxCenter, float dyVertical) override;
+    bool showBannerRect(const PluginText& placement, int pos, float width, int maxH, float dxCenter,
+                        float dyVertical) override;
     void loadBannerRect(const PluginText& placement, const PluginText& adsId) override;
     void hideBannerRect() override;
     void destroyBannerRect() override;
-    bool showBnNt(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad, float dxCenter, float dyVertical, int trefresh) override;
+    bool showBnNt(const PluginText& placement, int pos, int width, int maxH, int orien, bool iPad, float dxCenter,
+                  float dyVertical, int trefresh) override;
     void loadBnNt(const PluginText& placement, const PluginText& adsId, bool iPad) override;
     void hideBnNt() override;
     void destroyBnNt() override;
     void loadNativeCl(const PluginText& placement, const PluginText& adsId, int orient) override;
-    bool showNativeCl(const PluginText& placement, int pos, int width, float dxCenter, bool isHideBtClose, bool isLouWhenick) override;
+    bool showNativeCl(const PluginText& placement, int pos, int width, float dxCenter, bool isHideBtClose,
+                      bool isLouWhenick) override;
     void hideNativeCl() override;
-    bool showRectNt(const PluginText& placement, int pos, int orient, float width, float height, float dx, float dy) override;
+    bool showRectNt(const PluginText& placement, int pos, int orient, float width, float height, float dx,
+                    float dy) override;
     void loadRectNt(const PluginText& placement, const PluginText& adsId) override;
     void hideRectNt() override;
     void setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) override;
@@ -59,9 +65,11 @@ public:
     void setCfNtClFbExcluse(int rows, int columns, const PluginText& areaExcluse, int levelFlick) override;
     void setTypeBnnt(bool isShowMedia) override;
     void loadNativeFull(const PluginText& placement, const PluginText& adsId, int orient) override;
-    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) override;
+    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                        bool isAutoCloseWhenClick) override;
     void loadNativeIcFull(const PluginText& placement, const PluginText& adsId, int orient) override;
-    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) override;
+    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                          bool isAutoCloseWhenClick) override;
     void clearCurrFull(const PluginText& placement) override;
     void loadFull(const PluginText& placement, const PluginText& adsId) override;
     bool showFull(const PluginText& placement, int timeDelay) override;

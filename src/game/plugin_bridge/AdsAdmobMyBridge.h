@@ -64,15 +64,18 @@ public:
     void hideBnNt();
     void destroyBnNt();
     void loadNativeCl(const PluginText& placement, const PluginText& adsId, int orient);
-    bool showNativeCl(const PluginText& placement, int pos, int width, float dxCenter, bool isHideBtClose, bool isLouWhenick);
+    bool showNativeCl(const PluginText& placement, int pos, int width, float dxCenter, bool isHideBtClose,
+                      bool isLouWhenick);
     void hideNativeCl();
     bool showRectNt(const PluginText& placement, int pos, int orient, float width, float height, float dx, float dy);
     void loadRectNt(const PluginText& placement, const PluginText& adsId);
     void hideRectNt();
     void loadNativeFull(const PluginText& placement, const PluginText& adsId, int orient);
     void loadNativeIcFull(const PluginText& placement, const PluginText& adsId, int orient);
-    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick);
-    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick);
+    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                        bool isAutoCloseWhenClick);
+    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                          bool isAutoCloseWhenClick);
     void clearCurrFull(const PluginText& placement);
     void loadFull(const PluginText& placement, const PluginText& adsId);
     bool showFull(const PluginText& placement);
@@ -89,104 +92,125 @@ public:
     // alone; the clicks raise at once, the others through the queue.
     static void onOpenLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onOpenLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onOpenFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onOpenFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                   const PluginText& err);
     static void onOpenShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onOpenClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onOpenImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onOpenDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onOpenPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onOpenPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                           int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onBannerLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
     static void onBannerOpen(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerImpression(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerClose(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onBannerPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onBannerPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                             int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onBannerClLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerClLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
     static void onBannerClOpen(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerClClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerClImpression(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerClClose(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onBannerClPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onBannerClPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                               int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onBannerRectLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerRectLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
     static void onBannerRectOpen(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerRectClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerRectImpression(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBannerRectClose(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onBannerRectPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onBannerRectPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                                 int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onBNNTLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBNNTLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
     static void onBNNTOpen(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBNNTClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBNNTImpression(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onBNNTClose(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onBNNTPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onBNNTPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                           int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onNtClLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtClLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onNtClFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onNtClFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                   const PluginText& err);
     static void onNtClShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtClClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtClImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtClDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onNtClPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onNtClPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                           int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onRectNTLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onRectNTLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
     static void onRectNTClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onRectNTImpression(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onRectNTPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onRectNTPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                             int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onNtFullLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onNtFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onNtFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                     const PluginText& err);
     static void onNtFullShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtFullClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtFullImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtFullDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onNtFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onNtFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                             int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onNtIcFullLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtIcFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onNtIcFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onNtIcFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                       const PluginText& err);
     static void onNtIcFullShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtIcFullClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtIcFullImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onNtIcFullDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onNtIcFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onNtIcFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                               int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onFullLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                   const PluginText& err);
     static void onFullShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                           int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onFullRwInterLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwInterLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onFullRwInterFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onFullRwInterFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                          const PluginText& err);
     static void onFullRwInterImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwInterShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwInterClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwInterDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwInterReward(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onFullRwInterPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onFullRwInterPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                                  int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onFullRwRwLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwRwLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onFullRwRwFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onFullRwRwFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                       const PluginText& err);
     static void onFullRwRwImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwRwShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwRwClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwRwDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullRwRwReward(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onFullRwRwPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onFullRwRwPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                               int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onGiftLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onGiftLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onGiftFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onGiftFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                   const PluginText& err);
     static void onGiftShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onGiftClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onGiftImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onGiftDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onGiftReward(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onGiftPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onGiftPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                           int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
 
     // App-open (7).
     static inline AdEvent onOpenAdLoaded;
@@ -252,7 +276,7 @@ public:
     static inline AdEvent onNativeFullClick;
     static inline AdEvent onNativeFullImpresstion;
     static inline AdEvent onNativeFullDismissed;
-    static inline AdEvent onNativeFullFinishShow;  // never raised
+    static inline AdEvent onNativeFullFinishShow; // never raised
     static inline AdPaidEvent onNativeFullPaid;
     // Native-icon full-screen (30).
     static inline AdEvent onNativeIcFullLoaded;
@@ -262,7 +286,7 @@ public:
     static inline AdEvent onNativeIcFullClick;
     static inline AdEvent onNativeIcFullImpresstion;
     static inline AdEvent onNativeIcFullDismissed;
-    static inline AdEvent onNativeIcFullFinishShow;  // never raised
+    static inline AdEvent onNativeIcFullFinishShow; // never raised
     static inline AdPaidEvent onNativeIcFullPaid;
     // Interstitial (4).
     static inline AdEvent onInterstitialLoaded;
@@ -272,7 +296,7 @@ public:
     static inline AdEvent onInterstitialClick;
     static inline AdEvent onInterstitialImpresstion;
     static inline AdEvent onInterstitialDismissed;
-    static inline AdEvent onInterstitialFinishShow;  // never raised
+    static inline AdEvent onInterstitialFinishShow; // never raised
     static inline AdPaidEvent onInterstitialPaid;
     // Rewarded interstitial (11).
     static inline AdEvent onInterRwInterLoaded;
@@ -282,7 +306,7 @@ public:
     static inline AdEvent onInterRwInterShowed;
     static inline AdEvent onInterRwInterClick;
     static inline AdEvent onInterRwInterDismissed;
-    static inline AdEvent onInterRwInterFinishShow;  // never raised
+    static inline AdEvent onInterRwInterFinishShow; // never raised
     static inline AdEvent onInterRwInterReward;
     static inline AdPaidEvent onInterRwInterPaid;
     // Rewarded shown as full-screen (12).
@@ -293,7 +317,7 @@ public:
     static inline AdEvent onInterRwRwShowed;
     static inline AdEvent onInterRwRwClick;
     static inline AdEvent onInterRwRwDismissed;
-    static inline AdEvent onInterRwRwFinishShow;  // never raised
+    static inline AdEvent onInterRwRwFinishShow; // never raised
     static inline AdEvent onInterRwRwReward;
     static inline AdPaidEvent onInterRwRwPaid;
     // Rewarded (5).
@@ -304,7 +328,7 @@ public:
     static inline AdEvent onRewardClick;
     static inline AdEvent onRewardImpresstion;
     static inline AdEvent onRewardDismissed;
-    static inline AdEvent onRewardFinishShow;  // never raised
+    static inline AdEvent onRewardFinishShow; // never raised
     static inline AdEvent onRewardReward;
     static inline AdPaidEvent onRewardPaid;
 

@@ -50,13 +50,33 @@ bool AdsAdmobMyLowBridge::showFull(const PluginText& placement, int timeDelay) {
     return adsAdmobIF ? adsAdmobIF->showFull(placement, timeDelay) : false;
 }
 
-void AdsAdmobMyLowBridge::onFullLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) { plugin_events::Queue(onInterstitialLoaded, placement, adsId, adnet); }
-void AdsAdmobMyLowBridge::onFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err) { plugin_events::Queue(onInterstitialLoadFail, placement, adsId, err); }
-void AdsAdmobMyLowBridge::onFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err) { plugin_events::Queue(onInterstitialFailedToShow, placement, adsId, adnet, err); }
-void AdsAdmobMyLowBridge::onFullShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) { plugin_events::Queue(onInterstitialShowed, placement, adsId, adnet); }
-void AdsAdmobMyLowBridge::onFullClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) { plugin_events::Direct(onInterstitialClick, placement, adsId, adnet); }
-void AdsAdmobMyLowBridge::onFullImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) { plugin_events::Queue(onInterstitialImpresstion, placement, adsId, adnet); }
-void AdsAdmobMyLowBridge::onFullDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) { plugin_events::Queue(onInterstitialDismissed, placement, adsId, adnet); }
-void AdsAdmobMyLowBridge::onFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) { plugin_events::Queue(onInterstitialPaid, placement, adsId, adNet, precisionType, currencyCode, valueMicros); }
+void AdsAdmobMyLowBridge::onFullLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) {
+    plugin_events::Queue(onInterstitialLoaded, placement, adsId, adnet);
+}
+void AdsAdmobMyLowBridge::onFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err) {
+    plugin_events::Queue(onInterstitialLoadFail, placement, adsId, err);
+}
+void AdsAdmobMyLowBridge::onFullFailedToShow(const PluginText& placement, const PluginText& adsId,
+                                             const PluginText& adnet, const PluginText& err) {
+    plugin_events::Queue(onInterstitialFailedToShow, placement, adsId, adnet, err);
+}
+void AdsAdmobMyLowBridge::onFullShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) {
+    plugin_events::Queue(onInterstitialShowed, placement, adsId, adnet);
+}
+void AdsAdmobMyLowBridge::onFullClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet) {
+    plugin_events::Direct(onInterstitialClick, placement, adsId, adnet);
+}
+void AdsAdmobMyLowBridge::onFullImpresstion(const PluginText& placement, const PluginText& adsId,
+                                            const PluginText& adnet) {
+    plugin_events::Queue(onInterstitialImpresstion, placement, adsId, adnet);
+}
+void AdsAdmobMyLowBridge::onFullDismissed(const PluginText& placement, const PluginText& adsId,
+                                          const PluginText& adnet) {
+    plugin_events::Queue(onInterstitialDismissed, placement, adsId, adnet);
+}
+void AdsAdmobMyLowBridge::onFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                                     int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) {
+    plugin_events::Queue(onInterstitialPaid, placement, adsId, adNet, precisionType, currencyCode, valueMicros);
+}
 
 } // namespace zentrik::sdk

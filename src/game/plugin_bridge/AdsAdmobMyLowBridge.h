@@ -38,12 +38,14 @@ public:
     // alone; the clicks raise at once, the others through the queue.
     static void onFullLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet, const PluginText& err);
+    static void onFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& adnet,
+                                   const PluginText& err);
     static void onFullShowed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullClick(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
     static void onFullDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& adnet);
-    static void onFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                           int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
 
     // Interstitial (4).
     static inline AdEvent onInterstitialLoaded;
@@ -53,7 +55,7 @@ public:
     static inline AdEvent onInterstitialClick;
     static inline AdEvent onInterstitialImpresstion;
     static inline AdEvent onInterstitialDismissed;
-    static inline AdEvent onInterstitialFinishShow;  // never raised
+    static inline AdEvent onInterstitialFinishShow; // never raised
     static inline AdPaidEvent onInterstitialPaid;
 
     // The proxy (none on a bridge that is not the live one, or whose plugin

@@ -6,8 +6,8 @@
 namespace zentrik::plugin::Android {
 
 AdsFbMyAndroid::AdsFbMyAndroid() : AndroidJavaProxy(IFadsFbMyName) {
-    using zentrik::sdk::AdsFbMyBridge;
     using platform::android::JValue;
+    using zentrik::sdk::AdsFbMyBridge;
     using Args = std::vector<JValue>;
     constexpr platform::android::JType I = platform::android::JType::Int;
     constexpr platform::android::JType J = platform::android::JType::Long;
@@ -86,18 +86,20 @@ AdsFbMyAndroid::AdsFbMyAndroid() : AndroidJavaProxy(IFadsFbMyName) {
         if (!AdsFbMyBridge::Live()) return JValue();
         const int code = a[0].AsInt();
         switch (code) {
-        case 3: AdsFbMyBridge::onNtFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
-        case 30: AdsFbMyBridge::onNtIcFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(), a[5].AsString(), a[6].AsLong()); break;
+        case 3:
+            AdsFbMyBridge::onNtFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                        a[5].AsString(), a[6].AsLong());
+            break;
+        case 30:
+            AdsFbMyBridge::onNtIcFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsInt(),
+                                          a[5].AsString(), a[6].AsLong());
+            break;
         default: break;
         }
         return JValue();
     });
-    DeclareMethod("onRewarded", {I, S, S}, [](const Args&) {
-        return JValue();
-    });
-    DeclareMethod("onDesTroyAd", {I, S, S}, [](const Args&) {
-        return JValue();
-    });
+    DeclareMethod("onRewarded", {I, S, S}, [](const Args&) { return JValue(); });
+    DeclareMethod("onDesTroyAd", {I, S, S}, [](const Args&) { return JValue(); });
 }
 
 std::shared_ptr<AdsFbMyAndroid> AdsFbMyAndroid::Create() {
@@ -106,12 +108,8 @@ std::shared_ptr<AdsFbMyAndroid> AdsFbMyAndroid::Create() {
     return proxy;
 }
 
-void AdsFbMyAndroid::Initialize() {
-    adsFbMy.Call("Initialize");
-}
-void AdsFbMyAndroid::setLog(bool isLog) {
-    adsFbMy.Call("setLog", isLog);
-}
+void AdsFbMyAndroid::Initialize() { adsFbMy.Call("Initialize"); }
+void AdsFbMyAndroid::setLog(bool isLog) { adsFbMy.Call("setLog", isLog); }
 void AdsFbMyAndroid::setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) {
     adsFbMy.Call("setCfNtFull", v1, v2, v3, v4, v5, v6 > 0);
 }
@@ -121,18 +119,19 @@ void AdsFbMyAndroid::setCfNtFullFbExcluse(int rows, int columns, const PluginTex
 void AdsFbMyAndroid::loadNativeFull(const PluginText& placement, const PluginText& adsId, [[maybe_unused]] int orient) {
     adsFbMy.Call("loadNativeFull", placement, adsId);
 }
-bool AdsFbMyAndroid::showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, [[maybe_unused]] bool isAutoCloseWhenClick) {
+bool AdsFbMyAndroid::showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                                    [[maybe_unused]] bool isAutoCloseWhenClick) {
     return adsFbMy.Call<bool>("showNativeFull", placement, isNham, timeShowBtClose, timeDelay);
 }
-void AdsFbMyAndroid::loadNativeIcFull(const PluginText& placement, const PluginText& adsId, [[maybe_unused]] int orient) {
+void AdsFbMyAndroid::loadNativeIcFull(const PluginText& placement, const PluginText& adsId,
+                                      [[maybe_unused]] int orient) {
     adsFbMy.Call("loadNativeIcFull", placement, adsId);
 }
-bool AdsFbMyAndroid::showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, [[maybe_unused]] bool isAutoCloseWhenClick) {
+bool AdsFbMyAndroid::showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                                      [[maybe_unused]] bool isAutoCloseWhenClick) {
     return adsFbMy.Call<bool>("showNativeIcFull", placement, isNham, timeShowBtClose, timeDelay);
 }
 
-void AdsFbMyAndroid::setTestDevices(const PluginText& testDevices) {
-    adsFbMy.Call("setTestDevices", testDevices);
-}
+void AdsFbMyAndroid::setTestDevices(const PluginText& testDevices) { adsFbMy.Call("setTestDevices", testDevices); }
 
 } // namespace zentrik::plugin::Android

@@ -29,9 +29,11 @@ public:
     void setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) override;
     void setCfNtFullFbExcluse(int rows, int columns, const PluginText& areaExcluse) override;
     void loadNativeFull(const PluginText& placement, const PluginText& adsId, int orient) override;
-    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) override;
+    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                        bool isAutoCloseWhenClick) override;
     void loadNativeIcFull(const PluginText& placement, const PluginText& adsId, int orient) override;
-    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) override;
+    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                          bool isAutoCloseWhenClick) override;
 
     // Not an operation of the interface.
     void setTestDevices(const PluginText& testDevices);

@@ -32,9 +32,11 @@ public:
     void setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6);
     void setCfNtFullFbExcluse(int rows, int columns, const PluginText& areaExcluse);
     void loadNativeFull(const PluginText& placement, const PluginText& adsId, int orient);
-    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick);
+    bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                        bool isAutoCloseWhenClick);
     void loadNativeIcFull(const PluginText& placement, const PluginText& adsId, int orient);
-    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick);
+    bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                          bool isAutoCloseWhenClick);
     void setTestDevices(const PluginText& testDevices);
 
     // The plugin's callbacks. They use the class-wide events alone.
@@ -45,7 +47,8 @@ public:
     static void onNtFullClick(const PluginText& placement, const PluginText& adsId);
     static void onNtFullImpresstion(const PluginText& placement, const PluginText& adsId);
     static void onNtFullDismissed(const PluginText& placement, const PluginText& adsId);
-    static void onNtFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onNtFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                             int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
     static void onNtIcFullLoaded(const PluginText& placement, const PluginText& adsId);
     static void onNtIcFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
     static void onNtIcFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& err);
@@ -53,7 +56,8 @@ public:
     static void onNtIcFullClick(const PluginText& placement, const PluginText& adsId);
     static void onNtIcFullImpresstion(const PluginText& placement, const PluginText& adsId);
     static void onNtIcFullDismissed(const PluginText& placement, const PluginText& adsId);
-    static void onNtIcFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet, int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
+    static void onNtIcFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& adNet,
+                               int precisionType, const PluginText& currencyCode, std::int64_t valueMicros);
 
     static inline engine::SharedEvent<PluginText, PluginText> onNativeFullLoaded;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullLoadFail;
@@ -62,8 +66,9 @@ public:
     static inline engine::SharedEvent<PluginText, PluginText> onNativeFullClick;
     static inline engine::SharedEvent<PluginText, PluginText> onNativeFullImpresstion;
     static inline engine::SharedEvent<PluginText, PluginText> onNativeFullDismissed;
-    static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullFinishShow;  // never raised
-    static inline engine::SharedEvent<PluginText, PluginText, PluginText, int, PluginText, std::int64_t> onNativeFullPaid;
+    static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullFinishShow; // never raised
+    static inline engine::SharedEvent<PluginText, PluginText, PluginText, int, PluginText, std::int64_t>
+        onNativeFullPaid;
     static inline engine::SharedEvent<PluginText, PluginText> onNativeIcFullLoaded;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeIcFullLoadFail;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeIcFullFailedToShow;
@@ -71,8 +76,9 @@ public:
     static inline engine::SharedEvent<PluginText, PluginText> onNativeIcFullClick;
     static inline engine::SharedEvent<PluginText, PluginText> onNativeIcFullImpresstion;
     static inline engine::SharedEvent<PluginText, PluginText> onNativeIcFullDismissed;
-    static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeIcFullFinishShow;  // never raised
-    static inline engine::SharedEvent<PluginText, PluginText, PluginText, int, PluginText, std::int64_t> onNativeIcFullPaid;
+    static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeIcFullFinishShow; // never raised
+    static inline engine::SharedEvent<PluginText, PluginText, PluginText, int, PluginText, std::int64_t>
+        onNativeIcFullPaid;
 
     // The proxy (none on a bridge that is not the live one, or whose plugin
     // object could not be made).

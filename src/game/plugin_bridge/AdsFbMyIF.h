@@ -15,9 +15,11 @@ public:
     virtual void setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) = 0;
     virtual void setCfNtFullFbExcluse(int rows, int columns, const PluginText& areaExcluse) = 0;
     virtual void loadNativeFull(const PluginText& placement, const PluginText& adsId, int orient) = 0;
-    virtual bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) = 0;
+    virtual bool showNativeFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                                bool isAutoCloseWhenClick) = 0;
     virtual void loadNativeIcFull(const PluginText& placement, const PluginText& adsId, int orient) = 0;
-    virtual bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) = 0;
+    virtual bool showNativeIcFull(const PluginText& placement, bool isNham, int timeShowBtClose, int timeDelay,
+                                  bool isAutoCloseWhenClick) = 0;
 };
 
 } // namespace zentrik::sdk

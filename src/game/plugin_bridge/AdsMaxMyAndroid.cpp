@@ -6,8 +6,8 @@
 namespace zentrik::plugin::Android {
 
 AdsMaxMyAndroid::AdsMaxMyAndroid() : AndroidJavaProxy(IFAdsMaxMyName) {
-    using zentrik::sdk::AdsMaxMyBridge;
     using platform::android::JValue;
+    using zentrik::sdk::AdsMaxMyBridge;
     using Args = std::vector<JValue>;
     constexpr platform::android::JType D = platform::android::JType::Double;
     constexpr platform::android::JType I = platform::android::JType::Int;
@@ -36,8 +36,12 @@ AdsMaxMyAndroid::AdsMaxMyAndroid() : AndroidJavaProxy(IFAdsMaxMyName) {
         if (!AdsMaxMyBridge::Live()) return JValue();
         const int code = a[0].AsInt();
         switch (code) {
-        case 7: AdsMaxMyBridge::onOpenFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
-        case 3: AdsMaxMyBridge::onNtFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString()); break;
+        case 7:
+            AdsMaxMyBridge::onOpenFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString());
+            break;
+        case 3:
+            AdsMaxMyBridge::onNtFullFailedToShow(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString());
+            break;
         default: break;
         }
         return JValue();
@@ -86,18 +90,20 @@ AdsMaxMyAndroid::AdsMaxMyAndroid() : AndroidJavaProxy(IFAdsMaxMyName) {
         if (!AdsMaxMyBridge::Live()) return JValue();
         const int code = a[0].AsInt();
         switch (code) {
-        case 7: AdsMaxMyBridge::onOpenPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString(), a[5].AsString(), a[6].AsString(), a[7].AsDouble()); break;
-        case 3: AdsMaxMyBridge::onNtFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString(), a[5].AsString(), a[6].AsString(), a[7].AsDouble()); break;
+        case 7:
+            AdsMaxMyBridge::onOpenPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString(),
+                                       a[5].AsString(), a[6].AsString(), a[7].AsDouble());
+            break;
+        case 3:
+            AdsMaxMyBridge::onNtFullPaid(a[1].AsString(), a[2].AsString(), a[3].AsString(), a[4].AsString(),
+                                         a[5].AsString(), a[6].AsString(), a[7].AsDouble());
+            break;
         default: break;
         }
         return JValue();
     });
-    DeclareMethod("onRewarded", {I, S, S, S}, [](const Args&) {
-        return JValue();
-    });
-    DeclareMethod("onDesTroyAd", {I, S, S}, [](const Args&) {
-        return JValue();
-    });
+    DeclareMethod("onRewarded", {I, S, S, S}, [](const Args&) { return JValue(); });
+    DeclareMethod("onDesTroyAd", {I, S, S}, [](const Args&) { return JValue(); });
 }
 
 std::shared_ptr<AdsMaxMyAndroid> AdsMaxMyAndroid::Create() {
@@ -106,9 +112,7 @@ std::shared_ptr<AdsMaxMyAndroid> AdsMaxMyAndroid::Create() {
     return proxy;
 }
 
-void AdsMaxMyAndroid::Initialize() {
-    adsMaxMy.Call("Initialize");
-}
+void AdsMaxMyAndroid::Initialize() { adsMaxMy.Call("Initialize"); }
 void AdsMaxMyAndroid::loadOpenAd(const PluginText& placement, const PluginText& adsId) {
     adsMaxMy.Call("loadOpenAd", placement, adsId);
 }
@@ -118,15 +122,15 @@ bool AdsMaxMyAndroid::showOpenAd(const PluginText& placement, [[maybe_unused]] i
 void AdsMaxMyAndroid::setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) {
     adsMaxMy.Call("setCfNtFull", v1, v2, v3, v4, v5, v6 > 0);
 }
-void AdsMaxMyAndroid::loadNativeFull(const PluginText& placement, const PluginText& adsId, [[maybe_unused]] int orient) {
+void AdsMaxMyAndroid::loadNativeFull(const PluginText& placement, const PluginText& adsId,
+                                     [[maybe_unused]] int orient) {
     adsMaxMy.Call("loadNativeFull", placement, adsId);
 }
-bool AdsMaxMyAndroid::showNativeFull(const PluginText& placement, int timeShowBtClose, int timeDelay, [[maybe_unused]] bool isAutoCloseWhenClick) {
+bool AdsMaxMyAndroid::showNativeFull(const PluginText& placement, int timeShowBtClose, int timeDelay,
+                                     [[maybe_unused]] bool isAutoCloseWhenClick) {
     return adsMaxMy.Call<bool>("showNativeFull", placement, timeShowBtClose, timeDelay);
 }
 
-void AdsMaxMyAndroid::setTestDevices(const PluginText& testDevices) {
-    adsMaxMy.Call("setTestDevices", testDevices);
-}
+void AdsMaxMyAndroid::setTestDevices(const PluginText& testDevices) { adsMaxMy.Call("setTestDevices", testDevices); }
 
 } // namespace zentrik::plugin::Android

@@ -28,7 +28,8 @@ public:
     bool showOpenAd(const PluginText& placement, int timeDelay) override;
     void setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) override;
     void loadNativeFull(const PluginText& placement, const PluginText& adsId, int orient) override;
-    bool showNativeFull(const PluginText& placement, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) override;
+    bool showNativeFull(const PluginText& placement, int timeShowBtClose, int timeDelay,
+                        bool isAutoCloseWhenClick) override;
 
     // Not an operation of the interface.
     void setTestDevices(const PluginText& testDevices);

@@ -36,20 +36,26 @@ public:
     // The plugin's callbacks. They use the class-wide events alone.
     static void onOpenLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onOpenLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onOpenFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& netName, const PluginText& err);
+    static void onOpenFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& netName,
+                                   const PluginText& err);
     static void onOpenShowed(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onOpenClick(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onOpenImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onOpenDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
-    static void onOpenPaid(const PluginText& placement, const PluginText& adsId, const PluginText& netName, const PluginText& format, const PluginText& adPlacement, const PluginText& netPlacement, double value);
+    static void onOpenPaid(const PluginText& placement, const PluginText& adsId, const PluginText& netName,
+                           const PluginText& format, const PluginText& adPlacement, const PluginText& netPlacement,
+                           double value);
     static void onNtFullLoaded(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onNtFullLoadFail(const PluginText& placement, const PluginText& adsId, const PluginText& err);
-    static void onNtFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& netName, const PluginText& err);
+    static void onNtFullFailedToShow(const PluginText& placement, const PluginText& adsId, const PluginText& netName,
+                                     const PluginText& err);
     static void onNtFullShowed(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onNtFullClick(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onNtFullImpresstion(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
     static void onNtFullDismissed(const PluginText& placement, const PluginText& adsId, const PluginText& netName);
-    static void onNtFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& netName, const PluginText& format, const PluginText& adPlacement, const PluginText& netPlacement, double value);
+    static void onNtFullPaid(const PluginText& placement, const PluginText& adsId, const PluginText& netName,
+                             const PluginText& format, const PluginText& adPlacement, const PluginText& netPlacement,
+                             double value);
 
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onOpenAdLoaded;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onOpenAdLoadFail;
@@ -58,7 +64,8 @@ public:
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onOpenAdClick;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onOpenAdImpresstion;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onOpenAdDismissed;
-    static inline engine::SharedEvent<PluginText, PluginText, PluginText, PluginText, PluginText, PluginText, double> onOpenAdPaid;
+    static inline engine::SharedEvent<PluginText, PluginText, PluginText, PluginText, PluginText, PluginText, double>
+        onOpenAdPaid;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullLoaded;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullLoadFail;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText, PluginText> onNativeFullFailedToShow;
@@ -66,8 +73,9 @@ public:
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullClick;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullImpresstion;
     static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullDismissed;
-    static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullFinishShow;  // never raised
-    static inline engine::SharedEvent<PluginText, PluginText, PluginText, PluginText, PluginText, PluginText, double> onNativeFullPaid;
+    static inline engine::SharedEvent<PluginText, PluginText, PluginText> onNativeFullFinishShow; // never raised
+    static inline engine::SharedEvent<PluginText, PluginText, PluginText, PluginText, PluginText, PluginText, double>
+        onNativeFullPaid;
 
     // The proxy (none on a bridge that is not the live one, or whose plugin
     // object could not be made).

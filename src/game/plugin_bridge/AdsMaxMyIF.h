@@ -15,7 +15,8 @@ public:
     virtual bool showOpenAd(const PluginText& placement, int timeDelay) = 0;
     virtual void setCfNtFull(int v1, int v2, int v3, int v4, int v5, int v6) = 0;
     virtual void loadNativeFull(const PluginText& placement, const PluginText& adsId, int orient) = 0;
-    virtual bool showNativeFull(const PluginText& placement, int timeShowBtClose, int timeDelay, bool isAutoCloseWhenClick) = 0;
+    virtual bool showNativeFull(const PluginText& placement, int timeShowBtClose, int timeDelay,
+                                bool isAutoCloseWhenClick) = 0;
 };
 
 } // namespace zentrik::sdk

@@ -6,8 +6,8 @@
 namespace zentrik::plugin::Android {
 
 AdsMyTargetAndroid::AdsMyTargetAndroid() : AndroidJavaProxy(IFAdsMyTargetName) {
-    using zentrik::sdk::AdsMyTargetBridge;
     using platform::android::JValue;
+    using zentrik::sdk::AdsMyTargetBridge;
     using Args = std::vector<JValue>;
     constexpr platform::android::JType I = platform::android::JType::Int;
     constexpr platform::android::JType J = platform::android::JType::Long;
@@ -140,41 +140,21 @@ std::shared_ptr<AdsMyTargetAndroid> AdsMyTargetAndroid::Create() {
     return proxy;
 }
 
-void AdsMyTargetAndroid::Initialize() {
-    adsMyTarget.Call("Initialize");
-}
-void AdsMyTargetAndroid::addTestDevice(const PluginText& deviceId) {
-    adsMyTarget.Call("addTestDevice", deviceId);
-}
-void AdsMyTargetAndroid::setTestMode(bool isTestMode) {
-    adsMyTarget.Call("setTestMode", isTestMode);
-}
+void AdsMyTargetAndroid::Initialize() { adsMyTarget.Call("Initialize"); }
+void AdsMyTargetAndroid::addTestDevice(const PluginText& deviceId) { adsMyTarget.Call("addTestDevice", deviceId); }
+void AdsMyTargetAndroid::setTestMode(bool isTestMode) { adsMyTarget.Call("setTestMode", isTestMode); }
 void AdsMyTargetAndroid::setBannerPos(int pos, int width, float dxCenter) {
     adsMyTarget.Call("setBannerPos", pos, width, dxCenter);
 }
 void AdsMyTargetAndroid::showBanner(const PluginText& adsId, int pos, int width, int orien, bool iPad, float dxCenter) {
     adsMyTarget.Call("showBanner", adsId, pos, width, orien, iPad, dxCenter);
 }
-void AdsMyTargetAndroid::hideBanner() {
-    adsMyTarget.Call("hideBanner");
-}
-void AdsMyTargetAndroid::clearCurrFull() {
-    adsMyTarget.Call("clearCurrFull");
-}
-void AdsMyTargetAndroid::loadFull(const PluginText& adsId) {
-    adsMyTarget.Call("loadFull", adsId);
-}
-bool AdsMyTargetAndroid::showFull() {
-    return adsMyTarget.Call<bool>("showFull");
-}
-void AdsMyTargetAndroid::clearCurrGift() {
-    adsMyTarget.Call("clearCurrGift");
-}
-void AdsMyTargetAndroid::loadGift(const PluginText& adsId) {
-    adsMyTarget.Call("loadGift", adsId);
-}
-bool AdsMyTargetAndroid::showGift() {
-    return adsMyTarget.Call<bool>("showGift");
-}
+void AdsMyTargetAndroid::hideBanner() { adsMyTarget.Call("hideBanner"); }
+void AdsMyTargetAndroid::clearCurrFull() { adsMyTarget.Call("clearCurrFull"); }
+void AdsMyTargetAndroid::loadFull(const PluginText& adsId) { adsMyTarget.Call("loadFull", adsId); }
+bool AdsMyTargetAndroid::showFull() { return adsMyTarget.Call<bool>("showFull"); }
+void AdsMyTargetAndroid::clearCurrGift() { adsMyTarget.Call("clearCurrGift"); }
+void AdsMyTargetAndroid::loadGift(const PluginText& adsId) { adsMyTarget.Call("loadGift", adsId); }
+bool AdsMyTargetAndroid::showGift() { return adsMyTarget.Call<bool>("showGift"); }
 
 } // namespace zentrik::plugin::Android

@@ -101,18 +101,14 @@ void AdsMyTargetBridge::clearCurrFull() {
 void AdsMyTargetBridge::loadFull(const PluginText& adsId) {
     if (adsMyTargetIF) adsMyTargetIF->loadFull(adsId);
 }
-bool AdsMyTargetBridge::showFull() {
-    return adsMyTargetIF ? adsMyTargetIF->showFull() : false;
-}
+bool AdsMyTargetBridge::showFull() { return adsMyTargetIF ? adsMyTargetIF->showFull() : false; }
 void AdsMyTargetBridge::clearCurrGift() {
     if (adsMyTargetIF) adsMyTargetIF->clearCurrGift();
 }
 void AdsMyTargetBridge::loadGift(const PluginText& adsId) {
     if (adsMyTargetIF) adsMyTargetIF->loadGift(adsId);
 }
-bool AdsMyTargetBridge::showGift() {
-    return adsMyTargetIF ? adsMyTargetIF->showGift() : false;
-}
+bool AdsMyTargetBridge::showGift() { return adsMyTargetIF ? adsMyTargetIF->showGift() : false; }
 
 void AdsMyTargetBridge::onBannerLoaded() { plugin_events::Queue(onBNLoaded); }
 void AdsMyTargetBridge::onBannerLoadFail(const PluginText& err) { plugin_events::Queue(onBNLoadFail, err); }
@@ -120,15 +116,21 @@ void AdsMyTargetBridge::onBannerClose() { plugin_events::Queue(onBNClose); }
 void AdsMyTargetBridge::onBannerOpen() { plugin_events::Queue(onBNOpen); }
 void AdsMyTargetBridge::onBannerClick() { plugin_events::Queue(onBNClick); }
 void AdsMyTargetBridge::onBannerImpression() { plugin_events::Queue(onBNImpression); }
-void AdsMyTargetBridge::onBannerPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) { plugin_events::Queue(onBNPaid, precisionType, currencyCode, valueMicros); }
+void AdsMyTargetBridge::onBannerPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) {
+    plugin_events::Queue(onBNPaid, precisionType, currencyCode, valueMicros);
+}
 void AdsMyTargetBridge::onFullLoaded() { plugin_events::Queue(onInterstitialLoaded); }
 void AdsMyTargetBridge::onFullLoadFail(const PluginText& err) { plugin_events::Queue(onInterstitialLoadFail, err); }
-void AdsMyTargetBridge::onFullFailedToShow(const PluginText& err) { plugin_events::Queue(onInterstitialFailedToShow, err); }
+void AdsMyTargetBridge::onFullFailedToShow(const PluginText& err) {
+    plugin_events::Queue(onInterstitialFailedToShow, err);
+}
 void AdsMyTargetBridge::onFullShowed() { plugin_events::Queue(onInterstitialShowed); }
 void AdsMyTargetBridge::onFullClick() { plugin_events::Direct(onInterstitialClick); }
 void AdsMyTargetBridge::onFullDismissed() { plugin_events::Queue(onInterstitialDismissed); }
 void AdsMyTargetBridge::onFullImpresstion() { plugin_events::Queue(onInterstitialImpresstion); }
-void AdsMyTargetBridge::onFullPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) { plugin_events::Queue(onInterstitialPaid, precisionType, currencyCode, valueMicros); }
+void AdsMyTargetBridge::onFullPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) {
+    plugin_events::Queue(onInterstitialPaid, precisionType, currencyCode, valueMicros);
+}
 void AdsMyTargetBridge::onGiftLoaded() { plugin_events::Queue(onRewardLoaded); }
 void AdsMyTargetBridge::onGiftLoadFail(const PluginText& err) { plugin_events::Queue(onRewardLoadFail, err); }
 void AdsMyTargetBridge::onGiftFailedToShow(const PluginText& err) { plugin_events::Queue(onRewardFailedToShow, err); }
@@ -137,7 +139,9 @@ void AdsMyTargetBridge::onGiftClick() { plugin_events::Direct(onRewardClick); }
 void AdsMyTargetBridge::onGiftDismissed() { plugin_events::Queue(onRewardDismissed); }
 void AdsMyTargetBridge::onGiftImpresstion() { plugin_events::Queue(onRewardImpresstion); }
 void AdsMyTargetBridge::onGiftReward() { plugin_events::Queue(onRewardReward); }
-void AdsMyTargetBridge::onGiftPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) { plugin_events::Queue(onRewardPaid, precisionType, currencyCode, valueMicros); }
+void AdsMyTargetBridge::onGiftPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) {
+    plugin_events::Queue(onRewardPaid, precisionType, currencyCode, valueMicros);
+}
 
 void AdsMyTargetBridge::iOSCBBannerLoaded([[maybe_unused]] const std::string& message) { onBannerLoaded(); }
 void AdsMyTargetBridge::iOSCBBannerLoadFail(const std::string& err) { onBannerLoadFail(PluginText(err)); }

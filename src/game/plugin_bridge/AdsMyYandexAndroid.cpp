@@ -6,8 +6,8 @@
 namespace zentrik::plugin::Android {
 
 AdsMyYandexAndroid::AdsMyYandexAndroid() : AndroidJavaProxy(IFAdsMyYandexName) {
-    using zentrik::sdk::AdsMyYandexBridge;
     using platform::android::JValue;
+    using zentrik::sdk::AdsMyYandexBridge;
     using Args = std::vector<JValue>;
     constexpr platform::android::JType I = platform::android::JType::Int;
     constexpr platform::android::JType J = platform::android::JType::Long;
@@ -140,41 +140,21 @@ std::shared_ptr<AdsMyYandexAndroid> AdsMyYandexAndroid::Create() {
     return proxy;
 }
 
-void AdsMyYandexAndroid::Initialize() {
-    adsMyYandex.Call("Initialize");
-}
-void AdsMyYandexAndroid::addTestDevice(const PluginText& deviceId) {
-    adsMyYandex.Call("addTestDevice", deviceId);
-}
-void AdsMyYandexAndroid::setTestMode(bool isTestMode) {
-    adsMyYandex.Call("setTestMode", isTestMode);
-}
+void AdsMyYandexAndroid::Initialize() { adsMyYandex.Call("Initialize"); }
+void AdsMyYandexAndroid::addTestDevice(const PluginText& deviceId) { adsMyYandex.Call("addTestDevice", deviceId); }
+void AdsMyYandexAndroid::setTestMode(bool isTestMode) { adsMyYandex.Call("setTestMode", isTestMode); }
 void AdsMyYandexAndroid::setBannerPos(int pos, int width, float dxCenter) {
     adsMyYandex.Call("setBannerPos", pos, width, dxCenter);
 }
 void AdsMyYandexAndroid::showBanner(const PluginText& adsId, int pos, int width, int orien, bool iPad, float dxCenter) {
     adsMyYandex.Call("showBanner", adsId, pos, width, orien, iPad, dxCenter);
 }
-void AdsMyYandexAndroid::hideBanner() {
-    adsMyYandex.Call("hideBanner");
-}
-void AdsMyYandexAndroid::clearCurrFull() {
-    adsMyYandex.Call("clearCurrFull");
-}
-void AdsMyYandexAndroid::loadFull(const PluginText& adsId) {
-    adsMyYandex.Call("loadFull", adsId);
-}
-bool AdsMyYandexAndroid::showFull() {
-    return adsMyYandex.Call<bool>("showFull");
-}
-void AdsMyYandexAndroid::clearCurrGift() {
-    adsMyYandex.Call("clearCurrGift");
-}
-void AdsMyYandexAndroid::loadGift(const PluginText& adsId) {
-    adsMyYandex.Call("loadGift", adsId);
-}
-bool AdsMyYandexAndroid::showGift() {
-    return adsMyYandex.Call<bool>("showGift");
-}
+void AdsMyYandexAndroid::hideBanner() { adsMyYandex.Call("hideBanner"); }
+void AdsMyYandexAndroid::clearCurrFull() { adsMyYandex.Call("clearCurrFull"); }
+void AdsMyYandexAndroid::loadFull(const PluginText& adsId) { adsMyYandex.Call("loadFull", adsId); }
+bool AdsMyYandexAndroid::showFull() { return adsMyYandex.Call<bool>("showFull"); }
+void AdsMyYandexAndroid::clearCurrGift() { adsMyYandex.Call("clearCurrGift"); }
+void AdsMyYandexAndroid::loadGift(const PluginText& adsId) { adsMyYandex.Call("loadGift", adsId); }
+bool AdsMyYandexAndroid::showGift() { return adsMyYandex.Call<bool>("showGift"); }
 
 } // namespace zentrik::plugin::Android

@@ -101,18 +101,14 @@ void AdsMyYandexBridge::clearCurrFull() {
 void AdsMyYandexBridge::loadFull(const PluginText& adsId) {
     if (adsMyYandexIF) adsMyYandexIF->loadFull(adsId);
 }
-bool AdsMyYandexBridge::showFull() {
-    return adsMyYandexIF ? adsMyYandexIF->showFull() : false;
-}
+bool AdsMyYandexBridge::showFull() { return adsMyYandexIF ? adsMyYandexIF->showFull() : false; }
 void AdsMyYandexBridge::clearCurrGift() {
     if (adsMyYandexIF) adsMyYandexIF->clearCurrGift();
 }
 void AdsMyYandexBridge::loadGift(const PluginText& adsId) {
     if (adsMyYandexIF) adsMyYandexIF->loadGift(adsId);
 }
-bool AdsMyYandexBridge::showGift() {
-    return adsMyYandexIF ? adsMyYandexIF->showGift() : false;
-}
+bool AdsMyYandexBridge::showGift() { return adsMyYandexIF ? adsMyYandexIF->showGift() : false; }
 
 void AdsMyYandexBridge::onBannerLoaded() { plugin_events::Queue(onBNLoaded); }
 void AdsMyYandexBridge::onBannerLoadFail(const PluginText& err) { plugin_events::Queue(onBNLoadFail, err); }
@@ -120,15 +116,21 @@ void AdsMyYandexBridge::onBannerClose() { plugin_events::Queue(onBNClose); }
 void AdsMyYandexBridge::onBannerOpen() { plugin_events::Queue(onBNOpen); }
 void AdsMyYandexBridge::onBannerClick() { plugin_events::Direct(onBNClick); }
 void AdsMyYandexBridge::onBannerImpression() { plugin_events::Queue(onBNImpression); }
-void AdsMyYandexBridge::onBannerPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) { plugin_events::Queue(onBNPaid, precisionType, currencyCode, valueMicros); }
+void AdsMyYandexBridge::onBannerPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) {
+    plugin_events::Queue(onBNPaid, precisionType, currencyCode, valueMicros);
+}
 void AdsMyYandexBridge::onFullLoaded() { plugin_events::Queue(onInterstitialLoaded); }
 void AdsMyYandexBridge::onFullLoadFail(const PluginText& err) { plugin_events::Queue(onInterstitialLoadFail, err); }
-void AdsMyYandexBridge::onFullFailedToShow(const PluginText& err) { plugin_events::Queue(onInterstitialFailedToShow, err); }
+void AdsMyYandexBridge::onFullFailedToShow(const PluginText& err) {
+    plugin_events::Queue(onInterstitialFailedToShow, err);
+}
 void AdsMyYandexBridge::onFullShowed() { plugin_events::Queue(onInterstitialShowed); }
 void AdsMyYandexBridge::onFullClick() { plugin_events::Direct(onInterstitialClick); }
 void AdsMyYandexBridge::onFullDismissed() { plugin_events::Queue(onInterstitialDismissed); }
 void AdsMyYandexBridge::onFullImpresstion() { plugin_events::Queue(onInterstitialImpresstion); }
-void AdsMyYandexBridge::onFullPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) { plugin_events::Queue(onInterstitialPaid, precisionType, currencyCode, valueMicros); }
+void AdsMyYandexBridge::onFullPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) {
+    plugin_events::Queue(onInterstitialPaid, precisionType, currencyCode, valueMicros);
+}
 void AdsMyYandexBridge::onGiftLoaded() { plugin_events::Queue(onRewardLoaded); }
 void AdsMyYandexBridge::onGiftLoadFail(const PluginText& err) { plugin_events::Queue(onRewardLoadFail, err); }
 void AdsMyYandexBridge::onGiftFailedToShow(const PluginText& err) { plugin_events::Queue(onRewardFailedToShow, err); }
@@ -137,7 +139,9 @@ void AdsMyYandexBridge::onGiftClick() { plugin_events::Direct(onRewardClick); }
 void AdsMyYandexBridge::onGiftDismissed() { plugin_events::Queue(onRewardDismissed); }
 void AdsMyYandexBridge::onGiftImpresstion() { plugin_events::Queue(onRewardImpresstion); }
 void AdsMyYandexBridge::onGiftReward() { plugin_events::Queue(onRewardReward); }
-void AdsMyYandexBridge::onGiftPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) { plugin_events::Queue(onRewardPaid, precisionType, currencyCode, valueMicros); }
+void AdsMyYandexBridge::onGiftPaid(int precisionType, const PluginText& currencyCode, std::int64_t valueMicros) {
+    plugin_events::Queue(onRewardPaid, precisionType, currencyCode, valueMicros);
+}
 
 void AdsMyYandexBridge::iOSCBBannerLoaded([[maybe_unused]] const std::string& message) { onBannerLoaded(); }
 void AdsMyYandexBridge::iOSCBBannerLoadFail(const std::string& err) { onBannerLoadFail(PluginText(err)); }

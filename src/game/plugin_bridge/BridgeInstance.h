@@ -32,7 +32,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    engine::Ref<T> ref_;  // guarded by mutex_
+    engine::Ref<T> ref_; // guarded by mutex_
 };
 
 } // namespace zentrik::sdk

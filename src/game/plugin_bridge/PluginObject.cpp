@@ -5,8 +5,8 @@
 
 namespace zentrik::sdk {
 
-platform::android::AndroidJavaObject MakePluginObject(const char* className,
-                                                      const std::shared_ptr<platform::android::AndroidJavaProxy>& listener) {
+platform::android::AndroidJavaObject MakePluginObject(
+    const char* className, const std::shared_ptr<platform::android::AndroidJavaProxy>& listener) {
     using platform::android::AndroidJavaObject;
     platform::android::AndroidJavaClass player(platform::android::kPlayerClass);
     AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>(platform::android::kCurrentActivityField);

@@ -11,7 +11,7 @@
 
 namespace zentrik::sdk {
 
-platform::android::AndroidJavaObject MakePluginObject(const char* className,
-                                                      const std::shared_ptr<platform::android::AndroidJavaProxy>& listener);
+platform::android::AndroidJavaObject MakePluginObject(
+    const char* className, const std::shared_ptr<platform::android::AndroidJavaProxy>& listener);
 
 } // namespace zentrik::sdk

@@ -18,7 +18,9 @@ M Load(const char* name, int code, std::vector<JType> params = {S, S}) {
     return M{name, std::move(params), V, Op::Load, code, 0, 1};
 }
 // show*(String placement, ...) -> boolean
-M Show(const char* name, int code, std::vector<JType> params) { return M{name, std::move(params), Z, Op::Show, code, 0}; }
+M Show(const char* name, int code, std::vector<JType> params) {
+    return M{name, std::move(params), Z, Op::Show, code, 0};
+}
 M ShowBanner(const char* name, int code, std::vector<JType> params, int positionArg) {
     return M{name, std::move(params), Z, Op::ShowBanner, code, 0, -1, positionArg};
 }

@@ -74,8 +74,12 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
     };
 
     Impl(std::string name, Dialect d, std::vector<Method> m, std::string network, ads::SimulatedAdNetwork* n)
-        : className(std::move(name)), dialect(d), methods(std::move(m)), net(n ? n : &ads::SimulatedAdNetwork::Default()),
-          javaClass(std::make_shared<SimulatedJavaClass>(className)), thread(className) {
+        : className(std::move(name)),
+          dialect(d),
+          methods(std::move(m)),
+          net(n ? n : &ads::SimulatedAdNetwork::Default()),
+          javaClass(std::make_shared<SimulatedJavaClass>(className)),
+          thread(className) {
         defaultAnswer.network = std::move(network);
     }
 
@@ -121,8 +125,7 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
             Load(objectId, m.code, placement, unit, true, IntArg(args, m.positionArg));
             return JValue();
         case Op::Show: return JValue(Show(objectId, m.code, placement));
-        case Op::ShowBanner:
-            return JValue(ShowBanner(objectId, m.code, placement, IntArg(args, m.positionArg)));
+        case Op::ShowBanner: return JValue(ShowBanner(objectId, m.code, placement, IntArg(args, m.positionArg)));
         case Op::HideBanner: net->HideBannerView(Owner(objectId, m.code)); return JValue();
         case Op::DestroyBanner: {
             net->HideBannerView(Owner(objectId, m.code));
@@ -143,27 +146,28 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
         const std::int64_t asked = engine::Clock::Now();
         Context context{code, placement, unit, AnswerFor(code, unit), 0.0};
         std::weak_ptr<Impl> weak = weak_from_this();
-        net->Load(FormatOf(code), unit.value_or(""), [weak, objectId, context, asked, thenShow,
-                                                       position](const ads::SimulatedAdNetwork::LoadAnswer& answer) {
-            auto impl = weak.lock();
-            if (!impl) return;
-            impl->thread.PostAt(DueAfter(asked, answer.delaySeconds), [weak, objectId, context, answer, thenShow,
-                                                                         position] {
-                auto self = weak.lock();
-                if (!self) return;
-                if (!answer.filled) {
-                    Context failed = context;
-                    self->Send(objectId, Kind::LoadFail, failed);
-                    return;
-                }
-                {
-                    std::lock_guard<std::mutex> lock(self->mutex);
-                    self->objects[objectId].loaded[{context.code, context.placement.value_or("")}] = context.unit;
-                }
-                self->Send(objectId, Kind::Loaded, context);
-                if (thenShow) self->ShowBanner(objectId, context.code, context.placement, position);
+        net->Load(
+            FormatOf(code), unit.value_or(""),
+            [weak, objectId, context, asked, thenShow, position](const ads::SimulatedAdNetwork::LoadAnswer& answer) {
+                auto impl = weak.lock();
+                if (!impl) return;
+                impl->thread.PostAt(DueAfter(asked, answer.delaySeconds), [weak, objectId, context, answer, thenShow,
+                                                                           position] {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (!answer.filled) {
+                        Context failed = context;
+                        self->Send(objectId, Kind::LoadFail, failed);
+                        return;
+                    }
+                    {
+                        std::lock_guard<std::mutex> lock(self->mutex);
+                        self->objects[objectId].loaded[{context.code, context.placement.value_or("")}] = context.unit;
+                    }
+                    self->Send(objectId, Kind::Loaded, context);
+                    if (thenShow) self->ShowBanner(objectId, context.code, context.placement, position);
+                });
             });
-        });
     }
 
     bool Show(int objectId, int code, const Text& placement) {
@@ -184,15 +188,16 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
         const std::int64_t shown = engine::Clock::Now();
         const Context context{code, placement, unit, answer, 0.0};
         std::weak_ptr<Impl> weak = weak_from_this();
-        return net->Show(FormatOf(code), unit.value_or(""), placement.value_or(""),
-                         [weak, objectId, context, shown](const std::vector<ads::SimulatedAdNetwork::ShowAnswer>& events) {
-                             auto impl = weak.lock();
-                             if (!impl) return;
-                             for (const auto& event : events)
-                                 impl->thread.PostAt(DueAfter(shown, event.delaySeconds), [weak, objectId, context, event] {
-                                     if (auto self = weak.lock()) self->Deliver(objectId, context, event);
-                                 });
-                         });
+        return net->Show(
+            FormatOf(code), unit.value_or(""), placement.value_or(""),
+            [weak, objectId, context, shown](const std::vector<ads::SimulatedAdNetwork::ShowAnswer>& events) {
+                auto impl = weak.lock();
+                if (!impl) return;
+                for (const auto& event : events)
+                    impl->thread.PostAt(DueAfter(shown, event.delaySeconds), [weak, objectId, context, event] {
+                        if (auto self = weak.lock()) self->Deliver(objectId, context, event);
+                    });
+            });
     }
 
     void Deliver(int objectId, Context context, const ads::SimulatedAdNetwork::ShowAnswer& event) {
@@ -230,8 +235,7 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
         ads::SimulatedAdNetwork::BannerView view{Owner(objectId, code), FormatOf(code), unit.value_or(""),
                                                  placement.value_or(""), position};
         if (!net->ShowBannerView(view)) return false;
-        Context context{code, placement, unit, answer,
-                        net->ScriptFor(FormatOf(code), unit.value_or("")).paidValue};
+        Context context{code, placement, unit, answer, net->ScriptFor(FormatOf(code), unit.value_or("")).paidValue};
         std::weak_ptr<Impl> weak = weak_from_this();
         thread.PostAt(engine::Clock::Now(), [weak, objectId, context] {
             auto self = weak.lock();
@@ -262,8 +266,9 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
     std::pair<std::string, Args> Callback(Kind kind, const Context& c) const {
         const Answer& a = c.answer;
         const Text network = a.network;
-        const std::int64_t micros =
-            a.valueMicros ? *a.valueMicros : static_cast<std::int64_t>(std::llround(c.paidValue * kMicrosPerUnit));
+        const std::int64_t micros = a.valueMicros
+                                        ? *a.valueMicros
+                                        : static_cast<std::int64_t>(std::llround(c.paidValue * kMicrosPerUnit));
         if (dialect == Dialect::Named) {
             const bool banner = c.code == kBanner;
             const std::string prefix = banner ? "onBanner" : c.code == kGift ? "onGift" : "onFull";
@@ -307,7 +312,8 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
                         {code, placement, unit, JValue(network), JValue(std::string(FormatOf(c.code))), placement, unit,
                          JValue(static_cast<double>(micros) / kMicrosPerUnit)}};
             return {"onPaidEvent",
-                    {code, placement, unit, JValue(network), JValue(a.precisionType), JValue(a.currencyCode), JValue(micros)}};
+                    {code, placement, unit, JValue(network), JValue(a.precisionType), JValue(a.currencyCode),
+                     JValue(micros)}};
         }
         return {};
     }
@@ -319,11 +325,11 @@ struct SimulatedAdObject::Impl : std::enable_shared_from_this<Impl> {
     std::shared_ptr<SimulatedJavaClass> javaClass;
     PluginThread thread;
     std::mutex mutex;
-    std::map<std::pair<int, std::string>, Answer> answers;  // guarded by mutex
-    std::map<int, Answer> formatAnswers;                    // guarded by mutex
-    Answer defaultAnswer;                                   // guarded by mutex
-    std::map<int, ObjectState> objects;                     // guarded by mutex
-    int lastObjectId = 0;                                   // guarded by mutex
+    std::map<std::pair<int, std::string>, Answer> answers; // guarded by mutex
+    std::map<int, Answer> formatAnswers;                   // guarded by mutex
+    Answer defaultAnswer;                                  // guarded by mutex
+    std::map<int, ObjectState> objects;                    // guarded by mutex
+    int lastObjectId = 0;                                  // guarded by mutex
 };
 
 SimulatedAdObject::SimulatedAdObject(std::string className, Dialect dialect, std::vector<Method> methods,

@@ -94,8 +94,8 @@ public:
         int positionArg = -1;
     };
 
-    SimulatedAdObject(std::string className, Dialect dialect, std::vector<Method> methods,
-                      std::string defaultNetwork, ads::SimulatedAdNetwork* network = nullptr);
+    SimulatedAdObject(std::string className, Dialect dialect, std::vector<Method> methods, std::string defaultNetwork,
+                      ads::SimulatedAdNetwork* network = nullptr);
     ~SimulatedAdObject();
     SimulatedAdObject(const SimulatedAdObject&) = delete;
     SimulatedAdObject& operator=(const SimulatedAdObject&) = delete;

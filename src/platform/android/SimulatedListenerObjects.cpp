@@ -20,7 +20,8 @@ constexpr const char* kObjectIdField = "objectId";
 
 SimulatedListenerObjects::SimulatedListenerObjects()
     : deviceUtil_(std::make_shared<SimulatedJavaClass>(kDeviceUtilClass)),
-      myAdsFb_(std::make_shared<SimulatedJavaClass>(kMyAdsFbClass)), thread_("DeviceUtil") {
+      myAdsFb_(std::make_shared<SimulatedJavaClass>(kMyAdsFbClass)),
+      thread_("DeviceUtil") {
     const auto keep = [this](JavaInstance& self, const Args& args) { KeepListener(self, args); };
     deviceUtil_->AddConstructor({O, O}, keep);
     deviceUtil_->AddMethod("getCountryCode", {Z}, S, [this](JavaInstance* self, const Args&) {

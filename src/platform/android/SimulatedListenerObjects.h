@@ -53,8 +53,8 @@ private:
     std::shared_ptr<SimulatedJavaClass> myAdsFb_;
     PluginThread thread_;
     std::mutex mutex_;
-    std::string country_ = kDefaultCountry;  // guarded by mutex_
-    std::map<int, std::shared_ptr<JavaInstance>> listeners_;  // guarded by mutex_
+    std::string country_ = kDefaultCountry;                  // guarded by mutex_
+    std::map<int, std::shared_ptr<JavaInstance>> listeners_; // guarded by mutex_
     std::atomic<bool> nativeFills_{true};
 };
 

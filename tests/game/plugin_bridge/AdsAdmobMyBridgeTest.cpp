@@ -38,112 +38,358 @@ protected:
     SimulatedAdObject& Admob() { return device.adsAdmobMy(); }
 
     void HearEveryEvent() {
-        B::onOpenAdLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onOpenAdLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onOpenAdLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onOpenAdLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onOpenAdFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onOpenAdFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onOpenAdShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onOpenAdShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onOpenAdClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onOpenAdClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onOpenAdImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onOpenAdImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onOpenAdDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onOpenAdDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onOpenAdPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onOpenAdPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onBNLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onBNPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onBNClLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNClClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNClPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onBNClPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onBNRectLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNRectLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNRectLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNRectLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNRectOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNRectOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNRectClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNRectClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNRectImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNRectImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNRectClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNRectClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNRectPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onBNRectPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onBNNativeLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNNativeLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNNativeLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNNativeLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNNativeOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNNativeOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNNativeClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNNativeClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNNativeImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNNativeImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNNativeClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onBNNativeClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onBNNativePaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onBNNativePaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onNativeClLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeClLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeClLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeClLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeClFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onNativeClFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onNativeClShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeClShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeClClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeClClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeClImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeClImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeClDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeClDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeClPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onNativeClPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onRectNativeLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRectNativeLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRectNativeLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRectNativeLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRectNativeClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRectNativeClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRectNativeImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRectNativeImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRectNativePaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onRectNativePaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onNativeFullLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeFullLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeFullLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeFullLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeFullFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onNativeFullFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onNativeFullShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeFullShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeFullClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeFullClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeFullImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeFullImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeFullDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeFullDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeFullFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeFullFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeFullPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onNativeFullPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onNativeIcFullLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeIcFullLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeIcFullLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeIcFullLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeIcFullFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onNativeIcFullFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onNativeIcFullShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeIcFullShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeIcFullClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeIcFullClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeIcFullImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeIcFullImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeIcFullDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeIcFullDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeIcFullFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onNativeIcFullFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onNativeIcFullPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onNativeIcFullPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onInterstitialLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterstitialLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterstitialLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterstitialLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterstitialFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onInterstitialFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onInterstitialShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterstitialShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterstitialClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterstitialClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterstitialImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterstitialImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterstitialDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterstitialDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterstitialFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterstitialFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterstitialPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onInterstitialPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onInterRwInterLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onInterRwInterFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onInterRwInterImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterReward.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwInterReward(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwInterPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onInterRwInterPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onInterRwRwLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onInterRwRwFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onInterRwRwImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwReward.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onInterRwRwReward(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onInterRwRwPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onInterRwRwPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
-        B::onRewardLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) { heard.Add("onRewardFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")"); });
-        B::onRewardShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardReward.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) { heard.Add("onRewardReward(" + Text(a) + "," + Text(b) + "," + Text(c) + ")"); });
-        B::onRewardPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p, const PluginText& cur, std::int64_t v) { heard.Add("onRewardPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," + Text(cur) + "," + std::to_string(v) + ")"); });
+        B::onOpenAdLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onOpenAdLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onOpenAdLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onOpenAdLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onOpenAdFailedToShow.Subscribe(
+            [this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) {
+                heard.Add("onOpenAdFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+            });
+        B::onOpenAdShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onOpenAdShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onOpenAdClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onOpenAdClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onOpenAdImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onOpenAdImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onOpenAdDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onOpenAdDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onOpenAdPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                         const PluginText& cur, std::int64_t v) {
+            heard.Add("onOpenAdPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onBNLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                     const PluginText& cur, std::int64_t v) {
+            heard.Add("onBNPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onBNClLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNClClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNClPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                       const PluginText& cur, std::int64_t v) {
+            heard.Add("onBNClPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onBNRectLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNRectLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNRectLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNRectLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNRectOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNRectOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNRectClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNRectClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNRectImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNRectImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNRectClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNRectClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNRectPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                         const PluginText& cur, std::int64_t v) {
+            heard.Add("onBNRectPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onBNNativeLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNNativeLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNNativeLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNNativeLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNNativeOpen.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNNativeOpen(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNNativeClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNNativeClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNNativeImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNNativeImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNNativeClose.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onBNNativeClose(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onBNNativePaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                           const PluginText& cur, std::int64_t v) {
+            heard.Add("onBNNativePaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onNativeClLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeClLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeClLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeClLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeClFailedToShow.Subscribe(
+            [this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) {
+                heard.Add("onNativeClFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+            });
+        B::onNativeClShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeClShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeClClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeClClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeClImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeClImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeClDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeClDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeClPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                           const PluginText& cur, std::int64_t v) {
+            heard.Add("onNativeClPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onRectNativeLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRectNativeLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRectNativeLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRectNativeLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRectNativeClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRectNativeClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRectNativeImpression.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRectNativeImpression(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRectNativePaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                             const PluginText& cur, std::int64_t v) {
+            heard.Add("onRectNativePaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onNativeFullLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeFullLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeFullLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeFullLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeFullFailedToShow.Subscribe(
+            [this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) {
+                heard.Add("onNativeFullFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+            });
+        B::onNativeFullShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeFullShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeFullClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeFullClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeFullImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeFullImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeFullDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeFullDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeFullFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeFullFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeFullPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                             const PluginText& cur, std::int64_t v) {
+            heard.Add("onNativeFullPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onNativeIcFullLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeIcFullLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeIcFullLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeIcFullLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeIcFullFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c,
+                                                       const PluginText& d) {
+            heard.Add("onNativeIcFullFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+        });
+        B::onNativeIcFullShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeIcFullShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeIcFullClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeIcFullClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeIcFullImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeIcFullImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeIcFullDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeIcFullDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeIcFullFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onNativeIcFullFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onNativeIcFullPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                               const PluginText& cur, std::int64_t v) {
+            heard.Add("onNativeIcFullPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onInterstitialLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterstitialLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterstitialLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterstitialLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterstitialFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c,
+                                                       const PluginText& d) {
+            heard.Add("onInterstitialFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+        });
+        B::onInterstitialShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterstitialShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterstitialClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterstitialClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterstitialImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterstitialImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterstitialDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterstitialDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterstitialFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterstitialFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterstitialPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                               const PluginText& cur, std::int64_t v) {
+            heard.Add("onInterstitialPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onInterRwInterLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterFailedToShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c,
+                                                       const PluginText& d) {
+            heard.Add("onInterRwInterFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+        });
+        B::onInterRwInterImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterReward.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwInterReward(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwInterPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                               const PluginText& cur, std::int64_t v) {
+            heard.Add("onInterRwInterPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onInterRwRwLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwFailedToShow.Subscribe(
+            [this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) {
+                heard.Add("onInterRwRwFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+            });
+        B::onInterRwRwImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwReward.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onInterRwRwReward(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onInterRwRwPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                            const PluginText& cur, std::int64_t v) {
+            heard.Add("onInterRwRwPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
+        B::onRewardLoaded.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardLoaded(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardLoadFail.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardLoadFail(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardFailedToShow.Subscribe(
+            [this](const PluginText& a, const PluginText& b, const PluginText& c, const PluginText& d) {
+                heard.Add("onRewardFailedToShow(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + Text(d) + ")");
+            });
+        B::onRewardShowed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardShowed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardClick.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardClick(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardImpresstion.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardImpresstion(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardDismissed.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardDismissed(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardFinishShow.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardFinishShow(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardReward.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c) {
+            heard.Add("onRewardReward(" + Text(a) + "," + Text(b) + "," + Text(c) + ")");
+        });
+        B::onRewardPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& c, int p,
+                                         const PluginText& cur, std::int64_t v) {
+            heard.Add("onRewardPaid(" + Text(a) + "," + Text(b) + "," + Text(c) + "," + std::to_string(p) + "," +
+                      Text(cur) + "," + std::to_string(v) + ")");
+        });
     }
 
     // Code -> event prefix of the main bridge.
@@ -199,16 +445,25 @@ TEST_F(AdsAdmobMyBridgeTest, EveryCallbackReachesTheEventOfItsCodeAndNoOther) {
     const std::vector<JavaCallback> callbacks = {
         {"onLoaded", p3, "(P,U,N)", [](int) { return std::string("Loaded"); }},
         {"onLoadFail", {JValue("P"), JValue("U"), JValue("E")}, "(P,U,E)", [](int) { return std::string("LoadFail"); }},
-        {"onShowFail", {JValue("P"), JValue("U"), JValue("N"), JValue("E")}, "(P,U,N,E)",
-         [](int c) { return std::string(In(c, {3, 4, 5, 7, 11, 12, 30}) ? "FailedToShow" : ""); }},
+        {"onShowFail",
+         {JValue("P"), JValue("U"), JValue("N"), JValue("E")},
+         "(P,U,N,E)",
+         [](int c) {
+             return std::string(In(c, {3, 4, 5, 7, 11, 12, 30}) ? "FailedToShow" : "");
+         }},
         {"onShowed", p3, "(P,U,N)", [](int c) { return BannerOr(c, "Open", "Showed"); }},
         {"onImpresstion", p3, "(P,U,N)",
          [](int c) { return c == 13 ? std::string("Impression") : BannerOr(c, "Impression", "Impresstion"); }},
         {"onClick", p3, "(P,U,N)", [](int) { return std::string("Click"); }},
         {"onDismissed", p3, "(P,U,N)", [](int c) { return BannerOr(c, "Close", "Dismissed"); }},
-        {"onRewarded", p3, "(P,U,N)", [](int c) { return std::string(In(c, {5, 11, 12}) ? "Reward" : ""); }},
-        {"onPaidEvent", {JValue("P"), JValue("U"), JValue("N"), JValue(2), JValue("EUR"), JValue(std::int64_t{5'000'000'000})},
-         "(P,U,N,2,EUR,5000000000)", [](int) { return std::string("Paid"); }},
+        {"onRewarded", p3, "(P,U,N)",
+         [](int c) {
+             return std::string(In(c, {5, 11, 12}) ? "Reward" : "");
+         }},
+        {"onPaidEvent",
+         {JValue("P"), JValue("U"), JValue("N"), JValue(2), JValue("EUR"), JValue(std::int64_t{5'000'000'000})},
+         "(P,U,N,2,EUR,5000000000)",
+         [](int) { return std::string("Paid"); }},
         {"onDesTroyAd", {JValue("P"), JValue("U")}, "", [](int) { return std::string(); }},
     };
     const std::thread::id plugin = [this] {
@@ -246,35 +501,68 @@ TEST_F(AdsAdmobMyBridgeTest, ForwardedCallsReachTheJavaMethodWithTheirJavaTypes)
         Args sent;
     };
     const std::vector<Case> cases = {
-        {[&] { engine::Screen::SetResolution(1080, 1920, true); bridge->showBanner("bn", 1, 320, 50, 0, 2.5f); },
-         "showBanner", {JValue("bn"), JValue(1), JValue(320), JValue(50), JValue(0), JValue(false), JValue(2.5f)}},
-        {[&] { engine::Screen::SetResolution(1536, 2048, true); bridge->showBannerCl("cl", 0, 300, 60, 1, 0.0f); },
-         "showBannerCl", {JValue("cl"), JValue(0), JValue(300), JValue(60), JValue(1), JValue(true), JValue(0.0f)}},
-        {[&] { engine::Screen::SetResolution(1536, 2048, true); bridge->loadBanner("bn", "unit"); },
-         "loadBanner", {JValue("bn"), JValue("unit"), JValue(true)}},
-        {[&] { engine::Screen::SetResolution(0, 2048, true); bridge->loadBnNt("nt", "unit"); },
-         "loadBnNt", {JValue("nt"), JValue("unit"), JValue(false)}},
-        {[&] { engine::Screen::SetResolution(1080, 1920, true); bridge->showBnNt("nt", 1, 300, 90, 0, 1.5f, 30); },
-         "showBnNt", {JValue("nt"), JValue(1), JValue(300), JValue(90), JValue(0), JValue(false), JValue(1.5f), JValue(0.0f), JValue(30)}},
+        {[&] {
+             engine::Screen::SetResolution(1080, 1920, true);
+             bridge->showBanner("bn", 1, 320, 50, 0, 2.5f);
+         },
+         "showBanner",
+         {JValue("bn"), JValue(1), JValue(320), JValue(50), JValue(0), JValue(false), JValue(2.5f)}},
+        {[&] {
+             engine::Screen::SetResolution(1536, 2048, true);
+             bridge->showBannerCl("cl", 0, 300, 60, 1, 0.0f);
+         },
+         "showBannerCl",
+         {JValue("cl"), JValue(0), JValue(300), JValue(60), JValue(1), JValue(true), JValue(0.0f)}},
+        {[&] {
+             engine::Screen::SetResolution(1536, 2048, true);
+             bridge->loadBanner("bn", "unit");
+         },
+         "loadBanner",
+         {JValue("bn"), JValue("unit"), JValue(true)}},
+        {[&] {
+             engine::Screen::SetResolution(0, 2048, true);
+             bridge->loadBnNt("nt", "unit");
+         },
+         "loadBnNt",
+         {JValue("nt"), JValue("unit"), JValue(false)}},
+        {[&] {
+             engine::Screen::SetResolution(1080, 1920, true);
+             bridge->showBnNt("nt", 1, 300, 90, 0, 1.5f, 30);
+         },
+         "showBnNt",
+         {JValue("nt"), JValue(1), JValue(300), JValue(90), JValue(0), JValue(false), JValue(1.5f), JValue(0.0f),
+          JValue(30)}},
         {[&] { bridge->showBannerRect("rect", 2, 300.5f, 250, 1.0f, -2.0f); },
-         "showBannerRect", {JValue("rect"), JValue(2), JValue(300.5f), JValue(250), JValue(1.0f), JValue(-2.0f)}},
+         "showBannerRect",
+         {JValue("rect"), JValue(2), JValue(300.5f), JValue(250), JValue(1.0f), JValue(-2.0f)}},
         {[&] { bridge->setCfNtFull(30, 105, 70, 2, 10, 0); },
-         "setCfNtFull", {JValue(30), JValue(105), JValue(70), JValue(2), JValue(10), JValue(false)}},
+         "setCfNtFull",
+         {JValue(30), JValue(105), JValue(70), JValue(2), JValue(10), JValue(false)}},
         {[&] { bridge->setCfNtFull(30, 105, 70, 2, 10, 1); },
-         "setCfNtFull", {JValue(30), JValue(105), JValue(70), JValue(2), JValue(10), JValue(true)}},
+         "setCfNtFull",
+         {JValue(30), JValue(105), JValue(70), JValue(2), JValue(10), JValue(true)}},
         {[&] { bridge->setCfNtFull(30, 105, 70, 2, 10, -1); },
-         "setCfNtFull", {JValue(30), JValue(105), JValue(70), JValue(2), JValue(10), JValue(false)}},
+         "setCfNtFull",
+         {JValue(30), JValue(105), JValue(70), JValue(2), JValue(10), JValue(false)}},
         {[&] { bridge->setCfNtdayClick("1,2"); }, "setCfNtday", {JValue("1,2")}},
-        {[&] { bridge->setCfNtFullFbExcluse(4, 5, "x"); }, "setCfAreaExcluseFlicAsFull", {JValue(4), JValue(5), JValue("x")}},
-        {[&] { bridge->setCfNtClFbExcluse(6, 5, "y", 2); }, "setCfAreaExcluseFlicAscl", {JValue(6), JValue(5), JValue("y"), JValue(2)}},
+        {[&] { bridge->setCfNtFullFbExcluse(4, 5, "x"); },
+         "setCfAreaExcluseFlicAsFull",
+         {JValue(4), JValue(5), JValue("x")}},
+        {[&] { bridge->setCfNtClFbExcluse(6, 5, "y", 2); },
+         "setCfAreaExcluseFlicAscl",
+         {JValue(6), JValue(5), JValue("y"), JValue(2)}},
         {[&] { bridge->showOpenAd("open"); }, "showOpenAd", {JValue("open")}},
         {[&] { bridge->showFull("full"); }, "showFull", {JValue("full"), JValue(0)}},
         {[&] { bridge->showFullRwInter("ri"); }, "showFullRwInter", {JValue("ri"), JValue(0)}},
         {[&] { bridge->showFullRwRw("rr"); }, "showFullRwRw", {JValue("rr"), JValue(0)}},
         {[&] { bridge->showGift("gift"); }, "showGift", {JValue("gift")}},
         {[&] { bridge->loadNativeFull("nf", "unit", 1); }, "loadNativeFull", {JValue("nf"), JValue("unit")}},
-        {[&] { bridge->showNativeFull("nf", true, 3, 2, true); }, "showNativeFull", {JValue("nf"), JValue(true), JValue(3), JValue(2)}},
-        {[&] { bridge->targetingAdContent(true, false, 3); }, "targetingAdContent", {JValue(true), JValue(false), JValue(3)}},
+        {[&] { bridge->showNativeFull("nf", true, 3, 2, true); },
+         "showNativeFull",
+         {JValue("nf"), JValue(true), JValue(3), JValue(2)}},
+        {[&] { bridge->targetingAdContent(true, false, 3); },
+         "targetingAdContent",
+         {JValue(true), JValue(false), JValue(3)}},
         {[&] { bridge->loadFull(std::nullopt, "unit"); }, "loadFull", {JValue(PluginText()), JValue("unit")}},
         {[&] { bridge->setTestDevices("dev"); }, "setTestDevices", {JValue("dev")}},
     };
@@ -337,8 +625,8 @@ TEST_F(AdsAdmobMyBridgeTest, AClickIsHeardBeforeTheShowedQueuedInItsFrameAndMicr
     EXPECT_EQ(Callback("onDismissed", {JValue(4), JValue("P"), JValue("U"), JValue("N")}), "");
     engine_.Step();
     EXPECT_EQ(heard.lines(), (std::vector<std::string>{"onInterstitialClick(P,U,N)", "onInterstitialShowed(P,U,N)",
-                                                        "onInterstitialPaid(P,U,N,3,USD,3000000123)",
-                                                        "onInterstitialDismissed(P,U,N)"}));
+                                                       "onInterstitialPaid(P,U,N,3,USD,3000000123)",
+                                                       "onInterstitialDismissed(P,U,N)"}));
 }
 
 TEST_F(AdsAdmobMyBridgeTest, BadCallbacksGoBackToThePluginAsJavaWould) {
@@ -393,7 +681,9 @@ TEST_F(AdsAdmobMyBridgeTest, OneLiveBridgeAndADestroyedOneIsReplacedWithANewJava
     EXPECT_EQ(B::Instance(), third);
     EXPECT_EQ(third->gameObject()->name(), "AdsAdmobMyBridge");
     EXPECT_EQ(Admob().ObjectCount(), 2);
-    EXPECT_EQ(PluginCalls(Admob(), ListenerOf(Admob(), 1), "onClick", {JValue(4), JValue("P"), JValue("U"), JValue("N")}), "");
+    EXPECT_EQ(
+        PluginCalls(Admob(), ListenerOf(Admob(), 1), "onClick", {JValue(4), JValue("P"), JValue("U"), JValue("N")}),
+        "");
     EXPECT_EQ(heard.lines(), std::vector<std::string>{"onInterstitialClick(P,U,N)"});
 }
 

@@ -98,7 +98,7 @@ TEST_F(PluginBridgesTest, TheLowFloorObjectIsItsOwnAndPassesInterstitialsAlone) 
               "");
     engine_.Step();
     EXPECT_EQ(heard.lines(), (std::vector<std::string>{"low.Click(P,U,N)", "main.Loaded(P,U,N)", "low.Loaded(P,U,N)",
-                                                        "low.Paid(N,1,USD,2147483648)"}));
+                                                       "low.Paid(N,1,USD,2147483648)"}));
 
     // Its calls go to its own object; the other formats and the settings send nothing.
     admob.java().ClearCalls();
@@ -139,11 +139,11 @@ TEST_F(PluginBridgesTest, TheMetaObjectServesCodes3And30WithTheNetworkOnlyInItsR
     AdsFbMyBridge::onNativeFullFailedToShow.Subscribe(Note3("NativeFullFailedToShow"));
     AdsFbMyBridge::onNativeIcFullClick.Subscribe(Note2("NativeIcFullClick"));
     AdsFbMyBridge::onNativeFullDismissed.Subscribe(Note2("NativeFullDismissed"));
-    AdsFbMyBridge::onNativeFullPaid.Subscribe(
-        [this](const PluginText& a, const PluginText& b, const PluginText& n, int p, const PluginText& c, std::int64_t v) {
-            heard.Add("NativeFullPaid(" + Text(a) + "," + Text(b) + "," + Text(n) + "," + std::to_string(p) + "," +
-                      Text(c) + "," + std::to_string(v) + ")");
-        });
+    AdsFbMyBridge::onNativeFullPaid.Subscribe([this](const PluginText& a, const PluginText& b, const PluginText& n,
+                                                     int p, const PluginText& c, std::int64_t v) {
+        heard.Add("NativeFullPaid(" + Text(a) + "," + Text(b) + "," + Text(n) + "," + std::to_string(p) + "," +
+                  Text(c) + "," + std::to_string(v) + ")");
+    });
     EXPECT_EQ(PluginCalls(meta, listener, "onLoaded", P2(3)), "");
     EXPECT_EQ(PluginCalls(meta, listener, "onLoaded", P2(30)), "");
     EXPECT_EQ(PluginCalls(meta, listener, "onLoaded", P2(4)), "");
@@ -159,10 +159,10 @@ TEST_F(PluginBridgesTest, TheMetaObjectServesCodes3And30WithTheNetworkOnlyInItsR
     // Its callbacks carry no network name: the AdMob form matches nothing.
     EXPECT_NE(PluginCalls(meta, listener, "onLoaded", P3(3)).find("NoSuchMethodError"), std::string::npos);
     engine_.Step();
-    EXPECT_EQ(heard.lines(), (std::vector<std::string>{"NativeIcFullClick(P,U)", "NativeFullLoaded(P,U)",
-                                                        "NativeIcFullLoaded(P,U)", "NativeFullFailedToShow(P,U,E)",
-                                                        "NativeFullDismissed(P,U)",
-                                                        "NativeFullPaid(P,U,facebook,0,USD,1234567)"}));
+    EXPECT_EQ(heard.lines(),
+              (std::vector<std::string>{"NativeIcFullClick(P,U)", "NativeFullLoaded(P,U)", "NativeIcFullLoaded(P,U)",
+                                        "NativeFullFailedToShow(P,U,E)", "NativeFullDismissed(P,U)",
+                                        "NativeFullPaid(P,U,facebook,0,USD,1234567)"}));
 
     meta.java().ClearCalls();
     fb->setCfNtFull(30, 105, 70, 2, 10, 0);
@@ -244,10 +244,10 @@ TEST_F(PluginBridgesTest, TheMaxBridgeStandsReadyWithoutAPluginObject) {
     SimulatedAdObject& maxObject = device.adsMaxMy();
     AdsMaxMyBridge::onOpenAdShowed.Subscribe(Note3("OpenAdShowed"));
     AdsMaxMyBridge::onNativeFullLoaded.Subscribe(Note3("NativeFullLoaded"));
-    AdsMaxMyBridge::onNativeFullPaid.Subscribe([this](const PluginText& a, const PluginText&, const PluginText&,
-                                                      const PluginText& f, const PluginText&, const PluginText&, double v) {
-        heard.Add("NativeFullPaid(" + Text(a) + "," + Text(f) + "," + std::to_string(v) + ")");
-    });
+    AdsMaxMyBridge::onNativeFullPaid.Subscribe(
+        [this](const PluginText& a, const PluginText&, const PluginText&, const PluginText& f, const PluginText&,
+               const PluginText&,
+               double v) { heard.Add("NativeFullPaid(" + Text(a) + "," + Text(f) + "," + std::to_string(v) + ")"); });
     EXPECT_EQ(PluginCalls(maxObject, ListenerOf(maxObject), "onShowed",
                           {JValue(7), JValue("P"), JValue("applovin"), JValue("U")}),
               "");
@@ -259,7 +259,7 @@ TEST_F(PluginBridgesTest, TheMaxBridgeStandsReadyWithoutAPluginObject) {
               "");
     engine_.Step();
     EXPECT_EQ(heard.lines(), (std::vector<std::string>{"OpenAdShowed(P,U,applovin)", "NativeFullLoaded(P,U,N)",
-                                                        "NativeFullPaid(P,native_full,0.250000)"}));
+                                                       "NativeFullPaid(P,native_full,0.250000)"}));
     EXPECT_FALSE(proxy->adsMaxMy.isNull());
 }
 
@@ -276,7 +276,7 @@ TEST_F(PluginBridgesTest, TheOpenAdReportsAShortPathAtOnceAndHearsNativeMessages
     EXPECT_TRUE(NativeMessageRouter::Send("MyAdsOpenBridge", "iOSCBLoadFail", "timeout"));
     EXPECT_TRUE(NativeMessageRouter::Send("MyAdsOpenBridge", "iOSCBOpen", "anything"));
     EXPECT_EQ(heard.lines(), (std::vector<std::string>{"LoadFail(Path not correct)", "LoadFail(Path not correct)",
-                                                        "LoadFail(timeout)", "Open()"}));
+                                                       "LoadFail(timeout)", "Open()"}));
     EXPECT_EQ(AdsProcessCB::QueueLength(), 0u);
 }
 
@@ -286,9 +286,10 @@ TEST_F(PluginBridgesTest, TheUtilityListenersRaiseTheirEventsOnThePluginThread) 
     const auto client = zentrik::sdk::DeviceUtilClient::Create();
     ASSERT_EQ(util.deviceUtil().CallsOf("<init>").size(), 1u);
     EXPECT_EQ(util.deviceUtil().CallsOf("<init>")[0].args[0], JValue(device.player().activity()));
-    client->onGetCountryCode.Subscribe([this](zentrik::sdk::DeviceUtilClient* sender, const zentrik::sdk::GetCountryCodeArgs& args) {
-        heard.Add("country " + Text(args.CountryCode) + (sender ? " from the client" : ""));
-    });
+    client->onGetCountryCode.Subscribe(
+        [this](zentrik::sdk::DeviceUtilClient* sender, const zentrik::sdk::GetCountryCodeArgs& args) {
+            heard.Add("country " + Text(args.CountryCode) + (sender ? " from the client" : ""));
+        });
     EXPECT_EQ(client->getCountryCode(true), PluginText("vn"));
     EXPECT_EQ(util.deviceUtil().CallsOf("getCountryCode")[0].args, (Args{JValue(true)}));
     EXPECT_EQ(client->getLanguageCode(), PluginText("en"));
@@ -299,8 +300,10 @@ TEST_F(PluginBridgesTest, TheUtilityListenersRaiseTheirEventsOnThePluginThread) 
 
     heard.Clear();
     const auto native = zentrik::sdk::MyAdsFb::Create();
-    native->HandleOnNativeLoaded.Subscribe([this](zentrik::sdk::MyAdsFb*, const zentrik::sdk::EventArgs&) { heard.Add("loaded"); });
-    native->HandleOnNativeLoadFail.Subscribe([this](zentrik::sdk::MyAdsFb*, const zentrik::sdk::EventArgs&) { heard.Add("failed"); });
+    native->HandleOnNativeLoaded.Subscribe(
+        [this](zentrik::sdk::MyAdsFb*, const zentrik::sdk::EventArgs&) { heard.Add("loaded"); });
+    native->HandleOnNativeLoadFail.Subscribe(
+        [this](zentrik::sdk::MyAdsFb*, const zentrik::sdk::EventArgs&) { heard.Add("failed"); });
     native->showNative("id", 1.0f, 2.0f, 3.0f, 4.0f);
     util.SetNativeFills(false);
     native->showNative("id", 1.0f, 2.0f, 3.0f, 4.0f);

@@ -137,7 +137,7 @@ TEST_F(SimulatedAdObjectTest, AShowNeedsALoadedAdAndReportsOnlyWhatTheAdDid) {
     ASSERT_TRUE(network.OnScreen());
     network.CloseShow(network.OnScreen()->showId);
     EXPECT_EQ(Settled(admob, *listener), (std::vector<std::string>{"onRewarded(5,\"G\",\"g\",\"admob\")",
-                                                                    "onDismissed(5,\"G\",\"g\",\"admob\")"}));
+                                                                   "onDismissed(5,\"G\",\"g\",\"admob\")"}));
     EXPECT_FALSE(ads.Call<bool>("showGift", std::string("G"))) << "a show uses the ad up";
 }
 
@@ -168,7 +168,7 @@ TEST_F(SimulatedAdObjectTest, ScriptedShowsFailAreRefusedOrNeverClose) {
     EXPECT_EQ(Settled(admob, *listener),
               std::vector<std::string>{"onShowFail(4,\"A\",\"bad\",\"admob\",\"Ad failed to show\")"});
     ASSERT_TRUE(ads.Call<bool>("showFull", std::string("B"), 0));
-    EXPECT_EQ(Settled(admob, *listener).size(), 3u);  // shown, impression, paid
+    EXPECT_EQ(Settled(admob, *listener).size(), 3u); // shown, impression, paid
     clock.Advance(5000);
     EXPECT_TRUE(Settled(admob, *listener).empty()) << "an interstitial has no reward, and this close never comes";
 }
@@ -195,9 +195,9 @@ TEST_F(SimulatedAdObjectTest, TheNamedObjectsAnswerByFormatAndPutTheirBannerUp) 
     EXPECT_EQ(Settled(target, *listener), std::vector<std::string>{"onGiftLoaded()"});
     ASSERT_TRUE(ads.Call<bool>("showGift"));
     clock.Advance(1000);
-    EXPECT_EQ(Settled(target, *listener),
-              (std::vector<std::string>{"onGiftShowed()", "onGiftImpresstion()",
-                                        "onGiftPaidEvent(1,\"USD\",2500000000L)", "onGiftReward()", "onGiftDismissed()"}));
+    EXPECT_EQ(Settled(target, *listener), (std::vector<std::string>{"onGiftShowed()", "onGiftImpresstion()",
+                                                                    "onGiftPaidEvent(1,\"USD\",2500000000L)",
+                                                                    "onGiftReward()", "onGiftDismissed()"}));
     ads.Call("loadFull", std::string("f"));
     ads.Call("clearCurrFull");
     Settled(target, *listener);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -720,6 +721,33 @@ TEST_F(AdsAdmobMyBridgeTest, ALoadOfThePluginObjectComesBackWhenTheClockReachesI
     Admob().Settle();
     engine_.Step();
     EXPECT_EQ(heard.lines(), std::vector<std::string>{"onInterstitialLoaded(win_game,unit-1,admob)"});
+}
+
+TEST_F(AdsAdmobMyBridgeTest, HandlersComeAndGoOnTheMainThreadWhileThePluginClicksAndLoads) {
+    AddBridge();
+    const auto listener = ListenerOf(Admob());
+    std::atomic<int> clicks{0};
+    int loads = 0;
+    B::onInterstitialLoaded.Subscribe([&](auto, auto, auto) { ++loads; });
+    constexpr int kCallbacks = 400;
+    for (int i = 0; i < kCallbacks; ++i)
+        Admob().pluginThread().Post([listener] {
+            listener->Call("onClick", {JValue(4), JValue("P"), JValue("U"), JValue("N")});
+            listener->Call("onLoaded", {JValue(4), JValue("P"), JValue("U"), JValue("N")});
+        });
+    std::vector<engine::EventToken> tokens;
+    for (int i = 0; i < kCallbacks; ++i) {
+        tokens.push_back(B::onInterstitialClick.Subscribe([&](auto, auto, auto) { ++clicks; }));
+        if (i % 3 == 0) {
+            B::onInterstitialClick.Unsubscribe(tokens.front());
+            tokens.erase(tokens.begin());
+        }
+        engine_.Step();
+    }
+    Admob().pluginThread().WaitIdle();
+    engine_.Step();
+    EXPECT_EQ(loads, kCallbacks) << "every load reached the main thread once";
+    EXPECT_GT(clicks.load(), 0);
 }
 
 } // namespace

@@ -27,7 +27,14 @@
 #include "level_data/cache/ImageLoader.h"
 #include "sdk/SdkPopupTemplates.h"
 #include "online/ApiManager.h"
+#include "plugin_bridge/AdsAdmobMyBridge.h"
+#include "plugin_bridge/AdsAdmobMyLowBridge.h"
+#include "plugin_bridge/AdsFbMyBridge.h"
+#include "plugin_bridge/AdsMaxMyBridge.h"
+#include "plugin_bridge/AdsMyTargetBridge.h"
+#include "plugin_bridge/AdsMyYandexBridge.h"
 #include "plugin_bridge/AdsProcessCB.h"
+#include "plugin_bridge/MyAdsOpenBridge.h"
 #include "sdk/AdjustHelper.h"
 #include "sdk/AppsFlyerHelperScript.h"
 #include "sdk/FBHelper.h"
@@ -241,6 +248,20 @@ SplashScene::Splash SplashScene::Build() {
     engine::GameObject::Create("FIRhelper", sdkObject->transform())->AddComponent<zentrik::sdk::FIRhelper>();
     engine::GameObject::Create("LogEventManager", sdkObject->transform())
         ->AddComponent<zentrik::sdk::LogEventManager>();
+    // The plugin's ad objects behind their bridges, live before the adapters
+    // that call them start.
+    engine::GameObject::Create("AdsAdmobMyBridge", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+    engine::GameObject::Create("AdsAdmobMyLowBridge", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
+    engine::GameObject::Create("AdsFbMyBridge", sdkObject->transform())->AddComponent<zentrik::sdk::AdsFbMyBridge>();
+    engine::GameObject::Create("AdsMyTargetBridge", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::AdsMyTargetBridge>();
+    engine::GameObject::Create("AdsMyYandexBridge", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::AdsMyYandexBridge>();
+    engine::GameObject::Create("AdsMaxMyBridge", sdkObject->transform())->AddComponent<zentrik::sdk::AdsMaxMyBridge>();
+    engine::GameObject::Create("MyAdsOpenBridge", sdkObject->transform())
+        ->AddComponent<zentrik::sdk::MyAdsOpenBridge>();
     splash.ads = BuildAds(sdkObject->transform());
     return splash;
 }

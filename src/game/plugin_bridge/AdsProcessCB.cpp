@@ -32,6 +32,11 @@ void AdsProcessCB::Enqueue(std::function<void()> cb) { Append(AdsCBPro(std::move
 
 void AdsProcessCB::Enqueue(std::function<void()> cb, float seconds) { Append(AdsCBPro(std::move(cb), seconds)); }
 
+std::size_t AdsProcessCB::QueueLength() {
+    std::lock_guard<std::mutex> lock(queueLock);
+    return _executionQueue.size();
+}
+
 void AdsProcessCB::Append(AdsCBPro entry) {
     // The entry (and its time stamp) is made before the lock is taken.
     std::lock_guard<std::mutex> lock(queueLock);

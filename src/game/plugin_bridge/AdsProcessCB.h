@@ -14,6 +14,7 @@
 // wall clock (engine::Clock), read once per drain.
 
 #include <cstdint>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -40,6 +41,8 @@ public:
     void Enqueue(std::function<void()> cb, float seconds);
     // Drops every piece of work still waiting (a test starts from an empty queue).
     static void ClearQueue();
+    // The entries waiting now.
+    static std::size_t QueueLength();
 
 protected:
     void Awake() override;

@@ -3,18 +3,22 @@
 // as a listener. The plugin calls its methods by name with boxed arguments,
 // on the plugin's own thread. A subclass declares its methods in its
 // constructor; a method it does not have raises java.lang.NoSuchMethodError
-// to the Java caller.
+// to the Java caller, and so does a call of a method declared with its
+// parameter types whose arguments are not of those types (as a Java
+// interface's method is found by name and signature).
 //
 // Hold a proxy through std::shared_ptr: the Java side keeps it alive as long
 // as it keeps the listener.
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/android/JType.h"
 #include "platform/android/JValue.h"
 
 namespace platform::android {
@@ -41,10 +45,16 @@ protected:
     // Declares a method of the interface; call only from the constructor, so
     // that the table never changes while the plugin may call in.
     void DeclareMethod(std::string name, Method method);
+    // The same for a method of these parameter types.
+    void DeclareMethod(std::string name, std::vector<JType> params, Method method);
 
 private:
     std::string interface_;
-    std::map<std::string, Method, std::less<>> methods_;
+    struct Declared {
+        std::optional<std::vector<JType>> params;  // none: any arguments
+        Method method;
+    };
+    std::map<std::string, Declared, std::less<>> methods_;
 };
 
 } // namespace platform::android

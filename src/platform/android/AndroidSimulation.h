@@ -4,10 +4,13 @@
 // Constructing one registers them all; destroying it stops the plugin's
 // threads (joining them) and takes the classes out again.
 //
-// Other simulated plugin classes (ad objects) register themselves beside it.
+// It also holds the plugin's ad objects (AdMob, Meta, myTarget, Yandex, MAX)
+// over the default simulated ad network, and its listener utilities.
 
+#include "platform/android/SimulatedAdObject.h"
 #include "platform/android/SimulatedAndroidFramework.h"
 #include "platform/android/SimulatedGameUtil.h"
+#include "platform/android/SimulatedListenerObjects.h"
 #include "platform/android/SimulatedPlayer.h"
 #include "platform/android/SimulatedTimeUtil.h"
 
@@ -24,12 +27,26 @@ public:
     SimulatedAndroidFramework& framework() { return framework_; }
     SimulatedGameUtil& gameUtil() { return gameUtil_; }
     SimulatedTimeUtil& timeUtil() { return timeUtil_; }
+    SimulatedAdObject& adsAdmobMy() { return admob_; }
+    SimulatedAdObject& adsFbMy() { return fb_; }
+    SimulatedAdObject& adsMyTarget() { return myTarget_; }
+    SimulatedAdObject& adsMyYandex() { return myYandex_; }
+    SimulatedAdObject& adsMaxMy() { return max_; }
+    SimulatedListenerObjects& listenerObjects() { return listenerObjects_; }
+    // Waits until every ad object has delivered the answers that are due.
+    void SettleAds();
 
 private:
     SimulatedPlayer player_;
     SimulatedAndroidFramework framework_;
     SimulatedGameUtil gameUtil_;
     SimulatedTimeUtil timeUtil_;
+    SimulatedAdObject admob_;
+    SimulatedAdObject fb_;
+    SimulatedAdObject myTarget_;
+    SimulatedAdObject myYandex_;
+    SimulatedAdObject max_;
+    SimulatedListenerObjects listenerObjects_;
 };
 
 } // namespace platform::android

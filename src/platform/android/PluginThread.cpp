@@ -1,9 +1,11 @@
 #include "platform/android/PluginThread.h"
 
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Clock.h"
 
 namespace platform::android {
 
@@ -15,12 +17,35 @@ void PluginThread::Post(std::function<void()> task) {
     if (!task) return;
     std::lock_guard<std::mutex> lock(mutex_);
     tasks_.push_back(std::move(task));
-    if (!worker_.joinable()) {
-        stopping_ = false;
-        worker_ = std::thread([this] { Run(); });
-        workerId_ = worker_.get_id();
-    }
+    StartWorker();
     wake_.notify_one();
+}
+
+void PluginThread::PostAt(std::int64_t dueUnixMs, std::function<void()> task) {
+    if (!task) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    timed_.emplace(dueUnixMs, std::move(task));
+    StartWorker();
+    wake_.notify_one();
+}
+
+void PluginThread::StartWorker() {
+    if (worker_.joinable()) return;
+    stopping_ = false;
+    worker_ = std::thread([this] { Run(); });
+    workerId_ = worker_.get_id();
+}
+
+bool PluginThread::MoveDue() {
+    if (timed_.empty()) return false;
+    const std::int64_t now = engine::Clock::Now();
+    bool moved = false;
+    while (!timed_.empty() && timed_.begin()->first <= now) {
+        tasks_.push_back(std::move(timed_.begin()->second));
+        timed_.erase(timed_.begin());
+        moved = true;
+    }
+    return moved;
 }
 
 void PluginThread::Hold() {
@@ -38,7 +63,10 @@ void PluginThread::WaitIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (held_ && !tasks_.empty())
         throw std::logic_error("PluginThread " + name_ + ": waiting for held tasks that can never run");
-    idle_.wait(lock, [this] { return (tasks_.empty() || held_) && !busy_; });
+    idle_.wait(lock, [this] {
+        if (MoveDue()) wake_.notify_one();
+        return (tasks_.empty() || held_) && !busy_;
+    });
 }
 
 void PluginThread::Stop() {
@@ -47,6 +75,7 @@ void PluginThread::Stop() {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         tasks_.clear();
+        timed_.clear();
         wake_.notify_one();
         worker = std::move(worker_);
     }
@@ -59,7 +88,7 @@ void PluginThread::Stop() {
 
 std::size_t PluginThread::Pending() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return tasks_.size() + (busy_ ? 1 : 0);
+    return tasks_.size() + timed_.size() + (busy_ ? 1 : 0);
 }
 
 std::thread::id PluginThread::id() const {
@@ -70,8 +99,16 @@ std::thread::id PluginThread::id() const {
 void PluginThread::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || (!held_ && !tasks_.empty()); });
+        const auto ready = [this] {
+            MoveDue();
+            return stopping_ || (!held_ && !tasks_.empty());
+        };
+        if (timed_.empty())
+            wake_.wait(lock, [&] { return ready() || !timed_.empty(); });
+        else
+            wake_.wait_for(lock, std::chrono::milliseconds(kClockPollMs), ready);
         if (stopping_) return;
+        if (held_ || tasks_.empty()) continue;
         std::function<void()> task = std::move(tasks_.front());
         tasks_.pop_front();
         busy_ = true;

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <string>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Clock.h"
 
 using platform::android::PluginThread;
 
@@ -72,6 +74,28 @@ TEST(PluginThread, AFailingTaskIsLoggedAndTheNextStillRuns) {
     thread.Stop();
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(log.Contains("answer lost"));
+}
+
+TEST(PluginThread, ATimedTaskWaitsForTheWallClockWithoutHoldingUpOthers) {
+    engine::ManualClock clock(1000);
+    engine::ScopedClock installed(clock);
+    PluginThread thread("test");
+    std::vector<std::string> ran;  // read only after WaitIdle, which orders it
+    thread.PostAt(3000, [&] { ran.push_back("at 3000"); });
+    thread.PostAt(2000, [&] { ran.push_back("at 2000"); });
+    thread.Post([&] { ran.push_back("now"); });
+    thread.WaitIdle();
+    EXPECT_EQ(ran, std::vector<std::string>{"now"});
+    EXPECT_EQ(thread.Pending(), 2u);
+    clock.Set(2500);
+    thread.WaitIdle();
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "at 2000"}));
+    clock.Set(3000);
+    thread.WaitIdle();
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "at 2000", "at 3000"}));
+    thread.PostAt(9000, [&] { ran.push_back("never"); });
+    thread.Stop();
+    EXPECT_EQ(thread.Pending(), 0u);
 }
 
 } // namespace

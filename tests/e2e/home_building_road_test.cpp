@@ -145,10 +145,9 @@ TEST_F(HomeBuildingRoadTest, ChapterBuiltGiftClaimedNextChapterOpenedAndKept) {
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->listQuest.size(), 2u) << "the first group's two quests";
     engine_.RunFrames(30, kDt);
+    Shot("home_building_quest_popup");
     engine::SdlRenderer renderer;
     renderer.Render(engine_.sceneManager());
-    const std::filesystem::path questShot = sandbox.root() / "home_building_quest_popup.png";
-    ASSERT_TRUE(renderer.SaveScreenshot(questShot.string()));
     const SDL_Color middle = renderer.PixelAt(engine::Screen::width() / 2, engine::Screen::height() / 2);
     EXPECT_FALSE(middle.r == 0 && middle.g == 0 && middle.b == 0) << "the popup is drawn";
 

@@ -221,3 +221,9 @@ void BuildingManager::UnlockSpecialChapter(std::int32_t chapterId) {
 }
 
 int BuildingManager::BuildingHammer() { return zentrik::sdk::GameRes::GetRes(zentrik::sdk::RES_type::BUILDING, 0); }
+
+void BuildingManager::GrantWinHammers() {
+    if (!IsActiveModeBuiding()) return;
+    GameEvent::OnReceiveResource.Raise(LogEvent::ReasonItem::reward, kPlaceWinHammers,
+                                       std::vector<DataResource>{DataResource(zentrik::sdk::RES_type::BUILDING, kHammersPerWin)});
+}

@@ -76,6 +76,11 @@ public:
 
     // The building-currency balance.
     static int BuildingHammer();
+    // Hammers a won level brings while home building is on.
+    static constexpr int kHammersPerWin = 5;
+    static constexpr const char* kPlaceWinHammers = "win_building";
+    // With home building on, the won level's hammers through the resource event.
+    static void GrantWinHammers();
 
     void OnSyncData(const std::shared_ptr<DataUser>&) {}
     void SendSyncData(const std::shared_ptr<DataUser>&) {}

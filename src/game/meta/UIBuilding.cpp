@@ -538,7 +538,10 @@ void UIBuilding::ActiveButton(std::function<void()> onDone) {
     sequence.Append(engine::DOScale(locked->transform(), 0.0f, 0.5f));
     sequence.Append(engine::DOScale(build->transform(), 1.0f, 0.5f));
     sequence.AppendCallback([self, onDone] {
-        if (self) SetActive(self->btn_LockedLevel, false);
+        if (self) {
+            SetActive(self->btn_LockedLevel, false);
+            SetActive(self->partyS, false);
+        }
         if (onDone) onDone();
     });
 }
@@ -573,7 +576,7 @@ engine::Prefab UIBuilding::Template() {
     return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
         namespace ui = engine::ui;
         ui::Node root(parent, std::string(StaticTypeName()));
-        root.Stretch().Image("bg_building_screen", {0.93f, 0.88f, 0.78f, 1.0f});
+        root.Stretch().Image("", {0.93f, 0.88f, 0.78f, 1.0f});
         auto* screen = root.go()->AddComponent<UIBuilding>();
         screen->buildingQuestSO = &BuildingChapters::Normal();
         screen->buildingQuestSpecialSO = &BuildingChapters::Special();
@@ -586,7 +589,9 @@ engine::Prefab UIBuilding::Template() {
         screen->progressHolder = progress.go();
         screen->txtChapter = ui::Node(progress, "TxtChapter").Rect({0.5f, 1.0f}, {800.0f, 70.0f}, {0.0f, -45.0f}).Text("", 52).text();
         ui::Node bar = ui::Node(progress, "Bar").Rect({0.5f, 0.0f}, {700.0f, 60.0f}, {0.0f, 55.0f}).Image("bg_progress");
-        screen->imgProgress = ui::Node(bar, "Fill").Stretch().Image("fill_progress", {0.4f, 0.8f, 0.3f, 1.0f}).Clickless().image();
+        screen->imgProgress = ui::Node(bar, "Fill").Stretch().Image("", {0.4f, 0.8f, 0.3f, 1.0f}).Clickless().image();
+        screen->imgProgress->type = engine::Image::Type::Filled;
+        screen->imgProgress->fillMethod = engine::Image::FillMethod::Horizontal;
         screen->txtProgress = ui::Node(bar, "TxtProgress").Stretch().Text("", 40).text();
         screen->newChapterHolder = ui::Node(top, "NewChapterHolder").Stretch().Text("NEW CHAPTER!", 56).Active(false).go();
         screen->comingSoonHolder = ui::Node(top, "ComingSoonHolder").Stretch().Text("Coming soon", 56).Active(false).go();

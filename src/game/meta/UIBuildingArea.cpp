@@ -226,7 +226,7 @@ engine::Prefab UIBuildingArea::Template(const DB_ChapterQuest& chapter, bool spe
     return engine::Prefab{name, [chapter, special, name](engine::Transform* parent) {
                               namespace ui = engine::ui;
                               ui::Node root(parent, name);
-                              root.Stretch().Image(special ? "bg_building_special" : "bg_building_room");
+                              root.Stretch().Image("", special ? glm::vec4{0.70f, 0.78f, 0.90f, 1.0f} : glm::vec4{0.86f, 0.78f, 0.64f, 1.0f});
                               auto* area = root.go()->AddComponent<UIBuildingArea>();
                               area->specialArea = special;
                               area->chapterId = chapter.id;
@@ -240,7 +240,7 @@ engine::Prefab UIBuildingArea::Template(const DB_ChapterQuest& chapter, bool spe
                                                          kGridTop - static_cast<float>(q.id / kGridColumns) * kGridStepY};
                                       ui::Node deco = ui::Node(root, "Decoration_" + std::to_string(q.id))
                                                           .Rect({0.5f, 0.5f}, {kDecorationSize, kDecorationSize}, at)
-                                                          .Image("building_decoration")
+                                                          .Image("", kOptionColors.front())
                                                           .Clickless()
                                                           .Active(false);
                                       GroupBuildingAnim& group = area->groupAnim[static_cast<std::size_t>(q.id)];

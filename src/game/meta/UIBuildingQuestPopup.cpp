@@ -412,7 +412,9 @@ engine::Prefab UIBuildingQuestPopup::Template() {
                               popup->txtTitle = parts::Title(body, "");
                               popup->btnClose = parts::CloseButton(body);
                               ui::Node bar = ui::Node(body, "Progress").Rect({0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -210.0f}).Image("bg_progress");
-                              popup->imgProgress = ui::Node(bar, "Fill").Stretch().Image("fill_progress", {0.4f, 0.8f, 0.3f, 1.0f}).Clickless().image();
+                              popup->imgProgress = ui::Node(bar, "Fill").Stretch().Image("", {0.4f, 0.8f, 0.3f, 1.0f}).Clickless().image();
+                              popup->imgProgress->type = engine::Image::Type::Filled;
+                              popup->imgProgress->fillMethod = engine::Image::FillMethod::Horizontal;
                               popup->txtProgress = ui::Node(bar, "TxtProgress").Stretch().Text("", 40).text();
                               popup->questHolder = ui::Node(body, "QuestHolder").Rect({0.5f, 1.0f}, {820.0f, 760.0f}, {0.0f, -640.0f}).rect();
                               popup->fxFly = ui::Node(root, "FxFlyStart").Rect({1.0f, 1.0f}, {10.0f, 10.0f}, {-200.0f, -80.0f}).rect();

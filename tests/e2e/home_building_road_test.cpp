@@ -69,8 +69,10 @@ protected:
         engine_.RunUntil(
             [&] {
                 screen = Screen();
+                UIManager* ui = UIManager::Instance();
                 return screen && screen->btnBuilding->gameObject()->activeInHierarchy() &&
-                       screen->btnBuilding->transform()->localScale().x >= 1.0f;
+                       screen->btnBuilding->transform()->localScale().x >= 1.0f && ui &&
+                       !ui->blockerUI->activeSelf();
             },
             300, kDt);
         return screen;
@@ -87,6 +89,9 @@ protected:
     // with its list ready (or its chest out).
     bool BuildFirstQuest(UIBuildingQuestPopup* popup) {
         if (!popup || popup->listQuest.empty()) return false;
+        // The building tutorial points at the first quest before it lets go.
+        engine_.RunUntil(
+            [] { return !UITutorial::IsShowTutorialBuiding && !UIManager::Instance()->blockerUI->activeSelf(); }, 300, kDt);
         BuildingQuestContainer* item = popup->listQuest.front().get();
         if (!engine::ui::Click(item->btnBuilding->gameObject(), kDt)) return false;
         // Away, then back.
@@ -138,6 +143,7 @@ TEST_F(HomeBuildingRoadTest, ChapterBuiltGiftClaimedNextChapterOpenedAndKept) {
     ASSERT_NE(screen->BuildingArea(), nullptr) << "the chapter's area is placed";
     EXPECT_EQ(screen->txtProgress->text(), "0/4");
     EXPECT_TRUE(screen->noti->activeSelf()) << "both first quests are affordable";
+    EXPECT_TRUE(static_cast<bool>(screen->OnShowTutorial)) << "the building tutorial waits for the build tap";
     const std::filesystem::path area = Shot("home_building_area");
     EXPECT_GT(std::filesystem::file_size(area), 0u);
 
@@ -160,6 +166,7 @@ TEST_F(HomeBuildingRoadTest, ChapterBuiltGiftClaimedNextChapterOpenedAndKept) {
         const DataBuilding& data = BuildingManager::Instance()->GetDataBuilding();
         ASSERT_EQ(data.currentChapter.listObjectUnlock->size(), static_cast<std::size_t>(built));
     }
+    EXPECT_EQ(DataManager::StateTutorialModeBuiding(), 2) << "the building tutorial finished at the first build";
     EXPECT_EQ(GameRes::GetRes(RES_type::BUILDING, 0), kHammers - 12);
     EXPECT_TRUE(BuildingManager::Instance()->GetDataBuilding().currentChapter.isComplete);
     EXPECT_EQ(DataManager::Gold(), goldBefore + 100) << "the chapter gift came with the last quest";
@@ -225,6 +232,14 @@ TEST_F(HomeBuildingRoadTest, ChapterBuiltGiftClaimedNextChapterOpenedAndKept) {
     EXPECT_EQ(kept.currentChapter.listObjectUnlock->front().selected, 1);
     ASSERT_EQ(kept.chapterCompleteNew->size(), 1u);
     EXPECT_TRUE(kept.chapterCompleteNew->front().isComplete);
+
+    // Without the tutorial the unlock show alone brings the build button.
+    golden_join::Close(engine_, kDt, 30);
+    pack_offers::CloseAll(engine_, kDt);
+    UIBuilding* again = OpenBuilding();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(static_cast<bool>(again->OnShowTutorial));
+    EXPECT_EQ(again->txtProgress->text(), "1/4");
 }
 
 } // namespace

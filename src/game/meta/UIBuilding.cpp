@@ -562,6 +562,12 @@ UIBuilding* UIBuilding::Open() {
         if (!self || !reached) return;
         engine::Button* locked = self->btn_LockedLevel.get();
         if (!locked || !locked->gameObject()->activeSelf()) return;
+        // The first time, the building tutorial shows the way.
+        UIManager* manager = UIManager::Instance();
+        if (DataManager::StateTutorialModeBuiding() == kTutorialToShow && manager && manager->UITutorial) {
+            manager->UITutorial->ShowTutorialModeBuilding(true);
+            return;
+        }
         const float unlockShow = self->PlayAnimationUnLock();
         engine::DOVirtual::DelayedCall(unlockShow, [self] {
             if (self) self->ActiveButton({});

@@ -90,6 +90,8 @@ public:
     static constexpr float kCompleteDelay = 1.0f;
     static constexpr float kTabSlide = 0.3f;
     static constexpr float kTabHiddenY = -500.0f;
+    // The building tutorial's preference while the tutorial is still to show.
+    static constexpr int kTutorialToShow = 1;
 
     engine::Ref<engine::Button> btnBuilding;
     engine::Ref<engine::Button> btnContinueChapter;

@@ -25,7 +25,10 @@
 #include "meta/UIBuildingAreaComplete.h"
 #include "meta/UIBuildingNewChapter.h"
 #include "meta/UIBuildingQuestPopup.h"
+#include "core/SaveLoadUtil.h"
+#include "core/TypeSave.h"
 #include "sdk/GameRes.h"
+#include "shop/GoldMiniShop.h"
 #include "tests/support/app_world.h"
 #include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
@@ -240,6 +243,75 @@ TEST_F(HomeBuildingRoadTest, ChapterBuiltGiftClaimedNextChapterOpenedAndKept) {
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(static_cast<bool>(again->OnShowTutorial));
     EXPECT_EQ(again->txtProgress->text(), "1/4");
+}
+
+// A returning builder's record: the chapters before `chapter` finished, the
+// chapter in play holding `built`.
+void SaveRecord(int chapter, std::vector<DataChapter::ObjectUnlock> built, bool finished) {
+    DataBuilding record;
+    record.chapterCompleteNew.emplace();
+    for (int id = 0; id < chapter; ++id) record.chapterCompleteNew->push_back(DataChapter{id, true, std::nullopt, std::vector<DataChapter::ObjectUnlock>{}});
+    record.currentChapter = DataChapter{chapter, finished, std::nullopt, std::move(built)};
+    record.dataChapterSpecial.emplace();
+    ASSERT_TRUE(master::SaveLoadUtil::SaveData(record, BuildingManager::FILE_BUILDING, false, master::TypeSave::Encryption));
+}
+
+TEST_F(HomeBuildingRoadTest, AShortBalanceOpensTheMiniShopAndTheLastChapterSaysComingSoon) {
+    BuildingManager::modeBuildingOn = true;
+    ReturningPlayer(kLevel);
+    DataManager::StateTutorialModeBuiding(2);
+    GameRes::AddRes(RES_type::BUILDING, kHammers, "test", 0, false);
+    SaveRecord(1, {}, false);
+    ASSERT_NE(StartOnMenu(), nullptr);
+    golden_join::Close(engine_, kDt, 30);
+    pack_offers::CloseAll(engine_, kDt);
+    DataManager::Instance()->AddGold(49 - DataManager::Gold(), "test");
+
+    UIBuilding* screen = OpenBuilding();
+    ASSERT_NE(screen, nullptr);
+    UIBuildingQuestPopup* popup = TapBuild(screen);
+    ASSERT_NE(popup, nullptr);
+    engine_.RunFrames(30, kDt);
+    ASSERT_TRUE(engine::ui::Click(popup->listQuest.front()->btnBuilding->gameObject(), kDt));
+    TabBuildingOptions* tab = screen->tabBuildingOptions.get();
+    ASSERT_TRUE(engine_.RunUntil([&] { return tab->gameObject()->activeSelf() && !QuestPopup(); }, 300, kDt));
+    engine_.RunFrames(30, kDt);
+    EXPECT_TRUE(tab->txtFree->gameObject()->activeSelf()) << "the first option is free";
+    ASSERT_TRUE(engine::ui::Click(tab->listOption[1]->btn->gameObject(), kDt));
+    ASSERT_TRUE(engine::ui::Click(tab->btnSelectOption->gameObject(), kDt));
+    GoldMiniShop* shop = nullptr;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&] {
+            shop = engine::FindObjectOfType<GoldMiniShop>();
+            return shop && shop->isShowing();
+        },
+        120, kDt))
+        << "49 gold for 50 opens the gold mini shop";
+    EXPECT_EQ(DataManager::Gold(), 49);
+    EXPECT_EQ(GameRes::GetRes(RES_type::BUILDING, 0), kHammers);
+    EXPECT_TRUE(BuildingManager::Instance()->GetDataBuilding().currentChapter.listObjectUnlock->empty());
+    EXPECT_TRUE(tab->gameObject()->activeSelf()) << "the option stays to be chosen";
+    StopApp();
+
+    // The last row of the story, finished: coming soon, and no new chapter.
+    SaveRecord(2, {{0, 0, {0}}, {1, 0, {0}}, {2, 0, {0}}, {3, 0, {0}}, {4, 0, {0}}}, true);
+    ASSERT_NE(StartOnMenu(), nullptr);
+    golden_join::Close(engine_, kDt, 30);
+    pack_offers::CloseAll(engine_, kDt);
+    screen = OpenBuilding();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->comingSoonHolder->activeSelf());
+    EXPECT_FALSE(screen->newChapterHolder->activeSelf());
+    ASSERT_TRUE(engine::ui::Click(screen->btnBuilding->gameObject(), kDt));
+    UIBuildingNewChapter* fresh = nullptr;
+    ASSERT_TRUE(engine_.RunUntil(
+        [&] {
+            fresh = engine::FindObjectOfType<UIBuildingNewChapter>();
+            return fresh && fresh->isShowing();
+        },
+        120, kDt));
+    EXPECT_TRUE(fresh->objComingSoon->activeSelf());
+    EXPECT_FALSE(fresh->objNewChapter->activeSelf()) << "no unlock is offered";
 }
 
 } // namespace

@@ -312,6 +312,18 @@ TEST_F(HomeBuildingRoadTest, AShortBalanceOpensTheMiniShopAndTheLastChapterSaysC
         120, kDt));
     EXPECT_TRUE(fresh->objComingSoon->activeSelf());
     EXPECT_FALSE(fresh->objNewChapter->activeSelf()) << "no unlock is offered";
+    StopApp();
+
+    // A saved chapter beyond the tables, with a quest beyond any area:
+    // coming soon, and nothing is looked up out of range.
+    SaveRecord(7, {{9, 0, {0}}}, false);
+    ASSERT_NE(StartOnMenu(), nullptr);
+    golden_join::Close(engine_, kDt, 30);
+    pack_offers::CloseAll(engine_, kDt);
+    screen = OpenBuilding();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->BuildingArea(), nullptr);
+    EXPECT_TRUE(screen->comingSoonHolder->activeSelf());
 }
 
 } // namespace

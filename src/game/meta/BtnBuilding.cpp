@@ -37,10 +37,10 @@ BtnBuilding* BtnBuilding::Build(engine::ui::Node& page) {
     namespace ui = engine::ui;
     ui::Node button = ui::Node(page, "BtnBuilding")
                           .Rect({1.0f, 1.0f}, {kSize, kSize}, {kRight, kTop})
-                          .Image("btn_building")
+                          .Image("btn_orange")
                           .Button()
                           .Active(BuildingManager::IsActiveModeBuiding());
-    ui::Node(button, "IconHammer").Rect({0.5f, 0.5f}, {110.0f, 110.0f}, {0.0f, 10.0f}).Image("icon_hammer").Clickless();
+    ui::Node(button, "IconHammer").Rect({0.5f, 0.5f}, {110.0f, 110.0f}, {0.0f, 10.0f}).Image("icon_building_hammer").Clickless();
     ui::Node(button, "Txt").Rect({0.5f, 0.0f}, {kSize + 60.0f, 50.0f}, {0.0f, -20.0f}).Text("Build", 40).Clickless();
     auto* component = button.go()->AddComponent<BtnBuilding>();
     component->btn = button.button();

@@ -12,19 +12,19 @@ DB_BuildingQuest Quest(int chapter, int id, int require, std::vector<Option> opt
     quest.id = id;
     quest.require = require;
     quest.description = "building_quest_" + std::to_string(chapter) + "_" + std::to_string(id);
-    quest.icon = engine::Sprite{"icon_building_quest"};
+    quest.icon = engine::Sprite{"icon_building_hammer"};
     quest.options = std::move(options);
     return quest;
 }
 
-Option FreeOption(int id) { return Option{id, RES_type::GOLD, {}, 0, false, engine::Sprite{"icon_building_option"}}; }
+Option FreeOption(int id) { return Option{id, RES_type::GOLD, {}, 0, false, engine::Sprite{"icon_star"}}; }
 
 Option PricedOption(int id, RES_type type, int amount) {
     const char* icon = type == RES_type::Ticket ? "icon_ticket" : "icon_gold";
-    return Option{id, type, engine::Sprite{icon}, amount, false, engine::Sprite{"icon_building_option"}};
+    return Option{id, type, engine::Sprite{icon}, amount, false, engine::Sprite{"icon_star"}};
 }
 
-Option AdOption(int id) { return Option{id, RES_type::GOLD, engine::Sprite{"icon_ads"}, 0, true, engine::Sprite{"icon_building_option"}}; }
+Option AdOption(int id) { return Option{id, RES_type::GOLD, engine::Sprite{"icon_ads"}, 0, true, engine::Sprite{"icon_star"}}; }
 
 DB_ChapterQuest Chapter(const std::string& key, int id, std::vector<DB_GroupBuildingQuest> groups,
                         std::vector<DataResource> gift, std::int64_t timeStart = 0) {
@@ -33,8 +33,8 @@ DB_ChapterQuest Chapter(const std::string& key, int id, std::vector<DB_GroupBuil
     chapter.description = key + "_des";
     chapter.id = id;
     chapter.timeStart = timeStart;
-    chapter.titleChapter = engine::Sprite{"title_" + key};
-    chapter.bannerChapter = {engine::Sprite{"banner_building_locked"}, engine::Sprite{"banner_" + key}};
+    chapter.titleChapter = engine::Sprite{"title_theme"};
+    chapter.bannerChapter = {engine::Sprite{"bg_lock"}, engine::Sprite{timeStart > 0 ? "banner_special" : "banner_normal"}};
     chapter.groupBuildingQuests = std::move(groups);
     chapter.giftChapter = std::move(gift);
     return chapter;

@@ -24,6 +24,7 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/ShowPopupController.h"
+#include "ui/ButtonLook.h"
 #include "meta/BuildingChapters.h"
 #include "meta/BuildingManager.h"
 #include "meta/BuildingSpawner.h"
@@ -590,11 +591,11 @@ engine::Prefab UIBuilding::Template() {
         screen->holderArea = ui::Node(root, "HolderArea").Stretch({0, 0, 260, 420}).rect();
 
         // The progress block and its two other states at the top.
-        ui::Node top = ui::Node(root, "TopBlock").Rect({0.5f, 1.0f}, {900.0f, 200.0f}, {0.0f, -150.0f}).Image("bg_progress_block");
+        ui::Node top = ui::Node(root, "TopBlock").Rect({0.5f, 1.0f}, {900.0f, 200.0f}, {0.0f, -150.0f}).Image("bg_popup_inner");
         ui::Node progress = ui::Node(top, "ProgressHolder").Stretch();
         screen->progressHolder = progress.go();
         screen->txtChapter = ui::Node(progress, "TxtChapter").Rect({0.5f, 1.0f}, {800.0f, 70.0f}, {0.0f, -45.0f}).Text("", 52).text();
-        ui::Node bar = ui::Node(progress, "Bar").Rect({0.5f, 0.0f}, {700.0f, 60.0f}, {0.0f, 55.0f}).Image("bg_progress");
+        ui::Node bar = ui::Node(progress, "Bar").Rect({0.5f, 0.0f}, {700.0f, 60.0f}, {0.0f, 55.0f}).Image("bg_progress_bar");
         screen->imgProgress = ui::Node(bar, "Fill").Stretch().Image("", {0.4f, 0.8f, 0.3f, 1.0f}).Clickless().image();
         screen->imgProgress->type = engine::Image::Type::Filled;
         screen->imgProgress->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -606,6 +607,7 @@ engine::Prefab UIBuilding::Template() {
         // The build button with its count of affordable quests, and the
         // locked look in its place.
         ui::Node build = ui::Node(root, "BtnBuilding").Rect({0.5f, 0.0f}, {420.0f, 170.0f}, {0.0f, 300.0f}).Image("btn_green").Button().Active(false);
+        ButtonLook::Icon(build, "icon_building_hammer");
         ui::Node(build, "Txt").Stretch().Text("BUILD", 60).Clickless();
         screen->btnBuilding = build.button();
         screen->posBtnBuilding = build.rect();
@@ -614,26 +616,30 @@ engine::Prefab UIBuilding::Template() {
         screen->txtNoti = ui::Node(noti, "TxtNoti").Stretch().Text("", 40).text();
         ui::Node locked = ui::Node(root, "BtnLockedLevel").Rect({0.5f, 0.0f}, {520.0f, 170.0f}, {0.0f, 300.0f}).Image("btn_grey").Button().Active(false);
         screen->btn_LockedLevel = locked.button();
+        ButtonLook::Icon(locked, "icon_lock");
         screen->txt_UnlockMode = ui::Node(locked, "TxtUnlockMode").Rect({0.5f, 0.5f}, {500.0f, 70.0f}, {0.0f, -30.0f}).Text("", 40).text();
         screen->txt_Area1 = ui::Node(locked, "TxtArea1").Rect({0.5f, 0.5f}, {500.0f, 70.0f}, {0.0f, 35.0f}).Text("", 48).text();
-        screen->partyS = ui::Node(root, "Party").Rect({0.5f, 0.0f}, {600.0f, 300.0f}, {0.0f, 300.0f}).Image("fx_party", {1.0f, 0.9f, 0.4f, 0.5f}).Clickless().Active(false).go();
+        screen->partyS = ui::Node(root, "Party").Rect({0.5f, 0.0f}, {600.0f, 300.0f}, {0.0f, 300.0f}).Image("fx_win", {1.0f, 0.9f, 0.4f, 0.5f}).Clickless().Active(false).go();
         ui::Node next = ui::Node(root, "BtnContinueChapter").Rect({0.5f, 0.0f}, {420.0f, 170.0f}, {0.0f, 300.0f}).Image("btn_green").Button().Active(false);
+        ButtonLook::Icon(next, "icon_play");
         ui::Node(next, "Txt").Stretch().Text("CONTINUE", 52).Clickless();
         screen->btnContinueChapter = next.button();
-        ui::Node back = ui::Node(root, "BtnBack").Rect({0.0f, 1.0f}, {130.0f, 130.0f}, {90.0f, -90.0f}).Image("btn_back").Button();
+        ui::Node back = ui::Node(root, "BtnBack").Rect({0.0f, 1.0f}, {130.0f, 130.0f}, {90.0f, -90.0f}).Image("btn_white").Button();
+        ButtonLook::Icon(back, "icon_home");
         screen->btnBack = back.button();
 
         // The options tab: a row per option, the price and the select and
         // cancel buttons; it slides in from below.
-        ui::Node tab = ui::Node(root, "TabBuildingOptions").Rect({0.5f, 0.0f}, {1000.0f, 420.0f}, {0.0f, 230.0f}).Image("bg_tab_options").Active(false);
+        ui::Node tab = ui::Node(root, "TabBuildingOptions").Rect({0.5f, 0.0f}, {1000.0f, 420.0f}, {0.0f, 230.0f}).Image("bg_popup").Active(false);
         auto* options = tab.go()->AddComponent<TabBuildingOptions>();
         screen->tabBuildingOptions = options;
         for (int i = 0; i < 4; ++i) {
             ui::Node row = ui::Node(tab, "Option_" + std::to_string(i))
                                .Rect({0.0f, 1.0f}, {200.0f, 200.0f}, {130.0f + 230.0f * static_cast<float>(i), -130.0f})
-                               .Image("bg_option", kOptionRowColors(i))
+                               .Image("bg_item_cell", kOptionRowColors(i))
                                .Button();
             auto* container = row.go()->AddComponent<BuildingOptionContainer>();
+            ButtonLook::Icon(row, "icon_star");
             container->holder = row.go();
             container->btn = row.button();
             container->objTick = ui::Node(row, "Tick").Rect({1.0f, 1.0f}, {70.0f, 70.0f}).Image("icon_tick").Clickless().Active(false).go();
@@ -647,6 +653,7 @@ engine::Prefab UIBuilding::Template() {
         options->iconResource = ui::Node(price, "Icon").Rect({0.0f, 0.5f}, {80.0f, 80.0f}, {60.0f, 0.0f}).Image("icon_gold").Clickless().image();
         options->txtResource = ui::Node(price, "TxtResource").Rect({0.5f, 0.5f}, {240.0f, 100.0f}, {40.0f, 0.0f}).Text("", 44).text();
         ui::Node cancel = ui::Node(tab, "BtnCancelOption").Rect({0.5f, 0.0f}, {200.0f, 130.0f}, {-250.0f, 90.0f}).Image("btn_red").Button();
+        ButtonLook::Icon(cancel, "icon_close");
         ui::Node(cancel, "Txt").Stretch().Text("CANCEL", 40).Clickless();
         options->btnCancelOption = cancel.button();
 

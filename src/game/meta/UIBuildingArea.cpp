@@ -253,7 +253,7 @@ engine::Prefab UIBuildingArea::Template(const DB_ChapterQuest& chapter, bool spe
                                   }
                               area->fx_UnlockChapter = ui::Node(root, "FxUnlockChapter")
                                                            .Rect({0.5f, 0.5f}, {600.0f, 600.0f})
-                                                           .Image("fx_unlock_chapter", {1.0f, 0.95f, 0.6f, 0.6f})
+                                                           .Image("fx_glow_claim", {1.0f, 0.95f, 0.6f, 0.6f})
                                                            .Clickless()
                                                            .Active(false)
                                                            .go();

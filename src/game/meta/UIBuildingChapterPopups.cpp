@@ -102,10 +102,10 @@ engine::Prefab UIBuildingNewChapter::Template() {
                               popup->btnClose = parts::CloseButton(body);
                               ui::Node fresh = ui::Node(body, "NewChapter").Stretch();
                               popup->objNewChapter = fresh.go();
-                              popup->imgChapter = ui::Node(fresh, "Banner").Rect({0.5f, 0.5f}, {700.0f, 380.0f}, {0.0f, 150.0f}).Image("banner_building").Clickless().image();
+                              popup->imgChapter = ui::Node(fresh, "Banner").Rect({0.5f, 0.5f}, {700.0f, 380.0f}, {0.0f, 150.0f}).Image("banner_normal").Clickless().image();
                               popup->txtChapterName = ui::Node(fresh, "TxtChapterName").Rect({0.5f, 0.5f}, {800.0f, 90.0f}, {0.0f, -90.0f}).Text("", 56).text();
                               popup->txt_des = ui::Node(fresh, "TxtDes").Rect({0.5f, 0.5f}, {800.0f, 140.0f}, {0.0f, -200.0f}).Text("", parts::kFont).text();
-                              popup->btnUnlock = parts::WideButton(fresh, "BtnUnlock", "UNLOCK", "icon_hammer");
+                              popup->btnUnlock = parts::WideButton(fresh, "BtnUnlock", "UNLOCK", "icon_building_hammer");
                               ui::Node soon = ui::Node(body, "ComingSoon").Stretch().Active(false);
                               popup->objComingSoon = soon.go();
                               popup->txt_commingSoon = ui::Node(soon, "TxtComingSoon").Rect({0.5f, 0.5f}, {800.0f, 200.0f}).Text("", parts::kBigFont).text();
@@ -137,7 +137,7 @@ engine::Prefab UIBuildingAreaComplete::Template() {
                               auto* popup = root.go()->AddComponent<UIBuildingAreaComplete>();
                               ui::Node body = parts::Body(root, popup);
                               popup->txtTitle = parts::Title(body, "AREA COMPLETE!");
-                              ui::Node(body, "Character").Rect({0.5f, 0.5f}, {420.0f, 420.0f}, {0.0f, -40.0f}).Image("building_character").Clickless();
+                              ui::Node(body, "Character").Rect({0.5f, 0.5f}, {420.0f, 420.0f}, {0.0f, -40.0f}).Image("art_trophy_gold").Clickless();
                               return root.go();
                           }};
 }
@@ -182,7 +182,7 @@ engine::Prefab UIBuildingNewEvent::Template() {
                               popup->buildingQuest = &BuildingChapters::Special();
                               ui::Node body = parts::Body(root, popup);
                               popup->txtChapter = parts::Title(body, "");
-                              popup->imgChapter = ui::Node(body, "Banner").Rect({0.5f, 0.5f}, {700.0f, 380.0f}, {0.0f, 150.0f}).Image("banner_building").Clickless().image();
+                              popup->imgChapter = ui::Node(body, "Banner").Rect({0.5f, 0.5f}, {700.0f, 380.0f}, {0.0f, 150.0f}).Image("banner_special").Clickless().image();
                               popup->txtDes = ui::Node(body, "TxtDes").Rect({0.5f, 0.5f}, {800.0f, 140.0f}, {0.0f, -100.0f}).Text("", parts::kFont).text();
                               popup->txtTime = ui::Node(body, "TxtTime").Rect({0.5f, 0.5f}, {600.0f, 80.0f}, {0.0f, -220.0f}).Text("", parts::kFont).text();
                               popup->btnContinue = parts::WideButton(body, "BtnContinue", "GO", "icon_play");

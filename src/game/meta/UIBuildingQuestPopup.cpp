@@ -19,6 +19,7 @@
 #include "engine/tween/UiShortcuts.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/ShowPopupController.h"
+#include "ui/ButtonLook.h"
 #include "flow/level_challenge/LevelChallengePopupParts.h"
 #include "meta/BuildingManager.h"
 #include "meta/UIBuilding.h"
@@ -40,23 +41,34 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kDoneWait = 0.8f;
 constexpr float kDoneGrow = 0.6f;
 
+// The picture of a gift line's kind.
+const char* GiftIcon(RES_type type) {
+    switch (type) {
+    case RES_type::GOLD: return "icon_gold";
+    case RES_type::Ticket: return "icon_ticket";
+    case RES_type::Heart: return "icon_heart";
+    case RES_type::BUILDING: return "icon_building_hammer";
+    default: return "icon_booster";
+    }
+}
+
 BuildingQuestContainer* QuestRow(engine::Transform* holder, int index) {
     ui::Node row = ui::Node(holder, "Quest_" + std::to_string(index))
                        .Rect({0.5f, 1.0f}, {kRowWidth, kRowHeight},
                              {0.0f, -kRowHeight / 2.0f - static_cast<float>(index) * (kRowHeight + kRowGap)})
-                       .Image("bg_quest_row");
+                       .Image("bg_journey_row");
     auto* item = row.go()->AddComponent<BuildingQuestContainer>();
     item->defaultSize = {kRowWidth, kRowHeight};
     ui::Node visual = ui::Node(row, "Visual").Stretch().Clickless();
     item->visual = visual.rect();
     item->iconBuilding =
-        ui::Node(visual, "Icon").Rect({0.0f, 0.5f}, {130.0f, 130.0f}, {90.0f, 0.0f}).Image("icon_building_quest").Clickless().image();
+        ui::Node(visual, "Icon").Rect({0.0f, 0.5f}, {130.0f, 130.0f}, {90.0f, 0.0f}).Image("icon_building_hammer").Clickless().image();
     item->txtDescription = ui::Node(visual, "TxtDescription")
                                .Rect({0.5f, 0.5f}, {420.0f, 120.0f}, {-60.0f, 0.0f})
                                .Text("", 38)
                                .text();
     ui::Node build = ui::Node(row, "BtnBuilding").Rect({1.0f, 0.5f}, {210.0f, 120.0f}, {-125.0f, 0.0f}).Image("btn_green").Button();
-    ui::Node(build, "IconHammer").Rect({0.0f, 0.5f}, {70.0f, 70.0f}, {50.0f, 0.0f}).Image("icon_hammer").Clickless();
+    ui::Node(build, "IconHammer").Rect({0.0f, 0.5f}, {70.0f, 70.0f}, {50.0f, 0.0f}).Image("icon_building_hammer").Clickless();
     item->txtCost = ui::Node(build, "TxtCost").Rect({0.5f, 0.5f}, {110.0f, 100.0f}, {35.0f, 0.0f}).Text("", 44).text();
     item->btnBuilding = build.button();
     item->objDone =
@@ -302,7 +314,7 @@ void UIBuildingQuestPopup::VisualFly(BuildingQuestContainer* item, std::function
     engine::Image* end = item ? item->iconBuilding.get() : nullptr;
     engine::Ref<UIBuildingQuestPopup> self(this);
     for (int i = 0; i < n && start && end; ++i) {
-        ui::Node icon = ui::Node(gameObject(), "FxFly").Rect({0.5f, 0.5f}, {70.0f, 70.0f}).Image("icon_hammer").Clickless();
+        ui::Node icon = ui::Node(gameObject(), "FxFly").Rect({0.5f, 0.5f}, {70.0f, 70.0f}).Image("icon_building_hammer").Clickless();
         icon.go()->transform()->set_position(start->position());
         engine::Ref<engine::GameObject> flying(icon.go());
         sequence.InsertCallback(static_cast<float>(i) * gap, [self] {
@@ -341,7 +353,7 @@ void UIBuildingQuestPopup::VisualClaimGift() {
         if (engine::Text* text = entry->gameObject()->GetComponentInChildren<engine::Text>())
             text->set_text("x" + std::to_string(gift.amount));
         if (engine::Image* image = entry->gameObject()->GetComponent<engine::Image>())
-            image->set_sprite(engine::Sprite{"icon_res_" + std::to_string(static_cast<int>(gift.resType))});
+            image->set_sprite(engine::Sprite{GiftIcon(gift.resType)});
         entry->set_anchoredPosition(land);
         const float theta = angles[static_cast<std::size_t>(i)] * kPi / 180.0f;
         const glm::vec2 to = land + glm::vec2{std::cos(theta) * radius, std::sin(theta) * radius};
@@ -411,7 +423,7 @@ engine::Prefab UIBuildingQuestPopup::Template() {
                               popup->panel = body.go();
                               popup->txtTitle = parts::Title(body, "");
                               popup->btnClose = parts::CloseButton(body);
-                              ui::Node bar = ui::Node(body, "Progress").Rect({0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -210.0f}).Image("bg_progress");
+                              ui::Node bar = ui::Node(body, "Progress").Rect({0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -210.0f}).Image("bg_progress_bar");
                               popup->imgProgress = ui::Node(bar, "Fill").Stretch().Image("", {0.4f, 0.8f, 0.3f, 1.0f}).Clickless().image();
                               popup->imgProgress->type = engine::Image::Type::Filled;
                               popup->imgProgress->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -420,14 +432,15 @@ engine::Prefab UIBuildingQuestPopup::Template() {
                               popup->fxFly = ui::Node(root, "FxFlyStart").Rect({1.0f, 1.0f}, {10.0f, 10.0f}, {-200.0f, -80.0f}).rect();
                               popup->objBlock = ui::Node(root, "Block").Stretch().Image("bg_dim", {0.0f, 0.0f, 0.0f, 0.0f}).Active(false).go();
                               popup->targetJum = ui::Node(root, "TargetJum").Rect({0.5f, 0.5f}, {10.0f, 10.0f}, {0.0f, -100.0f}).rect();
-                              ui::Node chest = ui::Node(root, "Chest").Rect({0.5f, 0.5f}, {300.0f, 260.0f}).Image("chest_building").Clickless().Active(false);
+                              ui::Node chest = ui::Node(root, "Chest").Rect({0.5f, 0.5f}, {300.0f, 260.0f}).Image("chest_closed_orange").Clickless().Active(false);
                               popup->chest = chest.rect();
                               for (int i = 0; i < 8; ++i) {
-                                  ui::Node entry = ui::Node(root, "Gift_" + std::to_string(i)).Rect({0.5f, 0.5f}, {140.0f, 140.0f}).Image("icon_res").Clickless().Active(false);
+                                  ui::Node entry = ui::Node(root, "Gift_" + std::to_string(i)).Rect({0.5f, 0.5f}, {140.0f, 140.0f}).Image("icon_gift").Clickless().Active(false);
                                   ui::Node(entry, "TxtAmount").Rect({0.5f, 0.0f}, {200.0f, 50.0f}, {0.0f, -20.0f}).Text("", 40);
                                   popup->giftEntries.emplace_back(entry.rect());
                               }
                               ui::Node claim = ui::Node(root, "BtnClaim").Rect({0.5f, 0.0f}, {480.0f, 150.0f}, {0.0f, 300.0f}).Image("btn_green").Button().Active(false);
+                              ButtonLook::Icon(claim, "icon_gift");
                               ui::Node(claim, "Txt").Stretch().Text("CLAIM", parts::kFont).Clickless();
                               popup->btnClaim = claim.button();
                               return root.go();

@@ -246,7 +246,7 @@ UIResourcesDisplay* UIResourcesDisplay::Build(engine::ui::Node& parent, bool tic
     bar->ticketText = BalanceCounter(strip, "Ticket", "icon_ticket", kCounterWidth * 1.5f + kCounterGap, ticketButton,
                               bar->ticketBtn);
     if (BuildingManager::IsActiveModeBuiding())
-        bar->hammerText = BalanceCounter(strip, "Hammer", "icon_hammer", kCounterWidth * 2.5f + 2.0f * kCounterGap, true,
+        bar->hammerText = BalanceCounter(strip, "Hammer", "icon_building_hammer", kCounterWidth * 2.5f + 2.0f * kCounterGap, true,
                                          bar->hammerBtn);
     return bar;
 }

@@ -48,6 +48,7 @@
 #include "flow/MainScreenUI.h"
 #include "flow/SplashScene.h"
 #include "flow/SwipePanel.h"
+#include "meta/BuildingManager.h"
 #include "online/OnlineSettings.h"
 #include "online/RankingAPI.h"
 #include "platform/android/AndroidSimulation.h"
@@ -90,6 +91,7 @@ std::string GameStanding() {
 struct Options {
     std::string dataDir;
     bool headless = false;
+    bool homeBuilding = false;
     std::optional<int> frames;
     std::string screenshot;
     bool help = false;
@@ -131,6 +133,7 @@ void PrintUsage(std::FILE* out) {
                  "  --headless      run without a window\n"
                  "  --frames N      run N frames, then quit (headless default %d; a window runs until closed)\n"
                  "  --screenshot F  write the last frame drawn to the PNG file F\n"
+                 "  --home-building turn home building on (off by default)\n"
                  "  --help          show this text\n",
                  kDefaultFrames);
     std::fprintf(out, "Servers (none unless given; nothing is sent to a server that is not set):\n");
@@ -162,6 +165,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--home-building") {
+            options.homeBuilding = true;
         } else if (arg == "--data-dir") {
             auto dir = value();
             if (!dir) return std::nullopt;
@@ -239,6 +244,7 @@ int main(int argc, char** argv) {
 
     for (const auto& [setting, address] : options->servers) *setting = address;
     OnlineSettings::ingestionApiKey = options->ingestionKey;
+    BuildingManager::modeBuildingOn = options->homeBuilding;
     if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
     const std::string persistent = engine::Application::persistentDataPath();
     if (const std::optional<std::string> problem = engine::PrepareDataFolder(persistent)) {

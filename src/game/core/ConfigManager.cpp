@@ -527,7 +527,8 @@ std::int32_t ConfigManager::GetLevelUnLockFeature(EFeature feature) const {
     default: break;
     }
     auto found = dicLevelUnlock.find(feature);
-    return found == dicLevelUnlock.end() ? 0 : found->second;
+    if (found == dicLevelUnlock.end()) return feature == EFeature::Building ? kDefaultLevelUnlockBuilding : 0;
+    return found->second;
 }
 
 bool ConfigManager::IsActiveFeature(int levelUnlock, bool isCheckOne) const {

@@ -142,6 +142,8 @@ public:
     // The pack configurations, one per pack kind (authored with the game's data).
     std::shared_ptr<DB_PackConfigSO> db_packConfig;
     std::string df_LevelUnlockBooster = "0:3,1:5,2:7,3:9";
+    // Home building's unlock level when the feature-unlock list names none.
+    static constexpr std::int32_t kDefaultLevelUnlockBuilding = 8;
     std::int32_t df_CountAdsRewardWin = 100;
     std::int32_t df_CountAdsRewardLose = 100;
     std::int32_t df_CountLevelNoBosster = 15;

@@ -87,6 +87,7 @@
 #include "flow/level_challenge/UIStartLevelChallenge.h"
 #include "flow/level_screens/UILoseScreen.h"
 #include "flow/level_screens/UIQuitGamePopup.h"
+#include "meta/BuildingSpawner.h"
 #include "meta/UIBuildingKeepPlaying.h"
 #include "flow/level_screens/UIRevivePopup.h"
 #include "flow/level_screens/UIWarningHeartExitsLevel.h"
@@ -664,6 +665,10 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "UIBattlePass", "PopupJoinBattlePass", "UIUnlockBattlePass",
                              "UIBattlePassLoseKeys",
                              "UIDailyChallengePopup", "UIDailyChallengeUnlock", "UIDailyChallengeTutorial"})
+        game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
+    // Home building: its manager with the chapter spawner, its screen and popups.
+    BuildingSpawner::PlaceInScene();
+    for (const char* name : BuildingSpawner::PopupNames())
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 

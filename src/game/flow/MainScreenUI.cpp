@@ -19,6 +19,9 @@
 #include "events/EventGoldenButtonGift.h"
 #include "events/JourneyPanel.h"
 #include "mechanics/tutorials/UITutorial.h"
+#include "meta/BtnBuilding.h"
+#include "meta/BuildingManager.h"
+#include "meta/UIBuilding.h"
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"
 #include "flow/StartPanel.h"
@@ -152,6 +155,11 @@ float MainScreenUI::MoveInHomePanel(std::function<void()> action) {
         true)
         .SetId(this);
     return delay;
+}
+
+void MainScreenUI::UnlockBuilding() {
+    if (!BuildingManager::IsActiveModeBuiding()) return;
+    UIBuilding::Open();
 }
 
 void MainScreenUI::SettingButton() {
@@ -394,6 +402,8 @@ StartPanel* BuildHome(ui::Node& page) {
                               {kSideButtonsWidth / 2.0f + kSideButtonsMargin, kSideButtonsTop});
     EventGoldenButtonGift::Build(side);
     BuildRaceButtons(side);
+
+    BtnBuilding::Build(page);
 
     // The daily challenge's calendar, below the side buttons.
     ui::Node daily = ui::Node(slideDaily, "BtnDailyChallenge")

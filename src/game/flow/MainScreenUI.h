@@ -91,7 +91,9 @@ public:
     float MoveInHomePanel(std::function<void()> action);
     // The settings button: the settings popup, as shown on the menu.
     void SettingButton();
-    void UnlockBuilding() {}
+    // Home building's entry: with home building on, the building screen over
+    // the menu; off, nothing.
+    void UnlockBuilding();
     // Slides the edge groups off screen, and back to where they stood.
     void MainScreenOut(std::function<void()> action);
     void MainScreenIn(std::function<void()> action);

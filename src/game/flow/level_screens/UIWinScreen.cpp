@@ -10,6 +10,7 @@
 #include "core/audio/AudioManager.h"
 #include "economy/BarController.h"
 #include "economy/RewardReceivedHub.h"
+#include "meta/BuildingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -198,6 +199,7 @@ void UIWinScreen::GrantReward() {
     const int gold = GetRewardLevel();
     grantedReward = gold;
     GrantHeldBack(gold, "win_bonus");
+    BuildingManager::GrantWinHammers();
 }
 
 void UIWinScreen::GrantHeldBack(int gold, const std::string& where) {

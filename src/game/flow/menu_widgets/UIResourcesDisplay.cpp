@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/MainScreenUI.h"
+#include "core/Observer.h"
+#include "meta/BuildingManager.h"
 #include "meta/UIBuildingKeepPlaying.h"
 #include "shop/GoldMiniShop.h"
 #include "ui/TicketMiniShop.h"
@@ -32,6 +34,10 @@ void UIResourcesDisplay::Start() {
     if (engine::Button* button = ticketBtn.get())
         button->onClick.AddListener([self] {
             if (self) self->GoToShopTicket();
+        });
+    if (engine::Button* button = hammerBtn.get())
+        button->onClick.AddListener([self] {
+            if (self) self->OnClickBuildingHammer();
         });
 }
 
@@ -61,6 +67,15 @@ void UIResourcesDisplay::RegisterListener() {
     itemChangeToken_ = IResourceTarget::OnItemChange.Subscribe([self](zentrik::sdk::RES_type type, float duration) {
         if (UIResourcesDisplay* bar = self.get()) bar->OnItemChange(type, duration);
     });
+    // The hammer counter shows what the building screens announce (the count
+    // down while hammers fly), starting from the balance.
+    if (hammerText)
+        hammerToken_ = master::Observer::GetObservable(master::ObserverName::hammer_change, BuildingManager::BuildingHammer())
+                           .Subscribe([self](const master::ObserverValue& value) {
+                               if (UIResourcesDisplay* bar = self.get())
+                                   if (engine::Text* text = bar->hammerText.get())
+                                       text->set_text(std::to_string(value.AsInt(BuildingManager::BuildingHammer())));
+                           });
 }
 
 void UIResourcesDisplay::RemoveListener() {
@@ -72,6 +87,9 @@ void UIResourcesDisplay::RemoveListener() {
     goldToken_ = engine::kNoEventToken;
     IResourceTarget::OnItemChange.Unsubscribe(itemChangeToken_);
     itemChangeToken_ = engine::kNoEventToken;
+    if (hammerToken_ != engine::kNoEventToken)
+        master::Observer::GetObservable(master::ObserverName::hammer_change).Unsubscribe(hammerToken_);
+    hammerToken_ = engine::kNoEventToken;
 }
 
 void UIResourcesDisplay::OnDestroy() {
@@ -95,6 +113,7 @@ void UIResourcesDisplay::SetUp() {
         counter->count.Kill();
         Show(*counter, Balance(counter->type));
     }
+    if (engine::Text* text = hammerText.get()) text->set_text(std::to_string(BuildingManager::BuildingHammer()));
 }
 
 void UIResourcesDisplay::CountTo(Counter& counter, float seconds, float delay) {
@@ -226,5 +245,8 @@ UIResourcesDisplay* UIResourcesDisplay::Build(engine::ui::Node& parent, bool tic
     bar->goldText = BalanceCounter(strip, "Gold", "icon_gold", kCounterWidth / 2.0f, true, bar->goldBtn);
     bar->ticketText = BalanceCounter(strip, "Ticket", "icon_ticket", kCounterWidth * 1.5f + kCounterGap, ticketButton,
                               bar->ticketBtn);
+    if (BuildingManager::IsActiveModeBuiding())
+        bar->hammerText = BalanceCounter(strip, "Hammer", "icon_building_hammer", kCounterWidth * 2.5f + 2.0f * kCounterGap, true,
+                                         bar->hammerBtn);
     return bar;
 }

@@ -40,6 +40,9 @@ public:
     engine::Ref<engine::Button> goldBtn;
     engine::Ref<engine::Button> ticketBtn;
     engine::Ref<engine::Button> heartBtn;
+    // The building-hammer counter, placed while home building is on.
+    engine::Ref<engine::Text> hammerText;
+    engine::Ref<engine::Button> hammerBtn;
     // The ticket listener is attached.
     bool hasRegisterEvent = false;
 
@@ -94,4 +97,5 @@ private:
     engine::EventToken ticketToken_ = engine::kNoEventToken;
     engine::EventToken goldToken_ = engine::kNoEventToken;
     engine::EventToken itemChangeToken_ = engine::kNoEventToken;
+    engine::EventToken hammerToken_ = engine::kNoEventToken;
 };

@@ -196,6 +196,11 @@ public:
     void Tutorial9_Guild();
     void ShowTutorialModeDecorate(std::function<void()> completion);
     void ShowTutorialModeBuilding(bool fromMain);
+    // The building tutorial's steps: the hole and the hand onto a point;
+    // onto the quest popup's first quest; the end (finished: remembered).
+    void PointBuildingAt(glm::vec3 position, float seconds);
+    void PointBuildingQuest();
+    void EndBuildingTutorial(bool finished);
 
     // The tutorial layer of the game scene's canvas: the hand, the guide
     // mask, the iris overlay, the blocker, the time panel and the fly item's

@@ -30,6 +30,9 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "mechanics/boosters/UIUnlockBoosterPopup.h"
+#include "meta/BuildingQuestContainer.h"
+#include "meta/UIBuilding.h"
+#include "meta/UIBuildingQuestPopup.h"
 #include "ui/UIManager.h"
 #include "flow/level_screens/UIBonusTimeFree.h"
 #include "flow/level_screens/UIBonusTimePopup.h"
@@ -52,6 +55,14 @@ constexpr float kHandRestSeconds = 1.0f;
 // The building tutorial's hole starts this large and its wait for the main screen.
 constexpr float kBuildingUnmaskScale = 100.0f;
 constexpr float kBuildingMainWait = 0.5f;
+// Seconds the building tutorial's hole takes onto the build button, back out,
+// the wait for the quest popup, and onto its first quest.
+constexpr float kBuildingPointSeconds = 1.0f;
+constexpr float kBuildingReopenSeconds = 0.5f;
+constexpr float kBuildingPopupWait = 0.4f;
+constexpr float kBuildingQuestSeconds = 0.75f;
+// The building tutorial's preference once it has finished.
+constexpr int kBuildingTutorialDone = 2;
 
 void GuideGoldButtonLater(UITutorial& driver, engine::Button* gold) {
     if (!gold) {
@@ -260,14 +271,80 @@ void UITutorial::ShowTutorialModeBuilding(bool /*fromMain*/) {
         iris->gameObject()->SetActive(true);
         if (engine::Transform* hole = iris->Find(kUnmaskName)) hole->set_localScale(glm::vec3(kBuildingUnmaskScale));
     }
-    // The building screen this would point at is not part of the game: after
-    // the main screen's wait the overlay goes again, so the menu is not left
-    // blocked.
     engine::Ref<UITutorial> self(this);
     engine::DOVirtual::DelayedCall(kBuildingMainWait, [self] {
-        engine::Log::Warning("UITutorial: no building screen to point at; the building tutorial ends");
-        if (UIManager* manager = UIManager::Instance()) manager->SetBlockUI(false);
-        if (UITutorial* d = self.get())
-            if (engine::RectTransform* overlay = d->IrisShotUI.get()) overlay->gameObject()->SetActive(false);
+        UITutorial* driver = self.get();
+        if (!driver) return;
+        UIManager* manager = UIManager::Instance();
+        UIBuilding* screen = manager ? manager->GetPopup<UIBuilding>() : nullptr;
+        if (!screen || !screen->btnBuilding) {
+            engine::Log::Warning("UITutorial: no building screen to point at; the building tutorial ends");
+            driver->EndBuildingTutorial(false);
+            return;
+        }
+        // The hole and the hand close in on the build button while the lock
+        // opens; then the button replaces the locked look.
+        driver->PointBuildingAt(screen->btnBuilding->transform()->position(), kBuildingPointSeconds);
+        engine::Ref<UIBuilding> building(screen);
+        const float unlock = screen->PlayAnimationUnLock();
+        engine::DOVirtual::DelayedCall(unlock, [self, building] {
+            if (!self || !building) return;
+            building->ActiveButton([self, building] {
+                if (UIManager* m = UIManager::Instance()) m->SetBlockUI(false);
+                if (!building) return;
+                building->OnShowTutorial = [self] {
+                    if (UITutorial* d = self.get()) d->PointBuildingQuest();
+                };
+            });
+        }).SetId(driver);
     }).SetId(this);
+}
+
+void UITutorial::PointBuildingAt(glm::vec3 position, float seconds) {
+    engine::RectTransform* iris = IrisShotUI.get();
+    if (engine::Transform* hole = iris ? iris->Find(kUnmaskName) : nullptr) {
+        hole->set_position(position);
+        engine::DOScale(hole, 1.0f, seconds).SetId(this);
+    }
+    if (engine::RectTransform* hand = HandRectUI.get()) {
+        hand->gameObject()->SetActive(true);
+        engine::DOMove(hand, position, seconds).SetId(this);
+    }
+}
+
+void UITutorial::PointBuildingQuest() {
+    IsShowTutorialBuiding = true;
+    if (UIManager* ui = UIManager::Instance()) ui->SetBlockUI(true);
+    engine::RectTransform* iris = IrisShotUI.get();
+    if (engine::Transform* hole = iris ? iris->Find(kUnmaskName) : nullptr)
+        engine::DOScale(hole, kBuildingUnmaskScale, kBuildingReopenSeconds).SetId(this);
+    engine::Ref<UITutorial> self(this);
+    engine::DOVirtual::DelayedCall(kBuildingReopenSeconds + kBuildingPopupWait, [self] {
+        UITutorial* driver = self.get();
+        if (!driver) return;
+        UIManager* manager = UIManager::Instance();
+        UIBuildingQuestPopup* popup = manager ? manager->GetPopup<UIBuildingQuestPopup>() : nullptr;
+        BuildingQuestContainer* first = popup ? popup->questContainerTut() : nullptr;
+        if (!first || !first->btnBuilding) {
+            engine::Log::Warning("UITutorial: the quest popup has no quest to point at; the building tutorial ends");
+            driver->EndBuildingTutorial(true);
+            return;
+        }
+        driver->PointBuildingAt(first->btnBuilding->transform()->position(), kBuildingQuestSeconds);
+        engine::DOVirtual::DelayedCall(kBuildingQuestSeconds, [self] {
+            if (UIManager* m = UIManager::Instance()) m->SetBlockUI(false);
+            IsShowTutorialBuiding = false;
+            BuildingQuestContainer::OnShowTutorial = [self] {
+                if (UITutorial* d = self.get()) d->EndBuildingTutorial(true);
+            };
+        }).SetId(driver);
+    }).SetId(this);
+}
+
+void UITutorial::EndBuildingTutorial(bool finished) {
+    IsShowTutorialBuiding = false;
+    if (UIManager* manager = UIManager::Instance()) manager->SetBlockUI(false);
+    if (engine::RectTransform* overlay = IrisShotUI.get()) overlay->gameObject()->SetActive(false);
+    if (engine::RectTransform* hand = HandRectUI.get()) hand->gameObject()->SetActive(false);
+    if (finished) DataManager::StateTutorialModeBuiding(kBuildingTutorialDone);
 }

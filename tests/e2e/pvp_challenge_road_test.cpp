@@ -247,7 +247,6 @@ TEST_F(PvPChallengeRoadTest, ATimeOutOffersTheReviveAndGivingUpShowsTheLostLevel
     LevelPVPChallengeController* controller = ReadyChallengeBoard();
     ASSERT_NE(controller, nullptr);
     const int loseStreak = DataManager::ConsecutiveLoseStreakModePVPChallenge();
-    const int ratio = engine::PlayerPrefs::GetInt("ratio_win_level_in_mode_pvp_challenge_mode", 90);
 
     // The clock runs from the first pick; nobody touches the board in its
     // last seconds.
@@ -263,6 +262,28 @@ TEST_F(PvPChallengeRoadTest, ATimeOutOffersTheReviveAndGivingUpShowsTheLostLevel
     EXPECT_EQ(revive->goldText->text(), "x300");
     EXPECT_FALSE(revive->reviveTicketButton->gameObject()->activeSelf()) << "tickets cost 0";
     EXPECT_TRUE(revive->listPosition.empty()) << "no gift or keys at stake";
+    EXPECT_EQ(GameManager::StateLevelChallenge, 0) << "no level-challenge gift rides on the challenge";
+
+    // A gold revive: 300 gold for 30 s; the clock gets 0.8 s more, which the
+    // player's time does not count.
+    const int gold = DataManager::Gold();
+    const float total = controller->timeTotalLevel;
+    ASSERT_TRUE(engine::ui::Click(revive->reviveGoldButton->gameObject(), kDt));
+    EXPECT_EQ(DataManager::Gold(), gold - 300);
+    EXPECT_EQ(DataManager::NumberOutTimeLevel, 1);
+    EXPECT_NEAR(controller->LevelTimer, 30.8f, 0.05f) << "one frame of the clock has run since";
+    EXPECT_FLOAT_EQ(controller->timeTotalLevel, total + 30.0f);
+    EXPECT_EQ(GameManager::GameState, EGameState::RUNNING);
+    const int ratio = engine::PlayerPrefs::GetInt("ratio_win_level_in_mode_pvp_challenge_mode", 90);
+
+    // The next time-out offers the next step: 45 s for an ad or 500 gold.
+    controller->LevelTimer = 1.0f;
+    engine_.RunFrames(120, kDt);
+    revive = engine::Ref<UIRevivePVPChallengePopup>(WaitForPopup<UIRevivePVPChallengePopup>(600, 40));
+    ASSERT_TRUE(revive);
+    EXPECT_EQ(revive->txtTimeAds->text(), "+45s");
+    EXPECT_EQ(revive->goldText->text(), "x500");
+    EXPECT_EQ(revive->txtTimeGold->text(), "+45s");
     ASSERT_TRUE(engine::ui::Click(revive->closeButton->gameObject(), kDt));
 
     engine::Ref<PVPChallengeFalsePopupUI> lost(WaitForPopup<PVPChallengeFalsePopupUI>(600, 30));

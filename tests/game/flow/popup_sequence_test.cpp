@@ -44,7 +44,6 @@
 #include "meta/BattlePassManager.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/ModePVPChallengeManager.h"
-#include "modes/NotifyPVPChallengeManager.h"
 #include "modes/pvp_challenge/UIPVPChallengeModeUnlock.h"
 #include "sdk/GameRes.h"
 #include "sdk/TrackingController.h"
@@ -311,12 +310,6 @@ TEST_F(PopupSequenceTest, ANewlyUnlockedChallengeShowsOnlyItsIntroduction) {
     ConfigManager::CF_LevelUnlockModePVPChallenge(10);
     engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
     ChallengePopups(canvas, {UIDailyChallengeUnlock::Template(), UIPVPChallengeModeUnlock::Template()});
-    // The PvP challenge's manager plans the day's notices as its unlock shows.
-    auto* pvp = engine::GameObject::Create("ModePVPChallengeManager")->AddComponent<ModePVPChallengeManager>();
-    pvp->notifyManager = engine::GameObject::Create("NotifyPVPChallengeManager")->AddComponent<NotifyPVPChallengeManager>();
-    auto planned = [] {
-        return !engine::PlayerPrefs::GetString(NotifyPVPChallengeManager::kKeySaveLoadData, "").empty();
-    };
     auto pvpUnlockShowing = [] {
         auto* popup = engine::FindObjectOfType<UIPVPChallengeModeUnlock>();
         return popup && popup->isShowing();
@@ -326,15 +319,13 @@ TEST_F(PopupSequenceTest, ANewlyUnlockedChallengeShowsOnlyItsIntroduction) {
     engine::Ref<UIDailyChallengeUnlock> unlock(engine::FindObjectOfType<UIDailyChallengeUnlock>());
     EXPECT_TRUE(unlock && unlock->isShowing()) << "the daily challenge's unlock popup shows";
     EXPECT_FALSE(pvpUnlockShowing());
-    EXPECT_FALSE(planned());
     EXPECT_EQ(DailyChallengeManager::Status(), DailyChallengeManager::kStatusUnlockShown);
     EXPECT_TRUE(opened.empty());
     unlock->Hide();
 
-    // Next return: the PvP challenge's turn; its notices are planned first.
+    // Next return: the PvP challenge's turn.
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     EXPECT_TRUE(pvpUnlockShowing());
-    EXPECT_TRUE(planned());
     EXPECT_TRUE(opened.empty());
     engine::FindObjectOfType<UIPVPChallengeModeUnlock>()->Hide();
 

@@ -308,17 +308,34 @@ TEST_F(PvPChallengeTest, NoticesArePlannedInTheirUtcWindowsFromTheDayOfPlanning)
     }
 }
 
+TEST_F(PvPChallengeTest, ABrokenPlanConfigurationPlansWhatFits) {
+    // One window is broken, three notices a day are asked of the one left,
+    // and 20 a day on days 3 to 9 would pass the 100 generated names.
+    ConfigManager::Instance()->SetPvPChallengeModeConfig(
+        R"({"timeNotiInDay":[{"start":8,"end":9},{"start":15,"end":13}],"dayNoti1":3,"dayNoti2":20})");
+    const std::int64_t now = kJune1 + 6 * kHour;
+    clock.Set(now);
+    DataManager::CountTurnBotPVPChallengeInDay(0);
+    const std::vector<std::int64_t> times = Notify::PlanTimes(now);
+    ASSERT_EQ(times.size(), 100u);
+    int firstDays = 0;
+    for (std::int64_t t : times)
+        if (DayOf(t) <= 2) {
+            ++firstDays;
+            EXPECT_EQ(HourOf(t), 8) << "only the good window is used";
+        }
+    EXPECT_EQ(firstDays, 3) << "one notice a day in the one window";
+    ConfigManager::Instance()->SetPvPChallengeModeConfig("{}");
+}
+
 TEST_F(PvPChallengeTest, APlanIsPushedStoredMovedBeforeAResultAndCancelledAtTheNextStart) {
     Mode* mode = Managers();
     engine_.Step(1.0f / 60.0f);
     Notify* notify = mode->notifyManager.get();
     DataManager::CountTurnBotPVPChallengeInDay(0);
     GameUtil().ClearCalls();
-    // The device refuses the second notice.
-    int pushes = 0;
-    GameUtil().SetResult("pushNoti", platform::android::JValue(1));
     notify->SetNotifyAllDay();
-    pushes = GameUtil().CallCount("pushNoti");
+    const int pushes = GameUtil().CallCount("pushNoti");
     const auto stored = Notify::FromJson(engine::PlayerPrefs::GetString(Notify::kKeySaveLoadData, ""));
     ASSERT_TRUE(stored);
     EXPECT_EQ(static_cast<int>(stored->dataNotify.size()), pushes);

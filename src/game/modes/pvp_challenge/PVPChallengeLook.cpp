@@ -74,7 +74,7 @@ Card BuildCard(engine::ui::Node& parent, const std::string& name, glm::vec2 anch
                       .image();
     card.flag = ui::Node(root, "ImgFlag")
                     .Rect({0.5f, 1.0f}, {kFlagWidth, kFlagHeight}, {kAvatarSize / 2.0f, -kAvatarSize - 10.0f})
-                    .Image("flag_us")
+                    .Image()
                     .image();
     card.name = ui::Node(root, "TxtName").Rect({0.5f, 0.4f}, {kCardWidth - 20.0f, 60.0f}).Text("", kNameFont).text();
     card.time = ui::Node(root, "TxtTime").Rect({0.5f, 0.24f}, {kCardWidth - 20.0f, 60.0f}).Text("", kCardFont).text();

@@ -88,7 +88,7 @@ engine::Prefab PopupNotifyPVPChallenge::Template() {
             ui::Node(body, "TxtNotify").Rect({0.5f, 0.33f}, {parts::kBodyWidth - 80.0f, 140.0f}).Text("", parts::kFont).text();
         popup->btn_Accept = parts::WideButton(body, "BtnAccept", "Battle", "icon_tick_white");
         popup->txt_Accept = popup->btn_Accept->gameObject()->GetComponentInChildren<engine::Text>();
-        ui::Node no = ui::Node(body, "BtnNoThanks").Rect({0.5f, 0.0f}, {400.0f, 56.0f}, {0.0f, 34.0f}).Image("btn_text", {1.0f, 1.0f, 1.0f, 0.0f}).Button();
+        ui::Node no = ui::Node(body, "BtnNoThanks").Rect({0.5f, 0.0f}, {400.0f, 56.0f}, {0.0f, 34.0f}).Image("btn_white", {1.0f, 1.0f, 1.0f, 0.0f}).Button();
         popup->btn_NoThanks = no.button();
         popup->txt_NoThanks = ui::Node(no, "Txt").Stretch().Text("", parts::kFont).Clickless().text();
         return root.go();

@@ -13,6 +13,7 @@
 #include "online/DataUser.h"
 #include "sdk/SdkUtil.h"
 #include "ui/AUDIO_CLIP_NAME.h"
+#include "ui/ButtonLook.h"
 #include "ui/EScreenName.h"
 #include "ui/UIExtention.h"
 #include "ui/UIManager.h"
@@ -205,7 +206,7 @@ engine::Prefab UIMainPVPChallenge::Template() {
         // The player's second card, under the pair.
         ui::Node end = ui::Node(root, "PlayerEnd").Rect({0.5f, 0.3f}, {700.0f, 120.0f}).Image("bg_card");
         popup->img_iconPlayerEnd = ui::Node(end, "Icon").Rect({0.0f, 0.5f}, {100.0f, 100.0f}, {70.0f, 0.0f}).Image("avatar_1").image();
-        popup->img_FlagPlayerEnd = ui::Node(end, "Flag").Rect({0.0f, 0.5f}, {70.0f, 50.0f}, {170.0f, 0.0f}).Image("flag_us").image();
+        popup->img_FlagPlayerEnd = ui::Node(end, "Flag").Rect({0.0f, 0.5f}, {70.0f, 50.0f}, {170.0f, 0.0f}).Image().image();
         popup->txt_namePlayerEnd = ui::Node(end, "Name").Rect({0.5f, 0.5f}, {260.0f, 80.0f}).Text("", kFont).text();
         popup->txt_scoreRankPlayerEnd = ui::Node(end, "Score").Rect({1.0f, 0.5f}, {160.0f, 80.0f}, {-100.0f, 0.0f}).Text("", kFont).text();
 
@@ -223,7 +224,8 @@ engine::Prefab UIMainPVPChallenge::Template() {
         popup->obj_SearchButton = button.go();
         popup->btn_Search = button.button();
         popup->rect_ButtonAccept = button.rect();
-        popup->txt_Continue = ui::Node(button, "Txt").Stretch().Text("", kFont).Clickless().text();
+        popup->txt_Continue = ui::Node(button, "Txt").Stretch().Text("", kFont).text();
+        ButtonLook::IconBeside(button, "icon_pvp", popup->txt_Continue.get());
         ui::Node searching = ui::Node(root, "TextSearch").Rect({0.5f, 0.13f}, {900.0f, 150.0f});
         popup->obj_TextSearch = searching.go();
         popup->txt_Loading = ui::Node(searching, "TxtLoading").Rect({0.5f, 0.7f}, {900.0f, 70.0f}).Text("", kFont).text();

@@ -17,6 +17,8 @@
 #include "board/building/CameraManager.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
+#include "core/GameEvent.h"
+#include "engine/net/HttpClient.h"
 #include "engine/core/Find.h"
 #include "engine/core/Ref.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -36,6 +38,8 @@
 #include "modes/pvp_challenge/UIPVPChallengeMatching.h"
 #include "modes/pvp_challenge/UIPVPChallengeModeUnlock.h"
 #include "modes/pvp_challenge/UIRevivePVPChallengePopup.h"
+#include "platform/services/SimulatedRemoteConfig.h"
+#include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/app_world.h"
 #include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
@@ -158,6 +162,17 @@ TEST_F(PvPChallengeRoadTest, ASearchedChallengeIsWonAndItsResultShowsAfterAResta
     EXPECT_GE(due - engine::Clock::Now(), 19'000);
     const int gold = DataManager::Gold();
     const int cups = DataManager::CUP_PVP();
+
+    // Continue leaves the level for the main view, which waits for the opponent.
+    ASSERT_TRUE(engine::ui::Click(waiting->btn_Continue->gameObject(), kDt));
+    main = engine::Ref<UIMainPVPChallenge>(WaitForPopup<UIMainPVPChallenge>(900, 60));
+    ASSERT_TRUE(main) << "the waiting view leads to the main view";
+    EXPECT_EQ(GameManager::CurrentMode, EGameMode::Classic) << "the level is left";
+    EXPECT_FALSE(main->obj_SearchButton->activeSelf()) << "no search while a result is pending";
+    EXPECT_TRUE(main->obj_TextWaiting->activeSelf());
+    EXPECT_EQ(main->playerMatchPVP->txt_NameBot->text(), botName);
+    EXPECT_NE(main->playerMatchPVP->txt_TimeBot->text().find("Wait"), std::string::npos);
+    EXPECT_EQ(DataManager::Gold(), gold) << "the waiting view grants nothing";
 
     // The game is closed before the opponent "finishes".
     StopApp();
@@ -299,6 +314,54 @@ TEST_F(PvPChallengeRoadTest, ATimeOutOffersTheReviveAndGivingUpShowsTheLostLevel
     ASSERT_TRUE(main) << "back on the menu with the main view open";
     EXPECT_EQ(GameManager::CurrentMode, EGameMode::Classic);
     EXPECT_FALSE(engine::FindObjectOfType<LevelPVPChallengeController>());
+}
+
+// The mode's remote document sets its daily limit.
+class PvPChallengeRemoteTest : public PvPChallengeRoadTest {
+protected:
+    static constexpr const char* kRemotePath = "/remote-config.json";
+
+    void SetUp() override {
+        PvPChallengeRoadTest::SetUp();
+        server.AnswerText("GET", kRemotePath, R"({"cf_pvp_challenge":"{\"maxNumberOfPlaysPerDay\":1}"})");
+        server.Start();
+        previous_ = testnet::TrustByDefault(server);
+        // As the --remote-config option sets it.
+        remote.SetSource(server.Url(kRemotePath));
+        platform::services::RemoteConfig::Install(&remote);
+    }
+    void TearDown() override {
+        StopApp();
+        platform::services::RemoteConfig::Install(nullptr);
+        server.Stop();
+        engine::HttpClient::SetDefaultSettings(previous_);
+    }
+
+    testnet::RecordingHttpsServer server;
+    platform::services::SimulatedRemoteConfig remote;
+    engine::HttpClientSettings previous_;
+};
+
+TEST_F(PvPChallengeRemoteTest, TheRemoteDocumentSetsTheSearchesOfTheDay) {
+    ChallengePlayer(true);
+    int remoteData = 0;
+    StartApp();
+    engine::ScopedSubscription<> done{GameEvent::OnReceiveFirebaseDataDone, [&remoteData] { ++remoteData; }};
+    ASSERT_TRUE(RunThroughSplash());
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return remoteData == 1; }));
+    EXPECT_EQ(server.RequestsTo(kRemotePath).size(), 1u);
+    EXPECT_EQ(ConfigManager::Instance()->GetMaxNumberOfPlaysPerDay(), 1);
+    // The day's first menu offers a bot's challenge; the player declines.
+    engine::Ref<PopupNotifyPVPChallenge> offer(WaitForPopup<PopupNotifyPVPChallenge>(600, 90));
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(engine::ui::Click(offer->btn_NoThanks->gameObject(), kDt));
+    StartPanel* home = Home();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(engine::ui::Click(home->btnPVPChallenge->gameObject(), kDt));
+    engine::Ref<UIMainPVPChallenge> main(WaitForPopup<UIMainPVPChallenge>(300, 30));
+    ASSERT_TRUE(main);
+    EXPECT_NE(main->txt_CoutPlay->text().find("1/1"), std::string::npos) << main->txt_CoutPlay->text();
+    EXPECT_TRUE(main->obj_StarTurn->activeSelf());
 }
 
 } // namespace

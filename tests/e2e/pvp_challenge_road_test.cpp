@@ -40,6 +40,7 @@
 #include "modes/pvp_challenge/UIRevivePVPChallengePopup.h"
 #include "platform/services/SimulatedRemoteConfig.h"
 #include "tests/support/RecordingHttpsServer.h"
+#include "tests/support/ads_world.h"
 #include "tests/support/app_world.h"
 #include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
@@ -278,6 +279,20 @@ TEST_F(PvPChallengeRoadTest, ATimeOutOffersTheReviveAndGivingUpShowsTheLostLevel
     EXPECT_FALSE(revive->reviveTicketButton->gameObject()->activeSelf()) << "tickets cost 0";
     EXPECT_TRUE(revive->listPosition.empty()) << "no gift or keys at stake";
     EXPECT_EQ(GameManager::StateLevelChallenge, 0) << "no level-challenge gift rides on the challenge";
+
+    // An ad that fails to show grants no seconds; the popup stays.
+    {
+        ads_world::AdsWorld ads(engine_, clock, false);
+        ads.Script("gift", ads_world::FailsToShow());
+        ads.Ready(kPlayerLevel);
+        ASSERT_TRUE(engine::ui::Click(revive->reviveAdsButton->gameObject(), kDt));
+        ads.Run(3.0f);
+        ASSERT_FALSE(ads.Shown("gift").empty());
+        EXPECT_NE(ads.Shown("gift").back().find("level_second_chance"), std::string::npos);
+    }
+    EXPECT_TRUE(revive && revive->isShowing()) << "no reward, no revive";
+    EXPECT_FLOAT_EQ(controller->LevelTimer, 0.0f);
+    EXPECT_EQ(DataManager::NumberOutTimeLevel, 0);
 
     // A gold revive: 300 gold for 30 s; the clock gets 0.8 s more, which the
     // player's time does not count.

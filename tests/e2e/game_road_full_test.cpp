@@ -54,7 +54,6 @@
 #include "flow/MainScreenUI.h"
 #include "flow/PlayButton.h"
 #include "flow/ShowPopupController.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/SplashLoadingCtr.h"
 #include "flow/SplashScene.h"
 #include "flow/StartPanel.h"

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "modes/daily/LevelControllerDailyChallenge.h"
+#include "modes/pvp_challenge/LevelPVPChallengeController.h"
 
 namespace autoplay {
 
@@ -46,6 +47,10 @@ std::optional<bool> OutcomeOf(const Controller& controller) {
 std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelController& controller) { return OutcomeOf(controller); }
 
 std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelControllerDailyChallenge& controller) {
+    return OutcomeOf(controller);
+}
+
+std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelPVPChallengeController& controller) {
     return OutcomeOf(controller);
 }
 

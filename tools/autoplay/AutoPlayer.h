@@ -19,6 +19,7 @@
 
 namespace Vornic {
 class LevelControllerDailyChallenge;
+class LevelPVPChallengeController;
 }
 
 namespace engine {
@@ -70,6 +71,8 @@ public:
     static std::optional<bool> LevelOutcome(const Vornic::LevelController& controller);
     // The same for a daily-challenge level.
     static std::optional<bool> LevelOutcome(const Vornic::LevelControllerDailyChallenge& controller);
+    // The same for a PvP-challenge level.
+    static std::optional<bool> LevelOutcome(const Vornic::LevelPVPChallengeController& controller);
 
     // Plays until the level ends, the player is stuck, or maxSeconds pass.
     PlayResult Play(float maxSeconds);

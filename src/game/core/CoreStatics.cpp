@@ -18,6 +18,7 @@ void ResetCoreStatics() {
     DataManager::hasUserDicDataPref = false;
     DataManager::OnAddGold.Clear();
     DataManager::OnAddTicket.Clear();
+    DataManager::OnAddCupPVP.Clear();
     DataManager::OnAddHeart.Clear();
     DataManager::OnItemDataModified.Clear();
     DataManager::PushNewDataOnStart = false;

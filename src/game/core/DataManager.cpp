@@ -361,8 +361,10 @@ void DataManager::AddHeart(int amount, const std::string& where, bool hasAnimati
     OnAddHeart.Raise(old, std::max(0, old + amount), hasAnimation);
 }
 
-void DataManager::AddCupPVP(int amount, const std::string& where, float /*delayUpdateDisplay*/) {
+void DataManager::AddCupPVP(int amount, const std::string& where, float delayUpdateDisplay) {
+    const int old = CUP_PVP();
     GameRes::AddRes(RES_type::CUP_PVP, amount, where, 0);
+    OnAddCupPVP.Raise(old, CUP_PVP(), delayUpdateDisplay);
 }
 
 void DataManager::AddBooster(LogEvent::ReasonItem reason, const std::string& position, EBoosterType type,

@@ -127,6 +127,8 @@ public:
     // Old value, new value, display delay in seconds.
     static inline engine::Event<int, int, float> OnAddGold;
     static inline engine::Event<int, int, float> OnAddTicket;
+    // The cup balance changed: (old, new, display delay in seconds).
+    static inline engine::Event<int, int, float> OnAddCupPVP;
     // Old value, new value, whether the counter animates.
     static inline engine::Event<int, int, bool> OnAddHeart;
     static inline engine::Event<const ItemData&> OnItemDataModified;

@@ -5,7 +5,6 @@
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/SplashLoadingCtr.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/UIRevivePopup.h"
@@ -59,5 +58,4 @@ void ResetFlowStatics() {
     UIWinScreen::grantedReward = 0;
 
     GameFlowLinks::Clear();
-    ShowPopupLinks::Clear();
 }

@@ -481,6 +481,8 @@ void GameManager::PlayPvPChallenge(const std::string& statePlay, Vornic::AbsLeve
     TrailSkin();
     refreshCountAction();
     IsActiveBattlePass = false;
+    // No level-challenge gift rides on a challenge level.
+    StateLevelChallenge = 0;
     controller = InstantiateController(kPathControllerPvPChallenge);
     if (!controller) return;
     setLevelController(controller);

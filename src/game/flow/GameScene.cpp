@@ -108,6 +108,9 @@
 #include "modes/daily/FreeRopeHandleDailyChallenge.h"
 #include "modes/daily/LevelControllerDailyChallenge.h"
 #include "modes/daily/LevelGenerateDailyChallenge.h"
+#include "modes/ModePVPChallengeManager.h"
+#include "modes/NotifyPVPChallengeManager.h"
+#include "modes/pvp_challenge/LevelPVPChallengeController.h"
 #include "mechanics/boosters/Scissors.h"
 #include "mechanics/boosters/Shuffle.h"
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
@@ -373,6 +376,30 @@ void PlaceSocketClient(ServerHub& hub) {
     hub.SetSocket(client);
 }
 
+// The PvP challenge's level controller, as the game manager instantiates it
+// under itself for the mode's level: the classic parts, the rope palette and
+// the scene's board background.
+engine::Prefab PVPChallengeControllerTemplate() {
+    return engine::Prefab{GameManager::kPathControllerPvPChallenge, [](engine::Transform* parent) {
+                              engine::GameObject* level = engine::GameObject::Create("LevelPVPChallengeController", parent);
+                              auto* controller = level->AddComponent<Vornic::LevelPVPChallengeController>();
+                              controller->RootPosition = level->transform();
+                              controller->pinLayer = 1u << GameScene::PinLayer();
+                              GameScene::FillRopePalette(*controller);
+                              const ControllerParts parts = AddParts(level);
+                              controller->handleSelect = parts.input;
+                              controller->levelGenerate = parts.builder;
+                              controller->handleFreeRope = parts.freeRope;
+                              controller->handleShuffle = parts.shuffle;
+                              if (auto* background = engine::FindObjectOfType<Vornic::BackgroundChanger>()) {
+                                  controller->backgroundChanger = background;
+                                  if (background->spriteRenderer)
+                                      parts.shuffle->shuffle->mapRota = background->spriteRenderer->transform()->parent();
+                              }
+                              return level;
+                          }};
+}
+
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::AbsLevelController& controller) {
@@ -440,6 +467,8 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
     Vornic::MapStageTemplates::Register();
     if (!engine::Prefabs::Find(GameManager::kPathControllerDailyChallenge))
         engine::Prefabs::Register(DailyChallengeControllerTemplate());
+    if (!engine::Prefabs::Find(GameManager::kPathControllerPvPChallenge))
+        engine::Prefabs::Register(PVPChallengeControllerTemplate());
 
     engine::GameObject* cameraObject = engine::GameObject::Create("CameraManager", root);
     board.cameras = cameraObject->AddComponent<Vornic::CameraManager>();
@@ -613,6 +642,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
                                   UIDailyChallengeUnlock::Template(), UIDailyChallengeTutorial::Template()})
         if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
+    // The PvP challenge's views and popups.
+    RegisterPVPChallengePopups();
+
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
     engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {kCanvasWidth, kCanvasHeight});
@@ -670,6 +702,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
     BuildingSpawner::PlaceInScene();
     for (const char* name : BuildingSpawner::PopupNames())
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
+    for (const char* name : PVPChallengePopupNames()) game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
     // The timed events' hub over the events it drives, which live beneath it:
@@ -721,6 +754,13 @@ GameScene::Game GameScene::BuildGame(Options options) {
                                  ->AddComponent<BattlePassManager>();
                              engine::GameObject::Create("IAPManager", root->transform())->AddComponent<IAPManager>()
                                  ->holdPopupPack = ui->popupHolder;
+                             // The PvP challenge's manager and its planner of notices and offers.
+                             auto* pvpChallenge = engine::GameObject::Create("ModePVPChallengeManager", root->transform())
+                                                      ->AddComponent<ModePVPChallengeManager>();
+                             pvpChallenge->notifyManager =
+                                 engine::GameObject::Create("NotifyPVPChallengeManager", root->transform())
+                                     ->AddComponent<NotifyPVPChallengeManager>();
+                             pvpChallenge->notifyManager->modePVPChallengeManager = pvpChallenge;
                              engine::GameObject::Create("DailyChallengeManager", root->transform())
                                  ->AddComponent<DailyChallengeManager>()
                                  ->mileStones = DailyChallengeManager::GameMileStones();

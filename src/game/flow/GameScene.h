@@ -144,6 +144,10 @@ public:
     // The gold and ticket mini shops, the heart purchase popup and the
     // win-streak bonus-time popup.
     static void RegisterShopPopups();
+    // The PvP challenge's main view, matching, unlock, result, offer and
+    // revive popups, and their names for the UI manager's table.
+    static void RegisterPVPChallengePopups();
+    static std::vector<const char*> PVPChallengePopupNames();
     // The shop list on a menu page: the daily free gold, the pack cards, the
     // gold cards and the no-ads card, in a list that hands sideways drags to
     // the menu's pager (set by the caller).

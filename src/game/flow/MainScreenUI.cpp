@@ -418,6 +418,17 @@ StartPanel* BuildHome(ui::Node& page) {
         .Text("Daily", kTabFont)
         .Clickless();
     home->btnDailyChallenge = daily.button();
+    // The PvP challenge's entry, below the daily one.
+    ui::Node pvp = ui::Node(slideDaily, "BtnPVPChallenge")
+                       .Rect({0.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
+                             {kPackButtonSize / 2.0f + kSideButtonsMargin,
+                              kSideButtonsTop - kSideButtonsHeight / 2.0f - kPackButtonSize * 1.5f - kPackButtonGap * 4.0f})
+                       .Image("btn_red")
+                       .Button()
+                       .Active(false);
+    ui::Node(pvp, "Icon").Stretch({16, 16, 16, 16}).Image("icon_pvp").Clickless();
+    ui::Node(pvp, "Txt").Rect({0.5f, 0.0f}, {kPackButtonSize + 60.0f, 50.0f}, {0.0f, -20.0f}).Text("PvP", kTabFont).Clickless();
+    home->btnPVPChallenge = pvp.button();
     home->notiDailyChallenge = ui::Node(daily, "Noti")
                                    .Rect({1.0f, 1.0f}, {kTabFont * 1.5f, kTabFont * 1.5f})
                                    .Image("badge_red")

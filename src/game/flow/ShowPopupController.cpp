@@ -23,7 +23,6 @@
 #include "flow/GameController.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/level_challenge/UINotificationLevelChallenge.h"
 #include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
 #include "flow/level_screens/UIWinScreen.h"
@@ -32,7 +31,15 @@
 #include "meta/PopupJoinBattlePass.h"
 #include "modes/DailyChallengeManager.h"
 #include "flow/level_screens/UIDailyChallengeUnlock.h"
+#include "core/audio/AudioManager.h"
 #include "modes/ModePVPChallengeManager.h"
+#include "modes/NotifyPVPChallengeManager.h"
+#include "modes/pvp_challenge/PVPChallengeFalsePopupUI.h"
+#include "modes/pvp_challenge/PVPChallengeWinPopupUI.h"
+#include "modes/pvp_challenge/PopupNotifyPVPChallenge.h"
+#include "modes/pvp_challenge/UIPVPChallengeModeUnlock.h"
+#include "online/DataUser.h"
+#include "online/UserManager.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
 #include "shop/ComIAP_ControlPack.h"
@@ -43,7 +50,6 @@
 
 using engine::PlayerPrefs;
 using master::PackType;
-using Links = ShowPopupLinks;
 
 namespace {
 
@@ -216,8 +222,13 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
     // So does a newly unlocked PvP challenge.
     const int pvpUnlock = config->GetLevelUnLockFeature(EFeature::PVPChallenge);
     if (pvpUnlock >= 1 && ModePVPChallengeManager::CountUserPlayModePVPChallengeTutorial() == 0 && level >= pvpUnlock) {
-        if (Links::pvpChallengeSetUpNotify) Links::pvpChallengeSetUpNotify();
-        if (Links::showPVPChallengeModeUnlock) Links::showPVPChallengeModeUnlock();
+        if (ModePVPChallengeManager* pvp = engine::FindObjectOfType<ModePVPChallengeManager>())
+            pvp->SetUpNotify();
+        else
+            engine::Log::Warning("ShowPopupController: no PvP-challenge manager; no notices are planned");
+        UIManager* ui = engine::FindObjectOfType<UIManager>();
+        if (!ui || !ui->ShowPopup<UIPVPChallengeModeUnlock>())
+            engine::Log::Warning("ShowPopupController: the PvP challenge's unlock popup is not loaded");
         return;
     }
 
@@ -230,6 +241,8 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
         });
     });
     listAction.push_back(ClaimRewardJourney);
+    // A due challenge result or a bot's offer, before any step that ends the sequence.
+    listAction.push_back(onShowNotifyPVPChallenge);
 
     std::optional<Vornic::DB_LevelChallenge> challenge;
     int lookAhead = 0;
@@ -490,4 +503,48 @@ void ShowPopupController::Reset() {
     listAction.clear();
     listPopupShown.clear();
     isShowNewDay = false;
+}
+
+// --- The PvP challenge's result or offer -------------------------------------------------
+
+void ShowPopupController::onShowNotifyPVPChallenge() {
+    ConfigManager* config = ConfigManager::Instance();
+    ModePVPChallengeManager* pvp = engine::FindObjectOfType<ModePVPChallengeManager>();
+    UIManager* ui = engine::FindObjectOfType<UIManager>();
+    if (!pvp || !ui || !config->ISActiveModePVPChallenge() ||
+        DataManager::Level() < config->GetLevelUnLockModePVPChallenge() ||
+        ModePVPChallengeManager::CountUserPlayModePVPChallengeTutorial() < 1) {
+        showAction();
+        return;
+    }
+    float player = 0.0f;
+    float bot = 0.0f;
+    bool win = false;
+    if (ModePVPChallengeManager::IsShowPopupWin(player, bot, win)) {
+        if (win) {
+            if (PVPChallengeWinPopupUI* popup = ui->ShowPopup<PVPChallengeWinPopupUI>(showAction)) {
+                AudioManager::Instance()->PlayOneShot(std::string_view(pvp->SFX_Complete));
+                popup->ShowUIWin(player, bot, true);
+                return;
+            }
+        } else if (PVPChallengeFalsePopupUI* popup = ui->ShowPopup<PVPChallengeFalsePopupUI>(showAction)) {
+            AudioManager::Instance()->PlayOneShot(std::string_view(pvp->SFX_Lose));
+            popup->ShowLoseInWin(player, bot);
+            return;
+        }
+        engine::Log::Warning("ShowPopupController: the PvP challenge's result popup is not loaded");
+        showAction();
+        return;
+    }
+    NotifyPVPChallengeManager* notify = pvp->notifyManager.get();
+    if (notify && notify->CheckShowNotify()) {
+        UserManager* users = GameManager::Instance()->GetManagerComponent<UserManager>();
+        std::vector<std::shared_ptr<DataUser>> bots = users ? users->genUserEvent(1) : std::vector<std::shared_ptr<DataUser>>{};
+        if (PopupNotifyPVPChallenge* offer = ui->ShowPopup<PopupNotifyPVPChallenge>(showAction)) {
+            offer->ShowPopupChallengeBot(bots.empty() ? nullptr : bots.front());
+            return;
+        }
+        engine::Log::Warning("ShowPopupController: the PvP challenge's offer is not loaded");
+    }
+    showAction();
 }

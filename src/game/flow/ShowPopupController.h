@@ -109,6 +109,9 @@ public:
     static void OnNext();
     // The journey step of the menu sequence.
     static void ClaimRewardJourney();
+    // The PvP challenge's step of the menu sequence: a due result (the win or
+    // lose popup), else a bot's offer when one may be shown, else the next step.
+    static void onShowNotifyPVPChallenge();
 
     // The remove-ads level list ("cf_level_show_pack_ads") names the level:
     // the text is split on commas and each entry, spaces trimmed, compared as

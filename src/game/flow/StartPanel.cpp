@@ -20,6 +20,7 @@
 #include "core/EFeature.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/UIDailyChallengePopup.h"
+#include "modes/pvp_challenge/UIMainPVPChallenge.h"
 #include "ui/UIManager.h"
 
 void StartPanel::Initialize(MainScreenUI* screen) {
@@ -40,6 +41,11 @@ void StartPanel::Initialize(MainScreenUI* screen) {
             if (StartPanel* page = self.get()) page->DailyChallenge();
         });
     SetDailyChallengeButton();
+    if (engine::Button* pvp = btnPVPChallenge.get())
+        pvp->onClick.AddListener([self] {
+            if (StartPanel* page = self.get()) page->PVPGameButton();
+        });
+    SetPVPChallengeButton();
 
     listAnchordRectBtnLR.clear();
     for (const engine::Ref<engine::RectTransform>& side : _listRectBtnLR)
@@ -67,6 +73,7 @@ std::uint8_t StartPanel::DifficultyOfLevel(int level) {
 void StartPanel::Active() {
     MenuTabPanel::Active();
     SetDailyChallengeButton();
+    SetPVPChallengeButton();
     // The home page keeps the banner at the bottom of the screen.
     AdsHelperWrapper::SetBannerShowState(true, kBannerPlacement);
 }
@@ -154,4 +161,18 @@ void StartPanel::OnDestroy() {
     EventJourney::JourneyManager::OnChangeBG.Unsubscribe(changeBG_);
     changeBG_ = engine::kNoEventToken;
     if (_imgJourneyBG) _imgJourneyBG->set_sprite(engine::Sprite{});
+}
+
+void StartPanel::PVPGameButton() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->ShowPopup<UIMainPVPChallenge>())
+        engine::Log::Warning("StartPanel: the PvP challenge's main view is not loaded");
+}
+
+void StartPanel::SetPVPChallengeButton() {
+    engine::Button* button = btnPVPChallenge.get();
+    if (!button) return;
+    ConfigManager* config = ConfigManager::Instance();
+    button->gameObject()->SetActive(config->ISActiveModePVPChallenge() &&
+                                    DataManager::Level() >= config->GetLevelUnLockModePVPChallenge());
 }

@@ -43,6 +43,8 @@ public:
     engine::Ref<engine::Button> btnDailyChallenge;
     engine::Ref<engine::GameObject> notiDailyChallenge;
     engine::Ref<engine::Image> _imgJourneyBG;
+    // The PvP challenge's entry, shown while the mode is on and unlocked.
+    engine::Ref<engine::Button> btnPVPChallenge;
 
     // Where the side buttons stood when the page was initialised.
     std::vector<glm::vec2> listAnchordRectBtnLR;
@@ -68,6 +70,9 @@ public:
     void SetDailyChallengeButton();
     void CheckDailyChallenge() {}
     void CheckPVPChallengeUnLock() {}
+    // The PvP challenge's main view.
+    void PVPGameButton();
+    void SetPVPChallengeButton();
 
     // The difficulty the play button shows for level: the special one when
     // the level's configuration row says so, else the player's level rule.

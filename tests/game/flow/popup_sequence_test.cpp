@@ -30,7 +30,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/level_challenge/UINotificationLevelChallenge.h"
 #include "flow/level_challenge/UIReceiveGiftLevelChallenge.h"
 #include "flow/level_screens/UIDailyChallengeUnlock.h"
@@ -45,6 +44,7 @@
 #include "meta/BattlePassManager.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/ModePVPChallengeManager.h"
+#include "modes/pvp_challenge/UIPVPChallengeModeUnlock.h"
 #include "sdk/GameRes.h"
 #include "sdk/TrackingController.h"
 #include "shop/AbsIAPManager.h"
@@ -56,7 +56,6 @@
 
 using master::PackType;
 using C = ShowPopupController;
-using Links = ShowPopupLinks;
 
 namespace {
 
@@ -310,29 +309,30 @@ TEST_F(PopupSequenceTest, ANewlyUnlockedChallengeShowsOnlyItsIntroduction) {
     ConfigManager::CF_LevelUnlockDailyChallenge(10);
     ConfigManager::CF_LevelUnlockModePVPChallenge(10);
     engine::ui::Node canvas = engine::ui::Canvas("UICanvas", {1080.0f, 1920.0f});
-    ChallengePopups(canvas, {UIDailyChallengeUnlock::Template()});
-    std::vector<std::string> calls;
-    Links::pvpChallengeSetUpNotify = [&] { calls.push_back("SetUpNotify"); };
-    Links::showPVPChallengeModeUnlock = [&] { calls.push_back("PvPUnlock"); };
+    ChallengePopups(canvas, {UIDailyChallengeUnlock::Template(), UIPVPChallengeModeUnlock::Template()});
+    auto pvpUnlockShowing = [] {
+        auto* popup = engine::FindObjectOfType<UIPVPChallengeModeUnlock>();
+        return popup && popup->isShowing();
+    };
 
     C::OnBackToMenu(StateBackToMenu::QuitGame);
     engine::Ref<UIDailyChallengeUnlock> unlock(engine::FindObjectOfType<UIDailyChallengeUnlock>());
     EXPECT_TRUE(unlock && unlock->isShowing()) << "the daily challenge's unlock popup shows";
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(pvpUnlockShowing());
     EXPECT_EQ(DailyChallengeManager::Status(), DailyChallengeManager::kStatusUnlockShown);
     EXPECT_TRUE(opened.empty());
+    unlock->Hide();
 
     // Next return: the PvP challenge's turn.
-    calls.clear();
     C::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_EQ(calls, (std::vector<std::string>{"SetUpNotify", "PvPUnlock"}));
+    EXPECT_TRUE(pvpUnlockShowing());
     EXPECT_TRUE(opened.empty());
+    engine::FindObjectOfType<UIPVPChallengeModeUnlock>()->Hide();
 
     // Both introduced: the usual sequence.
-    calls.clear();
     ModePVPChallengeManager::CountUserPlayModePVPChallengeTutorial(1);
     C::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(pvpUnlockShowing());
     EXPECT_EQ(opened, (std::vector<std::string>{"Golden 1"}));
 }
 

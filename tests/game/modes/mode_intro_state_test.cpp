@@ -17,7 +17,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "flow/GameManager.h"
 #include "flow/ShowPopupController.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "flow/level_screens/UIDailyChallengeUnlock.h"
 #include "engine/assets/AssetReference.h"
@@ -28,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "modes/DailyChallengeManager.h"
 #include "modes/ModePVPChallengeManager.h"
+#include "modes/pvp_challenge/UIPVPChallengeModeUnlock.h"
 #include "tests/support/LevelWorld.h"
 
 namespace {
@@ -55,11 +55,12 @@ protected:
         auto* ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         ui->popupHolder = popups.rect();
         ui->canvas = canvas.Get<engine::Canvas>();
-        engine::Prefab unlock = UIDailyChallengeUnlock::Template();
-        ui->PopupRefs.push_back({unlock.name, engine::AssetReference(unlock.name), true, {}});
-        engine::Prefabs::Register(std::move(unlock));
+        for (engine::Prefab unlock : {UIDailyChallengeUnlock::Template(), UIPVPChallengeModeUnlock::Template()}) {
+            ui->PopupRefs.push_back({unlock.name, engine::AssetReference(unlock.name), true, {}});
+            engine::Prefabs::Register(std::move(unlock));
+        }
         ui->Initialize();
-        ui->PreloadHandlePopup({"UIDailyChallengeUnlock"});
+        ui->PreloadHandlePopup({"UIDailyChallengeUnlock", "UIPVPChallengeModeUnlock"});
         engine_.Step(1.0f / 60.0f);
     }
     static bool UnlockShowing() {
@@ -118,15 +119,19 @@ TEST_F(ModeIntroStateTest, TheMenuSequenceIntroducesTheDailyChallengeOnceAndKeep
     // A PvP challenge unlocked but never searched for is introduced next;
     // after the first search it is not.
     ConfigManager::CF_LevelUnlockModePVPChallenge(10);
-    ShowPopupLinks::showPVPChallengeModeUnlock = [&shown] { shown.push_back("PvPUnlock"); };
+    auto pvpUnlockShowing = [] {
+        auto* popup = engine::FindObjectOfType<UIPVPChallengeModeUnlock>();
+        return popup && popup->isShowing();
+    };
     HoldBackGold();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_EQ(shown, (std::vector<std::string>{"PvPUnlock"}));
+    EXPECT_TRUE(pvpUnlockShowing());
     EXPECT_FALSE(GoldReleased());
+    engine::FindObjectOfType<UIPVPChallengeModeUnlock>()->Hide();
+    engine_.Step(1.0f / 60.0f);
     ModePVPChallengeManager::CountUserPlayModePVPChallengeTutorial(1);
-    shown.clear();
     ShowPopupController::OnBackToMenu(StateBackToMenu::QuitGame);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(pvpUnlockShowing());
     EXPECT_TRUE(GoldReleased());
 }
 

@@ -31,7 +31,6 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameScene.h"
-#include "flow/ShowPopupLinks.h"
 #include "flow/level_screens/PopupBreakAds.h"
 #include "flow/level_screens/PopupTransitionOnStartGame.h"
 #include "flow/level_screens/UIBonusTimeFree.h"

@@ -39,6 +39,8 @@
 
 namespace engine {
 
+struct SpriteDrawing;
+
 class Camera;
 class Component;
 class DrawList;
@@ -95,6 +97,9 @@ private:
         glm::vec2 b{0.0f};
         float halfWidth = 0.0f;
         bool disc = false;
+        // The sprite has a drawing (shown over its box when it lies square
+        // to the screen).
+        const SpriteDrawing* drawing = nullptr;
         SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
         glm::vec4 color{1.0f};
     };
@@ -133,6 +138,8 @@ private:
     // The outline on the screen of a sprite sheet (or disc) laid on the
     // component's object; false when a corner lies behind the near plane.
     bool SpriteOutline(const Component& source, bool disc, ConvexPolygon& out) const;
+    // The sprite's drawing over its box (points_); false when it cannot be.
+    bool EmitPicture(const Item& item);
     // Draws the sprite outline in points_ cut by the masks that reach it.
     void EmitMasked(const Item& item);
 

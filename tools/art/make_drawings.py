@@ -1016,6 +1016,13 @@ def clamp_bar():
     return svg(w, h, body), (w, h), None, P["Metal"]
 
 
+def clamp_bar_turned():
+    """The key clamp a quarter turned, for a clamp lying down the screen."""
+    picture, (w, h), _, colour = clamp_bar()
+    inner = picture.split(">", 1)[1].rsplit("</svg>", 1)[0]
+    return svg(h, w, '<g transform="translate(%d 0) rotate(90)">%s</g>' % (h, inner)), (h, w), None, colour
+
+
 def trophy_picture():
     return svg(128, 128, trophy(P["Accent"]) + poly(star_points(64, 44, 16, 7), "#ffffff")), (128, 128), None, P["Accent"]
 
@@ -1041,6 +1048,7 @@ SINGLE_PICTURES = {
     "art_finish_rays": finish_rays,
     "ribbon_vip": vip_ribbon,
     "clamp_key": clamp_bar,
+    "clamp_key_turned": clamp_bar_turned,
     "ribbon_no_ads": no_ads_ribbon,
     "NoAds": no_ads_mark,
     "icon_no_ads": no_ads_mark,

@@ -162,6 +162,9 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
         // backgrounds keep their plain colour.
         const SpriteDrawing* drawing = look.drawn ? FindSpriteDrawing(sprite->sprite) : nullptr;
         item.drawing = drawing && !drawing->sliced() ? drawing : nullptr;
+        item.turned = item.drawing ? FindSpriteDrawing(TurnedName(sprite->sprite)) : nullptr;
+        // A drawing carries its own colours: only the sprite's colour tints it.
+        if (item.drawing) item.pictureColor = sprite->color;
         item.maskInteraction = sprite->maskInteraction;
         items_.push_back(item);
     }
@@ -319,10 +322,13 @@ void WorldPass::Emit(const Item& item) {
 }
 
 bool WorldPass::EmitPicture(const Item& item) {
-    // Only a sprite whose box lies square to the screen (a sprite flat on
-    // the board seen from above) shows its drawing; a turned one keeps its
-    // plain shape.
+    // Only a sprite whose box lies square to the screen with its own width
+    // across it (a sprite flat on the board seen from above, not turned)
+    // shows its drawing; a turned one keeps its plain shape.
     if (points_.size() != 4) return false;
+    const bool across = std::abs(points_[1].y - points_[0].y) < kSquarePixels;
+    const bool turned = std::abs(points_[1].x - points_[0].x) < kSquarePixels;
+    if (!across && !(turned && item.turned)) return false;
     glm::vec2 lo = points_[0];
     glm::vec2 hi = points_[0];
     for (const glm::vec2& p : points_) {
@@ -334,12 +340,17 @@ bool WorldPass::EmitPicture(const Item& item) {
         const bool onY = std::abs(p.y - lo.y) < kSquarePixels || std::abs(p.y - hi.y) < kSquarePixels;
         if (!onX || !onY) return false;
     }
-    const SpriteDrawing& drawing = *item.drawing;
+    const SpriteDrawing& drawing = across ? *item.drawing : *item.turned;
     if (drawing.size.x <= 0.0f || drawing.size.y <= 0.0f || hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
     const auto& sprite = static_cast<const SpriteRenderer&>(*item.source);
     const float scale = std::max((hi.x - lo.x) / drawing.size.x, (hi.y - lo.y) / drawing.size.y);
-    out_->AddPicture(sprite.sprite, scale, lo, hi, item.color);
+    out_->AddPicture(across ? sprite.sprite : TurnedName(sprite.sprite), scale, lo, hi, item.pictureColor);
     return true;
+}
+
+const std::string& WorldPass::TurnedName(const std::string& sprite) {
+    turnedName_.assign(sprite).append("_turned");
+    return turnedName_;
 }
 
 bool WorldPass::SpriteOutline(const Component& source, bool disc, ConvexPolygon& out) const {

@@ -26,6 +26,7 @@
 // convex pieces inside them or outside them (ConvexClip).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -100,6 +101,11 @@ private:
         // The sprite has a drawing (shown over its box when it lies square
         // to the screen).
         const SpriteDrawing* drawing = nullptr;
+        // Its drawing a quarter turned ("<sprite>_turned"), for a sprite
+        // lying across the screen; null when it has none.
+        const SpriteDrawing* turned = nullptr;
+        // The tint of its drawing.
+        glm::vec4 pictureColor{1.0f};
         SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
         glm::vec4 color{1.0f};
     };
@@ -140,6 +146,9 @@ private:
     bool SpriteOutline(const Component& source, bool disc, ConvexPolygon& out) const;
     // The sprite's drawing over its box (points_); false when it cannot be.
     bool EmitPicture(const Item& item);
+    // "<sprite>_turned" in a buffer kept from frame to frame.
+    const std::string& TurnedName(const std::string& sprite);
+    std::string turnedName_;
     // Draws the sprite outline in points_ cut by the masks that reach it.
     void EmitMasked(const Item& item);
 

@@ -2,8 +2,8 @@
 // each screen saved as a picture: the splash with the game's name drawn, the
 // collection's topic covers and a topic popup's cards (each its topic's art
 // and its own number), the daily challenge's lesson picture, the new-booster
-// popup showing the booster it presents (the scissors and the freeze differ)
-// and a level's locked hole with its lock. A drawn box shows many colours
+// popup showing the booster it presents (the scissors and the freeze differ),
+// the premium pass's popup and a level's locked hole with its lock. A drawn box shows many colours
 // where a placeholder shows one.
 
 #include <gtest/gtest.h>
@@ -44,6 +44,7 @@
 #include "flow/level_screens/UIDailyChallengeTutorial.h"
 #include "core/EBoosterType.h"
 #include "mechanics/tutorials/UITutorialBoosterPopup.h"
+#include "meta/UIUnlockBattlePass.h"
 #include "tests/support/app_world.h"
 #include "tests/support/golden_join.h"
 #include "tests/support/pack_offers.h"
@@ -223,6 +224,12 @@ TEST_F(ArtScreensRoadTest, TheDailyLessonAndTheNewBoosterPopupsShowTheirOwnPictu
     const glm::vec3 apart = means[0] - means[1];
     EXPECT_GT(std::sqrt(apart.x * apart.x + apart.y * apart.y + apart.z * apart.z), 30.0f)
         << "the scissors and the freeze show one picture";
+
+    // The premium pass's popup carries its picture.
+    engine::Ref<UIUnlockBattlePass> pass = ui->ShowPopup<UIUnlockBattlePass>();
+    ASSERT_TRUE(pass);
+    engine_.RunFrames(40, kDt);
+    ExpectDrawn(Shot("art_battle_pass_popup"), FindChild(pass->gameObject(), "Art"), "the pass's picture");
 }
 
 TEST_F(ArtScreensRoadTest, ALockedHoleShowsItsLockDrawn) {

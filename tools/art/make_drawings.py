@@ -1023,6 +1023,26 @@ def clamp_bar_turned():
     return svg(h, w, '<g transform="translate(%d 0) rotate(90)">%s</g>' % (h, inner)), (h, w), None, colour
 
 
+def pass_art():
+    """The battle pass: its premium crown over the chest its tiers fill."""
+    crown = poly([(30, 40), (30, 6), (48, 22), (64, 0), (80, 22), (98, 6), (98, 40)], P["Accent"],
+                 ' stroke="%s" stroke-width="3" stroke-linejoin="round"' % P["AccentDark"])
+    body = ('<g transform="translate(0 28) scale(0.78) translate(18 10)">%s</g>' % chest(P["ButtonPurple"]) +
+            crown + circle(64, 26, 5, P["ButtonRed"]) + circle(42, 30, 4, P["Ticket"]) + circle(86, 30, 4, P["Ticket"]) +
+            '<g transform="translate(84 74) scale(0.3)">%s</g>' % key(P["Accent"]))
+    return svg(128, 128, body), (128, 128), None, P["ButtonPurple"]
+
+
+def vip_art():
+    """The VIP membership: a jewelled crown on a gold medal."""
+    crown = poly([(28, 86), (28, 40), (46, 60), (64, 30), (82, 60), (100, 40), (100, 86)], P["ButtonPurple"],
+                 ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % shade(P["ButtonPurple"], 0.6))
+    body = (on_disc(P["Accent"], crown + rrect(26, 84, 76, 14, 5, shade(P["ButtonPurple"], 0.7)) +
+                    circle(64, 70, 8, P["Ticket"]) + circle(42, 76, 5, P["ButtonRed"]) + circle(86, 76, 5, P["ButtonRed"])) +
+            poly(star_points(104, 22, 14, 6), "#ffffff"))
+    return svg(128, 128, body), (128, 128), None, P["Accent"]
+
+
 def trophy_picture():
     return svg(128, 128, trophy(P["Accent"]) + poly(star_points(64, 44, 16, 7), "#ffffff")), (128, 128), None, P["Accent"]
 
@@ -1047,13 +1067,15 @@ SINGLE_PICTURES = {
     "WinTrophy": trophy_picture,
     "art_finish_rays": finish_rays,
     "ribbon_vip": vip_ribbon,
+    "art_vip": vip_art,
+    "art_battle_pass": pass_art,
     "clamp_key": clamp_bar,
     "clamp_key_turned": clamp_bar_turned,
     "ribbon_no_ads": no_ads_ribbon,
     "NoAds": no_ads_mark,
-    "icon_no_ads": no_ads_mark,
     "btn_pack_booster": booster_pack,
-    "icon_booster_pack": booster_pack,
+    # The boosters as one resource: the box of all four.
+    "icon_booster": booster_pack,
 }
 
 

@@ -309,12 +309,18 @@ engine::Prefab PackWeekendTemplate() {
 engine::Prefab PackNoAds24hTemplate() { return PopupTemplate<PackNoAds24h>(NoAdsFigure<PackNoAds24h>); }
 engine::Prefab PackNoAdsFullTemplate() { return PopupTemplate<PackNoAdsFull>(NoAdsFigure<PackNoAdsFull>); }
 
+constexpr float kSubArtSize = 180.0f;
+constexpr float kSubArtY = -650.0f;
+
 engine::Prefab SubPackTemplate() {
     return engine::Prefab{"SubPack", [](engine::Transform* parent) {
                               ui::Node root(parent, "SubPack");
                               auto* pack = root.go()->AddComponent<SubPack>();
                               ui::Node body = PackPanel(root, *pack);
                               pack->packs.push_back(OptionSlot(body, kPackOptionY + 120.0f));
+                              // The membership's picture between the counter and the option.
+                              ui::Node art = ui::Node(body, "ImgVip").Rect({0.5f, 1.0f}, {kSubArtSize, kSubArtSize}, {0.0f, kSubArtY}).Image("art_vip");
+                              PackClickless(art);
                               ui::Node policy = ui::Node(body, "BtnPolicy").Rect({0.0f, 0.0f}, {400.0f, 70.0f}, {240.0f, 60.0f}).Button();
                              PackLabel(policy, "Txt", {0.5f, 0.5f}, {400.0f, 70.0f}, {}, "Privacy policy", kPackLinkFont);
                               pack->btnPolicy = policy.button();

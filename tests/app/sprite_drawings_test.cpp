@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "core/DB_SpriteResourceSO.h"
+#include "core/DataManager.h"
+#include "core/ItemObjectSO.h"
+#include "economy/CollectionItemContainerSO.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Find.h"
@@ -72,6 +75,33 @@ TEST_F(SpriteDrawingsTest, EverySpriteNameTheGameUsesHasADrawing) {
     // builds (made under an inactive holder, so nothing of theirs runs).
     for (engine::Image* image : engine::FindObjectsOfType<engine::Image>(true))
         if (!image->activeSprite().IsEmpty()) names.insert(image->activeSprite().name);
+    // The animated pictures of the loaded scenes (the tutorial hand, the
+    // chests and clocks), drawn by their skeletons' names.
+    for (engine::SkeletonGraphic* skeleton : engine::FindObjectsOfType<engine::SkeletonGraphic>(true))
+        if (!skeleton->skeletonDataName.empty()) names.insert(skeleton->skeletonDataName);
+    // The pictures the game's tables name: every skin, avatar and booster
+    // of the item tables, every topic and card of the collection.
+    const DataManager* data = engine::FindObjectOfType<DataManager>();
+    ASSERT_NE(data, nullptr);
+    std::size_t tableNames = 0;
+    for (const auto& items : {data->itemObjectContainer, data->avatarContainer, data->pinObjectContainer,
+                              data->ropeMaterialContainer, data->backGroundContainer})
+        if (items)
+            for (const auto& item : items->container)
+                if (item && !item->icon.IsEmpty()) {
+                    names.insert(item->icon.name);
+                    ++tableNames;
+                }
+    ASSERT_NE(data->collectionItemContainer, nullptr);
+    for (const CollectionTopicData& topic : data->collectionItemContainer->collectionTopicDatas) {
+        names.insert(topic.collectionTopicSprite.name);
+        ++tableNames;
+    }
+    for (const CollectionCardData& card : data->collectionItemContainer->collectionCardDatas) {
+        names.insert(card.cardSprite.name);
+        ++tableNames;
+    }
+    EXPECT_GT(tableNames, 100u) << "the item and collection tables were read";
     engine::GameObject* holder = engine::GameObject::Create("TemplateHolder");
     holder->SetActive(false);
     for (const std::string& name : engine::Prefabs::Names())

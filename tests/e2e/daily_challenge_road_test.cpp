@@ -18,6 +18,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/SpriteDrawings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
@@ -192,6 +194,14 @@ TEST_F(DailyChallengeRoadTest, AWonDayGrantsItsGoldReturnsOnceToTheCalendarAndSt
         EXPECT_EQ(DataManager::Gold(), gold + UIDailyChallengeFinishScreen::kReward);
         engine_.RunFrames(30, kDt);
         if (!c.doubled) Shot("daily_finish");
+        // The finish screen's trophy, face and rays are drawings.
+        for (const char* art : {"Rays", "SkeletonGraphic", "Emojis"}) {
+            const engine::Transform* found = finish->transform()->Find(art);
+            ASSERT_NE(found, nullptr) << art;
+            const auto* image = found->gameObject()->GetComponent<engine::Image>();
+            ASSERT_NE(image, nullptr) << art;
+            EXPECT_NE(engine::FindSpriteDrawing(image->sprite().name), nullptr) << art;
+        }
         const int rewardAds = DataManager::CountAdsRewardWin();
         int calendarShows = 0;
         engine::ScopedSubscription<PopupUI*> shows(PopupUI::OnShow, [&calendarShows](PopupUI* popup) {

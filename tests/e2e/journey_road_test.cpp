@@ -14,6 +14,7 @@
 #include "core/DataManager.h"
 #include "economy/UIReceiveGift.h"
 #include "engine/device/Screen.h"
+#include "engine/render/SpriteDrawings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTestDriver.h"
 #include "events/JourneyManager.h"
@@ -104,6 +105,10 @@ TEST_F(JourneyRoadTest, AWinClaimsAMilestoneAndTheNextPutsOnABackgroundThatIsKep
     EXPECT_LT(journey->LevelVisualCache(), 2) << "mid-fill";
     const int gold = DataManager::Gold();
     EXPECT_GT(std::filesystem::file_size(Shot("journey_tab_mid_fill")), 2000u);
+    // The player rides the fill: their own avatar, drawn.
+    ASSERT_TRUE(tab->_imgAvatar);
+    EXPECT_EQ(tab->_imgAvatar->sprite().name, "avatar_1") << "the default avatar's icon";
+    EXPECT_NE(engine::FindSpriteDrawing(tab->_imgAvatar->sprite().name), nullptr);
 
     // The reached milestone is claimed in the gift popup; the sequence goes on.
     UIReceiveGift* gift = WaitForPopup<UIReceiveGift>();

@@ -203,15 +203,21 @@ TEST_F(KeyDoorPlayTest, TheBoardWithAKeyAndItsClampIsDrawn) {
         const glm::vec3 s = board_.camera->WorldToScreenPoint(world);
         return renderer.PixelAt(static_cast<int>(s.x), kHeight - static_cast<int>(s.y));
     };
-    // The golden key over its rope, the grey clamp bar over the rope it holds.
+    // The golden key over its rope; over the rope it holds, the clamp's
+    // drawing: a metal band (towards its ends) with its keyhole's gold plate
+    // beside the middle.
     KeyObject* key = keyRope->GetKeyItem();
     const SDL_Color gold = pixel(key->key->position());
     EXPECT_GT(gold.r, 200);
     EXPECT_GT(gold.g, 150);
     EXPECT_LT(gold.b, 100);
-    const SDL_Color bar = pixel(key->clampObject->transform()->position() + glm::vec3(0.0f, 0.5f, 0.0f));
-    EXPECT_NEAR(bar.r, 89, 12);
-    EXPECT_NEAR(bar.b, 115, 12);
+    const engine::Transform* clamp = key->clampObject->transform();
+    const SDL_Color band = pixel(clamp->TransformPoint(glm::vec3(0.3f, 0.5f, 0.0f)));
+    EXPECT_NEAR(band.r, 142, 16);
+    EXPECT_NEAR(band.b, 170, 16);
+    const SDL_Color plate = pixel(clamp->TransformPoint(glm::vec3(0.07f, 0.5f, 0.0f)));
+    EXPECT_GT(plate.r, 180);
+    EXPECT_LT(plate.b, 120);
 }
 
 TEST_F(KeyDoorPlayTest, KnotsOfTheSpecialPinSkinPlayTheirIdleRounds) {

@@ -13,10 +13,13 @@
 #include "board/controllers/LevelController.h"
 #include "core/DataManager.h"
 #include "economy/CollectionPanel.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Find.h"
 #include "engine/device/Screen.h"
+#include "engine/render/SpriteDrawings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FindChild.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
@@ -117,6 +120,15 @@ TEST_F(MenuBarRoadTest, TheMenuShowsBothBalancesGoldLeadsToTheShopAndAFeatureBut
         300, kDt);
     ASSERT_NE(offer, nullptr) << "the button opens its offer";
     EXPECT_EQ(offer->TypePackage(), master::PackType::RemoveAdsFull24h);
+    // Its figure is the struck-out ad screen and its no-ads badge a ribbon,
+    // both drawn.
+    engine_.RunFrames(40, kDt);
+    Shot("no_ads_offer");
+    ASSERT_TRUE(offer->_skeletonNoAds);
+    EXPECT_NE(engine::FindSpriteDrawing(offer->_skeletonNoAds->skeletonDataName), nullptr);
+    const auto* ribbon = offer->packs[0].objRemoveAds->GetComponent<engine::Image>();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_NE(engine::FindSpriteDrawing(ribbon->sprite().name), nullptr) << ribbon->sprite().name;
 }
 
 TEST_F(MenuBarRoadTest, InALevelTheBoosterPopupsGoldOpensTheGoldMiniShopAndItsCloseRereadsTheBalances) {

@@ -22,6 +22,8 @@
 #include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteDrawings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameScene.h"
@@ -150,6 +152,12 @@ TEST_F(PackOffersRoadTest, TheMenuOpensTheOffersOfTheGameStartOneAfterAnother) {
     ASSERT_NE(sub, nullptr) << "the subscription follows";
     EXPECT_EQ(sub->packs[0].txtPrice->text(), "$6.99");
     EXPECT_EQ(sub->txtTitle->text(), "VIP MEMBERSHIP");
+    // The membership shows its picture on its panel.
+    engine_.RunFrames(30, kDt);
+    EXPECT_GT(std::filesystem::file_size(Shot("vip_offer")), 2000u);
+    const engine::Transform* art = sub->transform()->Find("PopupRect/ImgVip");
+    ASSERT_NE(art, nullptr);
+    EXPECT_NE(engine::FindSpriteDrawing(art->gameObject()->GetComponent<engine::Image>()->sprite().name), nullptr);
     ASSERT_TRUE(engine::ui::Click(sub->btnClose->gameObject(), kDt));
     engine_.RunFrames(120, kDt);
     EXPECT_TRUE(pack_offers::Open().empty());

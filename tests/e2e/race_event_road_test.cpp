@@ -166,6 +166,9 @@ TEST_F(RaceRoadTest, JoinedRacersMoveWithWinsAndATopThreeFinishPaysThePrize) {
     ASSERT_EQ(panel->raceObjList.size(), 5u);
     for (RaceObj* marker : panel->raceObjList) EXPECT_TRUE(marker->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->raceObjList[2]->txtName->text(), "You");
+    // Every racer, the player too, shows a drawn avatar.
+    for (RaceObj* marker : panel->raceObjList)
+        EXPECT_NE(engine::FindSpriteDrawing(marker->avatar->sprite().name), nullptr) << marker->avatar->sprite().name;
     EXPECT_EQ(panel->txtTime->text(), "04H 00M");
     EXPECT_GT(std::filesystem::file_size(Shot("race_panel_five_racers")), 2000u);
     // The three prizes' buttons are the medals themselves, drawn whole.

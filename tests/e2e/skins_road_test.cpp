@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@
 #include "engine/device/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShownColor.h"
+#include "engine/render/SpriteDrawings.h"
 #include "engine/render/WorldPass.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
@@ -164,6 +167,18 @@ TEST_F(SkinsRoadTest, GoldSkinsBoughtByTapsAreWornByTheNextLevelAndKeptAcrossARe
     EXPECT_EQ(skins->coinTxt->color(), CollectionPanel::kAffordable);
     EXPECT_TRUE(star->selectObj->activeSelf());
     EXPECT_GT(std::filesystem::file_size(Shot("skins_tab")), 2000u);
+    // The detail area names the skin from its table; every cell shows its
+    // own drawn tile.
+    EXPECT_EQ(skins->rareTxt->text(), "Star");
+    for (const auto* list : {&skins->listSkinRope, &skins->listSkinPin, &skins->listBackground}) {
+        std::set<std::string> tiles;
+        for (const engine::Ref<ItemButton>& cell : *list) {
+            const std::string tile = cell->itemImg->sprite().name;
+            EXPECT_NE(engine::FindSpriteDrawing(tile), nullptr) << tile;
+            tiles.insert(tile);
+        }
+        EXPECT_EQ(tiles.size(), list->size()) << "two skins share a tile";
+    }
     // Each price chip says how it is paid: the coin beside a gold price, the
     // ad mark, the store's tag, the lock of a prize not for sale.
     const char* marks[] = {"icon_gold", "icon_ads", "icon_price_tag", "icon_lock"};

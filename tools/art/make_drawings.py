@@ -579,7 +579,528 @@ def door(name, colour):
     return svg(240, 240, body), (240, 240), None, colour
 
 
+# ---- lettering: the game's name and numbers, drawn as strokes ------------
+
+# Letters in a 60 x 100 cell, digits in a 40 x 60 cell, as stroke paths.
+LETTERS = {
+    "R": "M4 100 V4 H34 C62 4 62 52 34 52 H4 M30 52 L58 100",
+    "O": "M30 4 C-6 4 -6 96 30 96 C66 96 66 4 30 4 Z",
+    "P": "M4 100 V4 H34 C62 4 62 52 34 52 H4",
+    "E": "M56 4 H4 V96 H56 M4 50 H46",
+    "U": "M4 4 V66 C4 104 56 104 56 66 V4",
+    "Z": "M4 4 H56 L4 96 H56",
+    "L": "M4 4 V96 H56",
+}
+DIGITS = {
+    "0": "M20 2 C0 2 0 58 20 58 C40 58 40 2 20 2 Z",
+    "1": "M8 14 L24 2 V58",
+    "2": "M4 16 C6 -2 36 -2 36 17 C36 33 4 42 4 58 H38",
+    "3": "M4 4 H36 L18 26 C40 24 42 58 18 58 C10 58 5 55 2 50",
+    "4": "M28 58 V2 L2 42 H40",
+    "5": "M36 2 H9 L5 27 C24 18 40 28 38 44 C36 61 10 61 2 52",
+    "6": "M34 5 C10 -4 2 24 4 40 C6 63 38 61 38 42 C38 24 12 22 4 40",
+    "7": "M2 2 H38 L14 58",
+    "8": "M20 28 C2 28 2 2 20 2 C38 2 38 28 20 28 C0 28 0 58 20 58 C40 58 40 28 20 28 Z",
+    "9": "M36 20 C34 40 8 40 6 20 C4 0 36 0 36 20 C38 44 30 58 8 58",
+}
+
+
+def rope_word(word, x, y, scale, colour, width=15):
+    """A word written in rope: each letter a rope with a dark edge and a
+    twist of light across it."""
+    body = ""
+    for i, ch in enumerate(word):
+        d = LETTERS.get(ch)
+        if d:
+            place = ' transform="translate(%g %g) scale(%g)"' % (x + i * 76 * scale, y, scale)
+            body += stroke(d, shade(colour, 0.5), width + 8, place)
+            body += stroke(d, colour, width, place)
+            body += stroke(d, "#ffffff", width * 0.4, place + ' stroke-dasharray="6 10" stroke-opacity="0.55"')
+    return body
+
+
+def number(text, x, y, height, colour, width=8):
+    """Digits of text in a line, their box starting at (x, y)."""
+    scale = height / 60.0
+    body = ""
+    for i, ch in enumerate(text):
+        d = DIGITS.get(ch)
+        if d:
+            body += stroke(d, colour, width / scale, ' transform="translate(%g %g) scale(%g)"' % (x + i * 46 * scale, y, scale))
+    return body
+
+
+def logo():
+    """The splash's logo: the game's name written in two ropes, a knot at
+    each rope's start, on a plate of the panel's blue."""
+    w, h = 640, 330
+    body = (rrect(10, 18, w - 20, h - 28, 60, P["PanelEdge"]) + rrect(10, 10, w - 20, h - 30, 60, P["Panel"]) +
+            rrect(30, 24, w - 60, 40, 20, "#ffffff", ' fill-opacity="0.12"'))
+    body += rope_word("ROPE", 170, 40, 1.0, P["ButtonRed"])
+    body += rope_word("PUZZLE", 112, 170, 0.92, P["Accent"])
+    body += circle(120, 92, 24, shade(P["ButtonRed"], 0.5)) + circle(120, 88, 20, P["ButtonRed"])
+    body += circle(82, 214, 24, shade(P["Accent"], 0.5)) + circle(82, 210, 20, P["Accent"])
+    body += stroke("M120 108 C120 140 90 150 82 190", P["ButtonRed"], 10, ' stroke-opacity="0.8"')
+    return svg(w, h, body), (w, h), None, P["Panel"]
+
+
+# ---- the collection's topics and cards ----------------------------------
+
+def knot_glyph(colour):
+    return (stroke("M16 104 C16 30 112 30 112 66 C112 104 36 104 36 62 C36 22 104 16 114 30", shade(colour, 0.55), 20) +
+            stroke("M16 104 C16 30 112 30 112 66 C112 104 36 104 36 62 C36 22 104 16 114 30", colour, 13) +
+            stroke("M16 104 C16 30 112 30 112 66 C112 104 36 104 36 62 C36 22 104 16 114 30", "#ffffff", 4,
+                   ' stroke-dasharray="5 9" stroke-opacity="0.6"'))
+
+
+def tailor_glyph(colour):
+    return (rrect(70, 64, 44, 56, 8, shade(colour, 0.7)) + rrect(66, 60, 52, 10, 4, P["Wood"]) +
+            rrect(66, 114, 52, 10, 4, P["Wood"]) + stroke("M92 70 C60 40 30 70 22 20", colour, 5) +
+            scissors("#5a6470"))
+
+
+def comb_glyph(colour):
+    teeth = "".join(rrect(24 + i * 12, 62, 7, 48, 3, colour) for i in range(7))
+    return rrect(16, 26, 96, 40, 14, colour) + teeth + rrect(26, 34, 76, 10, 5, "#ffffff", ' fill-opacity="0.35"')
+
+
+def fish_glyph(colour):
+    return ('<ellipse cx="58" cy="64" rx="42" ry="28" fill="%s"/>' % colour +
+            poly([(94, 64), (122, 38), (122, 90)], shade(colour, 0.75)) +
+            path("M40 40 C52 20 74 22 82 40 Z", shade(colour, 0.75)) + circle(36, 58, 7, "#ffffff") +
+            circle(36, 58, 3.5, "#1e232b") + stroke("M56 50 C64 60 64 70 56 80", shade(colour, 0.7), 4))
+
+
+def leaf_glyph(colour):
+    return (path("M20 108 C20 50 60 14 112 14 C112 70 76 108 20 108 Z", colour) +
+            stroke("M24 104 C50 76 76 50 104 22", shade(colour, 0.6), 6) +
+            stroke("M56 72 L54 46 M74 54 L84 36 M56 72 L80 78", shade(colour, 0.6), 4))
+
+
+def cupcake_glyph(colour):
+    return (path("M26 70 H102 L92 118 H36 Z", P["Wood"]) +
+            stroke("M44 74 L48 116 M64 74 V116 M84 74 L80 116", shade(P["Wood"], 0.7), 4) +
+            circle(40, 62, 18, colour) + circle(88, 62, 18, colour) + circle(64, 48, 24, colour) +
+            circle(64, 20, 10, P["ButtonRed"]) + stroke("M64 12 C66 6 70 4 76 4", "#3f8f3a", 3))
+
+
+def note_glyph(colour):
+    return (path("M44 30 L104 16 V28 L44 42 Z", colour) + rrect(40, 30, 8, 66, 3, colour) +
+            rrect(98, 16, 8, 66, 3, colour) + '<ellipse cx="34" cy="96" rx="16" ry="12" fill="%s"/>' % colour +
+            '<ellipse cx="92" cy="82" rx="16" ry="12" fill="%s"/>' % colour)
+
+
+def apple_glyph(colour):
+    return (path("M64 36 C40 18 10 30 12 64 C14 98 40 120 64 110 C88 120 114 98 116 64 C118 30 88 18 64 36 Z", colour) +
+            stroke("M64 38 C64 24 68 14 74 8", "#6b4a2e", 6) + path("M70 22 C82 6 102 10 104 14 C96 26 82 28 70 22 Z", P["Leaf"]) +
+            '<ellipse cx="38" cy="56" rx="8" ry="14" fill="#ffffff" fill-opacity="0.35"/>')
+
+
+def clover_glyph(colour):
+    petal = path("M64 62 C40 60 30 30 46 22 C56 16 64 26 64 34 C64 26 72 16 82 22 C98 30 88 60 64 62 Z", colour)
+    return (stroke("M64 64 C66 90 76 104 90 118", shade(colour, 0.6), 7) +
+            "".join('<g transform="rotate(%d 64 64)">%s</g>' % (a, petal) for a in (0, 90, 180, 270)) +
+            circle(64, 64, 7, shade(colour, 0.7)))
+
+
+# One motif and one colour per topic of the collection, in its order.
+TOPIC_ART = [(knot_glyph, P["ButtonOrange"], "#ffe3c2"), (tailor_glyph, P["ButtonRed"], "#ffd6d1"),
+             (comb_glyph, P["ButtonPurple"], "#e6dcff"), (fish_glyph, P["ButtonBlue"], "#d4ecff"),
+             (leaf_glyph, P["Leaf"], "#dcf5d2"), (cupcake_glyph, "#f07fb6", "#ffe0ef"),
+             (note_glyph, P["Panel"], "#dde6f2"), (apple_glyph, P["ButtonRed"], "#fff0d0"),
+             (clover_glyph, P["Button"], "#fff6c8")]
+# The colours the cards of one topic take in turn, so no two of its cards look alike.
+CARD_COLOURS = [None, P["ButtonBlue"], P["ButtonPurple"], P["Leaf"], P["ButtonOrange"], "#f07fb6", P["Ticket"],
+                P["ButtonRed"], P["AccentDark"]]
+
+
+def topic_cover(index):
+    glyph, colour, back = TOPIC_ART[index % len(TOPIC_ART)]
+    # Rays short enough to stay on the plate.
+    rays = "".join(poly([(120, 120), (120 + 108 * math.cos(math.radians(a)), 120 + 108 * math.sin(math.radians(a))),
+                         (120 + 108 * math.cos(math.radians(a + 15)), 120 + 108 * math.sin(math.radians(a + 15)))],
+                        "#ffffff", ' fill-opacity="0.45"') for a in range(0, 360, 30))
+    body = (rrect(0, 0, 240, 240, 42, shade(colour, 0.55)) + rrect(8, 8, 224, 224, 36, back) + rays +
+            '<g transform="translate(36 32) scale(1.3)">%s</g>' % glyph(colour))
+    return svg(240, 240, body), (240, 240), None, back
+
+
+def card_face(number_on_card, topic, place):
+    """A card: its topic's motif in a colour of its own on the topic's
+    face, its number in the corner, a stripe of the topic's colour."""
+    glyph, colour, back = TOPIC_ART[topic % len(TOPIC_ART)]
+    tint = CARD_COLOURS[place % len(CARD_COLOURS)] or colour
+    w, h = 180, 240
+    dots = "".join(circle(20 + (i % 5) * 35, 70 + (i // 5) * 35, 4, shade(back, 0.85)) for i in range(20))
+    digits = str(number_on_card)
+    badge_w = 22 + 24 * len(digits)
+    body = (rrect(0, 0, w, h, 24, shade(colour, 0.55)) + rrect(6, 6, w - 12, h - 12, 20, P["CardFace"]) +
+            rrect(14, 40, w - 28, h - 80, 14, back) + dots +
+            '<g transform="translate(26 60) scale(1.0)">%s</g>' % glyph(tint) +
+            rrect(6, h - 34, w - 12, 28, 12, colour) +
+            rrect(10, 8, badge_w, 40, 18, shade(colour, 0.55)) +
+            number(digits, 22, 14, 28, "#ffffff", 6) +
+            poly(star_points(w - 30, 26, 16, 7), P["Accent"]))
+    return svg(w, h, body), (w, h), None, P["CardFace"]
+
+
+def read_json(relative):
+    try:
+        with open(os.path.join(DATA, relative), encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return {}
+
+
+def card_places():
+    """Sprite name of each card -> (its number, its topic, its place in the topic)."""
+    document = read_json(os.path.join("Collection", "CollectionItemContainerSO.json"))
+    sprites = {c.get("collectionCard"): c.get("cardSprite") for c in document.get("collectionCardDatas", [])}
+    places = {}
+    for topic in document.get("collectionTopicDatas", []):
+        for place, card in enumerate(topic.get("collectionCards", [])):
+            name = sprites.get(card)
+            if name:
+                places[name] = (int(re.sub(r"\D", "", name) or card + 1), topic.get("collectionTopic", 0), place)
+    return places
+
+
+CARDS = card_places()
+
+
+# ---- avatars: an animal face for each avatar of the avatar table -------
+
+def animal(kind):
+    eyes = circle(46, 62, 7, "#1e232b") + circle(82, 62, 7, "#1e232b")
+    faces = {
+        "Fox": (P["ButtonOrange"], poly([(20, 20), (50, 40), (28, 62)], P["ButtonOrange"]) +
+                poly([(108, 20), (78, 40), (100, 62)], P["ButtonOrange"]) + circle(64, 70, 40, P["ButtonOrange"]) +
+                path("M30 74 C44 108 84 108 98 74 C84 84 44 84 30 74 Z", "#ffffff") + eyes + circle(64, 88, 6, "#1e232b")),
+        "Cat": ("#9aa5b1", poly([(24, 22), (52, 42), (28, 64)], "#9aa5b1") + poly([(104, 22), (76, 42), (100, 64)], "#9aa5b1") +
+                circle(64, 70, 40, "#9aa5b1") + eyes + poly([(58, 82), (70, 82), (64, 90)], "#f07fb6") +
+                stroke("M24 84 H46 M24 94 L46 90 M104 84 H82 M104 94 L82 90", "#ffffff", 3)),
+        "Owl": ("#8a5a34", circle(64, 66, 44, "#8a5a34") + circle(46, 60, 16, "#ffffff") + circle(82, 60, 16, "#ffffff") +
+                circle(46, 60, 7, "#1e232b") + circle(82, 60, 7, "#1e232b") + poly([(58, 74), (70, 74), (64, 88)], P["Accent"]) +
+                poly([(28, 26), (44, 36), (32, 46)], "#8a5a34") + poly([(100, 26), (84, 36), (96, 46)], "#8a5a34")),
+        "Panda": ("#ffffff", circle(30, 34, 14, "#1e232b") + circle(98, 34, 14, "#1e232b") + circle(64, 68, 42, "#ffffff") +
+                  '<ellipse cx="46" cy="62" rx="11" ry="14" fill="#1e232b"/><ellipse cx="82" cy="62" rx="11" ry="14" fill="#1e232b"/>' +
+                  circle(46, 60, 4, "#ffffff") + circle(82, 60, 4, "#ffffff") + circle(64, 86, 6, "#1e232b")),
+        "Frog": (P["Leaf"], circle(40, 38, 18, P["Leaf"]) + circle(88, 38, 18, P["Leaf"]) +
+                 '<ellipse cx="64" cy="74" rx="46" ry="36" fill="%s"/>' % P["Leaf"] + circle(40, 38, 9, "#ffffff") +
+                 circle(88, 38, 9, "#ffffff") + circle(40, 38, 4, "#1e232b") + circle(88, 38, 4, "#1e232b") +
+                 stroke("M40 84 C52 96 76 96 88 84", "#1e232b", 4)),
+        "Bear": (P["Wood"], circle(32, 32, 16, P["Wood"]) + circle(96, 32, 16, P["Wood"]) + circle(64, 68, 42, P["Wood"]) +
+                 '<ellipse cx="64" cy="84" rx="18" ry="13" fill="#e8c49a"/>' + eyes + circle(64, 80, 6, "#1e232b")),
+        "Rabbit": ("#ffffff", '<ellipse cx="46" cy="26" rx="10" ry="26" fill="#ffffff"/><ellipse cx="82" cy="26" rx="10" ry="26" fill="#ffffff"/>' +
+                   '<ellipse cx="46" cy="26" rx="5" ry="18" fill="#f7b4cf"/><ellipse cx="82" cy="26" rx="5" ry="18" fill="#f7b4cf"/>' +
+                   circle(64, 74, 38, "#ffffff") + circle(50, 70, 6, "#1e232b") + circle(78, 70, 6, "#1e232b") +
+                   poly([(58, 82), (70, 82), (64, 90)], "#f07fb6")),
+        "Penguin": ("#24303d", circle(64, 66, 46, "#24303d") + path("M64 40 C30 36 26 100 64 108 C102 100 98 36 64 40 Z", "#ffffff") +
+                    circle(50, 62, 6, "#1e232b") + circle(78, 62, 6, "#1e232b") + poly([(56, 74), (72, 74), (64, 86)], P["ButtonOrange"])),
+        "Tiger": (P["ButtonOrange"], circle(30, 32, 14, P["ButtonOrange"]) + circle(98, 32, 14, P["ButtonOrange"]) +
+                  circle(64, 68, 42, P["ButtonOrange"]) +
+                  stroke("M64 28 V40 M48 30 L52 42 M80 30 L76 42 M24 64 H36 M24 76 H34 M104 64 H92 M104 76 H94", "#1e232b", 5) +
+                  '<ellipse cx="64" cy="86" rx="20" ry="14" fill="#ffffff"/>' + eyes + circle(64, 82, 6, "#1e232b")),
+        "Koala": ("#9aa5b1", circle(26, 44, 22, "#9aa5b1") + circle(102, 44, 22, "#9aa5b1") + circle(26, 44, 12, "#f0d6e0") +
+                  circle(102, 44, 12, "#f0d6e0") + circle(64, 70, 40, "#9aa5b1") + eyes +
+                  '<ellipse cx="64" cy="82" rx="10" ry="14" fill="#1e232b"/>'),
+    }
+    colour, face = faces.get(kind, (None, None))
+    return colour, face
+
+
+def avatar_names():
+    document = read_json(os.path.join("Items", "AvatarContainer.json"))
+    return {row.get("icon"): row.get("itemName") for row in document.get("container", [])}
+
+
+AVATARS = avatar_names()
+
+
+# ---- skin tiles: drawn from each skin's own colours and pattern ---------
+
+def rgb(values):
+    r, g, b = (max(0, min(255, int(round(v * 255)))) for v in values[:3])
+    return "#%02x%02x%02x" % (r, g, b)
+
+
+def skin_rows(file):
+    return read_json(os.path.join("Items", file)).get("container", [])
+
+
+def rope_tile(row):
+    colours = row.get("defaultColors") or [[0.9, 0.3, 0.3, 1], [1, 1, 1, 1]]
+    first, second = rgb(colours[0]), rgb(colours[-1])
+    d = "M14 104 C30 30 64 112 78 56 C88 20 108 30 114 20"
+    body = (stroke(d, shade(first, 0.5), 26) + stroke(d, first, 20) +
+            stroke(d, second, 20, ' stroke-dasharray="10 12"') +
+            circle(14, 104, 13, shade(first, 0.6)) + circle(114, 20, 13, shade(first, 0.6)))
+    return svg(128, 128, body), (128, 128), None, first
+
+
+# Pins by the word of their name, and the colour each wears.
+PIN_LOOKS = {
+    "Classic": ("#3b8fdb", lambda c: circle(64, 54, 36, c)),
+    "Button": ("#c58a52", lambda c: circle(64, 54, 38, c) + "".join(circle(64 + dx, 54 + dy, 6, shade(c, 0.55))
+                                                                    for dx, dy in ((-10, -10), (10, -10), (-10, 10), (10, 10)))),
+    "Star": (P["Accent"], lambda c: poly(star_points(64, 54, 42, 18), c)),
+    "Heart": (P["Heart"], lambda c: '<g transform="translate(22 14) scale(0.66)">%s</g>' % path(HEART, c)),
+    "Gem": (P["ButtonPurple"], lambda c: '<g transform="translate(20 12) scale(0.7)">%s</g>' % gem(c)),
+    "Flower": ("#f07fb6", lambda c: "".join(circle(64 + 22 * math.cos(math.radians(a)), 54 + 22 * math.sin(math.radians(a)), 16, c)
+                                           for a in range(0, 360, 72)) + circle(64, 54, 14, P["Accent"])),
+    "Skull": ("#ffffff", lambda c: '<g transform="translate(24 14) scale(0.62)">%s</g>' % skull(c)),
+    "Crown": (P["Accent"], lambda c: poly([(24, 80), (24, 30), (44, 52), (64, 22), (84, 52), (104, 30), (104, 80)], c) +
+              circle(64, 60, 8, P["ButtonRed"])),
+    "Planet": (P["Ticket"], lambda c: circle(64, 54, 30, c) + '<ellipse cx="64" cy="54" rx="50" ry="12" fill="none" stroke="%s" '
+               'stroke-width="7" transform="rotate(-20 64 54)"/>' % P["Accent"]),
+    "Diamond": ("#bfe9ff", lambda c: poly([(64, 14), (102, 54), (64, 96), (26, 54)], c) +
+                poly([(64, 14), (80, 54), (64, 96), (48, 54)], shade(c, 1.4))),
+}
+
+
+def pin_tile(row):
+    name = row.get("itemName", "")
+    colour, draw = next(((c, d) for word, (c, d) in PIN_LOOKS.items() if word.lower() in name.lower()), PIN_LOOKS["Classic"])
+    body = (rrect(58, 80, 12, 42, 5, P["Metal"]) + circle(64, 122, 4, shade(P["Metal"], 0.6)) +
+            '<g transform="translate(0 4)" opacity="0.35">%s</g>' % draw("#000000") + draw(colour))
+    return svg(128, 128, body), (128, 128), None, colour
+
+
+def background_tile(row):
+    """A background skin's picture: its colour, its pattern along the
+    edges (kept at their size when the picture stretches over the board)
+    and a plain middle."""
+    colour = rgb(row.get("pinPointColor") or [0.3, 0.3, 0.3, 1])
+    light = shade(colour, 1.5)
+    if row.get("isTiled"):
+        # A tiled board: its squares around a plain middle.
+        cells = "".join('<rect x="%d" y="%d" width="16" height="16" fill="%s"/>' % (x, y, light)
+                        for y in range(0, 128, 16) for x in range(0, 128, 16)
+                        if (x // 16 + y // 16) % 2 == 0 and (x < 32 or x >= 96 or y < 32 or y >= 96))
+        body = '<rect width="128" height="128" fill="%s"/>' % colour + cells
+        return svg(128, 128, body), (128, 128), (32, 32, 32, 32), colour
+    # An open scene: a sky of the lighter colour, hills of the skin's
+    # colour along the foot and a sun in the upper corner.
+    body = ('<rect width="128" height="128" fill="%s"/>' % light +
+            path("M0 98 Q40 86 70 96 T128 92 V128 H0 Z", colour) + circle(104, 24, 14, "#ffffff", ' fill-opacity="0.7"'))
+    return svg(128, 128, body), (128, 128), (8, 40, 44, 44), light
+
+
+def skin_tiles():
+    tiles = {}
+    for file, draw in (("RopeContainer.json", rope_tile), ("PinContainer.json", pin_tile),
+                       ("BackGroundContainer.json", background_tile)):
+        for row in skin_rows(file):
+            # The plain board's picture stays the board's grey.
+            if row.get("icon") and row["icon"] != "bg_board_grey":
+                tiles[row["icon"]] = (draw, row)
+    return tiles
+
+
+SKIN_TILES = skin_tiles()
+
+
+# ---- pictures of single screens ------------------------------------------
+
+def tutorial_hand(pressed):
+    """A pointing hand whose fingertip is the picture's upper left corner;
+    pressed, it leans in and a ring shows the tap."""
+    skin, edge = P["Skin"], shade(P["Skin"], 0.6)
+    hand = (path("M14 10 C10 4 20 0 26 6 L58 50 C62 42 74 42 78 50 C82 44 94 44 98 54 C104 50 116 54 116 66 "
+                 "L116 96 C116 116 100 124 84 124 H70 C56 124 46 116 40 104 L22 70 C18 62 28 56 34 62 L44 74 Z", skin,
+                 ' stroke="%s" stroke-width="5" stroke-linejoin="round"' % edge) +
+            stroke("M58 50 L66 70 M78 50 L84 70 M98 54 L102 72", edge, 4) + rrect(76, 112, 36, 12, 5, P["ButtonBlue"]))
+    if not pressed:
+        return svg(128, 128, hand), (128, 128), None, skin
+    ring = circle(14, 10, 12, "none", ' stroke="#ffffff" stroke-width="5" stroke-opacity="0.9"')
+    return svg(128, 128, ring + '<g transform="translate(4 4) scale(0.94)">%s</g>' % hand), (128, 128), None, skin
+
+
+def colour_holes():
+    """The daily challenge's lesson: each rope goes home to the hole of its
+    colour, on a board."""
+    w, h = 420, 300
+    holes = [(80, 80, P["ButtonRed"]), (340, 80, P["ButtonBlue"]), (80, 220, P["Accent"]), (340, 220, P["Button"])]
+    body = rrect(0, 0, w, h, 36, shade(P["Wood"], 0.6)) + rrect(8, 8, w - 16, h - 16, 30, P["Wood"])
+    for x, y, c in holes:
+        body += circle(x, y, 30, c) + circle(x, y, 18, shade(c, 0.4))
+    # Two ropes lying across each other, each with an arrow from one knot
+    # to the hole of its colour.
+    ropes = [("M160 120 C200 60 230 240 250 184", P["ButtonRed"], (160, 120), (80, 80)),
+             ("M170 200 C140 130 290 170 262 112", P["ButtonBlue"], (262, 112), (340, 80))]
+    for d, colour, (kx, ky), (hx, hy) in ropes:
+        body += stroke(d, shade(colour, 0.5), 22) + stroke(d, colour, 15)
+    for d, colour, (kx, ky), (hx, hy) in ropes:
+        ends = re.findall(r"-?\d+", d)
+        body += circle(int(ends[0]), int(ends[1]), 15, shade(colour, 0.5)) + circle(int(ends[0]), int(ends[1]), 12, colour)
+        body += circle(int(ends[-2]), int(ends[-1]), 15, shade(colour, 0.5)) + circle(int(ends[-2]), int(ends[-1]), 12, colour)
+        mx, my = kx + (hx - kx) * 0.3, ky + (hy - ky) * 0.3
+        tx, ty = kx + (hx - kx) * 0.62, ky + (hy - ky) * 0.62
+        body += stroke("M%g %g L%g %g" % (mx, my, tx, ty), "#ffffff", 6, ' stroke-dasharray="7 8"')
+        angle = math.atan2(hy - ky, hx - kx)
+        tip = (kx + (hx - kx) * 0.72, ky + (hy - ky) * 0.72)
+        left = (tip[0] - 16 * math.cos(angle - 0.5), tip[1] - 16 * math.sin(angle - 0.5))
+        right = (tip[0] - 16 * math.cos(angle + 0.5), tip[1] - 16 * math.sin(angle + 0.5))
+        body += poly([tip, left, right], "#ffffff")
+    return svg(w, h, body), (w, h), None, P["Wood"]
+
+
+def emoji_face(colour):
+    return (circle(64, 68, 58, shade(colour, 0.7)) + circle(64, 64, 58, colour) +
+            path("M34 50 C38 38 50 38 54 50", "none", ' stroke="#1e232b" stroke-width="8" stroke-linecap="round"') +
+            path("M74 50 C78 38 90 38 94 50", "none", ' stroke="#1e232b" stroke-width="8" stroke-linecap="round"') +
+            path("M30 70 H98 C96 100 80 110 64 110 C48 110 32 100 30 70 Z", "#1e232b") +
+            path("M44 96 C52 88 76 88 84 96 C78 106 50 106 44 96 Z", P["ButtonRed"]) +
+            circle(28, 80, 9, "#f07fb6", ' fill-opacity="0.6"') + circle(100, 80, 9, "#f07fb6", ' fill-opacity="0.6"'))
+
+
+def finish_rays():
+    """Rays from the middle and confetti, behind the daily finish screen's
+    trophy."""
+    w, h = 360, 640
+    rays = "".join(poly([(180, 300), (180 + 700 * math.cos(math.radians(a)), 300 + 700 * math.sin(math.radians(a))),
+                         (180 + 700 * math.cos(math.radians(a + 12)), 300 + 700 * math.sin(math.radians(a + 12)))],
+                        "#ffffff", ' fill-opacity="0.10"') for a in range(0, 360, 24))
+    confetti = "".join(rrect(x, y, 10, 18, 3, c, ' transform="rotate(%d %d %d)"' % (r, x, y))
+                       for x, y, r, c in ((40, 60, 20, P["Accent"]), (300, 90, -30, P["ButtonRed"]), (80, 520, 40, P["Button"]),
+                                          (290, 560, -10, P["Accent"]), (200, 40, 60, "#f07fb6"), (30, 300, -40, P["Ticket"]),
+                                          (330, 330, 30, P["ButtonPurple"]), (150, 600, 15, P["ButtonRed"])))
+    return svg(w, h, rays + confetti), (w, h), None, "#ffffff"
+
+
+def vip_ribbon():
+    """The VIP mark of a store offer: a gold ribbon with a crown."""
+    body = (poly([(0, 20), (40, 20), (40, 80), (0, 80), (16, 50)], P["AccentDark"]) +
+            poly([(300, 20), (260, 20), (260, 80), (300, 80), (284, 50)], P["AccentDark"]) +
+            rrect(20, 8, 260, 76, 18, P["Accent"]) + rrect(30, 12, 240, 12, 6, "#ffffff", ' fill-opacity="0.35"') +
+            poly([(36, 70), (36, 30), (50, 46), (60, 24), (70, 46), (84, 30), (84, 70)], P["ButtonPurple"]))
+    return svg(300, 100, body), (300, 100), (90, 30, 50, 30), P["Accent"]
+
+
+def no_ads_ribbon():
+    """The no-ads mark of a store offer: a red ribbon with the struck ad screen."""
+    body = (poly([(0, 20), (40, 20), (40, 80), (0, 80), (16, 50)], shade(P["ButtonRed"], 0.6)) +
+            poly([(300, 20), (260, 20), (260, 80), (300, 80), (284, 50)], shade(P["ButtonRed"], 0.6)) +
+            rrect(20, 8, 260, 76, 18, P["ButtonRed"]) + rrect(30, 12, 240, 12, 6, "#ffffff", ' fill-opacity="0.3"') +
+            '<g transform="translate(28 16) scale(0.48)">%s</g>' % no_ads_mark()[0].split(">", 1)[1].rsplit("</svg>", 1)[0])
+    return svg(300, 100, body), (300, 100), (90, 30, 50, 30), P["ButtonRed"]
+
+
+def no_ads_mark():
+    """No more ads: the ad screen struck through in red."""
+    body = (screen_play(P["ButtonOrange"]) + circle(64, 64, 56, "none", ' stroke="%s" stroke-width="12"' % P["ButtonRed"]) +
+            stroke("M26 102 L102 26", P["ButtonRed"], 12))
+    return svg(128, 128, body), (128, 128), None, P["ButtonRed"]
+
+
+def booster_pack():
+    """A box of boosters: a gift box with the four boosters' marks."""
+    marks = ('<g transform="translate(6 2) scale(0.36)">%s</g>' % on_disc(P["ButtonPurple"], scissors()) +
+             '<g transform="translate(44 -4) scale(0.36)">%s</g>' % on_disc(shade(P["Ice"], 0.75), snowflake()) +
+             '<g transform="translate(80 2) scale(0.36)">%s</g>' % on_disc(P["ButtonRed"], hammer()))
+    body = (marks + rrect(12, 50, 104, 70, 10, shade(P["ButtonPurple"], 0.6), ' transform="translate(0 4)"') +
+            rrect(12, 50, 104, 70, 10, P["ButtonPurple"]) + rrect(8, 42, 112, 20, 6, shade(P["ButtonPurple"], 1.3)) +
+            rrect(56, 42, 16, 78, 0, P["Accent"]) + '<g transform="translate(40 66) scale(0.38)">%s</g>' % bolt("#ffffff"))
+    return svg(128, 128, body), (128, 128), None, P["ButtonPurple"]
+
+
+def clamp_bar():
+    """The key clamp seen from above: a metal band with rivets and its
+    keyhole in a gold plate."""
+    w, h = 270, 90
+    body = (rrect(0, 4, w, h - 4, 18, shade(P["Metal"], 0.55)) + rrect(0, 0, w, h - 8, 18, P["Metal"]) +
+            rrect(10, 8, w - 20, 14, 7, "#ffffff", ' fill-opacity="0.3"') +
+            "".join(circle(x, 42, 7, shade(P["Metal"], 0.6)) for x in (24, 246)) +
+            rrect(105, 14, 60, 56, 12, P["AccentDark"]) + rrect(109, 16, 52, 50, 10, P["Accent"]) +
+            circle(135, 36, 9, "#24303d") + rrect(131, 38, 8, 20, 3, "#24303d"))
+    return svg(w, h, body), (w, h), None, P["Metal"]
+
+
+def clamp_bar_turned():
+    """The key clamp a quarter turned, for a clamp lying down the screen."""
+    picture, (w, h), _, colour = clamp_bar()
+    inner = picture.split(">", 1)[1].rsplit("</svg>", 1)[0]
+    return svg(h, w, '<g transform="translate(%d 0) rotate(90)">%s</g>' % (h, inner)), (h, w), None, colour
+
+
+def pass_art():
+    """The battle pass: its premium crown over the chest its tiers fill."""
+    crown = poly([(30, 40), (30, 6), (48, 22), (64, 0), (80, 22), (98, 6), (98, 40)], P["Accent"],
+                 ' stroke="%s" stroke-width="3" stroke-linejoin="round"' % P["AccentDark"])
+    body = ('<g transform="translate(0 28) scale(0.78) translate(18 10)">%s</g>' % chest(P["ButtonPurple"]) +
+            crown + circle(64, 26, 5, P["ButtonRed"]) + circle(42, 30, 4, P["Ticket"]) + circle(86, 30, 4, P["Ticket"]) +
+            '<g transform="translate(84 74) scale(0.3)">%s</g>' % key(P["Accent"]))
+    return svg(128, 128, body), (128, 128), None, P["ButtonPurple"]
+
+
+def vip_art():
+    """The VIP membership: a jewelled crown on a gold medal."""
+    crown = poly([(28, 86), (28, 40), (46, 60), (64, 30), (82, 60), (100, 40), (100, 86)], P["ButtonPurple"],
+                 ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % shade(P["ButtonPurple"], 0.6))
+    body = (on_disc(P["Accent"], crown + rrect(26, 84, 76, 14, 5, shade(P["ButtonPurple"], 0.7)) +
+                    circle(64, 70, 8, P["Ticket"]) + circle(42, 76, 5, P["ButtonRed"]) + circle(86, 76, 5, P["ButtonRed"])) +
+            poly(star_points(104, 22, 14, 6), "#ffffff"))
+    return svg(128, 128, body), (128, 128), None, P["Accent"]
+
+
+def trophy_picture():
+    return svg(128, 128, trophy(P["Accent"]) + poly(star_points(64, 44, 16, 7), "#ffffff")), (128, 128), None, P["Accent"]
+
+
+# Pictures drawn for one sprite name each.
+SINGLE_PICTURES = {
+    "splash_logo": logo,
+    "tutorial_hand_round_white": lambda: tutorial_hand(False),
+    # The hand's frames while it presses (drawn for its press animations).
+    "tutorial_hand_round_white_click": lambda: tutorial_hand(True),
+    # Its tap: pressed, then lifted, in each pass of the loop.
+    "tutorial_hand_round_white_click2_0": lambda: tutorial_hand(True),
+    "tutorial_hand_round_white_click2_1": lambda: tutorial_hand(False),
+    # The new-booster popup's figure: the booster it presents.
+    "BoosterTutorial_scissor": lambda: icon_picture("x", ICON_DRAW["booster_scissor"]),
+    "BoosterTutorial_freeze_time": lambda: icon_picture("x", ICON_DRAW["booster_freeze"]),
+    "BoosterTutorial_hammer": lambda: icon_picture("x", ICON_DRAW["booster_hammer"]),
+    "art_colour_holes_blue": colour_holes,
+    "art_emoji_yellow": lambda: (svg(128, 128, emoji_face(P["Accent"])), (128, 128), None, P["Accent"]),
+    "Emojis": lambda: (svg(128, 128, emoji_face(P["Accent"])), (128, 128), None, P["Accent"]),
+    "art_trophy_gold": trophy_picture,
+    "WinTrophy": trophy_picture,
+    "art_finish_rays": finish_rays,
+    "ribbon_vip": vip_ribbon,
+    "art_vip": vip_art,
+    "art_battle_pass": pass_art,
+    "clamp_key": clamp_bar,
+    "clamp_key_turned": clamp_bar_turned,
+    "ribbon_no_ads": no_ads_ribbon,
+    "NoAds": no_ads_mark,
+    "btn_pack_booster": booster_pack,
+    # The boosters as one resource: the box of all four.
+    "icon_booster": booster_pack,
+}
+
+
+def avatar_face(name):
+    colour, face = animal(AVATARS.get(name, ""))
+    if not face:
+        return None
+    body = circle(64, 64, 62, shade(colour, 0.6) if colour != "#ffffff" else P["ButtonBlue"]) + circle(64, 64, 56, P["PanelLight"])
+    body += face
+    return svg(128, 128, body), (128, 128), None, colour
+
+
 def recipe(name):
+    if name in SINGLE_PICTURES:
+        return SINGLE_PICTURES[name]()
+    if name in CARDS:
+        return card_face(*CARDS[name])
+    m = re.fullmatch(r"topic_(\d+)", name)
+    if m:
+        return topic_cover(int(m.group(1)))
+    if name in SKIN_TILES:
+        draw, row = SKIN_TILES[name]
+        return draw(row)
+    if name.startswith("avatar") and avatar_face(name):
+        return avatar_face(name)
     if name == "btn_":
         return button(name, P["ButtonBlue"])
     if name == "ad_mark":
@@ -689,7 +1210,10 @@ def write_table(rows):
 
 def main():
     with open(NAMES, encoding="utf-8") as f:
-        names = sorted({line.strip() for line in f if line.strip() and not line.startswith("#")})
+        names = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    # The sprites the tables name: cards, avatars, skins, and the pictures
+    # drawn one by one.
+    names = sorted(names | set(CARDS) | set(AVATARS) | set(SKIN_TILES) | set(SINGLE_PICTURES))
     os.makedirs(OUT, exist_ok=True)
     rows = []
     for name in names:

@@ -40,6 +40,8 @@ public:
     bool valid() const { return valid_; }
 
     ::engine::AnimationState& AnimationState();
+    // The state as it is, without initialising; null before initialisation.
+    const ::engine::AnimationState* CurrentState() const { return state_.get(); }
     ::engine::Skeleton& Skeleton();
 
     // Steps the animation state by deltaTime seconds (times timeScale) at

@@ -202,7 +202,7 @@ void CanvasPass::DrawGraphic(const DrawParts& parts, const DrawParts::GraphicPar
     // An animated picture (a clock, a chest) has no art here: it is drawn
     // as a picture named after its skeleton.
     if (part.kind == GraphicKind::Skeleton && box) {
-        DrawNamedBox(static_cast<const SkeletonGraphic&>(graphic).skeletonDataName, vertices[0].color * tint, root);
+        DrawNamedBox(PictureOfSkeleton(static_cast<const SkeletonGraphic&>(graphic)), vertices[0].color * tint, root);
         return;
     }
     const std::size_t n = corners_.size();
@@ -301,6 +301,30 @@ void CanvasPass::DrawTiles(const Image& image, glm::vec2 lo, glm::vec2 hi, const
             out_->AddRect(glm::vec2(x, y), tileHi, (row + column) % 2 == 0 ? color : shaded);
         }
     }
+}
+
+const std::string& CanvasPass::PictureOfSkeleton(const SkeletonGraphic& skeleton) {
+    const AnimationState* state = skeleton.CurrentState();
+    const AnimationState::EntryPtr entry = state ? state->GetCurrent(0) : nullptr;
+    if (!entry || entry->IsEmptyAnimation()) return skeleton.skeletonDataName;
+    framePicture_.assign(skeleton.skeletonDataName).append("_").append(entry->AnimationName());
+    if (FindSpriteDrawing(framePicture_)) return framePicture_;
+    // Frames "<picture>_0", "<picture>_1", ... share each pass evenly.
+    const std::size_t stem = framePicture_.size();
+    int frames = 0;
+    while (frames < kMaxSkeletonFrames) {
+        framePicture_.resize(stem);
+        framePicture_.append("_").append(std::to_string(frames));
+        if (!FindSpriteDrawing(framePicture_)) break;
+        ++frames;
+    }
+    if (frames == 0) return skeleton.skeletonDataName;
+    const float duration = entry->animation().duration;
+    const float pass = duration > 0.0f ? (entry->AnimationTime() - entry->animationStart) / duration : 0.0f;
+    const int frame = std::clamp(static_cast<int>(pass * static_cast<float>(frames)), 0, frames - 1);
+    framePicture_.resize(stem);
+    framePicture_.append("_").append(std::to_string(frame));
+    return framePicture_;
 }
 
 void CanvasPass::DrawNamedBox(const std::string& name, const glm::vec4& tint, const Root& root) {

@@ -39,11 +39,14 @@ class Graphic;
 class Image;
 class Scene;
 class SceneManager;
+class SkeletonGraphic;
 class Text;
 class TextMetric;
 
 class CanvasPass {
 public:
+    // The most frames an animation's pictures may have.
+    static constexpr int kMaxSkeletonFrames = 8;
     // Rounded corners of an image: this fraction of its shorter side, at
     // most kMaxCornerRadius canvas units, like a phone game's buttons.
     static constexpr float kCornerRadiusFraction = 0.2f;
@@ -95,6 +98,12 @@ private:
     // Narrows the box to the largest of `size`'s proportions centred in it.
     static void FitInside(glm::vec2 size, glm::vec2& lo, glm::vec2& hi);
     void DrawNamedBox(const std::string& name, const glm::vec4& tint, const Root& root);
+    // The picture an animated picture shows now, while an animation plays
+    // on its first track: "<skeleton>_<animation>" when there is a drawing
+    // of that name; else its frames "<skeleton>_<animation>_0", "_1", ...,
+    // each shown for an equal share of the animation's pass; else the
+    // skeleton's own name.
+    const std::string& PictureOfSkeleton(const SkeletonGraphic& skeleton);
     void DrawShape(SpriteShape shape, float scale, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color);
     void DrawText(Text& text, float alpha);
 
@@ -149,6 +158,8 @@ private:
     // The loaded scenes, asked for again each frame into the same buffer.
     std::vector<Scene*> scenes_;
     std::vector<glm::vec2> corners_;
+    // The name PictureOfSkeleton made last (kept for its capacity).
+    std::string framePicture_;
     std::vector<const GameObject*> chain_;
     std::u32string visible_;
     std::vector<int> runOf_;

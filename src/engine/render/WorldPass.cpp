@@ -23,6 +23,7 @@
 #include "engine/render/ShownColor.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteDrawings.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpritePalette.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,6 +37,9 @@ namespace {
 
 constexpr float kDegToRad = 0.0174532925f;
 constexpr float kTwoPi = 6.28318530718f;
+// How far (pixels) a corner may lie off its box's edge for the box to count
+// as square to the screen.
+constexpr float kSquarePixels = 0.5f;
 
 bool HasTriangles(const MeshFilter* filter) {
     return filter && filter->sharedMesh && !filter->sharedMesh->triangles.empty();
@@ -154,6 +158,13 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
         const SpriteLook look = LookOfSprite(sprite->sprite);
         item.color = sprite->color * (look.namedColor ? look.color : glm::vec4(1.0f));
         item.disc = look.shape == SpriteShape::Disc;
+        // Whole pictures (a lock, a mark) show their drawing; plates and
+        // backgrounds keep their plain colour.
+        const SpriteDrawing* drawing = look.drawn ? FindSpriteDrawing(sprite->sprite) : nullptr;
+        item.drawing = drawing && !drawing->sliced() ? drawing : nullptr;
+        item.turned = item.drawing ? FindSpriteDrawing(TurnedName(sprite->sprite)) : nullptr;
+        // A drawing carries its own colours: only the sprite's colour tints it.
+        if (item.drawing) item.pictureColor = sprite->color;
         item.maskInteraction = sprite->maskInteraction;
         items_.push_back(item);
     }
@@ -289,6 +300,7 @@ void WorldPass::Emit(const Item& item) {
     case Kind::Sprite: {
         if (!SpriteOutline(*item.source, item.disc, points_)) return;
         if (item.maskInteraction == SpriteMaskInteraction::None) {
+            if (item.drawing && EmitPicture(item)) break;
             out_->AddConvexPolygon(points_.data(), static_cast<int>(points_.size()), item.color);
             break;
         }
@@ -307,6 +319,38 @@ void WorldPass::Emit(const Item& item) {
         }
         break;
     }
+}
+
+bool WorldPass::EmitPicture(const Item& item) {
+    // Only a sprite whose box lies square to the screen with its own width
+    // across it (a sprite flat on the board seen from above, not turned)
+    // shows its drawing; a turned one keeps its plain shape.
+    if (points_.size() != 4) return false;
+    const bool across = std::abs(points_[1].y - points_[0].y) < kSquarePixels;
+    const bool turned = std::abs(points_[1].x - points_[0].x) < kSquarePixels;
+    if (!across && !(turned && item.turned)) return false;
+    glm::vec2 lo = points_[0];
+    glm::vec2 hi = points_[0];
+    for (const glm::vec2& p : points_) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    for (const glm::vec2& p : points_) {
+        const bool onX = std::abs(p.x - lo.x) < kSquarePixels || std::abs(p.x - hi.x) < kSquarePixels;
+        const bool onY = std::abs(p.y - lo.y) < kSquarePixels || std::abs(p.y - hi.y) < kSquarePixels;
+        if (!onX || !onY) return false;
+    }
+    const SpriteDrawing& drawing = across ? *item.drawing : *item.turned;
+    if (drawing.size.x <= 0.0f || drawing.size.y <= 0.0f || hi.x - lo.x < 1.0f || hi.y - lo.y < 1.0f) return false;
+    const auto& sprite = static_cast<const SpriteRenderer&>(*item.source);
+    const float scale = std::max((hi.x - lo.x) / drawing.size.x, (hi.y - lo.y) / drawing.size.y);
+    out_->AddPicture(across ? sprite.sprite : TurnedName(sprite.sprite), scale, lo, hi, item.pictureColor);
+    return true;
+}
+
+const std::string& WorldPass::TurnedName(const std::string& sprite) {
+    turnedName_.assign(sprite).append("_turned");
+    return turnedName_;
 }
 
 bool WorldPass::SpriteOutline(const Component& source, bool disc, ConvexPolygon& out) const {

@@ -26,6 +26,7 @@
 // convex pieces inside them or outside them (ConvexClip).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -38,6 +39,8 @@
 #include "engine/rope/RopeWorldSegment.h"
 
 namespace engine {
+
+struct SpriteDrawing;
 
 class Camera;
 class Component;
@@ -95,6 +98,14 @@ private:
         glm::vec2 b{0.0f};
         float halfWidth = 0.0f;
         bool disc = false;
+        // The sprite has a drawing (shown over its box when it lies square
+        // to the screen).
+        const SpriteDrawing* drawing = nullptr;
+        // Its drawing a quarter turned ("<sprite>_turned"), for a sprite
+        // lying across the screen; null when it has none.
+        const SpriteDrawing* turned = nullptr;
+        // The tint of its drawing.
+        glm::vec4 pictureColor{1.0f};
         SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
         glm::vec4 color{1.0f};
     };
@@ -133,6 +144,11 @@ private:
     // The outline on the screen of a sprite sheet (or disc) laid on the
     // component's object; false when a corner lies behind the near plane.
     bool SpriteOutline(const Component& source, bool disc, ConvexPolygon& out) const;
+    // The sprite's drawing over its box (points_); false when it cannot be.
+    bool EmitPicture(const Item& item);
+    // "<sprite>_turned" in a buffer kept from frame to frame.
+    const std::string& TurnedName(const std::string& sprite);
+    std::string turnedName_;
     // Draws the sprite outline in points_ cut by the masks that reach it.
     void EmitMasked(const Item& item);
 

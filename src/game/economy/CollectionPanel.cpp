@@ -158,7 +158,8 @@ void CollectionPanel::SetPurchase(const std::shared_ptr<Vornic::ItemObjectSO>& i
     SetShown(purchaseBuyBtn.get(), true);
     SetShown(rareTxt.get(), true);
     SetShown(purchaseTxt.get(), true);
-    UIExtention::SetValue(rareTxt.get(), std::string(engine::EnumToString(item->rareType)));
+    // The skin's own name from its table.
+    UIExtention::SetValue(rareTxt.get(), item->itemName);
     UIExtention::SetText(purchaseTxt.get(), "_purchase", StateCapText::FirstCap);
 
     if (!IsOwned(*item)) {

@@ -39,6 +39,7 @@
 #include "sdk/LogEvent.h"
 #include "shop/ShopScrollRect.h"
 #include "ui/ButtonLook.h"
+#include "ui/PlayerAvatar.h"
 #include "ui/ResUI.h"
 #include "ui/UIManager.h"
 
@@ -225,6 +226,10 @@ void JourneyPanel::SetVisualFill() {
     if (claimRoutine_ != 0) StopCoroutine(claimRoutine_);
     claimRoutine_ = 0;
 
+    if (engine::Image* avatar = _imgAvatar.get()) {
+        const engine::Sprite icon = PlayerAvatar::Icon();
+        if (!icon.IsEmpty()) avatar->set_sprite(icon);
+    }
     JourneyManager* journey = JourneyManager::Instance();
     const int from = journey->LevelVisualCache();
     const int to = journey->LevelCompleted();
@@ -409,6 +414,7 @@ constexpr float kColumnPadding = 120.0f;
 constexpr float kFillX = 130.0f;
 constexpr float kFillWidth = 36.0f;
 constexpr float kBadgeSize = 130.0f;
+constexpr float kBadgeAvatarSize = 100.0f;
 constexpr float kRowLeft = 260.0f;
 constexpr float kLineSize = 160.0f;
 constexpr float kPictureWidth = 300.0f;
@@ -579,6 +585,11 @@ JourneyPanel* JourneyPanel::Build(ui::Node& page) {
     ui::Node badge = ui::Node(page, "LevelCurrent").Rect({0.0f, 1.0f}, {kBadgeSize, kBadgeSize}, {kFillX, -kTabTopBar}).Image("bg_journey_badge");
     tab->_rectFillMove = badge.rect();
     tab->_txtLevelCurrent = ui::Node(badge, "TxtLevelCurrent").Stretch().Text("", kRowFont).text();
+    tab->_imgAvatar = ui::Node(badge, "Avatar")
+                          .Rect({1.0f, 0.5f}, {kBadgeAvatarSize, kBadgeAvatarSize}, {kBadgeAvatarSize / 2.0f + 10.0f, 0.0f})
+                          .Image("avatar_1")
+                          .Clickless()
+                          .image();
 
     tab->_elementReward = RewardRowTemplate();
     tab->_elementBG = BackgroundRowTemplate();

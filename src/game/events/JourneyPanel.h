@@ -27,6 +27,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Image;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -71,6 +72,8 @@ public:
     engine::Prefab _elementReward;
     engine::Ref<engine::RectTransform> _rectFill;
     engine::Ref<engine::Text> _txtLevelCurrent;
+    // The player's avatar riding beside the journey position's number.
+    engine::Ref<engine::Image> _imgAvatar;
     engine::Ref<engine::ScrollRect> _scrollView;
     engine::Ref<engine::RectTransform> _content;
     engine::Ref<engine::RectTransform> _rectFillTarget;

@@ -179,7 +179,7 @@ engine::Prefab HoleTemplate() {
                                       ->gameObject();
                               hole->highlightObj->SetActive(false);
                               hole->lockObj =
-                                  FlatSprite(go->transform(), "Lock", "lock_grey", 0.5f, 0.03f, {0.5f, 0.5f, 0.5f, 1.0f}, 3)
+                                  FlatSprite(go->transform(), "Lock", "lock_grey", 0.5f, 0.03f, {1.0f, 1.0f, 1.0f, 1.0f}, 3)
                                       ->gameObject();
                               hole->lockObj->SetActive(false);
                               // The limit-move outline: one tile of the fenced area per

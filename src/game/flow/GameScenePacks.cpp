@@ -62,6 +62,10 @@ constexpr float kPackBuyHeight = 160.0f;
 constexpr float kPackBadgeSize = 150.0f;
 constexpr float kPackCloseSize = 110.0f;
 constexpr int kPackDescriptionSlots = 3;
+// An offer's VIP and no-ads ribbons, and the width of the mark at their
+// left end.
+constexpr glm::vec2 kPackRibbonSize{300.0f, 100.0f};
+constexpr float kPackRibbonMark = 80.0f;
 
 // Names the texts and images show; taps go to the buttons only.
 void PackClickless(const ui::Node& node) {
@@ -74,6 +78,17 @@ ui::Node PackLabel(ui::Node& parent, const std::string& name, glm::vec2 anchor, 
     ui::Node label = ui::Node(parent, name).Rect(anchor, size, position).Text(text, font);
     PackClickless(label);
     return label;
+}
+
+// A badge of an offer: its ribbon with its word on it, right of the
+// ribbon's mark.
+ui::Node PackRibbon(ui::Node& parent, const std::string& name, const std::string& ribbon, glm::vec2 position,
+                    const std::string& text) {
+    ui::Node badge = ui::Node(parent, name).Rect({0.5f, 0.0f}, kPackRibbonSize, position).Image(ribbon);
+    PackClickless(badge);
+    PackLabel(badge, "Txt", {0.5f, 0.5f}, {kPackRibbonSize.x - kPackRibbonMark, kPackRibbonSize.y},
+              {kPackRibbonMark / 2.0f, 0.0f}, text, kPackBadgeFont);
+    return badge;
 }
 
 // The panel every pack popup shares: dim, body, title, descriptions, counter
@@ -121,9 +136,8 @@ GroupPack OptionSlot(ui::Node& body, float y) {
     PackClickless(sale);
     slot.objSaleValue = sale.go();
     slot.txtSaleValue = PackLabel(sale, "Txt", {0.5f, 0.5f}, {kPackBadgeSize, kPackBadgeSize}, {}, "", kPackBadgeFont).text();
-    slot.objVip = PackLabel(body, "ObjVip", {0.5f, 0.0f}, {300.0f, 60.0f}, {-260.0f, y + kPackBuyHeight + 70.0f}, "VIP", kPackBadgeFont).go();
-    slot.objRemoveAds =
-       PackLabel(body, "ObjRemoveAds", {0.5f, 0.0f}, {300.0f, 60.0f}, {260.0f, y + kPackBuyHeight + 70.0f}, "NO ADS", kPackBadgeFont).go();
+    slot.objVip = PackRibbon(body, "ObjVip", "ribbon_vip", {-260.0f, y + kPackBuyHeight + 70.0f}, "VIP").go();
+    slot.objRemoveAds = PackRibbon(body, "ObjRemoveAds", "ribbon_no_ads", {260.0f, y + kPackBuyHeight + 70.0f}, "NO ADS").go();
     slot.objRemoveAdsFull = PackLabel(body, "ObjRemoveAdsFull", {0.5f, 0.0f}, {300.0f, 60.0f},
                                   {260.0f, y + kPackBuyHeight + 130.0f}, "NO ADS EVER", kPackBadgeFont)
                                 .go();
@@ -295,12 +309,18 @@ engine::Prefab PackWeekendTemplate() {
 engine::Prefab PackNoAds24hTemplate() { return PopupTemplate<PackNoAds24h>(NoAdsFigure<PackNoAds24h>); }
 engine::Prefab PackNoAdsFullTemplate() { return PopupTemplate<PackNoAdsFull>(NoAdsFigure<PackNoAdsFull>); }
 
+constexpr float kSubArtSize = 180.0f;
+constexpr float kSubArtY = -650.0f;
+
 engine::Prefab SubPackTemplate() {
     return engine::Prefab{"SubPack", [](engine::Transform* parent) {
                               ui::Node root(parent, "SubPack");
                               auto* pack = root.go()->AddComponent<SubPack>();
                               ui::Node body = PackPanel(root, *pack);
                               pack->packs.push_back(OptionSlot(body, kPackOptionY + 120.0f));
+                              // The membership's picture between the counter and the option.
+                              ui::Node art = ui::Node(body, "ImgVip").Rect({0.5f, 1.0f}, {kSubArtSize, kSubArtSize}, {0.0f, kSubArtY}).Image("art_vip");
+                              PackClickless(art);
                               ui::Node policy = ui::Node(body, "BtnPolicy").Rect({0.0f, 0.0f}, {400.0f, 70.0f}, {240.0f, 60.0f}).Button();
                              PackLabel(policy, "Txt", {0.5f, 0.5f}, {400.0f, 70.0f}, {}, "Privacy policy", kPackLinkFont);
                               pack->btnPolicy = policy.button();

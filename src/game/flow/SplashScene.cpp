@@ -65,6 +65,10 @@ constexpr int kBannerFontSize = 44;
 constexpr int kBarInset = 6;
 // Height of the percentage line above the bar.
 constexpr float kPercentLift = 80.0f;
+// The game's name, drawn, in the upper part of the loading screen (canvas
+// units of the 1080 x 1920 reference screen).
+constexpr glm::vec2 kLogoSize{900.0f, 464.0f};
+constexpr float kLogoLift = 0.68f;
 // The first-run popups: a dim backdrop, a panel and its buttons.
 constexpr glm::vec4 kFirstRunDim{0.0f, 0.0f, 0.0f, 0.7f};
 constexpr glm::vec4 kFirstRunPanel{0.95f, 0.93f, 0.88f, 1.0f};
@@ -104,6 +108,8 @@ engine::Prefab SplashScene::Template() {
     return engine::Prefab{zentrik::sdk::SDKManager::kSplashTemplate, [](engine::Transform* parent) {
                               engine::ui::Node root(parent, "PopupSplashLoading");
                               root.Stretch().Image("splash_cover", kCoverColor);
+                              engine::ui::Node logo(root, "Logo");
+                              logo.Rect({0.5f, kLogoLift}, kLogoSize).Image("splash_logo").Clickless();
                               engine::ui::Node frame(root, "BarFrame");
                               frame.Rect({0.5f, 0.0f}, {kBarWidth, kBarHeight}, {0.0f, kBarLift})
                                   .Image("bar_frame_black", kFrameColor);

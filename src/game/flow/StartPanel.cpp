@@ -6,8 +6,6 @@
 
 #include "ads/AdsHelperWrapper.h"
 #include "core/DataManager.h"
-#include "core/ItemAvatarObjectSO.h"
-#include "core/ItemType.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "events/JourneyManager.h"
@@ -21,6 +19,7 @@
 #include "modes/DailyChallengeManager.h"
 #include "modes/UIDailyChallengePopup.h"
 #include "modes/pvp_challenge/UIMainPVPChallenge.h"
+#include "ui/PlayerAvatar.h"
 #include "ui/UIManager.h"
 
 void StartPanel::Initialize(MainScreenUI* screen) {
@@ -149,12 +148,9 @@ void StartPanel::SetJourneyBackground() {
 void StartPanel::SetAvatar() {
     engine::Image* avatar = imgAvatar.get();
     if (!avatar) return;
-    // The data manager of the scene; without one the avatar keeps its sprite.
-    const DataManager* data = engine::FindObjectOfType<DataManager>();
-    if (!data) return;
-    const int id = DataManager::GET_ID_ITEM_USING(ItemType::Avatar, UIProfilePopup::kDefaultAvatarId);
-    if (const auto item = data->GetItemObject<Vornic::ItemAvatarObjectSO>(id, ItemType::Avatar))
-        avatar->set_sprite(item->icon);
+    // Without the scene's data manager the avatar keeps its sprite.
+    const engine::Sprite icon = PlayerAvatar::Icon();
+    if (!icon.IsEmpty()) avatar->set_sprite(icon);
 }
 
 void StartPanel::OnDestroy() {

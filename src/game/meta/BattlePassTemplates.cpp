@@ -48,6 +48,10 @@ constexpr float kGiftSize = 190.0f;
 constexpr float kClaimHeight = 56.0f;
 constexpr int kFont = 44;
 constexpr int kSmallFont = 32;
+// The pass's picture between the title and the line under it on its
+// 900 x 1100 popups.
+constexpr float kPassArtSize = 240.0f;
+constexpr float kPassArtAt = 0.72f;
 // The bank's poses (seconds); its opening lasts kBankOpenSeconds.
 constexpr float kBankIdleSeconds = 1.0f;
 constexpr float kBankOpenSeconds = 0.8f;
@@ -229,6 +233,11 @@ engine::Prefab SkinTemplate(const SkinLook& look) {
     }};
 }
 
+// The pass's picture on its popups: the premium crown over the tiers' chest.
+void PassArt(ui::Node& body) {
+    ui::Node(body, "Art").Rect({0.5f, kPassArtAt}, {kPassArtSize, kPassArtSize}).Image("art_battle_pass").Clickless();
+}
+
 template <typename Skin>
 engine::Prefab UnlockSkin(const char* name, const char* title, glm::vec4 tint) {
     return engine::Prefab{name, [name, title, tint](engine::Transform* parent) {
@@ -237,6 +246,7 @@ engine::Prefab UnlockSkin(const char* name, const char* title, glm::vec4 tint) {
         auto* skin = root.go()->AddComponent<Skin>();
         ui::Node body = ui::Node(root, "Body").Stretch().Image("bg_unlock_battle_pass", tint);
         ui::Node(body, "Title").Rect({0.5f, 1.0f}, {800.0f, 120.0f}, {0.0f, -120.0f}).Text(title, 60);
+        PassArt(body);
         ui::Node(body, "Txt").Rect({0.5f, 0.55f}, {800.0f, 300.0f}).Text("A new battle pass has begun!", kFont);
         ui::Node open = ui::Node(body, "BtnOpen").Rect({0.5f, 0.0f}, {420.0f, 140.0f}, {0.0f, 150.0f}).Image("btn_green").Button();
         ui::Node(open, "Txt").Stretch().Text("Open", kFont);
@@ -253,6 +263,7 @@ engine::Prefab JoinSkin(const char* name, const char* title, glm::vec4 tint) {
         auto* skin = root.go()->AddComponent<Skin>();
         ui::Node body = ui::Node(root, "Body").Stretch().Image("bg_join_battle_pass", tint);
         ui::Node(body, "Title").Rect({0.5f, 1.0f}, {800.0f, 120.0f}, {0.0f, -120.0f}).Text(title, 60);
+        PassArt(body);
         ui::Node(body, "Txt").Rect({0.5f, 0.55f}, {800.0f, 300.0f}).Text("A seasonal battle pass has begun!", kFont);
         skin->txtTime = ui::Node(body, "TxtTime").Rect({0.5f, 0.4f}, {600.0f, 60.0f}).Text("", kSmallFont).text();
         ui::Node go = ui::Node(body, "BtnGo").Rect({0.5f, 0.0f}, {420.0f, 140.0f}, {0.0f, 150.0f}).Image("btn_green").Button();

@@ -33,6 +33,7 @@ constexpr float kFinishButtonWidth = 480.0f;
 constexpr float kFinishButtonHeight = 150.0f;
 constexpr float kFinishGoldIcon = 80.0f;
 constexpr float kFinishArtSize = 300.0f;
+constexpr glm::vec2 kFinishRaysSize{1300.0f, 2300.0f};
 // Seconds the figures and buttons take to slide in.
 constexpr float kFinishSlideSeconds = 0.4f;
 
@@ -171,6 +172,8 @@ engine::Prefab UIDailyChallengeFinishScreen::Template() {
             ui::Node(root, "TxtTitle")
                 .Rect({0.5f, 1.0f}, {1000.0f, 140.0f}, {0.0f, -300.0f})
                 .Text("CHALLENGE COMPLETE!", kFinishTitleFont);
+            // Rays and confetti behind the trophy, wider than the screen.
+            ui::Node(root, "Rays").Rect({0.5f, 0.66f}, kFinishRaysSize).Image("art_finish_rays").Clickless();
             screen->skeletonGraphic = FinishArt(root, "SkeletonGraphic", {0.5f, 0.66f}, "art_trophy_gold");
             screen->emojis = FinishArt(root, "Emojis", {0.5f, 0.48f}, "art_emoji_yellow");
             ui::Node gift = ui::Node(root, "Reward").Rect({0.5f, 0.32f}, {400.0f, 100.0f});

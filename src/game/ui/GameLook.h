@@ -27,6 +27,11 @@ constexpr std::uint32_t kIce = 0x9EE4FF;
 constexpr std::uint32_t kText = 0xFFFFFF;         // labels on panels and buttons
 constexpr std::uint32_t kTextDark = 0x24303D;     // labels on light plates
 constexpr std::uint32_t kShade = 0x000000;        // dims and shadows (tinted)
+constexpr std::uint32_t kCardFace = 0xFFF4DC;     // the face of a collection card
+constexpr std::uint32_t kLeaf = 0x5DBB4C;         // plants, frogs, meadows
+constexpr std::uint32_t kWood = 0xA8713F;         // wooden boards, bears, combs
+constexpr std::uint32_t kSkin = 0xF4C7A1;         // the tutorial hand
+constexpr std::uint32_t kMetal = 0x8E9BAA;        // locks, clamps, shackles
 
 // Type scale, in canvas units of the 1080 x 1920 reference screen.
 constexpr int kTitleSize = 96;    // a screen's one big word ("Completed!")

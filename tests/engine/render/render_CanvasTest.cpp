@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
 #include "RenderFixture.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -16,6 +21,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/render/SpriteDrawings.h"
 #include "engine/render/SpritePalette.h"
 #include "engine/render/ShapeBatch.h"
 
@@ -211,6 +217,56 @@ TEST_F(CanvasDrawTest, AnAnimatedPictureIsDrawnAsThePictureOfItsSkeletonsName) {
     const SDL_Color palette = ToSdlColor(LookOfSprite("chest").color);
     EXPECT_TRUE(render_test::Near(chest, palette.r, palette.g, palette.b)) << render_test::Describe(chest);
     EXPECT_FALSE(render_test::Near(chest, 255, 255, 255));  // not a plain white box
+}
+
+// While an animation plays on its first track, an animated picture shows
+// that animation's drawing, or its frames each for an equal share of a pass;
+// an animation without drawings shows the skeleton's own picture.
+TEST_F(CanvasDrawTest, AnAnimatedPictureShowsTheDrawingsOfTheAnimationPlaying) {
+    const std::filesystem::path folder = sandbox.root() / "frames";
+    std::filesystem::create_directories(folder);
+    const auto drawing = [&folder](const std::string& name, const char* colour) {
+        const std::filesystem::path file = folder / (name + ".svg");
+        std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                            << "<rect width=\"10\" height=\"10\" fill=\"" << colour << "\"/></svg>";
+        SpriteDrawing made;
+        made.file = file.string();
+        made.size = {10.0f, 10.0f};
+        AddSpriteDrawing(name, made);
+    };
+    drawing("frames_hand", "#ff0000");
+    drawing("frames_hand_hold", "#00ff00");
+    drawing("frames_hand_tap_0", "#0000ff");
+    drawing("frames_hand_tap_1", "#ffffff");
+    ui::Node node = ui::Node(root, "Hand").Size({200.0f, 200.0f});
+    auto data = std::make_shared<SkeletonData>();
+    data->name = "frames_hand";
+    data->animations = {Animation{"hold", 1.0f, {}}, Animation{"tap", 1.0f, {}}, Animation{"lift", 1.0f, {}}};
+    auto* skeleton = node.go()->AddComponent<SkeletonGraphic>();
+    skeleton->set_skeletonData(data);
+    Draw();
+    EXPECT_PIXEL(100, 200, 255, 0, 0);  // nothing plays: its own picture
+
+    struct Step {
+        const char* animation;  // set anew when not null
+        bool loop;
+        float seconds;          // then stepped by this much
+        int r, g, b;
+    };
+    const Step steps[] = {
+        {"hold", false, 0.1f, 0, 255, 0},     // one drawing for the whole animation
+        {nullptr, false, 2.0f, 0, 255, 0},    // and after its end
+        {"tap", true, 0.2f, 0, 0, 255},       // the first frame in the first half
+        {nullptr, false, 0.5f, 255, 255, 255}, // the second in the second half
+        {nullptr, false, 0.5f, 0, 0, 255},     // and round again
+        {"lift", false, 0.1f, 255, 0, 0},     // no drawing of its own
+    };
+    for (const Step& step : steps) {
+        if (step.animation) skeleton->AnimationState().SetAnimation(0, step.animation, step.loop);
+        skeleton->Update(step.seconds);
+        renderer.Render(engine_.sceneManager());
+        EXPECT_PIXEL(100, 200, step.r, step.g, step.b);
+    }
 }
 
 TEST_F(CanvasDrawTest, AButtonShowsWhetherItCanBePressedAndWhenItIsHeld) {

@@ -20,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShownColor.h"
+#include "engine/render/SpriteRenderer.h"
 #include "mechanics/board_mechanics/ClampObject.h"
 #include "mechanics/board_mechanics/KeyObject.h"
 
@@ -38,6 +39,10 @@ constexpr float kKeyHalfWidth = 0.07f;
 constexpr float kChainHalfLength = 0.12f;
 constexpr float kChainHalfWidth = 0.02f;
 constexpr float kKeyLift = 0.3f;
+// The clamp's drawing lies just over its bar, turned flat onto the board.
+constexpr const char* kClampSprite = "clamp_key";
+constexpr float kArtLift = 0.005f;
+constexpr glm::vec3 kFlat{90.0f, 0.0f, 0.0f};
 
 using Vornic::model_parts::Part;
 using Vornic::model_parts::Slab;
@@ -95,6 +100,14 @@ engine::Prefab KeyClampModels::Clamp(const std::string& name) {
                               clamp->clip = engine::AudioClip::Find(kOpenClip);
                               Part(go->transform(), "ClampBar", bar, glm::vec3(0.0f, kBlockLift + kBlockSize.y, 0.0f),
                                        kClampColor, kClampOrder);
+                              // The clamp's drawing, flat on its bar: a metal band with its keyhole.
+                              engine::GameObject* art = engine::GameObject::Create("ClampArt", go->transform());
+                              art->transform()->set_localPosition(glm::vec3(0.0f, kBlockLift + kBlockSize.y + kArtLift, 0.0f));
+                              art->transform()->set_localEulerAngles(kFlat);
+                              art->transform()->set_localScale(glm::vec3(kBlockSize.x, kBlockSize.z, 1.0f));
+                              auto* sprite = art->AddComponent<engine::SpriteRenderer>();
+                              sprite->sprite = kClampSprite;
+                              sprite->sortingOrder = kClampOrder;
                               engine::GameObject* slot = engine::GameObject::Create("KeyPos", go->transform());
                               slot->transform()->set_localPosition(glm::vec3(0.0f, kBlockLift + kBlockSize.y + 0.01f, 0.0f));
                               clamp->keyPos = slot->transform();

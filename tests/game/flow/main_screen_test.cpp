@@ -74,27 +74,27 @@ protected:
             EXPECT_EQ(IsRaised(tab(i)), static_cast<int>(i) == page) << "tab " << i;
     }
 
-    static constexpr float kBase = 1080.0f / 6.5f;
+    static constexpr float kBase = 1080.0f / 7.5f;
 };
 
 TEST_F(MainScreenTest, OpensOnTheHomeTab) {
     ExpectOnPage(MainScreenUI::kHomePanel);
     EXPECT_FALSE(blocker_.go()->activeSelf()) << "the menu lifts the input blocker";
     EXPECT_NE(GameManager::CurrentTutorial, kUnchosenTutorial) << "the next play's tutorial is chosen as the menu opens";
-    ASSERT_EQ(menu->panels.size(), 6u);
+    ASSERT_EQ(menu->panels.size(), 7u);
     for (const auto& page : menu->panels)
         EXPECT_TRUE(page->gameObject()->activeInHierarchy());
     EXPECT_NE(menu->GetMenuTabPanel<StartPanel>(), nullptr);
     EXPECT_EQ(menu->GetMenuTabPanel<StartPanel>(), menu->panels[2].get());
 
-    // Six tabs at 1.5: the normal width is the bar's width over 6.5, the
+    // Seven tabs at 1.5: the normal width is the bar's width over 7.5, the
     // selected tab one and a half of it, laid out left to right.
     EXPECT_FLOAT_EQ(tabBar()->baseWidth, kBase);
     EXPECT_FLOAT_EQ(TabWidth(2), 1.5f * kBase);
     EXPECT_FLOAT_EQ(TabWidth(0), kBase);
     EXPECT_NEAR(TabX(0), -540.0f + kBase / 2.0f, 1e-3);
     EXPECT_NEAR(TabX(2), -540.0f + 2.75f * kBase, 1e-3);
-    EXPECT_NEAR(TabX(5), 540.0f - kBase / 2.0f, 1e-3);
+    EXPECT_NEAR(TabX(6), 540.0f - kBase / 2.0f, 1e-3);
     EXPECT_NEAR(SelectorX(), TabX(2), 1e-3);
     EXPECT_FLOAT_EQ(tabBar()->selector->rect().width, 1.5f * kBase);
 
@@ -118,13 +118,13 @@ TEST_F(MainScreenTest, TappingATabTurnsToItsPageAndRaisesOnlyThatTab) {
 
     ASSERT_TRUE(engine::ui::Click(Find("Tab_Settings")));
     Frames(30);
-    ExpectOnPage(5);
+    ExpectOnPage(6);
     EXPECT_NEAR(SelectorX(), 540.0f - 0.75f * kBase, 1e-2);
 
     // Tapping the current tab again changes nothing.
     ASSERT_TRUE(engine::ui::Click(Find("Tab_Settings")));
     Frames(30);
-    ExpectOnPage(5);
+    ExpectOnPage(6);
 }
 
 TEST_F(MainScreenTest, TurningToTheCurrentPageDoesNothingAndANewPageReportsWhenItArrives) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-engine::Component* RoutineHost(engine::Component* view) {
+engine::Component* NameRoutineHost(engine::Component* view) {
     if (GameManager* game = engine::FindObjectOfType<GameManager>()) return game;
     return view;
 }
@@ -58,7 +58,7 @@ void UserNameUI::Initialize(const UserData& user, bool wait, bool update) {
             name = found->second.name;
         }
         if (wait) {
-            engine::Component* host = RoutineHost(this);
+            engine::Component* host = NameRoutineHost(this);
             if (registerRoutine_) host->StopCoroutine(registerRoutine_);
             registerRoutine_ = host->StartCoroutine(DelayRegister(engine::Ref<UserNameUI>(this), uuid));
         } else {

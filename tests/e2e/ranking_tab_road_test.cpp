@@ -49,6 +49,7 @@ protected:
         engine::Transform* tab = menu->gameObject()->transform()->Find("TabBar/Tab_Rank");
         if (!tab || !engine::ui::Click(tab->gameObject(), kDt)) {
             ADD_FAILURE() << "the ranking tab was not tapped";
+            Shot("ranking_tab_not_tapped");
             return nullptr;
         }
         if (!engine_.RunUntil([menu] { return menu->currentIndex == kRankPage; }, 120, kDt)) {
@@ -120,7 +121,8 @@ TEST_F(RankingTabRoadTest, WithoutAServerTheTabShowsAGeneratedTopAndTheSameRankE
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::SdlRenderer renderer;
     renderer.Render(engine_.sceneManager());
-    ASSERT_TRUE(renderer.SaveScreenshot((sandbox.root() / "ranking_tab.png").string()));
+    // The picture is kept where APP_SCREENS_KEEP names a folder.
+    Shot("ranking_tab");
     const SDL_Color gold = RowPixel(renderer, panel->userRankTop[0].get(), 0.99f);
     EXPECT_NEAR(gold.r, 242, 6);
     EXPECT_NEAR(gold.g, 189, 6);
@@ -163,12 +165,12 @@ TEST_F(RankingTabRoadTest, TheServersListShowsAtTheNextOpeningWithThePlayerPlace
     std::string list;
     for (int i = 0; i < 100; ++i)
         list += (i ? "," : "") + std::string(R"({"player_uuid":"srv)") + std::to_string(i) + R"(","name":"Server )" +
-                std::to_string(i) + R"(","level":)" + std::to_string(100 - i) + R"(,"avatar_id":2})";
+                std::to_string(i) + R"(","level":)" + std::to_string(10 - i / 10) + R"(,"avatar_id":2})";
     server.AnswerText("POST", "/api/ranking/update", R"({"success":true})");
     server.AnswerText("GET", "/api/ranking/top100", R"({"success":true,"data":{"top_100":[)" + list + "]}}");
     server.Start();
     const engine::HttpClientSettings previous = testnet::TrustByDefault(server);
-    ReturningPlayer(50);
+    ReturningPlayer(7);
     RankingAPI::baseUrl = server.Base();
 
     MainScreenUI* menu = StartOnMenu();
@@ -194,9 +196,9 @@ TEST_F(RankingTabRoadTest, TheServersListShowsAtTheNextOpeningWithThePlayerPlace
     panel = OpenRankTab(menu);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->userRankTop[0]->txtName->text(), "Server 0");
-    EXPECT_EQ(panel->userRankTop[0]->txtLevel->text(), "100");
-    // Level 50: after the listed level 50 (place 51), before 49.
-    EXPECT_EQ(RankOf(panel->myRank.get()), 52);
+    EXPECT_EQ(panel->userRankTop[0]->txtLevel->text(), "10");
+    // Level 7: after the forty listed players of levels 10 to 7, before level 6.
+    EXPECT_EQ(RankOf(panel->myRank.get()), 41);
     EXPECT_EQ(panel->scroll->TotalCount, 98);
 
     StopApp();

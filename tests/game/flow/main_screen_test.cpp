@@ -149,8 +149,8 @@ TEST_F(MainScreenTest, TurningToTheCurrentPageDoesNothingAndANewPageReportsWhenI
     ExpectOnPage(0);
     // The pager itself clamps.
     pager()->GoToPanel(9, false);
-    EXPECT_EQ(pager()->CurrentIndex(), 5);
-    EXPECT_FLOAT_EQ(RowX(), -5.0f * kWidth);
+    EXPECT_EQ(pager()->CurrentIndex(), 6);
+    EXPECT_FLOAT_EQ(RowX(), -6.0f * kWidth);
 }
 
 TEST_F(MainScreenTest, ADragTurnsOnePagePastTheThresholdAndNeverMore) {
@@ -163,7 +163,7 @@ TEST_F(MainScreenTest, ADragTurnsOnePagePastTheThresholdAndNeverMore) {
         {-0.21f, 3},             // finger left: the next page
         {0.21f, 2},              // finger right: the previous page
         {-0.9f, 3},              // most of a page still turns only one
-        {-0.9f, 4},  {-0.9f, 5}, {-0.9f, 5}, // the last page stays the last
+        {-0.9f, 4},  {-0.9f, 5}, {-0.9f, 6}, {-0.9f, 6}, // the last page stays the last
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pages);

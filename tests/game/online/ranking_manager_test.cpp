@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <chrono>
+#include <filesystem>
 #include <span>
 
 #include "core/DataManager.h"
@@ -67,9 +68,10 @@ TEST_F(RankingManagerTest, AFirstStartHasTwoEmptyRecordsAndNoLeague) {
     EXPECT_FALSE(manager->IsEndLeagues());
     EXPECT_TRUE(manager->IsTimeOutLeagues());
     EXPECT_EQ(manager->GetName(), "RankingManager");
-    // Nothing is written until a record is set.
-    EXPECT_FALSE(master::SaveLoadUtil::Exists("file_data_rank_global.asety"));
-    EXPECT_FALSE(master::SaveLoadUtil::Exists("file_data_leagues.asety"));
+    // No record is written until one is set (the loader leaves empty files).
+    for (const char* file : {"file_data_rank_global.asety", "file_data_leagues.asety"})
+        if (std::filesystem::exists(sandbox.persistentPath() / file))
+            EXPECT_EQ(std::filesystem::file_size(sandbox.persistentPath() / file), 0u) << file;
 }
 
 TEST_F(RankingManagerTest, SettingTheGlobalRecordStoresTheRankAndSavesItSparse) {

@@ -174,8 +174,10 @@ TEST_F(VisualScrollTest, AMoveToItsOwnPlaceStillLiftsSettlesAndInsertsTheCopy) {
     EXPECT_GT(lifted->rankUser->visual->localScale().x, 1.0f);
     Frames(80);
     ASSERT_TRUE(done);
-    EXPECT_EQ(list->ItemActive().size(), before + 1);
+    // The copy took place 2; the row pushed past the expanded view went back to the pool.
     EXPECT_EQ(list->ItemActive()[2].get(), static_cast<AbsRowInScroll*>(lifted));
+    EXPECT_EQ(list->ItemActive().size(), before);
+    EXPECT_EQ(Indices(), Range(0, static_cast<int>(before)));
 }
 
 TEST_F(VisualScrollTest, AMoveOfARowThatIsNotAliveEndsAtOnce) {

@@ -35,7 +35,7 @@ constexpr float kRowWidth = 1000.0f;
 constexpr float kRowHeight = 110.0f;
 constexpr float kRowGap = 10.0f;
 constexpr int kNameFont = 40;
-constexpr int kRankFont = 44;
+constexpr int kRankFont = 40;
 constexpr int kTitleFont = 56;
 
 constexpr glm::vec4 kRowColor{0.16f, 0.25f, 0.42f, 1.0f};
@@ -63,25 +63,25 @@ engine::Prefab RankRow(std::string name, glm::vec4 background) {
                               ui::Node other = ui::Node(visual, "HolderOther").Stretch();
                               user->holderOther = other.go();
                               user->txtRanking =
-                                  ui::Node(other, "TxtRank").Rect({0.0f, 0.5f}, {120.0f, 80.0f}, {70.0f, 0.0f}).Text("", kRankFont).Clickless().text();
+                                  ui::Node(other, "TxtRank").Rect({0.0f, 0.5f}, {150.0f, 80.0f}, {85.0f, 0.0f}).Text("", kRankFont).Clickless().text();
                               ui::Node mine = ui::Node(visual, "HolderPlayer").Stretch().Active(false);
                               user->holderPlayer = mine.go();
                               user->txtRankPlayer = ui::Node(mine, "TxtRankPlayer")
-                                                        .Rect({0.0f, 0.5f}, {120.0f, 80.0f}, {70.0f, 0.0f})
+                                                        .Rect({0.0f, 0.5f}, {150.0f, 80.0f}, {85.0f, 0.0f})
                                                         .Text("", kRankFont, engine::TextAnchor::MiddleCenter, kPlayerRankColor)
                                                         .Clickless()
                                                         .text();
                               user->imgRank = ui::Node(visual, "ImgRank")
-                                                  .Rect({0.0f, 0.5f}, {90.0f, 90.0f}, {70.0f, 0.0f})
+                                                  .Rect({0.0f, 0.5f}, {90.0f, 90.0f}, {85.0f, 0.0f})
                                                   .Image("", kPlayerRankColor)
                                                   .Active(false)
                                                   .image();
                               user->imgAvatar =
-                                  ui::Node(visual, "ImgAvatar").Rect({0.0f, 0.5f}, {90.0f, 90.0f}, {190.0f, 0.0f}).Image().Clickless().image();
+                                  ui::Node(visual, "ImgAvatar").Rect({0.0f, 0.5f}, {90.0f, 90.0f}, {210.0f, 0.0f}).Image().Clickless().image();
                               user->imgCountry =
-                                  ui::Node(visual, "ImgCountry").Rect({0.0f, 0.5f}, {60.0f, 40.0f}, {275.0f, 0.0f}).Image().Clickless().image();
+                                  ui::Node(visual, "ImgCountry").Rect({0.0f, 0.5f}, {60.0f, 40.0f}, {295.0f, 0.0f}).Image().Clickless().image();
                               user->txtName = ui::Node(visual, "TxtName")
-                                                  .Rect({0.0f, 0.5f}, {440.0f, 80.0f}, {540.0f, 0.0f})
+                                                  .Rect({0.0f, 0.5f}, {420.0f, 80.0f}, {550.0f, 0.0f})
                                                   .Text("", kNameFont, engine::TextAnchor::MiddleLeft)
                                                   .Clickless()
                                                   .text();

@@ -33,10 +33,10 @@ void RankingManager::Awake() {
             if (RankingManager* me = self.get()) me->SendSyncData(user);
         });
     }
-    dataLeagues = master::SaveLoadUtil::LoadData<DataLeagues>(FILE_DATA_LEAGUES, false, master::TypeSave::Encryption);
+    dataLeagues = master::SaveLoadUtil::LoadExistingData<DataLeagues>(FILE_DATA_LEAGUES, false, master::TypeSave::Encryption);
     if (!dataLeagues) dataLeagues = std::make_shared<DataLeagues>();
     dataRankingGlobal =
-        master::SaveLoadUtil::LoadData<DataRankingGlobal>(FILE_DATA_RANKING_GlOBAL, false, master::TypeSave::Encryption);
+        master::SaveLoadUtil::LoadExistingData<DataRankingGlobal>(FILE_DATA_RANKING_GlOBAL, false, master::TypeSave::Encryption);
     if (!dataRankingGlobal) dataRankingGlobal = std::make_shared<DataRankingGlobal>();
 }
 

@@ -60,7 +60,7 @@ std::int64_t StoredMs(const char* key) { return ParseStoredTime(key, engine::Pla
 template <typename T>
 T LoadLooks(std::string_view file, bool& missing) {
     missing = !master::SaveLoadUtil::Exists(file);
-    std::shared_ptr<T> loaded = master::SaveLoadUtil::LoadData<T>(file, false, master::TypeSave::None);
+    std::shared_ptr<T> loaded = master::SaveLoadUtil::LoadExistingData<T>(file, false, master::TypeSave::None);
     if (!loaded) {
         if (!missing) engine::Log::Warning("UserDataManager: " + std::string(file) + " is not a look list; it starts empty");
         return T{};
@@ -195,11 +195,13 @@ void UserDataManager::SaveLookFiles(bool frames, bool names) const {
 }
 
 void UserDataManager::RepairUserData() {
-    userData = master::SaveFileMigration::LoadOrMigrate<UserData>(master::SaveFiles::kUserProfile, master::SaveFiles::kDataUser,
-                                                                   true, master::TypeSave::Encryption);
+    // A record handed over from the shared file is saved to its own file below.
+    bool handedOver = false;
+    userData = master::SaveFileMigration::Load<UserData>(master::SaveFiles::kUserProfile, master::SaveFiles::kDataUser, true,
+                                                         master::TypeSave::Encryption, handedOver);
     if (!userData) userData = std::make_shared<UserData>();
     UserData& record = *userData;
-    bool changed = record.name.empty();
+    bool changed = record.name.empty() || handedOver;
     if (record.game_info.is_object()) {
         if (record.game_info.contains("playerData")) {
             const PlayerData player = record.Get<PlayerData>("playerData");

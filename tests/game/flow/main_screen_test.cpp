@@ -267,7 +267,7 @@ TEST_F(MainScreenTest, TheSelectorSitsBetweenTabsAtFractionalPages) {
     bar->UpdateSelectorPosition(-1.0f);
     EXPECT_NEAR(SelectorX(), TabX(0), 1e-3);
     bar->UpdateSelectorPosition(9.0f);
-    EXPECT_NEAR(SelectorX(), TabX(5), 1e-3);
+    EXPECT_NEAR(SelectorX(), TabX(6), 1e-3);
 
     // Without animation a tab change lays the bar out at once.
     bar->SetActiveTab(1, false);

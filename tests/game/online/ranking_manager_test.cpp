@@ -68,10 +68,9 @@ TEST_F(RankingManagerTest, AFirstStartHasTwoEmptyRecordsAndNoLeague) {
     EXPECT_FALSE(manager->IsEndLeagues());
     EXPECT_TRUE(manager->IsTimeOutLeagues());
     EXPECT_EQ(manager->GetName(), "RankingManager");
-    // No record is written until one is set (the loader leaves empty files).
-    for (const char* file : {"file_data_rank_global.asety", "file_data_leagues.asety"})
-        if (std::filesystem::exists(sandbox.persistentPath() / file))
-            EXPECT_EQ(std::filesystem::file_size(sandbox.persistentPath() / file), 0u) << file;
+    // Nothing is written until a record is set.
+    EXPECT_FALSE(std::filesystem::exists(sandbox.persistentPath() / "file_data_rank_global.asety"));
+    EXPECT_FALSE(std::filesystem::exists(sandbox.persistentPath() / "file_data_leagues.asety"));
 }
 
 TEST_F(RankingManagerTest, SettingTheGlobalRecordStoresTheRankAndSavesItSparse) {

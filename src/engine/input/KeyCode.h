@@ -20,9 +20,11 @@ enum class KeyCode : int {
     RightShift,
     LeftControl,
     RightControl,
+    // The digit keys of the main row.
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
 };
 
 // The number of key codes (the size of a table indexed by them).
-inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::RightControl) + 1;
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Alpha9) + 1;
 
 } // namespace engine

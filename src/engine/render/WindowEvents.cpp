@@ -13,6 +13,8 @@ namespace {
 // The game's key for a window key, None for keys the game does not read.
 KeyCode KeyOf(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
     switch (sym) {
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_ESCAPE: return KeyCode::Escape;

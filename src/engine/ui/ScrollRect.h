@@ -81,7 +81,9 @@ protected:
     void OnDisable() override;
     void LateUpdate() override;
 
-    void SetContentAnchoredPosition(glm::vec2 position);
+    // Every move of the content goes through here; views that follow their
+    // content's moves extend it.
+    virtual void SetContentAnchoredPosition(glm::vec2 position);
     void SetNormalizedPosition(float value, int axis);
     // How far the content must move, after moving by delta, to be back
     // inside the bounds.

@@ -8,7 +8,10 @@
 #include "core/SaveLoadUtil.h"
 #include "core/TypeSave.h"
 #include "engine/core/Log.h"
+#include "engine/core/Find.h"
 #include "online/DataUser.h"
+#include "online/UserData.h"
+#include "online/UserDataManager.h"
 
 namespace master {
 
@@ -73,6 +76,9 @@ void DataUserManager::SetRankingGlobal(int rank) {
 void DataUserManager::ChangeUserName(const std::string& name) {
     Record().name = name;
     SaveDataUser();
+    // The profile keeps the same name.
+    if (UserDataManager* profile = engine::FindObjectOfType<UserDataManager>())
+        if (profile->GetDataUser() && profile->GetDataUser()->name != name) profile->ChangeUserName(name);
 }
 
 void DataUserManager::SetSocialInfor(const std::string& id) {

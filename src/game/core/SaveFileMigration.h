@@ -27,12 +27,24 @@ public:
     template <typename T>
     static std::shared_ptr<T> LoadOrMigrate(std::string_view ownFile, std::string_view sharedFile, bool isCacheStream,
                                             TypeSave type) {
+        bool fromShared = false;
+        std::shared_ptr<T> record = Load<T>(ownFile, sharedFile, isCacheStream, type, fromShared);
+        if (fromShared) SaveLoadUtil::SaveData(record, ownFile, isCacheStream, type);
+        return record;
+    }
+
+    // As LoadOrMigrate, without writing: fromShared tells that the record
+    // came from sharedFile, and the caller then saves it to ownFile.
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view ownFile, std::string_view sharedFile, bool isCacheStream,
+                                   TypeSave type, bool& fromShared) {
+        fromShared = false;
         if (SaveLoadUtil::Exists(ownFile) || !SaveLoadUtil::Exists(sharedFile))
             return SaveLoadUtil::LoadExistingData<T>(ownFile, isCacheStream, type);
         std::shared_ptr<T> record = SaveLoadUtil::LoadData<T>(sharedFile, false, type);
         if (!record) return nullptr;
         engine::Log::Info("Moved the record of " + std::string(sharedFile) + " to " + std::string(ownFile));
-        SaveLoadUtil::SaveData(record, ownFile, isCacheStream, type);
+        fromShared = true;
         return record;
     }
 };

@@ -125,6 +125,7 @@
 #include "online/SocketHub.h"
 #include "online/SocialManager.h"
 #include "online/UserDataManager.h"
+#include "online/RankingManager.h"
 #include "online/UserManager.h"
 #include "online/UIProfilePopup.h"
 #include "shop/IAPManager.h"
@@ -583,7 +584,11 @@ GameScene::Game GameScene::BuildGame(Options options) {
     // server's profile records to the synchronising components below it and
     // fetches the player's picture again shortly after start-up.
     engine::GameObject* social = engine::GameObject::Create("SocialManager");
-    engine::GameObject::Create("UserDataManager", social->transform())->AddComponent<UserDataManager>();
+    // Its look tables are set before it wakes and repairs the profile.
+    engine::GameObject* profileObject = engine::GameObject::Create("UserDataManager", social->transform());
+    profileObject->SetActive(false);
+    profileObject->AddComponent<UserDataManager>()->UseBuiltInTables(game.board.data->avatarContainer.get());
+    profileObject->SetActive(true);
     social->AddComponent<master::SocialManager>();
     engine::GameObject::Create("SocialHelper")->AddComponent<zentrik::sdk::SocialHelper>();
 
@@ -742,6 +747,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              if (board.scissors) manager->scissos = board.scissors->gameObject();
                              // The feature managers under the game manager.
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
+                             engine::GameObject::Create("RankingManager", root->transform())->AddComponent<RankingManager>();
                              auto* race = engine::GameObject::Create("EventRaceManager", root->transform())
                                               ->AddComponent<EventRaceManager>();
                              race->giftRank = RacePrizes(500, 300, 150);

@@ -24,11 +24,13 @@
 #include "meta/UIBuilding.h"
 #include "flow/PlayButton.h"
 #include "flow/PvPPanel.h"
+#include "flow/RankPanel.h"
 #include "flow/StartPanel.h"
 #include "flow/GameScene.h"
 #include "flow/SwipePanel.h"
 #include "shop/ShopScrollRect.h"
 #include "flow/TabBarController.h"
+#include "online/UserAvatarUI.h"
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/menu_widgets/BtnEventRace.h"
 #include "flow/menu_widgets/BtnEventRace2.h"
@@ -276,6 +278,7 @@ constexpr PageRow kPages[] = {
     {"StartPanel", "Home", "bg_menu_home", "tab_home"},
     {"JourneyPanel", "Journey", "bg_menu_journey", "tab_journey"},
     {"NewCollectionPanel", "Collection", "bg_menu_collection", "tab_collection"},
+    {"RankPanel", "Rank", "bg_menu_rank", "tab_rank"},
     {"SettingPanel", "Settings", "bg_menu_setting", "tab_settings"},
 };
 
@@ -384,6 +387,10 @@ StartPanel* BuildHome(ui::Node& page) {
                           .Button();
     home->imgAvatar = avatar.image();
     home->profileButton = avatar.button();
+    // The player's look view: the avatar picture inside the player's frame.
+    auto* look = avatar.go()->AddComponent<UserAvatarUI>();
+    look->imgAvatar = avatar.image();
+    look->frameHolder = avatar.go()->transform();
 
     // The side buttons slide in from their sides whenever the home page
     // shows: on the left the column, then the daily challenge below it.
@@ -516,6 +523,7 @@ MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     case 2: return BuildHome(page);
     case 3: return EventJourney::JourneyPanel::Build(page);
     case 4: return NewCollectionPanel::BuildTab(page);
+    case 5: return RankPanel::BuildTab(page);
     default: return page.go()->AddComponent<SettingPanel>();
     }
 }

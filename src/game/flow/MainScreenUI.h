@@ -43,7 +43,7 @@ public:
 
     // --- template references ---
     engine::Ref<::SwipePanel> swipePanel;
-    // The pages in page order: the shop is page 0, home 2, the journey 3.
+    // The pages in page order: the shop is page 0, home 2, the journey 3, the ranking 5.
     std::vector<engine::Ref<MenuTabPanel>> panels;
     std::vector<engine::Ref<ButtonScreen>> tabButtons;
     engine::Ref<engine::Animator> _animatorMain;

@@ -74,27 +74,27 @@ protected:
             EXPECT_EQ(IsRaised(tab(i)), static_cast<int>(i) == page) << "tab " << i;
     }
 
-    static constexpr float kBase = 1080.0f / 6.5f;
+    static constexpr float kBase = 1080.0f / 7.5f;
 };
 
 TEST_F(MainScreenTest, OpensOnTheHomeTab) {
     ExpectOnPage(MainScreenUI::kHomePanel);
     EXPECT_FALSE(blocker_.go()->activeSelf()) << "the menu lifts the input blocker";
     EXPECT_NE(GameManager::CurrentTutorial, kUnchosenTutorial) << "the next play's tutorial is chosen as the menu opens";
-    ASSERT_EQ(menu->panels.size(), 6u);
+    ASSERT_EQ(menu->panels.size(), 7u);
     for (const auto& page : menu->panels)
         EXPECT_TRUE(page->gameObject()->activeInHierarchy());
     EXPECT_NE(menu->GetMenuTabPanel<StartPanel>(), nullptr);
     EXPECT_EQ(menu->GetMenuTabPanel<StartPanel>(), menu->panels[2].get());
 
-    // Six tabs at 1.5: the normal width is the bar's width over 6.5, the
+    // Seven tabs at 1.5: the normal width is the bar's width over 7.5, the
     // selected tab one and a half of it, laid out left to right.
     EXPECT_FLOAT_EQ(tabBar()->baseWidth, kBase);
     EXPECT_FLOAT_EQ(TabWidth(2), 1.5f * kBase);
     EXPECT_FLOAT_EQ(TabWidth(0), kBase);
     EXPECT_NEAR(TabX(0), -540.0f + kBase / 2.0f, 1e-3);
     EXPECT_NEAR(TabX(2), -540.0f + 2.75f * kBase, 1e-3);
-    EXPECT_NEAR(TabX(5), 540.0f - kBase / 2.0f, 1e-3);
+    EXPECT_NEAR(TabX(6), 540.0f - kBase / 2.0f, 1e-3);
     EXPECT_NEAR(SelectorX(), TabX(2), 1e-3);
     EXPECT_FLOAT_EQ(tabBar()->selector->rect().width, 1.5f * kBase);
 
@@ -118,13 +118,13 @@ TEST_F(MainScreenTest, TappingATabTurnsToItsPageAndRaisesOnlyThatTab) {
 
     ASSERT_TRUE(engine::ui::Click(Find("Tab_Settings")));
     Frames(30);
-    ExpectOnPage(5);
+    ExpectOnPage(6);
     EXPECT_NEAR(SelectorX(), 540.0f - 0.75f * kBase, 1e-2);
 
     // Tapping the current tab again changes nothing.
     ASSERT_TRUE(engine::ui::Click(Find("Tab_Settings")));
     Frames(30);
-    ExpectOnPage(5);
+    ExpectOnPage(6);
 }
 
 TEST_F(MainScreenTest, TurningToTheCurrentPageDoesNothingAndANewPageReportsWhenItArrives) {
@@ -149,8 +149,8 @@ TEST_F(MainScreenTest, TurningToTheCurrentPageDoesNothingAndANewPageReportsWhenI
     ExpectOnPage(0);
     // The pager itself clamps.
     pager()->GoToPanel(9, false);
-    EXPECT_EQ(pager()->CurrentIndex(), 5);
-    EXPECT_FLOAT_EQ(RowX(), -5.0f * kWidth);
+    EXPECT_EQ(pager()->CurrentIndex(), 6);
+    EXPECT_FLOAT_EQ(RowX(), -6.0f * kWidth);
 }
 
 TEST_F(MainScreenTest, ADragTurnsOnePagePastTheThresholdAndNeverMore) {
@@ -163,7 +163,7 @@ TEST_F(MainScreenTest, ADragTurnsOnePagePastTheThresholdAndNeverMore) {
         {-0.21f, 3},             // finger left: the next page
         {0.21f, 2},              // finger right: the previous page
         {-0.9f, 3},              // most of a page still turns only one
-        {-0.9f, 4},  {-0.9f, 5}, {-0.9f, 5}, // the last page stays the last
+        {-0.9f, 4},  {-0.9f, 5}, {-0.9f, 6}, {-0.9f, 6}, // the last page stays the last
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pages);
@@ -267,7 +267,7 @@ TEST_F(MainScreenTest, TheSelectorSitsBetweenTabsAtFractionalPages) {
     bar->UpdateSelectorPosition(-1.0f);
     EXPECT_NEAR(SelectorX(), TabX(0), 1e-3);
     bar->UpdateSelectorPosition(9.0f);
-    EXPECT_NEAR(SelectorX(), TabX(5), 1e-3);
+    EXPECT_NEAR(SelectorX(), TabX(6), 1e-3);
 
     // Without animation a tab change lays the bar out at once.
     bar->SetActiveTab(1, false);

@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 
 class UserManagerTest : public SandboxTest {
 protected:
+    // The game scene's profile reads the game clock, which asks the device.
+    UserManagerTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
+
     UserManager* MakeManager() {
         return engine::GameObject::Create("UserManager")->AddComponent<UserManager>();
     }

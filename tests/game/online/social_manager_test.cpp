@@ -121,13 +121,14 @@ TEST_F(SocialManagerTest, TheServersRecordReachesTheSynchronisingComponentsInHie
 
     ASSERT_EQ(manager->listSyncData().size(), 4u) << "the profile and the three below the manager";
     EXPECT_EQ(manager->listSyncData()[0], static_cast<ISyncData*>(profile_));
+    const std::string before = Record()->name;
     auto record = std::make_shared<UserData>();
     record->name = "FromServer";
     manager->ReceiveUserDataSync(record);
     EXPECT_EQ(order, (std::vector<std::string>{"First", "Inner", "Second"}));
     EXPECT_EQ(c->received, record);
     EXPECT_EQ(late->received, nullptr);
-    EXPECT_EQ(Record()->name, "") << "the profile takes no part in the synchronisation";
+    EXPECT_EQ(Record()->name, before) << "the profile takes no part in the synchronisation";
 
     // A destroyed component drops out of the list.
     engine::Object::DestroyImmediate(first);
@@ -171,10 +172,18 @@ TEST_F(SocialManagerTest, ALoginsReportedNameBecomesThePlayersNameWhenItSucceede
 
 TEST_F(SocialManagerTest, AFailedLoginNeverMarksTheNameAsChanged) {
     Build();
+    // The first start's repair gave the profile a name and saved it.
+    const std::string generated = Record()->name;
+    ASSERT_FALSE(generated.empty());
     master::SocialManager::AdoptSocialName(1, "");
     master::SocialManager::AdoptSocialName(0, "Bob");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(master::SocialManager::kKeyHasChangeName));
-    EXPECT_FALSE(master::SaveLoadUtil::Exists(master::SaveFiles::kUserProfile)) << "nothing was saved";
+    EXPECT_EQ(Record()->name, generated);
+    master::SaveLoadUtil::ClearCachedStreams();
+    const auto stored = master::SaveLoadUtil::LoadData<UserData>(master::SaveFiles::kUserProfile, true,
+                                                                 master::TypeSave::Encryption);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->name, generated) << "the failed logins saved no other name";
 }
 
 TEST_F(SocialManagerTest, OneSecondAfterStartUpTheStoredPictureIsFetchedAndKept) {

@@ -25,7 +25,9 @@ TABLE = os.path.join(DATA, "DB_SpriteResourceSO.json")
 NAMES = os.path.join(ROOT, "tools", "art", "sprite_names.txt")
 LOOK = os.path.join(ROOT, "src", "game", "ui", "GameLook.h")
 
-KEEP_BY_HAND = set()
+# The ranking page's backdrop and tab icon, and the avatar frames.
+KEEP_BY_HAND = {"bg_menu_rank", "icon_tab_Rank", "frame_avatar_0", "frame_avatar_1", "frame_avatar_2",
+                "frame_avatar_3"}
 
 
 def read_palette():
@@ -1213,17 +1215,21 @@ def main():
         names = {line.strip() for line in f if line.strip() and not line.startswith("#")}
     # The sprites the tables name: cards, avatars, skins, and the pictures
     # drawn one by one.
-    names = sorted(names | set(CARDS) | set(AVATARS) | set(SKIN_TILES) | set(SINGLE_PICTURES))
+    names = sorted(names | set(CARDS) | set(AVATARS) | set(SKIN_TILES) | set(SINGLE_PICTURES) | KEEP_BY_HAND)
     os.makedirs(OUT, exist_ok=True)
+    # The rows of the drawings made by hand stay as they are.
+    with open(TABLE, encoding="utf-8") as f:
+        kept = {row["sprite"]: row for row in json.load(f).get("drawing", []) if row.get("sprite") in KEEP_BY_HAND}
     rows = []
     for name in names:
         file = "Sprites/%s.svg" % name
-        if name not in KEEP_BY_HAND:
-            picture, size, border, colour = recipe(name)
-            with open(os.path.join(DATA, file), "w", encoding="utf-8") as f:
-                f.write(picture)
-        else:
+        if name in KEEP_BY_HAND:
+            if name in kept:
+                rows.append(kept[name])
             continue
+        picture, size, border, colour = recipe(name)
+        with open(os.path.join(DATA, file), "w", encoding="utf-8") as f:
+            f.write(picture)
         row = {"sprite": name, "svg": file, "size": list(size)}
         if border:
             row["border"] = list(border)

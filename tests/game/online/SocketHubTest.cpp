@@ -92,20 +92,23 @@ TEST_F(SocketHubTest, TheFirstRequestMadeWhileDownGoesOutAfterTheLogin) {
     sender->RequestGetResource(7);
     EXPECT_EQ(client->State(), SocketHub::WebSocketState::Connecting) << "a request starts the connection";
 
-    ASSERT_TRUE(WaitForFrames(2));
+    // The login; the profile's look, which the profile sends as the login
+    // lands; then the request that waited.
+    ASSERT_TRUE(WaitForFrames(3));
     for (int i = 0; i < 10; ++i) engine_.Step();
     const std::vector<std::string> frames = server.Received();
-    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0], R"({"auth":{"playerUUID":"uuid-42","appVersion":")" + engine::Application::version() + "\"}}");
-    EXPECT_EQ(frames[1], SendRequestUser::GetResourceFrame(2));
+    EXPECT_EQ(frames[1].rfind(R"({"user":{"action":"user_update_info")", 0), 0u) << frames[1];
+    EXPECT_EQ(frames[2], SendRequestUser::GetResourceFrame(2));
     EXPECT_EQ(server.Path(), "/guild");
     EXPECT_TRUE(SocketHub::IsLoggedGame.Value());
     EXPECT_TRUE(client->cacheRequest.empty());
 
     // Connected and logged in: requests go straight out and wait for their answers.
     sender->RequestGetResource(3);
-    ASSERT_TRUE(WaitForFrames(3));
-    EXPECT_EQ(server.Received()[2], SendRequestUser::GetResourceFrame(3));
+    ASSERT_TRUE(WaitForFrames(4));
+    EXPECT_EQ(server.Received()[3], SendRequestUser::GetResourceFrame(3));
     const auto pending = RequestTracker::ActiveRequests();
     ASSERT_TRUE(pending.count("get_resource"));
     EXPECT_EQ(pending.at("get_resource").size(), 1u) << "the request made before the login was not tracked";
@@ -187,12 +190,12 @@ TEST_F(SocketHubTest, LoggedFramesMaskTheirSecretsAndTheWireKeepsThem) {
 
     SocketHub* client = PlaceClient();
     hub->ConnectServer();
-    ASSERT_TRUE(WaitForFrames(1));
+    ASSERT_TRUE(WaitForFrames(2));  // the login and the profile's look
     engine::LogCapture log;
     const std::string frame = R"({"user":{"action":"save","parameters":{"token":"secret-value"}}})";
     client->Send(frame, true);
-    ASSERT_TRUE(WaitForFrames(2));
-    EXPECT_EQ(server.Received()[1], frame);
+    ASSERT_TRUE(WaitForFrames(3));
+    EXPECT_EQ(server.Received()[2], frame);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("secret-value"), std::string::npos) << line.text;
     EXPECT_TRUE(log.Contains("SOCKET_SERVER: SendAsync"));
 }

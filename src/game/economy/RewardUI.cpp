@@ -33,8 +33,7 @@ void RewardUI::Initialize(const DataResource& line) {
     if (RewardReceivedHub* hub = RewardReceivedHub::Instance()) {
         const auto& durations = hub->UnlimitedResourceTypes();
         if (std::find(durations.begin(), durations.end(), line.resType) != durations.end())
-            // Unlimited hearts are granted in milliseconds (DataManager::AddHeart).
-            amount = DurationText(line.resType == zentrik::sdk::RES_type::UnlimitedHeart ? line.amount / 1000 : line.amount);
+            amount = DurationText(line.amount);
     }
     if (txtNumber) txtNumber->set_text("+" + amount);
 }

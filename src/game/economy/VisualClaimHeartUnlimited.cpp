@@ -27,6 +27,5 @@ bool VisualClaimHeartUnlimited::CanVisual(zentrik::sdk::RES_type type) {
 void VisualClaimHeartUnlimited::Init(const DataResource& data, const engine::Sprite* defaultBg,
                                      const engine::Sprite* defaultIcon, int star) {
     VisualClaimBase::Init(data, defaultBg, defaultIcon, star);
-    // Unlimited hearts are granted in milliseconds (DataManager::AddHeart).
-    DrawDuration(txtAmount.get(), data.resType == zentrik::sdk::RES_type::UnlimitedHeart ? data.amount / 1000 : data.amount);
+    DrawDuration(txtAmount.get(), data.amount);
 }

@@ -63,7 +63,7 @@ engine::Prefab Hammer::Template() {
         hammer->smashClip = "SFX_Booster_Hammer";
         hammer->efBreak = engine::Prefab{"HammerBreak", [](engine::Transform* fxParent) {
             engine::GameObject* fx = engine::GameObject::Create("HammerBreak", fxParent);
-            EffectLooks::BoardBlast(*fx->AddComponent<engine::ParticleSystem>(), kBreakColor, true);
+            EffectLooks::BoardBlast(*fx->AddComponent<engine::ParticleSystem>(), kBreakColor, false);
             // The effect removes itself once it has played.
             engine::Ref<engine::GameObject> self(fx);
             engine::DOVirtual::DelayedCall(kBreakEffectSeconds, [self] {

@@ -2,7 +2,10 @@
 // headless as a screenshot is. Two scenes are timed:
 //   app     the game as the app starts it for a new player: level 1 in play
 //           with the in-level screen over the board;
-//   largest the shipped level with the most ropes, its board alone.
+//   largest the shipped level with the most ropes, its board alone;
+//   effects the same board with particle effects running all the while:
+//           sparkles and blasts over the board, and on a canvas above it
+//           the win screen's confetti and a chest's burst.
 // Each is drawn in runs of frames; the best and the median run are printed
 // in milliseconds per frame (target: 4 ms or less). Saving one screenshot
 // is timed on its own.
@@ -37,6 +40,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/UiBuilder.h"
+#include "ui/EffectLooks.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FramePacer.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -110,6 +118,35 @@ bool StartApp(engine::Engine& engine) {
                                          kMaxStartFrames, kFrame);
     engine.RunFrames(30, kFrame);
     return playing;
+}
+
+// Looping effects over the board and on a canvas above it, as many as a
+// win over a busy board shows at once.
+void AddRunningEffects() {
+    constexpr int kBoardEffects = 6;
+    for (int i = 0; i < kBoardEffects; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("BenchBoardFx" + std::to_string(i));
+        go->transform()->set_position({static_cast<float>(i % 3) * 2.0f - 2.0f, 0.5f, static_cast<float>(i / 3) * 3.0f - 1.5f});
+        auto* fx = go->AddComponent<engine::ParticleSystem>();
+        if (i % 2 == 0) EffectLooks::BoardBlast(*fx, EffectLooks::kGold, false);
+        else EffectLooks::BoardSparkle(*fx, EffectLooks::kStar, false);
+        fx->loop = true;
+        fx->Play();
+    }
+    engine::ui::Node canvas = engine::ui::Canvas("BenchFxCanvas", {1080.0f, 1920.0f});
+    for (int side = 0; side < 2; ++side) {
+        auto* confetti = engine::ui::Node(canvas, side == 0 ? "ConfettiLeft" : "ConfettiRight")
+                             .Rect({0.5f, 0.75f}, {200.0f, 200.0f}, {side == 0 ? -360.0f : 360.0f, 0.0f})
+                             .go()
+                             ->AddComponent<engine::ParticleSystem>();
+        EffectLooks::WinConfetti(*confetti, EffectLooks::kGold, {1.0f, 0.4f, 0.65f, 1.0f});
+        confetti->loop = true;
+        confetti->Play();
+    }
+    auto* chest = engine::ui::Node(canvas, "ChestBurst").Rect({0.5f, 0.4f}, {10.0f, 10.0f}).go()->AddComponent<engine::ParticleSystem>();
+    EffectLooks::ChestBurst(*chest);
+    chest->loop = true;
+    chest->Play();
 }
 
 int ShowInWindow(float seconds) {
@@ -188,7 +225,7 @@ int main(int argc, char** argv) {
         status = ShowInWindow(seconds);
     } else {
         engine::Screen::SetResolution(kWidth, kHeight, false);
-        Figures app, largest;
+        Figures app, largest, effects;
         double screenshotMs = 0.0;
         int level = 1, ropes = 0;
         {
@@ -218,6 +255,8 @@ int main(int argc, char** argv) {
             if (run.Start(level)) {
                 board.controller->StartTime();
                 largest = TimeFrames(engine, renderer);
+                AddRunningEffects();
+                effects = TimeFrames(engine, renderer);
             } else {
                 std::fprintf(stderr, "bench_render: level %d did not build\n", level);
                 status = 1;
@@ -228,9 +267,11 @@ int main(int argc, char** argv) {
                     kHeight, kRuns, kFramesPerRun);
         std::printf("  app, level 1 with its screen: %.2f / %.2f\n", app.best, app.median);
         std::printf("  largest level %d (%d ropes):  %.2f / %.2f\n", level, ropes, largest.best, largest.median);
-        std::printf("  heap allocations per frame: drawn %.1f (app) / %.1f (largest); largest level idle, "
-                    "game step %.1f\n",
-                    app.drawAllocations, largest.drawAllocations, largest.stepAllocations);
+        std::printf("  the same with effects running:  %.2f / %.2f\n", effects.best, effects.median);
+        std::printf("  heap allocations per frame: drawn %.1f (app) / %.1f (largest) / %.1f (effects); largest level "
+                    "idle, game step %.1f; with effects %.1f\n",
+                    app.drawAllocations, largest.drawAllocations, effects.drawAllocations, largest.stepAllocations,
+                    effects.stepAllocations);
         std::printf("  one screenshot saved: %.1f ms\n", screenshotMs);
     }
     engine::PlayerPrefs::Close();

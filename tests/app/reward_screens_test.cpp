@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/Screen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -180,6 +182,27 @@ TEST_F(RewardScreensTest, TheWinScreenOpensWithItsAnimationsAndCountsItsGoldUp) 
     };
     EXPECT_EQ(current(win->skeletonGraphic), win->animPlay);
     EXPECT_EQ(current(win->skeletonTextGraphic), win->_skeText_Play);
+    // The confetti is drawn: the frame with it differs from the same frame
+    // without it, over many pixels.
+    Frames(12);
+    ASSERT_TRUE(std::filesystem::exists(Shot("win_effects")));
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    std::vector<SDL_Color> withConfetti;
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2) withConfetti.push_back(Pixel(x, y));
+    for (const auto& fx : win->particleSystemsCompleted) {
+        EXPECT_GT(fx->particleCount(), 10);
+        fx->Clear();
+    }
+    Shot("win_effects_cleared");
+    int changed = 0;
+    std::size_t at = 0;
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2, ++at) {
+            const SDL_Color a = withConfetti[at], b = Pixel(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+        }
+    EXPECT_GT(changed, 300) << "the confetti covers part of the screen";
 
     // The gold counts up from nothing and ends on the level's gold.
     std::vector<std::string> shown;

@@ -7,7 +7,7 @@
 // daily-challenge level nothing starts. The ice and bomb knot levels open
 // with their introduction popup above the knot's lifted ropes, and the bomb
 // knot's drag follows its popup. The daily challenge's first-level tutorial
-// guides its four moves on a board that has their ropes and holes.
+// guides four moves read off the board.
 
 #include <gtest/gtest.h>
 
@@ -318,12 +318,10 @@ TEST_F(FirstTutorialsRoadTest, TheBombKnotIntroductionGoesOnToTheBombKnotsDrag) 
 }
 
 TEST_F(FirstTutorialsRoadTest, TheDailyChallengeTutorialGuidesFourMovesAndGivesTheScreenBack) {
-    // A board with the ropes and holes of the daily challenge's first level.
+    // Any board will do: the tutorial reads its moves off the board.
     ASSERT_TRUE(PlayFromMenu(28));
     Vornic::LevelController* controller = ReadyBoard();
     ASSERT_NE(controller, nullptr);
-    ASSERT_GT(controller->listRope.size(), 7u);
-    ASSERT_GT(controller->listPoint.size(), 38u);
     auto* screen = UIManager::Instance()->GetScreenActive<UIIngameScreen>();
     ASSERT_NE(screen, nullptr);
     engine::RectTransform* bar = screen->boosterPanel->bottomRect.get();
@@ -336,7 +334,9 @@ TEST_F(FirstTutorialsRoadTest, TheDailyChallengeTutorialGuidesFourMovesAndGivesT
     EXPECT_FLOAT_EQ(bar->anchoredPosition().y, rest - UIBoosterPanel::kHiddenDrop);
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        const UITutorial::StepMove move = UITutorial::kDailySteps[static_cast<std::size_t>(step)];
+        const UITutorial::StepMove move = Tutorial()->DailyMove();
+        ASSERT_GE(move.rope, 0);
+        EXPECT_EQ(move, UITutorial::ChooseDailyMove(*controller)) << "the board's best move";
         EXPECT_EQ(Tutorial()->DailyStep(), step);
         EXPECT_TRUE(HandShown());
         Vornic::KnotBase* shown = controller->listRope[static_cast<std::size_t>(move.rope)]->Knots()[static_cast<std::size_t>(move.knot)];

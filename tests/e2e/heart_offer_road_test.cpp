@@ -88,7 +88,7 @@ TEST_F(HeartOfferRoadTest, TheHeartOfferAdGivesUnlimitedHeartsOnceEverySixHours)
     EXPECT_EQ(GameManager::GameState, EGameState::NONE) << "no level started";
     engine_.RunFrames(30, kDt);
     EXPECT_EQ(offer->packs[0].txtPrice->text(), "$1.99");
-    EXPECT_EQ(offer->txtTimeAds->text(), "15 mins");
+    EXPECT_EQ(offer->txtTimeAds->text(), "15m");
     ASSERT_TRUE(offer->objAds->activeInHierarchy()) << "never watched: the ad offer is there";
     const auto picture = Shot("heart_offer");
     EXPECT_GT(std::filesystem::file_size(picture), 2000u);

@@ -157,8 +157,9 @@ TEST_F(LevelFlowRoadTest, AClassicLevelAfterAWonDailyDayHasItsPauseButtonAndBoos
     if (!tutorial->IsDailyTutorialRunning())
         ExpectPauseAndBoosterBar(UIManager::Instance()->GetScreenActive<UIIngameScreen>());
     autoplay::AutoPlayer hands = DailyHands(*daily);
-    for (const UITutorial::StepMove& move : UITutorial::kDailySteps) {
+    for (int step = 0; step < UITutorial::kDailyStepCount; ++step) {
         if (!daily || !tutorial->IsDailyTutorialRunning()) break;
+        const UITutorial::StepMove move = tutorial->DailyMove();
         Vornic::KnotBase* knot =
             daily->listRope[static_cast<std::size_t>(move.rope)]->Knots()[static_cast<std::size_t>(move.knot)];
         hands.Drag(knot->transform()->position(),

@@ -11,6 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/ParticleDraw.h"
 #include "engine/render/SpriteDrawings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -122,7 +125,9 @@ void CanvasPass::Collect(SceneManager& scenes, int width, int height, bool texts
     for (Root& root : roots_) {
         GameObject* object = root.canvas->gameObject();
         root.above = GroupsAbove(object);
+        effects_.clear();
         Walk(object, root, Clip{}, root.above);
+        DrawEffects();
     }
     out_->SetClip(nullptr);
     parts_ = nullptr;
@@ -167,8 +172,30 @@ void CanvasPass::Walk(GameObject* object, const Root& root, Clip clip, Groups gr
         DrawGraphic(parts, part, part.maskable && part.maskable->maskable ? clip : Clip{}, groups, root);
     }
 
+    if (const ParticleSystem* effect = parts.particles; effect && effect->enabled() && effect->particleCount() > 0)
+        effects_.push_back(Effect{effect, clip, groups.alpha});
+
     const Clip below = masks || rectMasks ? ClipOf(parts, clip) : clip;
     for (const auto& child : object->children()) Walk(child.get(), root, below, groups);
+}
+
+void CanvasPass::DrawEffects() {
+    for (const Effect& effect : effects_) {
+        if (effect.clip.active && effect.clip.rect.empty()) continue;
+        UseClip(effect.clip);
+        const glm::mat4 toWorld = effect.system->transform()->localToWorldMatrix();
+        const float pixelsPerUnit = glm::length(glm::vec3(toWorld[0]));
+        const bool local = effect.system->simulationSpace == ParticleSpace::Local;
+        AddParticles(
+            *effect.system, effect.alpha,
+            [&](const glm::vec3& position, glm::vec2& centre, float& pixels) {
+                centre = ToSurface(local ? glm::vec3(toWorld * glm::vec4(position, 1.0f)) : position);
+                pixels = pixelsPerUnit;
+                return true;
+            },
+            *out_);
+    }
+    effects_.clear();
 }
 
 void CanvasPass::UseClip(const Clip& clip) { out_->SetClip(clip.active ? &clip.rect : nullptr); }

@@ -15,6 +15,10 @@
 // Canvas units are screen pixels from the lower-left corner after the
 // canvas scaler's scaling.
 //
+// Particle effects on a canvas's objects are drawn over that canvas, in
+// hierarchy order, clipped by the masks above them and faded by their
+// canvas groups.
+//
 // World-space canvases are not drawn. Tiled images repeat their sprite.
 
 #include <cstdint>
@@ -37,6 +41,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class Image;
+class ParticleSystem;
 class Scene;
 class SceneManager;
 class SkeletonGraphic;
@@ -106,6 +111,8 @@ private:
     const std::string& PictureOfSkeleton(const SkeletonGraphic& skeleton);
     void DrawShape(SpriteShape shape, float scale, glm::vec2 lo, glm::vec2 hi, const glm::vec4& color);
     void DrawText(Text& text, float alpha);
+    // Draws the effects the canvas's walk found.
+    void DrawEffects();
 
     // A text's lines cut into pieces of one run each, as DrawText draws
     // them, and everything they were laid out from: a label drawn again as
@@ -155,6 +162,13 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Root> roots_;
+    // The particle effects of the canvas being walked, drawn after it.
+    struct Effect {
+        const ParticleSystem* system = nullptr;
+        Clip clip;
+        float alpha = 1.0f;
+    };
+    std::vector<Effect> effects_;
     // The loaded scenes, asked for again each frame into the same buffer.
     std::vector<Scene*> scenes_;
     std::vector<glm::vec2> corners_;

@@ -34,11 +34,13 @@ void DrawList::Clear() {
     pictureCount_ = 0;
     clipped_ = false;
     clip_ = PixelRect{};
+    blend_ = DrawBlend::Alpha;
 }
 
 bool DrawList::Push(DrawShape shape, const glm::vec4& color, DrawCommand& out) {
     out.shape = shape;
     out.color = ToDrawColor(color);
+    if (shape != DrawShape::Text && shape != DrawShape::Picture) out.blend = blend_;
     return out.color.a != 0;
 }
 

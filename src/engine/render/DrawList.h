@@ -60,6 +60,11 @@ enum class DrawShape : std::uint8_t {
     Picture,
 };
 
+// How a shape's colour meets the pixels below it: laid over them by its
+// alpha, or added to them (times its alpha), which brightens what it
+// covers, as glowing sparks do.
+enum class DrawBlend : std::uint8_t { Alpha, Additive };
+
 // Text styles, as bits.
 inline constexpr int kTextBold = 1;
 inline constexpr int kTextItalic = 2;
@@ -90,6 +95,7 @@ struct DrawPicture {
 struct DrawCommand {
     DrawShape shape = DrawShape::Polygon;
     bool clipped = false;
+    DrawBlend blend = DrawBlend::Alpha;
     DrawColor color;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
@@ -130,6 +136,9 @@ public:
     // Limits what follows to the box (null: the whole surface); only a
     // change adds a command.
     void SetClip(const PixelRect* clip);
+    // The blend of the shapes added after it (texts and pictures always
+    // blend by alpha); a new frame starts with Alpha.
+    void SetBlend(DrawBlend blend) { blend_ = blend; }
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<glm::vec2>& points() const { return points_; }
@@ -151,6 +160,7 @@ private:
     std::size_t pictureCount_ = 0;
     bool clipped_ = false;
     PixelRect clip_;
+    DrawBlend blend_ = DrawBlend::Alpha;
 };
 
 } // namespace engine

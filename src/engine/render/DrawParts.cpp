@@ -2,6 +2,8 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,6 +57,8 @@ void DrawPartsCache::Find(const GameObject& object, DrawParts& parts) {
         Keep(parts.meshFilter, c);
         Keep(parts.sprite, c);
         Keep(parts.spriteMask, c);
+        Keep(parts.particles, c);
+        Keep(parts.particleRenderer, c);
         Keep(parts.canvas, c);
         Keep(parts.mask, c);
         Keep(parts.rectMask, c);

@@ -22,6 +22,8 @@ class MaskableGraphic;
 class MeshFilter;
 class MeshRenderer;
 class ModelOutline;
+class ParticleSystem;
+class ParticleSystemRenderer;
 class RectMask2D;
 class RectTransform;
 class RopeActor;
@@ -45,6 +47,9 @@ struct DrawParts {
     MeshFilter* meshFilter = nullptr;
     SpriteRenderer* sprite = nullptr;
     SpriteMask* spriteMask = nullptr;
+    // A particle effect, on the board or on a canvas.
+    ParticleSystem* particles = nullptr;
+    ParticleSystemRenderer* particleRenderer = nullptr;
     // The canvases.
     Canvas* canvas = nullptr;
     Mask* mask = nullptr;

@@ -82,7 +82,8 @@ std::size_t ShapeBatch::LeadingBoxes(const DrawList& list) {
             if (command.clipped) return 0;
             continue;
         }
-        if (command.shape != DrawShape::RoundedRect || command.color.a != 255 || !(command.radius <= 0.0f))
+        if (command.shape != DrawShape::RoundedRect || command.color.a != 255 || !(command.radius <= 0.0f) ||
+            command.blend != DrawBlend::Alpha)
             return 0;
         // The pixels FillRoundedRect paints for a square opaque box.
         const glm::vec2 min = command.a, max = command.b;
@@ -110,6 +111,7 @@ bool ShapeBatch::CoversSurface(const DrawCommand& command, const DrawList& list)
                                   {static_cast<float>(width_) + 1.0f, -1.0f},
                                   {static_cast<float>(width_) + 1.0f, static_cast<float>(height_) + 1.0f},
                                   {-1.0f, static_cast<float>(height_) + 1.0f}};
+    if (command.blend != DrawBlend::Alpha) return false;
     switch (command.shape) {
     case DrawShape::RoundedRect:
         return command.radius <= 0.0f && command.a.x <= corners[0].x && command.a.y <= corners[0].y &&
@@ -212,6 +214,10 @@ void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
     const int x1 = std::min(clipX1_, FirstCentre(right));
     if (x1 <= x0) return;
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+    if (additive_) {
+        AddSpan(row, x0, x1, color);
+        return;
+    }
     const std::uint32_t packed = Pack(color);
     if (color.a == 255) {
         std::fill(row + x0, row + x1, packed);
@@ -244,6 +250,32 @@ void ShapeBatch::Span(int y, float left, float right, DrawColor color) {
 #endif
     // The rest one at a time.
     for (; x < x1; ++x) row[x] = BlendOver(row[x], packed, a);
+}
+
+void ShapeBatch::AddSpan(std::uint32_t* row, int x0, int x1, DrawColor color) {
+    // Each channel gains the colour's times its alpha, up to full.
+    const auto times = [&color](std::uint8_t channel) {
+        return static_cast<std::uint32_t>((static_cast<unsigned>(channel) * color.a + 127u) / 255u);
+    };
+    const std::uint32_t r = times(color.r), g = times(color.g), b = times(color.b);
+    const std::uint32_t added = r << 16 | g << 8 | b;
+    if (added == 0) return;
+    int x = x0;
+#if defined(__SSE2__)
+    const __m128i source = _mm_set1_epi32(static_cast<int>(added));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    for (; x + 4 <= x1; x += 4) {
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_adds_epu8(_mm_loadu_si128(at), source), opaque));
+    }
+#endif
+    for (; x < x1; ++x) {
+        const std::uint32_t d = row[x];
+        const std::uint32_t dr = std::min(255u, ((d >> 16) & 0xffu) + r);
+        const std::uint32_t dg = std::min(255u, ((d >> 8) & 0xffu) + g);
+        const std::uint32_t db = std::min(255u, (d & 0xffu) + b);
+        row[x] = kOpaque | dr << 16 | dg << 8 | db;
+    }
 }
 
 void ShapeBatch::FillPicture(const SDL_Surface* picture, const SDL_Rect& source, glm::vec2 min, glm::vec2 max,
@@ -486,6 +518,7 @@ void ShapeBatch::FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, Dra
 }
 
 void ShapeBatch::Fill(const DrawCommand& command, const DrawList& list) {
+    additive_ = command.blend == DrawBlend::Additive;
     switch (command.shape) {
     case DrawShape::Polygon:
         FillConvexPolygon(list.points().data() + command.first, static_cast<int>(command.count), command.color);
@@ -497,6 +530,7 @@ void ShapeBatch::Fill(const DrawCommand& command, const DrawList& list) {
     case DrawShape::Clip:
     case DrawShape::Picture: break;
     }
+    additive_ = false;
 }
 
 } // namespace engine

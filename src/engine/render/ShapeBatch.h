@@ -6,6 +6,9 @@
 // rounded rectangles by their exact outline. Two polygons sharing an edge share no pixel, so the
 // triangles of a mesh blend once.
 //
+// A shape of the additive blend adds its colour (times its alpha) to the
+// pixels instead, each channel up to full.
+//
 // The frame stays opaque: every pixel keeps an alpha of 255.
 
 #include <cstdint>
@@ -91,6 +94,8 @@ private:
     void Rows(float top, float bottom, int& first, int& end) const;
     // Fills the row's pixels whose centres lie in [left, right).
     void Span(int y, float left, float right, DrawColor color);
+    // Adds the colour, times its alpha, to the row's pixels [x0, x1).
+    static void AddSpan(std::uint32_t* row, int x0, int x1, DrawColor color);
     // The part of row centre yc inside the edges' polygon; false when none.
     static bool CrossEdges(const Edge* edges, int count, float yc, float& left, float& right);
     static int MakeEdges(const glm::vec2* points, int count, Edge* out);
@@ -113,6 +118,8 @@ private:
     int clipY0_ = 0;
     int clipX1_ = 0;
     int clipY1_ = 0;
+    // The shape being filled adds its colour (DrawBlend::Additive).
+    bool additive_ = false;
 };
 
 // A colour in 0..1 RGBA as 8-bit SDL channels (clamped).

@@ -13,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawParts.h"
@@ -20,6 +22,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelOutline.h"
+#include "engine/render/ParticleDraw.h"
 #include "engine/render/ShownColor.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
@@ -81,6 +84,7 @@ void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, i
     items_.clear();
     maskCount_ = 0;
     sequence_ = 0;
+    canvasDepth_ = 0;
     cullingMask_ = camera.cullingMask;
     scenes.LoadedScenes(scenes_);
     for (Scene* scene : scenes_)
@@ -102,6 +106,16 @@ void WorldPass::Collect(SceneManager& scenes, const Camera& camera, int width, i
 void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
     if (!object->activeSelf()) return;
     const DrawParts& parts = parts_->Of(*object);
+    if (parts.canvas) {
+        ++canvasDepth_;
+        WalkObject(object, parts, inGroup, groupOrder);
+        --canvasDepth_;
+        return;
+    }
+    WalkObject(object, parts, inGroup, groupOrder);
+}
+
+void WorldPass::WalkObject(GameObject* object, const DrawParts& parts, bool inGroup, int groupOrder) {
     const int layer = object->layer();
     if (layer >= 0 && layer < 32 && !(cullingMask_ & (1u << layer))) {
         for (const auto& child : object->children()) Walk(child.get(), inGroup, groupOrder);
@@ -167,6 +181,22 @@ void WorldPass::Walk(GameObject* object, bool inGroup, int groupOrder) {
         if (item.drawing) item.pictureColor = sprite->color;
         item.maskInteraction = sprite->maskInteraction;
         items_.push_back(item);
+    }
+    if (const ParticleSystem* effect = parts.particles;
+        effect && canvasDepth_ == 0 && effect->enabled() && effect->particleCount() > 0) {
+        const ParticleSystemRenderer* renderer = parts.particleRenderer;
+        if (!renderer || renderer->enabled()) {
+            auto [order, inner] = orders(renderer ? renderer->sortingOrder : 0);
+            Item item;
+            item.layer = inGroup || !renderer ? 0 : SortingLayer::GetLayerValueFromName(renderer->sortingLayerName);
+            item.order = order;
+            item.innerOrder = inner;
+            item.depth = view_.Project(object->transform()->position()).z;
+            item.sequence = sequence_++;
+            item.kind = Kind::Particles;
+            item.source = effect;
+            items_.push_back(item);
+        }
     }
     for (const auto& child : object->children()) Walk(child.get(), inGroup, groupOrder);
 }
@@ -310,6 +340,25 @@ void WorldPass::Emit(const Item& item) {
     case Kind::Mesh:
         if (ProjectMesh(item)) EmitMesh(item, glm::vec2(0.0f));
         break;
+    case Kind::Particles: {
+        const auto& effect = static_cast<const ParticleSystem&>(*item.source);
+        const glm::mat4 toWorld = effect.transform()->localToWorldMatrix();
+        const float unitsPerSize = glm::length(glm::vec3(toWorld[0]));
+        const bool local = effect.simulationSpace == ParticleSpace::Local;
+        AddParticles(
+            effect, 1.0f,
+            [&](const glm::vec3& position, glm::vec2& centre, float& pixels) {
+                const glm::vec3 world = local ? glm::vec3(toWorld * glm::vec4(position, 1.0f)) : position;
+                const glm::vec3 at = view_.Project(world);
+                if (at.z <= view_.nearClip) return false;
+                const glm::vec3 side = view_.Project(world + view_.right * unitsPerSize);
+                centre = glm::vec2(at);
+                pixels = glm::length(glm::vec2(side) - centre);
+                return true;
+            },
+            *out_);
+        break;
+    }
     case Kind::MeshOutline:
         // The silhouette shifted all around by the band's width.
         if (!ProjectMesh(item)) break;

@@ -21,6 +21,10 @@
 // group); distance to the camera next; hierarchy order last. Objects on
 // layers outside the camera's culling mask are left out (not their children).
 //
+// Particle effects are drawn by their renderer's layer and order, at the
+// distance of their object; those on a canvas's objects are the canvas
+// pass's.
+//
 // Sprite masks are gathered on the way, each as its outline on the screen;
 // a sprite that asks for masks is then cut by those that reach it, into the
 // convex pieces inside them or outside them (ConvexClip).
@@ -46,6 +50,7 @@ class Camera;
 class Component;
 class DrawList;
 class DrawPartsCache;
+struct DrawParts;
 class GameObject;
 class MeshFilter;
 class MeshRenderer;
@@ -80,7 +85,7 @@ public:
                  DrawList& out);
 
 private:
-    enum class Kind { Sprite, Mesh, RopeSegment, RopeEdge, MeshOutline };
+    enum class Kind { Sprite, Mesh, RopeSegment, RopeEdge, MeshOutline, Particles };
     struct Item {
         // The sorting layer's value, then the order within it.
         int layer = 0;
@@ -133,6 +138,7 @@ private:
     };
 
     void Walk(GameObject* object, bool inGroup, int groupOrder);
+    void WalkObject(GameObject* object, const DrawParts& parts, bool inGroup, int groupOrder);
     void AddRope(const RopeActor& actor, const MeshRenderer* renderer, const RopePathSmoother* smoother, int order,
                  int innerOrder);
     void AddOutline(GameObject* object, const glm::vec4& color, float width, bool inGroup, int groupOrder);
@@ -171,6 +177,8 @@ private:
     // The loaded scenes, asked for again each frame into the same buffer.
     std::vector<Scene*> scenes_;
     int sequence_ = 0;
+    // Canvases above the object being walked.
+    int canvasDepth_ = 0;
     // The layers the camera sees.
     std::uint32_t cullingMask_ = ~0u;
 };

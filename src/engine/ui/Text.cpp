@@ -19,8 +19,9 @@ constexpr float kFitTolerance = 0.001f;
 
 bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
-// Greedy word wrap of one paragraph; a word wider than the line is broken
-// between characters; the spaces at a break are dropped.
+// Greedy word wrap of one paragraph, breaking only at spaces; a word wider
+// than the line stays whole on a line of its own; the spaces at a break are
+// dropped.
 void WrapParagraph(std::u32string_view p, float size, float width, const TextMetric& m,
                    std::vector<std::u32string>& out) {
     std::u32string line;
@@ -41,17 +42,14 @@ void WrapParagraph(std::u32string_view p, float size, float width, const TextMet
             out.push_back(line);
             line = std::u32string(word);
         } else {
-            // Break the word by characters.
-            for (char32_t c : word) {
-                std::u32string next = line + c;
-                if (!line.empty() && m.Width(next, size) > width + kFitTolerance) {
-                    while (!line.empty() && IsBreakSpace(line.back())) line.pop_back();
-                    out.push_back(line);
-                    line.assign(1, c);
-                } else {
-                    line = std::move(next);
-                }
+            // A word wider than the box is never broken: it takes a line of
+            // its own and runs past the box (best fit shrinks the text
+            // until it does not).
+            if (!line.empty()) {
+                while (!line.empty() && IsBreakSpace(line.back())) line.pop_back();
+                out.push_back(line);
             }
+            line = std::u32string(word);
         }
         line += spaces;
         i = spaceEnd;

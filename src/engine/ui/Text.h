@@ -1,7 +1,8 @@
 #pragma once
 // A label: its text (with optional colour/bold/italic/size markup), font
 // size, alignment, wrapping and overflow, and best fit (shrink the font until
-// the text fits its box). Sizes are measured with the current TextMetric.
+// the text fits its box). Lines wrap only at spaces, never inside a word.
+// Sizes are measured with the current TextMetric.
 
 #include <string>
 #include <string_view>

@@ -15,6 +15,7 @@
 #include "economy/UIRewardReceived.h"
 #include "economy/VisualShowGiftGeneral.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "ui/EffectLooks.h"
 #include "ui/ButtonLook.h"
 #include "ui/ResUI.h"
 #include "ui/ResVisualFxUI.h"
@@ -140,6 +141,7 @@ ItemReceiveFly* Animator(ui::Node& hub, const std::string& name, engine::Prefab 
     animator->itemObjPrefab = std::move(icon);
     ui::Node spark = ui::Node(node, "Fx").Rect({0.5f, 0.5f}, {0.0f, 0.0f}).With<engine::Canvas>();
     animator->fx = spark.go()->AddComponent<engine::ParticleSystem>();
+    EffectLooks::UiSparkBurst(*animator->fx.get());
     animator->fxSorting = spark.Get<engine::Canvas>();
     return animator;
 }
@@ -267,7 +269,7 @@ engine::Prefab ClaimFxTemplate() {
     return engine::Prefab{"ClaimFx", [](engine::Transform* parent) {
                               ui::Node root(parent, "ClaimFx");
                               root.Rect({0.5f, 0.5f}, {0.0f, 0.0f});
-                              root.go()->AddComponent<engine::ParticleSystem>();
+                              EffectLooks::UiSparkBurst(*root.go()->AddComponent<engine::ParticleSystem>());
                               return root.go();
                           }};
 }
@@ -373,7 +375,7 @@ engine::Prefab ChestTemplate(const std::string& name) {
                               ui::Node root(parent, name);
                               root.Rect({0.5f, 0.5f}, {kChestSize, kChestSize});
                               ui::Node fx = ui::Node(root, "FxOpen").Rect({0.5f, 0.7f}, {0.0f, 0.0f}).Active(false);
-                              fx.go()->AddComponent<engine::ParticleSystem>();
+                              EffectLooks::ChestBurst(*fx.go()->AddComponent<engine::ParticleSystem>());
                               auto* chest = root.go()->AddComponent<engine::SkeletonGraphic>();
                               chest->set_skeletonData(ChestSkeletonData(name));
                               chest->set_raycastTarget(false);
@@ -411,6 +413,7 @@ RewardClaimChestPanel* ChestPanel(ui::Node& hub) {
     }
     ui::Node reward = ui::Node(content, "FxReward").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, kChestSlotsAbove}).Active(false);
     panel->fxReward = reward.go()->AddComponent<engine::ParticleSystem>();
+    EffectLooks::UiSparkBurst(*panel->fxReward.get(), EffectLooks::kStar);
     for (int count = 1; count <= static_cast<int>(RewardReceivedHub::kMaxChestLines); ++count)
         panel->visualShowClaimChests.emplace_back(ChestLayout(content, count));
     panel->visualClaimPrefab = ClaimItemTemplate();
@@ -528,7 +531,10 @@ engine::Prefab PopupOpenChestTemplate() {
                               skeleton->set_raycastTarget(false);
                               popup->skeleton = skeleton;
                               ui::Node fxOpen = ui::Node(root, "FxOpen").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -100.0f}).Active(false);
-                              fxOpen.go()->AddComponent<engine::ParticleSystem>();
+                              auto* burst = fxOpen.go()->AddComponent<engine::ParticleSystem>();
+                              EffectLooks::ChestBurst(*burst);
+                              // The popup shows its object when the chest opens.
+                              burst->playOnAwake = true;
                               popup->fxOpen = fxOpen.go();
                               popup->posSpawnRes = ui::Node(root, "PosSpawnRes").Rect({0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, -150.0f}).rect();
                               popup->resPrefab = ResEntryTemplate<ResVisualFxUI>("ResVisualFxUI");

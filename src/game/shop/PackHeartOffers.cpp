@@ -17,14 +17,19 @@ void PackHeartOffers::Start() {
     }
 }
 
+namespace {
+constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
+} // namespace
+
 void PackHeartOffers::Initialize(AbsIAPManager* absIAP, master::PackType tp, const std::string& placement) {
     BasePack::Initialize(absIAP, tp, placement);
     if (isDispose) return;
     if (engine::Text* t = txtTimeAds.get())
-        t->set_text(engine::Format("{0} mins", engine::TimeSpan::FromMilliseconds(TimeAdsBonus).Minutes()));
+        t->set_text(engine::Format("{0}m", engine::TimeSpan::FromMilliseconds(TimeAdsBonus).Minutes()));
     const std::vector<DataResource> gifts = FirstGroupGifts();
     if (engine::Text* t = txtTimeIap.get(); t && !gifts.empty())
-        t->set_text(engine::Format("{0} hrs", engine::TimeSpan::FromMilliseconds(gifts.front().amount).Hours()));
+        // Whole hours, a day and more included ("24h", never "0h").
+        t->set_text(engine::Format("{0}h", gifts.front().amount / kMillisecondsPerHour));
 }
 
 void PackHeartOffers::Update() {

@@ -26,6 +26,10 @@ constexpr float kIconMargin = 20.0f;
 // A small face (a price chip of a skin cell) keeps a margin in proportion.
 constexpr float kIconMarginShare = 0.15f;
 constexpr float kDefaultHeight = 120.0f;
+// A button's text shrinks to fit down to this share of its size, never
+// below kMinButtonFont.
+constexpr float kMinFontShare = 0.6f;
+constexpr int kMinButtonFont = 18;
 
 float HeightOf(engine::ui::Node& button) {
     const engine::RectTransform* rect = button.rect();
@@ -64,6 +68,12 @@ engine::Text* Label(engine::ui::Node& button, std::string_view key, std::string_
     fontSize = std::min(fontSize, static_cast<int>(HeightOf(button) * 0.6f));
     engine::ui::Node label(button, "Label");
     label.Stretch().Text(std::string(text), fontSize).Clickless();
+    // A long word (or a long translation) makes the text smaller, down to
+    // a share of its size, before it wraps at a space.
+    engine::Text* written = label.text();
+    written->set_resizeTextForBestFit(true);
+    written->resizeTextMaxSize = fontSize;
+    written->resizeTextMinSize = std::max(kMinButtonFont, static_cast<int>(static_cast<float>(fontSize) * kMinFontShare));
     if (besideIcon) LeaveRoomForIcon(button, label.rect(), IconSizeOf(button));
     if (key.empty()) return label.text();
     return LocalisedLabel(label.text(), key, text);

@@ -35,13 +35,15 @@ TEST_F(UiTest, PreferredSizesUseTheFixedWidthRule) {
     EXPECT_NEAR(t->GetPreferredWidth("xyz"), 30, 1e-3f);
 }
 
-TEST_F(UiTest, WrappingBreaksAtSpacesAndInsideOverlongWords) {
+TEST_F(UiTest, WrappingBreaksOnlyAtSpacesAndKeepsOverlongWordsWhole) {
     Text* t = Label({100, 200}, "aaaa bbbb cccc");
     EXPECT_EQ(t->visibleLines(), Lines({"aaaa bbbb", "cccc"}));
     t->set_text("abcdefghijklmnop");
-    EXPECT_EQ(t->visibleLines(), Lines({"abcdefghij", "klmnop"}));
+    EXPECT_EQ(t->visibleLines(), Lines({"abcdefghijklmnop"})) << "a word wider than the box is not broken";
+    t->set_text("ab abcdefghijklmnop cd");
+    EXPECT_EQ(t->visibleLines(), Lines({"ab", "abcdefghijklmnop", "cd"}));
     t->set_horizontalOverflow(Text::HorizontalWrapMode::Overflow);
-    EXPECT_EQ(t->visibleLines(), Lines({"abcdefghijklmnop"}));
+    EXPECT_EQ(t->visibleLines(), Lines({"ab abcdefghijklmnop cd"}));
 }
 
 TEST_F(UiTest, VerticalOverflowTruncatesToTheLinesThatFit) {

@@ -253,8 +253,8 @@ TEST_F(PackOfferPopupsTest, TheHeartAdComesBackExactlySixHoursAfterTheLast) {
     auto* popup = Open<PackHeartOffers>(PackType::HeartOffers);
     ASSERT_NE(popup, nullptr);
     engine_.RunFrames(2);
-    EXPECT_EQ(popup->txtTimeAds->text(), "15 mins");
-    EXPECT_EQ(popup->txtTimeIap->text(), "1 hrs");
+    EXPECT_EQ(popup->txtTimeAds->text(), "15m");
+    EXPECT_EQ(popup->txtTimeIap->text(), "1h");
     EXPECT_FALSE(popup->objAds->activeSelf()) << "at exactly 6 h the block still waits";
     EXPECT_EQ(popup->txtCountTime->text(), "00h:00m:0s");
     clock.Set(kT + 1);
@@ -272,13 +272,13 @@ TEST_F(PackOfferPopupsTest, TheHeartAdComesBackExactlySixHoursAfterTheLast) {
     EXPECT_FALSE(popup->objAds->activeSelf());
     EXPECT_EQ(popup->txtCountTime->text(), "05h:59m:59s");
 
-    // A first gift of a day or more shows its hours within the day.
+    // A first gift of a day or more shows all its hours.
     popup->Hide(false);
     engine_.RunFrames(2);
     configs.Of(PackType::HeartOffers).groupData[0].gifts[0].amount = static_cast<int>(25 * kHour);
     auto* longer = Open<PackHeartOffers>(PackType::HeartOffers);
     ASSERT_NE(longer, nullptr);
-    EXPECT_EQ(longer->txtTimeIap->text(), "1 hrs");
+    EXPECT_EQ(longer->txtTimeIap->text(), "25h");
 }
 
 TEST_F(PackOfferPopupsTest, TheNoAdsPopupGivesTheGameBackTheStateItFound) {

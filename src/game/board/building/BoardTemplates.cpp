@@ -42,6 +42,8 @@
 #include "mechanics/board_mechanics/KeyClampModels.h"
 #include "mechanics/board_mechanics/KnotGeometry.h"
 #include "mechanics/board_mechanics/RopeGeometry.h"
+#include "ui/EffectLooks.h"
+#include "engine/fx/ParticleSystem.h"
 
 namespace Vornic {
 
@@ -65,6 +67,18 @@ Knot* MakeKnot(const std::string& name, engine::Transform* parent) {
     return knot;
 }
 
+// The sparkle a rope leaves where it is pulled off the board. The rope
+// lays it flat (turned about x) and removes it once it has played.
+engine::Prefab PullSparkle() {
+    return engine::Prefab{"PullSparkle", [](engine::Transform* parent) {
+                              engine::GameObject* go = engine::GameObject::Create("PullSparkle", parent);
+                              auto* fx = go->AddComponent<engine::ParticleSystem>();
+                              EffectLooks::BoardSparkle(*fx, EffectLooks::kStar, true);
+                              fx->plane = engine::ParticleSystem::Plane::XY;
+                              return go;
+                          }};
+}
+
 // A rope object: physics rope, length cursor, path smoother, length
 // controller, renderer and the rope.
 template <typename RopeKind = Rope>
@@ -80,6 +94,8 @@ RopeKind* MakeRope(const std::string& name, engine::Transform* parent) {
     go->AddComponent<CutRope>();
     rope->meshRenderer = renderer;
     rope->sfx_pinMerge = BoardTemplates::kRopePullSound;
+    static const engine::Prefab sparkle = PullSparkle();
+    rope->stunVFXTemplate = sparkle;
     rope->bp.thickness = BoardTemplates::kRopeThickness;
     rope->bp.resolution = BoardTemplates::kRopeResolution;
     rope->bp.pooledParticles = BoardTemplates::kRopePooledParticles;

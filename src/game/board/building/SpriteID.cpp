@@ -26,7 +26,7 @@ using master::ObserverValue;
 namespace {
 
 // select_rope: the knot's ropes were put down.
-constexpr int kRopesPutDown = 0;
+constexpr int kSpriteRopesPutDown = 0;
 
 } // namespace
 
@@ -45,8 +45,8 @@ void SpriteID::Register() {
     if (hasRegisterEvent) return;
     // The channel hands over its current value while subscribing; that is no
     // settled move, so the piece counts as registered only afterwards.
-    sub = Observer::GetObservable(ObserverName::select_rope, kRopesPutDown).Subscribe([this](const ObserverValue& v) {
-        if (hasRegisterEvent && v.AsInt(-1) == kRopesPutDown) CheckDrop();
+    sub = Observer::GetObservable(ObserverName::select_rope, kSpriteRopesPutDown).Subscribe([this](const ObserverValue& v) {
+        if (hasRegisterEvent && v.AsInt(-1) == kSpriteRopesPutDown) CheckDrop();
     });
     pullToken_ = AbsRope::OnRopePullComplete.Subscribe([this](AbsRope*) {
         if (hasRegisterEvent) CheckDrop();

@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <optional>
 #include <nlohmann/json.hpp>
+#include "ui/EffectLooks.h"
 
 namespace Vornic {
 
@@ -445,7 +446,8 @@ engine::Prefab KnotModels::BombBlast(const std::string& name) {
     return engine::Prefab{name, [=](engine::Transform* parent) {
                               static const std::shared_ptr<engine::Mesh> burst = Disc(kBlastRadius);
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
-                              go->AddComponent<engine::ParticleSystem>()->startColor = kBlastColor;
+                              // The blast is made where the bomb goes off: it bursts at once.
+                              EffectLooks::BoardBlast(*go->AddComponent<engine::ParticleSystem>(), kBlastColor, true);
                               engine::GameObject* flash = engine::GameObject::Create("Burst", go->transform());
                               Part(flash->transform(), "Burst", burst, glm::vec3(0.0f), kBlastColor, kBlastOrder);
                               flash->transform()->set_localScale(glm::vec3(kBlastStartScale));
@@ -487,7 +489,7 @@ engine::Prefab KnotModels::Bomb(const std::string& name, int colliderLayer, floa
                               ticking->playOnAwake = false;
                               bomb->audioSource = ticking;
                               engine::GameObject* notice = engine::GameObject::Create("Notice", go->transform());
-                              notice->AddComponent<engine::ParticleSystem>()->startColor = kWarningColor;
+                              EffectLooks::BoardSparkle(*notice->AddComponent<engine::ParticleSystem>(), kWarningColor, false);
                               Part(notice->transform(), "Warning", ring, glm::vec3(0.0f, kLift, 0.0f), kWarningColor, kRimOrder);
                               notice->SetActive(false);
                               bomb->fxNotice = notice->GetComponent<engine::ParticleSystem>();
@@ -702,7 +704,7 @@ engine::Prefab KnotModels::GrassTile(const std::string& name) {
 engine::Prefab KnotModels::GrassClear(const std::string& name) {
     return engine::Prefab{name, [=](engine::Transform* parent) {
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
-                              go->AddComponent<engine::ParticleSystem>()->startColor = kGrassTuftColor;
+                              EffectLooks::BoardSparkle(*go->AddComponent<engine::ParticleSystem>(), kGrassTuftColor, false);
                               return go;
                           }};
 }
@@ -713,6 +715,7 @@ engine::Prefab KnotModels::HoleWave(const std::string& name) {
                                   Ring(kWaveInnerRadius + kWaveWidth, kWaveInnerRadius);
                               engine::GameObject* go = engine::GameObject::Create(name, parent);
                               auto* effect = go->AddComponent<engine::ParticleSystem>();
+                              EffectLooks::BoardSparkle(*effect, effect->startColor, false);
                               engine::MeshRenderer* wave =
                                   Part(go->transform(), "Wave", ring, glm::vec3(0.0f, kLift * 0.5f, 0.0f),
                                        effect->startColor, kRimOrder - 1);

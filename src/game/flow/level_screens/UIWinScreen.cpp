@@ -36,12 +36,17 @@
 #include "ui/ButtonLook.h"
 #include "ui/BlinkFX.h"
 #include "ui/DOTextRun.h"
+#include "ui/EffectLooks.h"
 
 namespace ui = engine::ui;
 using zentrik::sdk::AD_State;
 using zentrik::sdk::RES_type;
 
 namespace {
+
+// The win confetti's two colours: warm gold and a festive pink.
+constexpr glm::vec4 kConfettiA{1.0f, 0.8f, 0.25f, 1.0f};
+constexpr glm::vec4 kConfettiB{1.0f, 0.4f, 0.65f, 1.0f};
 
 constexpr float kWinButtonWidth = 420.0f;
 constexpr float kWinButtonHeight = 150.0f;
@@ -363,12 +368,16 @@ engine::Prefab UIWinScreen::Template() {
                               letteringSkeleton->set_raycastTarget(false);
                               screen->skeletonTextGraphic = letteringSkeleton;
                               for (const char* side : {"FxCompletedLeft", "FxCompletedRight"}) {
-                                  const float x = side[11] == 'L' ? -360.0f : 360.0f;
-                                  screen->particleSystemsCompleted.emplace_back(
-                                      ui::Node(root, side)
-                                          .Rect({0.5f, 0.75f}, {200.0f, 200.0f}, {x, 0.0f})
-                                          .With<engine::ParticleSystem>()
-                                          .Get<engine::ParticleSystem>());
+                                  const bool left = side[11] == 'L';
+                                  auto* confetti = ui::Node(root, side)
+                                                       .Rect({0.5f, 0.75f}, {200.0f, 200.0f}, {left ? -360.0f : 360.0f, 0.0f})
+                                                       .With<engine::ParticleSystem>()
+                                                       .Get<engine::ParticleSystem>();
+                                  // Thrown up and in, towards the title.
+                                  EffectLooks::WinConfetti(*confetti, left ? kConfettiA : kConfettiB,
+                                                           left ? kConfettiB : kConfettiA);
+                                  confetti->direction = left ? 70.0f : 110.0f;
+                                  screen->particleSystemsCompleted.emplace_back(confetti);
                               }
                               ui::Node title =
                                   ui::Node(root, "Title").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("Completed!", GameLook::kTitleSize);

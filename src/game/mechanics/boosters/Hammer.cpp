@@ -16,6 +16,7 @@
 #include "engine/tween/DOVirtual.h"
 #include "engine/tween/Shortcuts.h"
 #include "sdk/Type_vibreate.h"
+#include "ui/EffectLooks.h"
 
 namespace Vornic {
 
@@ -28,6 +29,8 @@ constexpr float kBlowAt = 0.25f;
 constexpr int kHammerSortingOrder = 50;
 constexpr float kHammerModelSize = 0.1f;
 constexpr float kBreakEffectSeconds = 1.0f;
+// The chips of the broken lock: steel white.
+constexpr glm::vec4 kBreakColor{0.92f, 0.94f, 1.0f, 1.0f};
 
 } // namespace
 
@@ -60,7 +63,7 @@ engine::Prefab Hammer::Template() {
         hammer->smashClip = "SFX_Booster_Hammer";
         hammer->efBreak = engine::Prefab{"HammerBreak", [](engine::Transform* fxParent) {
             engine::GameObject* fx = engine::GameObject::Create("HammerBreak", fxParent);
-            fx->AddComponent<engine::ParticleSystem>();
+            EffectLooks::BoardBlast(*fx->AddComponent<engine::ParticleSystem>(), kBreakColor, false);
             // The effect removes itself once it has played.
             engine::Ref<engine::GameObject> self(fx);
             engine::DOVirtual::DelayedCall(kBreakEffectSeconds, [self] {

@@ -19,6 +19,7 @@
 #include "engine/loop/Time.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Shortcuts.h"
+#include "ui/EffectLooks.h"
 
 namespace Vornic {
 
@@ -78,6 +79,7 @@ Scissors* Scissors::Build(engine::Transform* parent) {
     auto* scissors = root->AddComponent<Scissors>();
     scissors->animator = animator;
     scissors->cutVFX = fx->AddComponent<engine::ParticleSystem>();
+    EffectLooks::BoardSparkle(*scissors->cutVFX.get(), EffectLooks::kStar, false);
     // Taps on the left half come in from the right, and the other way round.
     scissors->rightPath = BuildPath(parent, "ScissorsPathRight", 1.0f);
     scissors->leftPath = BuildPath(parent, "ScissorsPathLeft", -1.0f);

@@ -79,13 +79,16 @@ public:
     static constexpr int kBombRope = 3;
     static constexpr int kBombKnot = 0;
     static constexpr int kBombHole = 14;
-    // The daily challenge's first level: four moves (rope, knot, hole).
+    // The daily challenge's first level: four moves (rope, knot, hole),
+    // each read off the day's board as it lies when the step starts (see
+    // ChooseDailyMove).
     struct StepMove {
-        int rope;
-        int knot;
-        int hole;
+        int rope = -1;
+        int knot = -1;
+        int hole = -1;
+        friend bool operator==(const StepMove&, const StepMove&) = default;
     };
-    static constexpr std::array<StepMove, 4> kDailySteps{{{7, 0, 30}, {7, 1, 32}, {6, 1, 24}, {6, 0, 38}}};
+    static constexpr int kDailyStepCount = 4;
     // The colour every caller gives the guide mask.
     static constexpr glm::vec4 kGuideColor{0.0f, 0.0f, 0.0f, 0.9f};
 
@@ -146,6 +149,15 @@ public:
     bool IsDragTutorialRunning() const { return drag_.running; }
     bool IsDailyTutorialRunning() const { return daily_.running; }
     int DailyStep() const { return daily_.step; }
+    // The move the running daily step shows.
+    const StepMove& DailyMove() const { return daily_.move; }
+    // The move that teaches most on the board as it lies: a knot that can
+    // be picked, onto a free hole, after which its rope crosses the fewest
+    // other ropes (ropes counted as the straight lines between their
+    // knots); of equal moves the one that undoes the most crossings, then
+    // the shortest. No move (rope -1) on a board without a free hole or a
+    // knot to pick.
+    static StepMove ChooseDailyMove(Vornic::AbsLevelController& controller);
 
     // Booster tutorials, run when a booster's tutorial level has loaded
     // (UITutorialBooster.cpp).
@@ -257,6 +269,7 @@ private:
     struct DailyRun {
         bool running = false;
         int step = 0;
+        StepMove move;
         engine::Ref<Vornic::AbsLevelController> controller;
         engine::Ref<UIIngameScreen> screen;
         engine::EventToken moved = engine::kNoEventToken;

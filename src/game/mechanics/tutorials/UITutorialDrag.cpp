@@ -2,6 +2,9 @@
 // bomb knot, the daily challenge's first level) and the time panel of level 2.
 
 #include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "board/building/PinPoint.h"
 #include "board/controllers/AbsLevelController.h"
@@ -70,7 +73,87 @@ void ForEachTutorialKnot(AbsLevelController* controller, Fn&& fn) {
                 if (knot) fn(*knot);
 }
 
+// The board lies in x and z.
+glm::vec2 OnBoard(const glm::vec3& world) { return {world.x, world.z}; }
+
+float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Whether the segments ab and cd cross (touching ends do not count).
+bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+    const float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    return ((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) && ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f));
+}
+
+// A rope on the board as the line through its knots.
+struct TutorialRopeLine {
+    int rope = 0;
+    std::vector<KnotBase*> knots;
+    std::vector<glm::vec2> points;
+};
+
+// Crossings between the rope's line and the other ropes' lines.
+int CrossingsOf(const std::vector<TutorialRopeLine>& lines, std::size_t which, const std::vector<glm::vec2>& points) {
+    int crossings = 0;
+    for (std::size_t other = 0; other < lines.size(); ++other) {
+        if (other == which) continue;
+        const std::vector<glm::vec2>& q = lines[other].points;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i)
+            for (std::size_t k = 0; k + 1 < q.size(); ++k)
+                if (SegmentsCross(points[i], points[i + 1], q[k], q[k + 1])) ++crossings;
+    }
+    return crossings;
+}
+
+bool HasTutorialCollider(KnotBase& knot) {
+    return knot.knotCollider.get() != nullptr || knot.GetComponent<engine::Collider>() != nullptr;
+}
+
 } // namespace
+
+UITutorial::StepMove UITutorial::ChooseDailyMove(AbsLevelController& controller) {
+    std::vector<TutorialRopeLine> lines;
+    for (std::size_t r = 0; r < controller.listRope.size(); ++r) {
+        Vornic::AbsRope* rope = controller.listRope[r].get();
+        if (!rope || !rope->IsActive() || !rope->gameObject()->activeInHierarchy()) continue;
+        TutorialRopeLine line;
+        line.rope = static_cast<int>(r);
+        line.knots = rope->Knots();
+        for (KnotBase* knot : line.knots)
+            line.points.push_back(knot ? OnBoard(knot->transform()->position()) : glm::vec2(0.0f));
+        lines.push_back(std::move(line));
+    }
+    StepMove best;
+    int bestAfter = 0, bestGain = 0;
+    float bestDistance = 0.0f;
+    std::vector<glm::vec2> moved;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const TutorialRopeLine& line = lines[l];
+        const int before = CrossingsOf(lines, l, line.points);
+        for (std::size_t k = 0; k < line.knots.size(); ++k) {
+            KnotBase* knot = line.knots[k];
+            if (!knot || knot->isLocked || !HasTutorialCollider(*knot)) continue;
+            for (std::size_t h = 0; h < controller.listPoint.size(); ++h) {
+                Vornic::PinPoint* hole = controller.listPoint[h].get();
+                if (!hole || !hole->IsEmpty() || !hole->gameObject()->activeInHierarchy() ||
+                    !hole->GetComponent<engine::Collider>())
+                    continue;
+                moved = line.points;
+                moved[k] = OnBoard(hole->transform()->position());
+                const int after = CrossingsOf(lines, l, moved);
+                const int gain = before - after;
+                const float distance = glm::length(moved[k] - line.points[k]);
+                const bool better = best.rope < 0 || after < bestAfter || (after == bestAfter && gain > bestGain) ||
+                                    (after == bestAfter && gain == bestGain && distance < bestDistance);
+                if (!better) continue;
+                best = StepMove{line.rope, static_cast<int>(k), static_cast<int>(h)};
+                bestAfter = after;
+                bestGain = gain;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
 
 // ---------------------------------------------------------------------------
 // The hand loop
@@ -226,7 +309,14 @@ void UITutorial::DailyStepStart() {
         EndDailyTutorial();
         return;
     }
-    const StepMove& move = kDailySteps[static_cast<std::size_t>(daily_.step)];
+    // The day's board decides the move: each day has a board of its own.
+    const StepMove move = ChooseDailyMove(*controller);
+    daily_.move = move;
+    if (move.rope < 0) {
+        engine::Log::Warning("UITutorial: the daily-challenge tutorial ends: no knot of the board can go to a free hole");
+        EndDailyTutorial();
+        return;
+    }
     KnotBase* shown = nullptr;
     Vornic::PinPoint* target = nullptr;
     if (!FindTutorialMove(controller, move.rope, move.knot, move.hole, "daily-challenge", shown, target)) {
@@ -266,7 +356,7 @@ void UITutorial::DailyStepEnd() {
     if (engine::RectTransform* hand = handRectTransform.get()) engine::DOTween::Kill(hand);
     ShowHand(false);
     DropDailyListeners();
-    if (daily_.step < static_cast<int>(kDailySteps.size())) {
+    if (daily_.step < kDailyStepCount) {
         DailyStepStart();
         return;
     }

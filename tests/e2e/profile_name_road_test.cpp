@@ -208,3 +208,42 @@ TEST_F(ProfileNameRoadTest, TheWindowsKeysEditTheNameWithACaretAndApplyStoresIt)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->nameField->text(), "MRosalie");
 }
+
+TEST_F(ProfileNameRoadTest, ControlArrowsJumpByWords) {
+    ReturningPlayer(4);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    UIProfilePopup* popup = OpenProfile();
+    ASSERT_NE(popup, nullptr);
+    engine::InputField* field = popup->nameField.get();
+    ASSERT_NE(field, nullptr);
+    ClickInWindow(field->gameObject());
+    ASSERT_TRUE(field->isFocused());
+    Send(Typed("ab.cd-ef"));
+    ASSERT_EQ(field->text(), "ab.cd-ef");
+
+    // Control+Left and Control+Right go to the start and the end of a word;
+    // with Shift they select up to there.
+    const auto control = [this](SDL_Keycode sym, bool shift) {
+        window_.Handle(Key(SDL_KEYDOWN, SDLK_LCTRL));
+        if (shift) window_.Handle(Key(SDL_KEYDOWN, SDLK_LSHIFT));
+        window_.Handle(Key(SDL_KEYDOWN, sym));
+        window_.Handle(Key(SDL_KEYUP, sym));
+        if (shift) window_.Handle(Key(SDL_KEYUP, SDLK_LSHIFT));
+        window_.Handle(Key(SDL_KEYUP, SDLK_LCTRL));
+        engine_.Step(kDt);
+    };
+    control(SDLK_LEFT, false);
+    EXPECT_EQ(field->caretPosition(), 6) << "the start of \"ef\"";
+    control(SDLK_LEFT, false);
+    EXPECT_EQ(field->caretPosition(), 3) << "the start of \"cd\"";
+    Press(SDLK_HOME);
+    control(SDLK_RIGHT, false);
+    EXPECT_EQ(field->caretPosition(), 2) << "the end of \"ab\"";
+    control(SDLK_RIGHT, true);
+    EXPECT_EQ(field->selectionAnchorPosition(), 2);
+    EXPECT_EQ(field->caretPosition(), 5) << "the end of \"cd\", selected from \"ab\"";
+    Send(Typed("x"));
+    EXPECT_EQ(field->text(), "abx-ef");
+}
+

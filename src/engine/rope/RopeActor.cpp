@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -70,6 +71,17 @@ bool RopeActor::IsParticleActive(int ownIndex) const {
 void RopeActor::SetCollisionFilter(std::uint32_t filter) {
     filterOverride_ = filter;
     if (solver_) solver_->world().SetFilter(handle_, filter);
+}
+
+void RopeActor::ReplaceCollisionFilter(std::uint32_t from, std::uint32_t to) {
+    if (filterOverride_ == from) filterOverride_ = to;
+    if (solver_) solver_->world().ReplaceFilter(handle_, from, to);
+}
+
+int RopeActor::RaiseOutOfOthers(std::uint32_t filter, std::uint32_t categories) {
+    if (!solver_) return 0;
+    const glm::vec3 up = -(glm::mat3(solver_->transform()->worldToLocalMatrix()) * solver_->gravity);
+    return solver_->world().RaiseOutOfOthers(handle_, filter, categories, up);
 }
 
 bool RopeActor::Tear(int elementIndex) { return solver_ && solver_->world().Tear(handle_, elementIndex); }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/CollisionFilter.h"
 #include "engine/rope/ParticleGroup.h"
 #include "engine/rope/RopeElement.h"
 #include "engine/rope/RopeHandles.h"
@@ -60,6 +61,14 @@ public:
 
     // Gives every particle of the rope, the spares included, one filter.
     void SetCollisionFilter(std::uint32_t filter);
+    // Gives the particles that collide by filter `from` (the spares
+    // included) the filter `to`; the others keep theirs.
+    void ReplaceCollisionFilter(std::uint32_t from, std::uint32_t to);
+    // Raises the rope's particles that collide by `filter` against the
+    // solver's gravity out of the particles of other ropes, of a category
+    // among `categories`, that they sink into (RopeWorld::RaiseOutOfOthers);
+    // the number raised.
+    int RaiseOutOfOthers(std::uint32_t filter, std::uint32_t categories = CollisionFilter::kAllCategories);
     // The filter set by SetCollisionFilter, if any (else each particle keeps its blueprint's).
     std::optional<std::uint32_t> collisionFilter() const { return filterOverride_; }
 

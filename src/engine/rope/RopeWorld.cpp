@@ -61,6 +61,11 @@ constexpr float kReportSlack = 1.0001f;
 // rounding of a distance on a board, well below a particle's size.
 constexpr float kCandidateSlack = 1e-3f;
 
+// Times a particle laid on the others is raised again when it comes to sink
+// into one above the one it left: ropes lie at most this many deep on a
+// board, and a particle still sinking after that settles by its contacts.
+constexpr int kRaisePasses = 4;
+
 // linkRest_ where no element joins a slot to the next one.
 constexpr float kNoLink = -1.0f;
 // Slots past the last one that every per-slot array holds: a sweep over
@@ -346,6 +351,62 @@ void RopeWorld::SetFilter(RopeHandle handle, std::uint32_t filter) {
     rope.filter = filter;
     for (int s = rope.firstSlot; s < rope.firstSlot + rope.capacity; ++s) filter_[static_cast<std::size_t>(s)] = filter;
     ++particleFiltersVersion_;
+}
+
+void RopeWorld::ReplaceFilter(RopeHandle handle, std::uint32_t from, std::uint32_t to) {
+    if (!Contains(handle)) return;
+    Rope& rope = RopeAt(handle);
+    if (rope.filter == from) rope.filter = to;
+    for (int s = rope.firstSlot; s < rope.firstSlot + rope.capacity; ++s)
+        if (std::uint32_t& filter = filter_[static_cast<std::size_t>(s)]; filter == from) filter = to;
+    ++particleFiltersVersion_;
+}
+
+int RopeWorld::RaiseOutOfOthers(RopeHandle handle, std::uint32_t filter, std::uint32_t categories,
+                                const glm::vec3& up) {
+    if (!Contains(handle)) return 0;
+    const float upLength = glm::length(up);
+    if (!(upLength > 0.0f)) return 0;
+    const glm::vec3 u = up / upLength;
+    const Rope& rope = RopeAt(handle);
+    int raised = 0;
+    for (int s = rope.firstSlot; s < rope.firstSlot + rope.activeCount; ++s) {
+        const std::size_t a = static_cast<std::size_t>(s);
+        if (filter_[a] != filter) continue;
+        bool moved = false;
+        // A particle lifted off one may come to sink into one lying on it.
+        for (int pass = 0; pass < kRaisePasses; ++pass) {
+            float lift = 0.0f;
+            const glm::vec3 p = PositionAt(s);
+            for (const Rope& other : ropes_) {
+                if (!other.live || &other == &rope) continue;
+                for (int t = other.firstSlot; t < other.firstSlot + other.activeCount; ++t) {
+                    const std::size_t b = static_cast<std::size_t>(t);
+                    if ((CollisionFilter::Category(filter_[b]) & categories) == 0 ||
+                        !CollisionFilter::CanCollide(filter_[a], filter_[b]))
+                        continue;
+                    const glm::vec3 d = p - PositionAt(t);
+                    const float reach = radius_[a] + radius_[b];
+                    if (glm::dot(d, d) >= reach * reach) continue;
+                    // Height above the other particle's centre along up, and
+                    // the height at which the two just touch.
+                    const float along = glm::dot(d, u);
+                    const glm::vec3 side = d - along * u;
+                    const float touch = std::sqrt(std::max(reach * reach - glm::dot(side, side), 0.0f));
+                    lift = std::max(lift, touch - along);
+                }
+            }
+            if (lift <= 0.0f) break;
+            const glm::vec3 to = p + u * lift;
+            SetPositionAt(s, to);
+            px_[a] = to.x;
+            py_[a] = to.y;
+            pz_[a] = to.z;
+            moved = true;
+        }
+        if (moved) ++raised;
+    }
+    return raised;
 }
 
 void RopeWorld::SetReportsContacts(RopeHandle rope, bool reports) {

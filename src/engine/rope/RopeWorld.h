@@ -79,6 +79,16 @@ public:
 
     // Gives every particle of the rope, the spares included, one filter.
     void SetFilter(RopeHandle rope, std::uint32_t filter);
+    // Gives the rope's particles (the spares included) that collide by
+    // filter `from` the filter `to`; the others keep theirs.
+    void ReplaceFilter(RopeHandle rope, std::uint32_t from, std::uint32_t to);
+    // Raises each active particle of the rope that collides by `filter`
+    // along `up` until it no longer sinks into a particle of another rope
+    // that it collides with and whose category bit is among `categories`,
+    // gaining no speed: a rope that was let through the others comes to rest
+    // on those it lies across instead of being thrown off them. Returns how
+    // many particles were raised.
+    int RaiseOutOfOthers(RopeHandle rope, std::uint32_t filter, std::uint32_t categories, const glm::vec3& up);
     // Whether the rope's particles appear in the particle contact report.
     void SetReportsContacts(RopeHandle rope, bool reports);
     // Removes element `index`; false for an index out of range.

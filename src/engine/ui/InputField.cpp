@@ -32,6 +32,26 @@ constexpr char32_t kCarriageReturn = U'\r';
 constexpr char32_t kFirstPrintable = U' ';
 constexpr char32_t kDeleteCharacter = U'\x7f';
 
+// A word is a run of letters, digits and underscores; every character
+// beyond ASCII counts as a letter.
+bool IsWordCharacter(char32_t c) {
+    return c == U'_' || (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c > 0x7F;
+}
+
+// The start of the word before `at` (passing what separates them) and the
+// end of the word after it: where Control+Left and Control+Right go.
+int WordStartBefore(std::u32string_view chars, int at) {
+    while (at > 0 && !IsWordCharacter(chars[static_cast<std::size_t>(at - 1)])) --at;
+    while (at > 0 && IsWordCharacter(chars[static_cast<std::size_t>(at - 1)])) --at;
+    return at;
+}
+int WordEndAfter(std::u32string_view chars, int at) {
+    const int length = static_cast<int>(chars.size());
+    while (at < length && !IsWordCharacter(chars[static_cast<std::size_t>(at)])) ++at;
+    while (at < length && IsWordCharacter(chars[static_cast<std::size_t>(at)])) ++at;
+    return at;
+}
+
 // The text being edited by one stroke: its characters, the caret and the
 // other end of the selection.
 struct Edit {
@@ -81,6 +101,10 @@ struct Edit {
             MoveTo(direction < 0 ? from() : to(), false);
         else
             MoveTo(caret + direction, extend);
+    }
+    // One word left (to its start) or right (to its end).
+    void StepWord(int direction, bool extend) {
+        MoveTo(direction < 0 ? WordStartBefore(chars, caret) : WordEndAfter(chars, caret), extend);
     }
 };
 
@@ -267,8 +291,14 @@ bool InputField::Take(const KeyStroke& stroke) {
         edit.EraseForward();
         Commit(std::move(edit.chars), edit.caret);
         return false;
-    case KeyCode::LeftArrow: edit.Step(-1, stroke.shift); break;
-    case KeyCode::RightArrow: edit.Step(+1, stroke.shift); break;
+    case KeyCode::LeftArrow:
+        if (stroke.control) edit.StepWord(-1, stroke.shift);
+        else edit.Step(-1, stroke.shift);
+        break;
+    case KeyCode::RightArrow:
+        if (stroke.control) edit.StepWord(+1, stroke.shift);
+        else edit.Step(+1, stroke.shift);
+        break;
     case KeyCode::Home: edit.MoveTo(0, stroke.shift); break;
     case KeyCode::End: edit.MoveTo(edit.length(), stroke.shift); break;
     case KeyCode::A:

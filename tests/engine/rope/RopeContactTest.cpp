@@ -131,6 +131,61 @@ TEST_F(RopeContactTest, RopeRefilteredAtRestLetsTheRopeOnItFallThrough) {
     EXPECT_GT(Position(underA).y, 0.5f * kThickness) << "A still lies on the ground";
 }
 
+// Replacing one filter leaves the particles of another filter as they are
+// and is undone by replacing it back: B's body passes through A while its
+// ends keep theirs, then B's body collides by its own filter again.
+TEST_F(RopeContactTest, AReplacedFilterChangesOnlyTheParticlesThatHadIt) {
+    AddGround();
+    const std::uint32_t passing = CollisionFilter::Make(0x0008, 15);
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {0.0f, 3.0f * kThickness, -2.0f}, {0.0f, 3.0f * kThickness, 2.0f});
+    // Slack enough to sag onto A, and below it once it passes through.
+    ASSERT_TRUE(b.cursor->ChangeLength(b.actor->restLength() / (1.0f - RopeTuning::kGather) + 0.5f));
+    Run(2.0f);
+    const int middle = NearestParticle(b, {0.0f, 0.0f, 0.0f});
+    const int underA = NearestParticle(a, {0.0f, 0.0f, 0.0f});
+    const int end = b.actor->solverIndices().front();
+    ASSERT_GT(Position(middle).y, Position(underA).y + kThickness) << "B lies on A";
+    auto filterOf = [this](int particle) { return solver->filters()[static_cast<std::size_t>(particle)]; };
+
+    b.actor->ReplaceCollisionFilter(kBody, passing);
+    EXPECT_EQ(filterOf(middle), passing);
+    EXPECT_EQ(filterOf(end), kEnd1) << "the ends keep theirs";
+    Run(1.0f);
+    EXPECT_LT(Position(middle).y, Position(underA).y + 0.5f * kThickness) << "B has fallen through A";
+
+    b.actor->ReplaceCollisionFilter(passing, kBody);
+    EXPECT_EQ(filterOf(middle), kBody);
+    EXPECT_EQ(filterOf(end), kEnd1);
+    EXPECT_FALSE(b.actor->collisionFilter().has_value()) << "no filter laid over the whole rope";
+}
+
+// A rope let through another while they crossed is laid back on it: raised
+// straight up out of it with no speed, it rests there in contact instead of
+// being thrown off, and a rope lying clear of it is left where it is.
+TEST_F(RopeContactTest, ARopeRaisedOutOfAnotherRestsOnIt) {
+    AddGround();
+    const std::uint32_t passing = CollisionFilter::Make(0x0008, 0);
+    TestRope a = AddRope("A", {-2.0f, kThickness, 0.0f}, {2.0f, kThickness, 0.0f});
+    TestRope b = AddRope("B", {0.0f, kThickness, -2.0f}, {0.0f, kThickness, 2.0f}, passing);
+    TestRope c = AddRope("C", {3.0f, kThickness, -2.0f}, {3.0f, kThickness, 2.0f});
+    Run(1.0f);
+    const int middle = NearestParticle(b, {0.0f, 0.0f, 0.0f});
+    const int underA = NearestParticle(a, {0.0f, 0.0f, 0.0f});
+    ASSERT_LT(std::abs(Position(middle).y - Position(underA).y), 0.5f * kThickness) << "B lies through A";
+    const glm::vec3 cBefore = Position(NearestParticle(c, {3.0f, 0.0f, 0.0f}));
+
+    b.actor->ReplaceCollisionFilter(passing, kBody);
+    EXPECT_GT(b.actor->RaiseOutOfOthers(kBody), 0);
+    EXPECT_EQ(c.actor->RaiseOutOfOthers(kBody), 0) << "C sinks into nothing";
+    EXPECT_GE(glm::distance(Position(middle), Position(underA)), 2.0f * kThickness * 0.999f) << "B no longer sinks into A";
+    Run(1.0f);
+    EXPECT_GT(Position(middle).y, Position(underA).y + kThickness) << "B rests on A";
+    EXPECT_GT(ContactsBetween(a, b, 0.1f), 0);
+    EXPECT_LT(MaxSpeed(), 0.5f) << "nothing was thrown";
+    EXPECT_LT(glm::distance(Position(NearestParticle(c, {3.0f, 0.0f, 0.0f})), cBefore), 0.01f);
+}
+
 // While knots are dragged about a crossed board, parts of it are binned
 // again on most steps and the near pairs change under the rest. The report
 // must stay what the particles are now: each pair of particles of different

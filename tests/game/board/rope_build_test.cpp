@@ -21,7 +21,9 @@ TEST_F(RopeBuildTest, PathHasEndAndLiftPointsAroundTheParticlesWithTheirFilters)
     const auto& points = rope->currentBlueprint().controlPoints();
     ASSERT_EQ(points.size(), 7u) << "particle count + 2";
     const std::uint32_t end = CollisionFilter::Make(0x0001, 1);
-    const std::uint32_t expected[] = {end, end, kBody, kBody, kBody, end, end};
+    // The body within a unit of either end is its neck.
+    const std::uint32_t neck = CollisionFilter::Make(0x7FFF, Vornic::Rope::kNeckCategory);
+    const std::uint32_t expected[] = {end, end, neck, kBody, neck, end, end};
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_EQ(points[i].name, "point_" + std::to_string(i));
         EXPECT_EQ(points[i].filter, expected[i]) << "point " << i;

@@ -195,19 +195,19 @@ engine::Routine LevelHandleFreeRope::ScanContacts(engine::Ref<engine::RopeSolver
         availableToCheck = true;
         co_return;
     }
-    // The walk reads the solver's own report list as it goes: after a pause
-    // the entries come from a later step.
-    std::size_t breakIndex = solver->particleContacts().size() / kScanSlices;
-    for (std::size_t i = 0;; ++i) {
+    // The walk reads the report of the step it began with, a slice a frame:
+    // a contact that a later step lists at a place already walked is not missed.
+    scanContacts_.assign(solver->particleContacts().begin(), solver->particleContacts().end());
+    const std::size_t slice = scanContacts_.size() / kScanSlices;
+    std::size_t breakIndex = slice;
+    for (std::size_t i = 0; i < scanContacts_.size(); ++i) {
         solver = solverRef.get();
         if (!solver) {
             scanRoutine_ = 0;
             availableToCheck = true;
             co_return;
         }
-        const engine::ContactList& contacts = solver->particleContacts();
-        if (i >= contacts.size()) break;
-        const engine::Contact contact = contacts[i];
+        const engine::Contact contact = scanContacts_[i];
         if (contact.distance >= kTouchDistance) continue;
         const int particleA = ParticleOfSimplex(*solver, contact.bodyA);
         const int particleB = ParticleOfSimplex(*solver, contact.bodyB);
@@ -226,8 +226,7 @@ engine::Routine LevelHandleFreeRope::ScanContacts(engine::Ref<engine::RopeSolver
         }
         if (i == breakIndex) {
             co_await engine::NextFrame();
-            engine::RopeSolver* now = solverRef.get();
-            breakIndex = i + (now ? now->particleContacts().size() / kScanSlices : 0);
+            breakIndex = i + slice;
         }
     }
 

@@ -126,6 +126,10 @@ private:
     engine::Ref<engine::RopeSolver> subscribedSolver_;
     engine::EventToken particleReportToken_ = engine::kNoEventToken;
     engine::EventToken colliderReportToken_ = engine::kNoEventToken;
+    // The particle report a scan walks, taken when the scan begins: a scan
+    // spread over frames sees every contact of one step, none moved past
+    // the walk by a later step's report.
+    engine::ContactList scanContacts_;
     // Working lists of the pull pass, kept so a pass allocates nothing once grown.
     std::vector<const AbsRope*> blockedScratch_;
     std::vector<engine::Ref<AbsRope>> candidateScratch_;

@@ -77,8 +77,16 @@ void Rope::Initialize(int newIndex, AbsLevelController* controller, const DB_Rop
     const glm::vec3 origin = SolverOrigin();
     const std::uint32_t endFilter = engine::CollisionFilter::Make(kEndMask, ropeNum_);
     const std::uint32_t bodyFilter = engine::CollisionFilter::Make(kBodyMask, kBodyCategory);
+    const std::uint32_t neckFilter = engine::CollisionFilter::Make(kBodyMask, kNeckCategory);
     const glm::vec3 lift(0.0f, kLiftHeight, 0.0f);
     const int count = path->particles_size();
+    // Path length from the first particle to each one, for the necks.
+    std::vector<float> along(static_cast<std::size_t>(count), 0.0f);
+    for (int i = 1; i < count; ++i)
+        along[static_cast<std::size_t>(i)] =
+            along[static_cast<std::size_t>(i - 1)] +
+            glm::length(ToVector(path->particles(i).position()) - ToVector(path->particles(i - 1).position()));
+    const float total = along.back();
     for (int i = 0; i < count; ++i) {
         const glm::vec3 p = origin + ToVector(path->particles(i).position());
         if (i == 0) {
@@ -88,7 +96,8 @@ void Rope::Initialize(int newIndex, AbsLevelController* controller, const DB_Rop
             AddPathPoint(p + lift, endFilter);
             AddPathPoint(p, endFilter);
         } else {
-            AddPathPoint(p, bodyFilter);
+            const float fromEnd = std::min(along[static_cast<std::size_t>(i)], total - along[static_cast<std::size_t>(i)]);
+            AddPathPoint(p, fromEnd < kNeckLength ? neckFilter : bodyFilter);
         }
     }
 
@@ -290,15 +299,39 @@ void Rope::OnSelect() {
     isSelected_ = true;
     isChangeColor_ = true;
     ++countAction_;
+    Lift(true);
 }
 
 void Rope::OnUnselect() {
     isSelected_ = false;
+    Lift(false);
     ShowColor(NormalColor());
     isChangeColor_ = false;
     const float now = rope ? rope->CalculateLength() : 0.0f;
     lastLength_ = now;
     length_ = now;
+}
+
+void Rope::Lift(bool lifted) {
+    if (lifted == lifted_ || !isActive_) return;
+    lifted_ = lifted;
+    const std::uint32_t body = engine::CollisionFilter::Make(kBodyMask, kBodyCategory);
+    const std::uint32_t neck = engine::CollisionFilter::Make(kBodyMask, kNeckCategory);
+    const std::uint32_t liftedBody = engine::CollisionFilter::Make(kLiftedMask, kBodyCategory);
+    const std::uint32_t liftedNeck = engine::CollisionFilter::Make(kLiftedMask, kNeckCategory);
+    if (engine::RopeActor* physics = rope.get()) {
+        physics->ReplaceCollisionFilter(lifted ? body : liftedBody, lifted ? liftedBody : body);
+        physics->ReplaceCollisionFilter(lifted ? neck : liftedNeck, lifted ? liftedNeck : neck);
+        // Laid down on the bodies it now lies across, not through them;
+        // another rope's neck or ends that it comes down on push it aside.
+        if (!lifted) {
+            const std::uint32_t among = 1u << kBodyCategory;
+            physics->RaiseOutOfOthers(body, among);
+            physics->RaiseOutOfOthers(neck, among);
+        }
+    }
+    if (engine::MeshRenderer* renderer = meshRenderer.get())
+        renderer->sortingOrder += lifted ? kLiftedSortingRaise : -kLiftedSortingRaise;
 }
 
 void Rope::ResetColor() { ShowColor(NormalColor()); }

@@ -50,6 +50,21 @@ public:
     static constexpr std::uint32_t kEndMask = 0x0001;
     static constexpr std::uint32_t kPulledMask = 0x0000;
     static constexpr int kPulledCategory = 15;
+    // The necks of a rope: its body within this path length of either end
+    // (board units), where it rises to the lift point over its knot and
+    // comes down to the board again. A neck collides as the body does,
+    // under a category of its own.
+    static constexpr float kNeckLength = 1.0f;
+    static constexpr int kNeckCategory = 14;
+    // A rope whose knot is in the player's hand is lifted until that knot has
+    // settled in its holes: its body still meets the bodies of the other
+    // ropes, the board, the pins and blocking objects, but passes through
+    // their ends and necks, which stand up from their holes, so it is never
+    // hooked under a rope's neck while dragged past its knot; and it is drawn
+    // over the ropes it lies on. Laid down again, it comes to rest on the
+    // bodies it sank into. Its own ends keep their filter.
+    static constexpr std::uint32_t kLiftedMask = (1u << kBodyCategory) | KnotBase::kModelColliderCategoryBits;
+    static constexpr int kLiftedSortingRaise = 1;
     // Seconds of the ice pinning delay after the sleeve appears.
     static constexpr float kFreezeDelay = 1.0f;
 
@@ -200,10 +215,14 @@ private:
     // Puts one end's knot on its hole and gives it the lock, ice and bomb of the level's pins.
     void PlaceEnd(KnotBase* knot, engine::Transform* attachment, const glm::vec3& particle, const DB_Rope& data,
                   bool addHole);
+    // Lifts the rope over the others or lays it back among them (see
+    // kLiftedMask); a rope off the board stays as it is.
+    void Lift(bool lifted);
     void StartPullAnimation();
     void CompletePull();
     void LeaveShuffle();
 
+    bool lifted_ = false;
     int index_ = 0;
     int index = 0;  // the builder's number, reported to the pulled-rope order
     bool isActive_ = false;

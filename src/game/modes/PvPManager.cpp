@@ -49,7 +49,7 @@ std::int64_t PvPManager::Now() {
 
 void PvPManager::loadData() {
     if (std::shared_ptr<DataPvP> stored =
-            master::SaveLoadUtil::LoadExistingData<DataPvP>(SaveFiles::kPvP, false, master::TypeSave::Encryption)) {
+            master::SaveLoadUtil::LoadExistingData<DataPvP>(master::SaveFiles::kPvP, false, master::TypeSave::Encryption)) {
         data = *stored;
         return;
     }
@@ -59,7 +59,7 @@ void PvPManager::loadData() {
 
 void PvPManager::loadDataRanking() {
     if (std::shared_ptr<DataRankingPvP> stored = master::SaveLoadUtil::LoadExistingData<DataRankingPvP>(
-            SaveFiles::kRankingPvP, false, master::TypeSave::Encryption)) {
+            master::SaveFiles::kRankingPvP, false, master::TypeSave::Encryption)) {
         dataRankingPvP = std::move(*stored);
         return;
     }
@@ -68,11 +68,11 @@ void PvPManager::loadDataRanking() {
 }
 
 void PvPManager::SaveData() const {
-    master::SaveLoadUtil::SaveData(data, SaveFiles::kPvP, false, master::TypeSave::Encryption);
+    master::SaveLoadUtil::SaveData(data, master::SaveFiles::kPvP, false, master::TypeSave::Encryption);
 }
 
 void PvPManager::SaveDataRanking() const {
-    master::SaveLoadUtil::SaveData(dataRankingPvP, SaveFiles::kRankingPvP, false, master::TypeSave::Encryption);
+    master::SaveLoadUtil::SaveData(dataRankingPvP, master::SaveFiles::kRankingPvP, false, master::TypeSave::Encryption);
 }
 
 // --- Matching ----------------------------------------------------------------------------------

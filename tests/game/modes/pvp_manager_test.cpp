@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ConfigManager.h"
+#include "core/DataUserManager.h"
 #include "core/SaveFiles.h"
 #include "core/SaveLoadUtil.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,8 @@ namespace {
 
 class PvPManagerTest : public SandboxTest {
 protected:
+    // The game scene needs the phone.
+    PvPManagerTest() : SandboxTest(Sandbox::Options{.androidDevice = true}) {}
     void SetUp() override { engine::Random::InitState(63); }
     void TearDown() override {
         if (game_) engine::Object::DestroyImmediate(game_->gameObject());
@@ -60,8 +63,8 @@ TEST_F(PvPManagerTest, TheGameSceneFilesItUnderItsNameBesideTheUserManager) {
 
 TEST_F(PvPManagerTest, MissingFilesAreWrittenAtOnceAndTheStreaksSurviveARestart) {
     PvPManager* pvp = Launch();
-    EXPECT_TRUE(master::SaveLoadUtil::Exists(SaveFiles::kPvP));
-    EXPECT_TRUE(master::SaveLoadUtil::Exists(SaveFiles::kRankingPvP));
+    EXPECT_TRUE(master::SaveLoadUtil::Exists(master::SaveFiles::kPvP));
+    EXPECT_TRUE(master::SaveLoadUtil::Exists(master::SaveFiles::kRankingPvP));
     EXPECT_TRUE(pvp->data.listLevelPlay.empty());
     EXPECT_TRUE(pvp->dataRankingPvP.players.empty());
 
@@ -214,11 +217,14 @@ TEST_F(PvPManagerTest, ASeasonHoldsNinetyNineRivalsAndThePlayerLastAndASortedRea
     EXPECT_EQ(sorted.players[99].player_uuid, before[99]);
     for (std::size_t i = 0; i < sorted.players.size(); ++i)
         EXPECT_EQ(sorted.players[i].Get<int>("rank_pvp"), static_cast<int>(i + 1));
+    // The player's own record carries the rank of their entry.
+    ASSERT_NE(master::DataUserManager::Instance(), nullptr);
+    EXPECT_EQ(master::DataUserManager::Instance()->GetDataUser()->Get<int>("rank_pvp"), 100);
 
     // The record is saved and read back as it was.
     pvp->dataRankingPvP = {};
     std::shared_ptr<DataRankingPvP> stored =
-        master::SaveLoadUtil::LoadExistingData<DataRankingPvP>(SaveFiles::kRankingPvP, false, master::TypeSave::Encryption);
+        master::SaveLoadUtil::LoadExistingData<DataRankingPvP>(master::SaveFiles::kRankingPvP, false, master::TypeSave::Encryption);
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->players.size(), 100u);
     EXPECT_EQ(stored->players[0].player_uuid, before[10]);

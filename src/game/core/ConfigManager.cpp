@@ -121,6 +121,17 @@ std::string BattlePassFault(const DB_BattlePass& pass) {
 
 // --- Built-in documents ---------------------------------------------------------
 
+DataPvPConfig ConfigManager::BuiltInPvPConfig() {
+    DataPvPConfig config;
+    // Past three wins in a row the player is to lose the next match, past two
+    // losses in a row to win it; between, each board is a roll that leans a
+    // little more towards the opponent as the match goes on.
+    config.maxPlayerWin = 3;
+    config.maxPlayerLose = 2;
+    config.winRatePlayer = std::vector<float>{60.0f, 50.0f, 45.0f};
+    return config;
+}
+
 DataPackConfig ConfigManager::BuiltInPackConfig() {
     using master::PackType;
     DataPackConfig config;

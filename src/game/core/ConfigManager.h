@@ -176,7 +176,7 @@ public:
     // Built-in documents (authored with the game's data); every part of the
     // pack and seasonal documents is present, so their look-ups always answer.
     DataPackConfig df_packConfig = BuiltInPackConfig();
-    DataPvPConfig df_pvpConfig;
+    DataPvPConfig df_pvpConfig = BuiltInPvPConfig();
     DataSpecialEventConfig df_speicalEventConfig = BuiltInSpecialEventConfig();
     std::int32_t df_levelCheckLevelChallenge = 10;
     Vornic::DataGiftLevelChallenge df_giftLevelChallenge = BuiltInGiftLevelChallenge();
@@ -407,6 +407,9 @@ public:
     // error line, when it holds none or more than one.
     const master::DB_PackConfig* GetPackConfig(master::PackType type) override;
     const DataPvPConfig& GetDataPvPConfig() const;
+    // The built-in PvP tuning: the opponent's streak caps and the player's
+    // win chance on each of the three boards.
+    static DataPvPConfig BuiltInPvPConfig();
     // The first challenge row within [level, level + range] and the range
     // and use-default switch to apply.
     std::optional<Vornic::DB_LevelChallenge> GetDBLevelChallenge(int level, int& levelCheck, bool& useDefault) const;

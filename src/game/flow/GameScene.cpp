@@ -110,6 +110,7 @@
 #include "modes/daily/LevelGenerateDailyChallenge.h"
 #include "modes/ModePVPChallengeManager.h"
 #include "modes/NotifyPVPChallengeManager.h"
+#include "modes/PvPManager.h"
 #include "modes/pvp_challenge/LevelPVPChallengeController.h"
 #include "mechanics/boosters/Scissors.h"
 #include "mechanics/boosters/Shuffle.h"
@@ -747,6 +748,7 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              if (board.scissors) manager->scissos = board.scissors->gameObject();
                              // The feature managers under the game manager.
                              engine::GameObject::Create("UserManager", root->transform())->AddComponent<UserManager>();
+                             engine::GameObject::Create("PvPManager", root->transform())->AddComponent<PvPManager>();
                              engine::GameObject::Create("RankingManager", root->transform())->AddComponent<RankingManager>();
                              auto* race = engine::GameObject::Create("EventRaceManager", root->transform())
                                               ->AddComponent<EventRaceManager>();

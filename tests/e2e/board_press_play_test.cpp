@@ -10,6 +10,7 @@
 
 #include "board/knots/KnotBase.h"
 #include "board/ropes/AbsRope.h"
+#include "engine/core/Random.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "tests/support/app_world.h"
@@ -100,6 +101,9 @@ TEST_F(BoardPressPlayTest, EveryPressOnAKnotPicksItUp) {
 }
 
 TEST_F(BoardPressPlayTest, AKnotIsPickedWhileAFreedRopeIsPulledOut) {
+    // The planner's moves follow the game's random draws: seeded, they are
+    // the same whichever tests ran before in this program.
+    engine::Random::InitState(8);
     ReturningPlayer(8);
     StartApp();
     ASSERT_TRUE(RunThroughSplash());

@@ -180,6 +180,9 @@ engine::Prefab UIMainPVPChallenge::Template() {
         match->txt_ScorePlayer = player.score;
         match->img_IconPlayer = player.avatar;
         match->img_FlagPlayer = player.flag;
+        // The search's glow lies behind the bot's card.
+        popup->vfx_Sreach = ui::Node(cards, "VfxSearch").Rect({0.8f, 0.5f}, {420.0f, 540.0f}).Image("fx_glow", {1.0f, 0.9f, 0.3f, 0.35f}).Clickless().go();
+        popup->vfx_Icon = ui::Node(cards, "VfxIcon").Rect({0.8f, 0.75f}, {240.0f, 240.0f}).Image("glow", {1.0f, 1.0f, 1.0f, 0.4f}).Clickless().go();
         look::Card bot = look::BuildCard(cards, "CardBot", {0.8f, 0.5f});
         ui::Node botRoot = ui::Node::Of(bot.root);
         match->txt_NameBot = bot.name;
@@ -188,7 +191,6 @@ engine::Prefab UIMainPVPChallenge::Template() {
         match->img_FlagBot = bot.flag;
         engine::GameObject* botAvatar = bot.avatar->gameObject();
         match->obj_IconAvaBot = botAvatar;
-        match->obj_DotBot = ui::Node(botRoot, "Dots").Rect({0.5f, 0.55f}, {200.0f, 60.0f}).Text("...", kFont).Clickless().go();
         ui::Node scroll = ui::Node(botRoot, "IconBot").Rect({0.5f, 1.0f}, {200.0f, 200.0f}, {0.0f, -120.0f});
         scroll.go()->AddComponent<engine::RectMask2D>();
         match->obj_IconBot = scroll.go();
@@ -201,6 +203,8 @@ engine::Prefab UIMainPVPChallenge::Template() {
             fake->img_Icon = icon.image();
             match->img_IconBots.emplace_back(fake);
         }
+        // The dots of the search, over the rolling icons.
+        match->obj_DotBot = ui::Node(botRoot, "Dots").Rect({0.5f, 0.55f}, {200.0f, 60.0f}).Text("...", kFont).Clickless().go();
         popup->obj_Vs = ui::Node(cards, "Vs").Rect({0.5f, 0.5f}, {160.0f, 120.0f}).Text("VS", parts::kBigFont).Clickless().go();
 
         // The player's second card, under the pair.
@@ -233,8 +237,6 @@ engine::Prefab UIMainPVPChallenge::Template() {
         ui::Node waiting = ui::Node(root, "TextWaiting").Rect({0.5f, 0.13f}, {900.0f, 150.0f});
         popup->obj_TextWaiting = waiting.go();
         popup->txt_TextWaiting = ui::Node(waiting, "Txt").Stretch().Text("", kFont).text();
-        popup->vfx_Sreach = ui::Node(cards, "VfxSearch").Rect({0.8f, 0.5f}, {420.0f, 540.0f}).Image("fx_glow", {1.0f, 0.9f, 0.3f, 0.35f}).Clickless().go();
-        popup->vfx_Icon = ui::Node(cards, "VfxIcon").Rect({0.8f, 0.75f}, {240.0f, 240.0f}).Image("glow", {1.0f, 1.0f, 1.0f, 0.4f}).Clickless().go();
 
         // The tutorial mask with its hole over the search button.
         ui::Node tutorial = ui::Node(root, "Tutorial").Stretch().Active(false);

@@ -76,6 +76,40 @@ TEST_F(SocketServerRoadTest, TheGameLogsInAtStartUpAndTheHeartsAskForTheirResour
     EXPECT_TRUE(SocketHub::IsLoggedGame.Value());
 }
 
+// The profile goes to the server after the login, and a level won by drags
+// on the board tells the server the player's new level.
+TEST_F(SocketServerRoadTest, TheProfileGoesOutAtStartUpAndAWonLevelSendsTheNewLevel) {
+    ReturningPlayer(1);
+    StartApp();
+    OnlineSettings::socketServer = server.Url("/");
+    ASSERT_TRUE(RunThroughSplash());
+    const std::shared_ptr<UserData> profile = engine::FindObjectOfType<UserDataManager>()->GetDataUser();
+    const auto startUp = [&] {
+        SendRequestUser::UserInfoUpdate update;
+        update.avatarId = profile->avatarId;
+        update.frameId = profile->frameId;
+        update.level = 1;
+        update.name = profile->name;
+        update.firstTryWins = profile->firstTryWins;
+        update.avatarUrl = profile->avatarUrl;
+        update.nameId = profile->nameId;
+        return SendRequestUser::UpdateUserInfoFrame(update);
+    }();
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return Received(startUp); })) << startUp;
+    EXPECT_NE(startUp.find(R"("name":")" + profile->name + "\""), std::string::npos);
+
+    Vornic::LevelController* board = PlayFromHome();
+    ASSERT_NE(board, nullptr);
+    const std::size_t before = server.Received().size();
+    WinAndContinue(board);
+    const std::string won = R"({"user":{"action":"user_update_info","parameters":{"level":2,"createdDate":-1,)"
+                            R"("areasCompleted":-1,"avatarId":-2,"frameId":-1,"nameId":-1,"firstTryWins":)" +
+                            std::to_string(profile->firstTryWins) + R"(,"resourceId":-100,"type":-1}}})";
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return Received(won); })) << won;
+    EXPECT_GT(server.Received().size(), before);
+    EXPECT_GE(profile->firstTryWins, 1) << "level 1 won at the first try";
+}
+
 TEST_F(SocketServerRoadTest, WithoutAServerOrWithAPlainAddressNothingConnects) {
     for (const std::string& address : {std::string(), "ws://127.0.0.1:" + std::to_string(server.port()),
                                        "https://127.0.0.1:" + std::to_string(server.port())}) {

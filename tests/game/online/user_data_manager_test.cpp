@@ -28,12 +28,12 @@
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "online/DataUser.h"
-#include "online/IServerSocket.h"
 #include "online/SendRequestUser.h"
 #include "online/ServerHub.h"
 #include "online/SocketHub.h"
 #include "online/UserData.h"
 #include "online/UserDataManager.h"
+#include "tests/support/LoopbackWssServer.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/Sandbox.h"
@@ -41,12 +41,6 @@
 namespace {
 
 constexpr std::int64_t kProfileNow = 1'780'000'000'000;
-
-class FrameSocket : public IServerSocket {
-public:
-    void Send(const std::string& frame, bool) override { frames.push_back(frame); }
-    std::vector<std::string> frames;
-};
 
 std::string LookFileText(std::string_view file) {
     const auto bytes = master::SaveLoadUtil::LoadDataFS(file, false);
@@ -244,27 +238,24 @@ TEST_F(UserDataManagerTest, ARenameThroughEitherRecordRenamesBoth) {
 }
 
 TEST_F(UserDataManagerTest, AWinReportsTheLevelAndFirstTryWinsALossNothingALoginTheLook) {
-    engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
-    auto* sender = ServerHub::GetSendRequestServer<SendRequestUser>();
-    ASSERT_NE(sender, nullptr);
-    FrameSocket socket;
-    sender->socket = &socket;
+    testnet::LoopbackWssServer server;
+    const engine::HttpClientSettings previous = engine::HttpClient::DefaultSettings();
+    engine::HttpClientSettings trusted;
+    trusted.caBundlePath = server.caBundlePath();
+    engine::HttpClient::SetDefaultSettings(trusted);
+    auto* hub = engine::GameObject::Create("ServerHub")->AddComponent<ServerHub>();
+    auto* client = hub->gameObject()->AddComponent<SocketHub>();
+    client->address = server.Url(SocketHub::kPath);
+    hub->SetSocket(client);
+    ASSERT_NE(ServerHub::GetSendRequestServer<SendRequestUser>(), nullptr);
     DataManager::Level(9);
     UserDataManager* profile = Make();
+    profile->GetDataUser()->playerUUID = "uuid-9";
     profile->AddFirstTryWins(3);
 
-    GameEvent::OnFinishLevel.Raise(8, false, 0, EGameMode::Classic);
-    EXPECT_TRUE(socket.frames.empty()) << "a loss sends nothing";
-    GameEvent::OnFinishLevel.Raise(8, true, 0, EGameMode::Classic);
-    SendRequestUser::UserInfoUpdate win;
-    win.level = 9;
-    win.firstTryWins = 3;
-    ASSERT_EQ(socket.frames.size(), 1u);
-    EXPECT_EQ(socket.frames[0], SendRequestUser::UpdateUserInfoFrame(win));
-
-    SocketHub::IsLoggedGame.Set(true);
-    SocketHub::IsLoggedGame.Set(false);
-    ASSERT_EQ(socket.frames.size(), 2u);
+    // The login: the profile's look goes out after the login frame.
+    hub->ConnectServer();
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return server.Received().size() >= 2; }));
     const UserData& record = *profile->GetDataUser();
     SendRequestUser::UserInfoUpdate login;
     login.avatarId = record.avatarId;
@@ -274,8 +265,18 @@ TEST_F(UserDataManagerTest, AWinReportsTheLevelAndFirstTryWinsALossNothingALogin
     login.firstTryWins = 3;
     login.avatarUrl = record.avatarUrl;
     login.nameId = record.nameId;
-    EXPECT_EQ(socket.frames[1], SendRequestUser::UpdateUserInfoFrame(login));
-    sender->socket = nullptr;
+    EXPECT_EQ(server.Received()[1], SendRequestUser::UpdateUserInfoFrame(login));
+
+    GameEvent::OnFinishLevel.Raise(8, false, 0, EGameMode::Classic);
+    GameEvent::OnFinishLevel.Raise(8, true, 0, EGameMode::Classic);
+    SendRequestUser::UserInfoUpdate win;
+    win.level = 9;
+    win.firstTryWins = 3;
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return server.Received().size() >= 3; }));
+    for (int i = 0; i < 10; ++i) engine_.Step();
+    ASSERT_EQ(server.Received().size(), 3u) << "a loss sends nothing";
+    EXPECT_EQ(server.Received()[2], SendRequestUser::UpdateUserInfoFrame(win));
+    engine::HttpClient::SetDefaultSettings(previous);
 }
 
 TEST_F(UserDataManagerTest, PicturesByAddressComeOverHttpsAndAreCachedByPlayer) {

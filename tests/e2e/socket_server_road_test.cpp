@@ -76,6 +76,46 @@ TEST_F(SocketServerRoadTest, TheGameLogsInAtStartUpAndTheHeartsAskForTheirResour
     EXPECT_TRUE(SocketHub::IsLoggedGame.Value());
 }
 
+// The profile goes to the server after the login, and a level won by drags
+// on the board tells the server the player's new level.
+TEST_F(SocketServerRoadTest, TheProfileGoesOutAtStartUpAndAWonLevelSendsTheNewLevel) {
+    ReturningPlayer(1);
+    StartApp();
+    OnlineSettings::socketServer = server.Url("/");
+    ASSERT_TRUE(RunThroughSplash());
+    const std::shared_ptr<UserData> profile = engine::FindObjectOfType<UserDataManager>()->GetDataUser();
+    const auto startUp = [&] {
+        SendRequestUser::UserInfoUpdate update;
+        update.avatarId = profile->avatarId;
+        update.frameId = profile->frameId;
+        update.level = 1;
+        update.name = profile->name;
+        update.firstTryWins = profile->firstTryWins;
+        update.avatarUrl = profile->avatarUrl;
+        update.nameId = profile->nameId;
+        return SendRequestUser::UpdateUserInfoFrame(update);
+    }();
+    ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return Received(startUp); })) << startUp;
+    EXPECT_NE(startUp.find(R"("name":")" + profile->name + "\""), std::string::npos);
+
+    Vornic::LevelController* board = PlayFromHome();
+    ASSERT_NE(board, nullptr);
+    const std::size_t before = server.Received().size();
+    WinAndContinue(board);
+    SendRequestUser::UserInfoUpdate update;
+    update.level = 2;
+    update.firstTryWins = profile->firstTryWins;
+    const std::string won = SendRequestUser::UpdateUserInfoFrame(update);
+    EXPECT_EQ(won.find(R"({"user":{"action":"user_update_info","parameters":{"level":2,"createdDate":-1,)"
+                       R"("areasCompleted":-1,"avatarId":-2,"frameId":-1,"nameId":-1,)"),
+              0u);
+    const bool sent = testnet::StepUntil(engine_, [&] { return Received(won); });
+    std::string all;
+    for (const std::string& f : server.Received()) all += f + "\n";
+    ASSERT_TRUE(sent) << won << "\nreceived:\n" << all;
+    EXPECT_GT(server.Received().size(), before);
+}
+
 TEST_F(SocketServerRoadTest, WithoutAServerOrWithAPlainAddressNothingConnects) {
     for (const std::string& address : {std::string(), "ws://127.0.0.1:" + std::to_string(server.port()),
                                        "https://127.0.0.1:" + std::to_string(server.port())}) {

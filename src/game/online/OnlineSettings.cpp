@@ -31,4 +31,5 @@ void OnlineSettings::Reset() {
     abTestServer.clear();
     assetServer.clear();
     socketServer.clear();
+    graphServer.clear();
 }

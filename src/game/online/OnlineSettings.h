@@ -41,6 +41,9 @@ struct OnlineSettings {
     // websocket endpoint is the path "/guild" there. Empty: no client, and
     // nothing connects.
     static inline std::string socketServer;
+    // The social network's graph host (https://), where a player's picture
+    // address is looked up. Empty: no lookup is made.
+    static inline std::string graphServer;
 
     // value when it is an https:// address; otherwise empty, with one log
     // line naming the configuration key (nothing for an empty value).

@@ -1,7 +1,6 @@
 #include "online/SendRequestUser.h"
 
-#include <nlohmann/json.hpp>
-
+#include "core/SaveLoadUtil.h"
 #include "engine/core/Find.h"
 #include "online/RequestTracker.h"
 #include "online/ServerHub.h"
@@ -9,64 +8,109 @@
 
 namespace {
 
-// The parameters of a user request with every member at its unset value;
-// zero members are left out of a frame, these stay.
-nlohmann::ordered_json UnsetParameters() {
-    return nlohmann::ordered_json{{"level", -1},       {"createdDate", -1}, {"areasCompleted", -1},
-                                  {"avatarId", -2},    {"frameId", -1},     {"nameId", -1},
-                                  {"firstTryWins", -1}, {"resourceId", -100}, {"type", -1}};
-}
-
-nlohmann::ordered_json Frame(const char* action, nlohmann::ordered_json parameters) {
-    nlohmann::ordered_json frame;
-    frame["user"] = nlohmann::ordered_json{{"action", action}, {"parameters", std::move(parameters)}};
-    return frame;
+UserSendData::Parameters InfoParameters(const SendRequestUser::UserInfoUpdate& info) {
+    UserSendData::Parameters parameters;
+    parameters.name = info.name;
+    parameters.avatarId = info.avatarId;
+    parameters.level = info.level;
+    parameters.socialId = info.socialId;
+    parameters.createdDate = info.createTime;
+    parameters.avatarUrl = info.avatarUrl;
+    parameters.firstTryWins = info.firstTryWins;
+    parameters.areasCompleted = info.areasCompleted;
+    parameters.frameId = info.frameId;
+    parameters.nameId = info.nameId;
+    return parameters;
 }
 
 } // namespace
 
+std::string SendRequestUser::Frame(const std::string& action, std::optional<UserSendData::Parameters> parameters) {
+    SendDataServer frame;
+    frame.user = UserSendData{action, std::move(parameters)};
+    return master::SaveLoadUtil::JsonSetting.SerializeObject(frame);
+}
+
 std::string SendRequestUser::GetResourceFrame(int id) {
-    nlohmann::ordered_json parameters = UnsetParameters();
-    if (id == 0)
-        parameters.erase("resourceId");
-    else
-        parameters["resourceId"] = id;
-    return Frame(kActionGetResource, std::move(parameters)).dump();
+    UserSendData::Parameters parameters;
+    parameters.resourceId = id;
+    return Frame(kActionGetResource, std::move(parameters));
 }
 
 std::string SendRequestUser::UpdateUserInfoFrame(const UserInfoUpdate& info) {
-    // Members in the order of the request's parameters; a zero number or an
-    // empty text is left out, as every request frame does.
-    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
-    const auto number = [&parameters](const char* key, std::int64_t value) {
-        if (value != 0) parameters[key] = value;
-    };
-    const auto text = [&parameters](const char* key, const std::string& value) {
-        if (!value.empty()) parameters[key] = value;
-    };
-    number("level", info.level);
-    text("name", info.name);
-    number("createdDate", info.createTime);
-    text("socialId", info.socialId);
-    number("areasCompleted", info.areasCompleted);
-    number("avatarId", info.avatarId);
-    number("frameId", info.frameId);
-    number("nameId", info.nameId);
-    text("avatarUrl", info.avatarUrl);
-    number("firstTryWins", info.firstTryWins);
-    number("resourceId", -100);
-    number("type", -1);
-    return Frame(kActionUpdateInfo, std::move(parameters)).dump();
+    return Frame(kActionUpdateInfo, InfoParameters(info));
 }
 
-void SendRequestUser::RequestGetResource(int id) { Send(GetResourceFrame(id), kActionGetResource); }
+void SendRequestUser::RequestGetResource(int id) {
+    UserSendData::Parameters parameters;
+    parameters.resourceId = id;
+    Send(kActionGetResource, std::move(parameters));
+}
 
-void SendRequestUser::UpdateUserInfo(const UserInfoUpdate& info) { Send(UpdateUserInfoFrame(info), kActionUpdateInfo); }
+void SendRequestUser::UpdateUserInfo(const UserInfoUpdate& info) { Send(kActionUpdateInfo, InfoParameters(info)); }
 
-void SendRequestUser::Send(const std::string& frame, const std::string& action) {
+void SendRequestUser::RequestGetUserInfor(const std::string& playerUUID) {
+    UserSendData::Parameters parameters;
+    parameters.playerUUID = playerUUID;
+    Send(kActionGetUserInfo, std::move(parameters));
+}
+
+void SendRequestUser::RequestUseResource(int id, int amount, const std::string& senderId) {
+    UserSendData::Parameters parameters;
+    parameters.senderId = senderId;
+    parameters.resourceId = id;
+    parameters.amount = amount;
+    Send(kActionUseResource, std::move(parameters));
+}
+
+void SendRequestUser::RequestGetTimeRemainRequestHeart() { Send(kActionHeartRemainTime, std::nullopt); }
+
+void SendRequestUser::RequestSendGCM(const std::string& gcm) {
+    UserSendData::Parameters parameters;
+    parameters.token = gcm;
+    Send(kActionUpdateFcm, std::move(parameters));
+}
+
+void SendRequestUser::RequestLinkSocialAccount(const std::string& facebookId, const std::string& googleId,
+                                               const std::string& appleId, const std::string& platformToken) {
+    UserSendData::Parameters parameters;
+    parameters.facebookId = facebookId;
+    parameters.googleId = googleId;
+    parameters.appleId = appleId;
+    parameters.platformToken = platformToken;
+    Send(kActionLinkSocial, std::move(parameters));
+}
+
+void SendRequestUser::RequestSaveUserData(const std::shared_ptr<UserData>& data) {
+    UserSendData::Parameters parameters;
+    parameters.data = data;
+    Send(kActionSaveUserData, std::move(parameters));
+}
+
+void SendRequestUser::RequestGetCompareData() { Send(kActionGetCompareData, std::nullopt); }
+
+void SendRequestUser::RequestSynchData(int option) {
+    UserSendData::Parameters parameters;
+    parameters.type = option;
+    Send(kActionSynchData, std::move(parameters));
+}
+
+void SendRequestUser::RequestLogOutSocialAccount(int option) {
+    UserSendData::Parameters parameters;
+    parameters.type = option;
+    Send(kActionLogOutSocial, std::move(parameters));
+}
+
+void SendRequestUser::RequestGetRandomUserWithAvatarUrl(int num) {
+    UserSendData::Parameters parameters;
+    parameters.count = num;
+    Send(kActionRandomUsers, std::move(parameters));
+}
+
+void SendRequestUser::Send(const std::string& action, std::optional<UserSendData::Parameters> parameters) {
     ServerHub* hub = engine::FindObjectOfType<ServerHub>();
     SocketHub* socket = hub ? hub->Socket() : nullptr;
     if (!socket) return;
-    socket->Send(frame, true);
+    socket->Send(Frame(action, std::move(parameters)), true);
     RequestTracker::TrackRequest(action);
 }

@@ -1,16 +1,24 @@
 #include "online/SocialManager.h"
 
+#include <cstdint>
+#include <span>
+
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/QueryEncode.h"
+#include "engine/text/JsonParse.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "online/ISyncData.h"
+#include "online/OnlineSettings.h"
 #include "online/SendRequestUser.h"
+#include "online/ServerHub.h"
 #include "online/UserData.h"
 #include "online/UserDataManager.h"
 #include "sdk/FBHelper.h"
+#include "sdk/FIRhelper.h"
 #include "sdk/SocialHelper.h"
 
 namespace master {
@@ -78,6 +86,61 @@ std::shared_ptr<UserData> SocialManager::SendUserDataSync() const {
 
 void SocialManager::ReceiveUserDataSync(const std::shared_ptr<UserData>& data) {
     for (ISyncData* sync : listSyncData()) sync->OnSyncData(data);
+    zentrik::sdk::FIRhelper::callUpdateGcm();
+}
+
+void SocialManager::LoadAvatarFacebook(const std::string&, std::function<void()>) {}
+
+void SocialManager::PushData(bool) {}
+
+std::string SocialManager::AvatarUrlTarget(const std::string& socialId, const std::string& accessToken) {
+    std::string target = "/" + engine::QueryEncode(socialId) + "/picture?type=large&redirect=false";
+    if (!accessToken.empty()) target += "&access_token=" + engine::QueryEncode(accessToken);
+    return target;
+}
+
+engine::Routine SocialManager::GetFacebookAvatarURL(std::string socialId, std::string accessToken,
+                                                    std::function<void(std::optional<std::string>)> done) {
+    const auto report = [&done](std::optional<std::string> url) {
+        if (done) done(std::move(url));
+    };
+    if (!OnlineSettings::IsHttps(OnlineSettings::graphServer)) {
+        engine::Log::Warning("SocialManager: no https:// graph host is set; the picture address is not asked");
+        report(std::nullopt);
+        co_return;
+    }
+    engine::HttpRequest request =
+        engine::HttpRequest::Get(OnlineSettings::graphServer + AvatarUrlTarget(socialId, accessToken));
+    request.httpsOnly = true;
+    engine::HttpResponse response = co_await http_->SendAsync(std::move(request));
+    if (!response.succeeded()) {
+        engine::Log::Error("Failed to get Facebook avatar URL: " + response.error);
+        report(std::nullopt);
+        co_return;
+    }
+    std::string reason;
+    const nlohmann::json reply = engine::ParseJson(std::span<const std::uint8_t>(response.body), &reason);
+    const nlohmann::json* picture = nullptr;
+    if (!reply.is_discarded() && reply.is_object() && reply.contains("data") && reply["data"].is_object())
+        picture = &reply["data"];
+    if (!picture) {
+        engine::Log::Error("Failed to get Facebook avatar URL: the reply is not a picture record" +
+                           (reason.empty() ? std::string() : " (" + reason + ")"));
+        report(std::nullopt);
+        co_return;
+    }
+    const auto silhouette = picture->find("is_silhouette");
+    if (silhouette != picture->end() && silhouette->is_boolean() && silhouette->get<bool>()) {
+        report(std::nullopt);
+        co_return;
+    }
+    const auto url = picture->find("url");
+    if (url == picture->end() || !url->is_string() || !OnlineSettings::IsHttps(url->get<std::string>())) {
+        engine::Log::Warning("SocialManager: the picture address is not an https:// address; not taken");
+        report(std::nullopt);
+        co_return;
+    }
+    report(url->get<std::string>());
 }
 
 engine::Routine SocialManager::FetchStoredAvatar() {
@@ -109,10 +172,11 @@ engine::Routine SocialManager::requestAvatar(std::string url, std::function<void
     if (UserDataManager* profile = UserDataManager::Instance()) {
         profile->GetDataUser()->avatarUrl = url;
         profile->SaveUserData();
-        SendRequestUser sender;
-        SendRequestUser::UserInfoUpdate update;
-        update.avatarUrl = url;
-        sender.UpdateUserInfo(update);
+        if (SendRequestUser* sender = ServerHub::GetSendRequestServer<SendRequestUser>()) {
+            SendRequestUser::UserInfoUpdate update;
+            update.avatarUrl = url;
+            sender->UpdateUserInfo(update);
+        }
         profile->SaveSpriteToLocal(sprite);
     }
     if (done) done(true);

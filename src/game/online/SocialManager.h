@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,23 @@ public:
     // succeeded (status 1) and the name is not empty.
     static void AdoptSocialName(int status, const std::string& displayName);
 
+    // Asks the social network's graph host (OnlineSettings::graphServer) for
+    // the player's picture address; done hears the address, or none for the
+    // network's placeholder picture, an address that is not https://, a
+    // failed request or no configured host.
+    engine::Routine GetFacebookAvatarURL(std::string socialId, std::string accessToken,
+                                         std::function<void(std::optional<std::string>)> done);
+    // The path and query of the picture-address lookup, id and token query-encoded.
+    static std::string AvatarUrlTarget(const std::string& socialId, const std::string& accessToken);
+    // Does nothing: the picture comes from requestAvatar.
+    void LoadAvatarFacebook(const std::string& accessToken, std::function<void()> done);
+    // Does nothing: the profile goes to the server through its own requests.
+    void PushData(bool force);
+
     // A fresh profile record to send, with an empty map.
     std::shared_ptr<UserData> SendUserDataSync() const;
-    // Hands the server's profile record to every synchronising component.
+    // Hands the server's profile record to every synchronising component,
+    // then refreshes the push-messaging registration.
     void ReceiveUserDataSync(const std::shared_ptr<UserData>& data);
 
     // Downloads the picture at the address and makes it the player's

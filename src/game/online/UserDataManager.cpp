@@ -171,8 +171,8 @@ void UserDataManager::Awake() {
     SaveLookFiles(framesMissing, namesMissing);
     avatarSocialSprite_ = LoadSpriteFromLocal();
     engine::Ref<UserDataManager> self(this);
-    finishLevel_ = GameEvent::OnFinishLevel.Subscribe([self](int, bool won, int, EGameMode) {
-        if (UserDataManager* me = self.get()) me->OnFinishLevel(won);
+    finishLevel_ = GameEvent::OnFinishLevel.Subscribe([self](int level, bool won, int, EGameMode) {
+        if (UserDataManager* me = self.get()) me->OnFinishLevel(level, won);
     });
     startLevel_ = GameEvent::OnStartLevel.Subscribe([self](int, int, EGameMode) {
         if (UserDataManager* me = self.get()) me->OnStartLevel();
@@ -259,14 +259,17 @@ void UserDataManager::OnStartLevel() {
     UserNameUIManager::ClearAllUserName();
 }
 
-void UserDataManager::OnFinishLevel(bool won) {
+void UserDataManager::OnFinishLevel(int finishedLevel, bool won) {
     if (!won) return;
     SendRequestUser* sender = ServerHub::GetSendRequestServer<SendRequestUser>();
     if (!sender) return;
     SendRequestUser::UserInfoUpdate update;
     update.avatarId = -2;
     update.frameId = -1;
-    update.level = DataManager::Level();
+    // The level the player goes on to: the win is announced before the
+    // player's level moves past the one won.
+    const int current = DataManager::Level();
+    update.level = current == finishedLevel ? current + 1 : current;
     update.firstTryWins = userData->firstTryWins;
     update.nameId = -1;
     sender->UpdateUserInfo(update);

@@ -181,7 +181,7 @@ private:
     void RepairUserData();
     void SaveLookFiles(bool frames, bool names) const;
     void OnStartLevel();
-    void OnFinishLevel(bool won);
+    void OnFinishLevel(int finishedLevel, bool won);
     void OnLoggedGame(bool logged);
     engine::Routine DownloadAvatar(std::string url, std::string playerUuid,
                                    std::function<void(std::optional<engine::Sprite>)> callback);

@@ -1,7 +1,9 @@
 #pragma once
 // The platform games service as the player profile sees it: the delayed
-// report of a sign-in and the check whether the games-service app is on the
-// phone. The first one created is Instance.
+// report of a sign-in, the check whether the games-service app is on the
+// phone, the player's picture, and the calls into the games-service plugin
+// class for sign-in, score submission and the leaderboard. The first one
+// created is Instance.
 //
 // Main thread only.
 
@@ -12,6 +14,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Routine.h"
+
+namespace engine {
+class Image;
+}
 
 namespace zentrik::sdk {
 
@@ -36,6 +42,39 @@ public:
     engine::Routine authentSocialDelay(AuthentAction done, float seconds);
     // Whether the games-service app is installed on the phone.
     bool checkGamePlayInstalled();
+
+    // The games-service plugin class.
+    static constexpr const char* kPluginClass = "com.helper.game.GGHelper";
+    // The signed-in player's picture address: none is known, so empty.
+    std::string getImgUrl();
+    // The games service's leaderboard of a kind: none is set up, so empty.
+    std::string getLeaderBoardId(int kind);
+    // Loads the player's picture into the image (100 x 100) and reports
+    // whether it came; false at once without a picture address.
+    void showAvatar(engine::Image* image, std::function<void(bool)> done);
+    // Sends nothing: only asks whether the games-service player is signed in.
+    void submitScore(int kind, std::int64_t score);
+
+    // Achievements and the leaderboard are not set up: these do nothing.
+    void authentSocial();
+    void showLeaderBoard();
+    void submitArchivement(const std::string& id, float progress);
+    void showArchivement();
+    void incrementAchievement(const std::string& id, int step);
+    void _authentSocial();
+    void _submitScore(const std::string& leaderboardId, std::int64_t score);
+    void _showLeaderBoard();
+    void _submitArchivement(const std::string& id, float progress);
+    void _showArchivement();
+    void _incrementAchievement(const std::string& id, int step);
+
+    // Calls the plugin class's static "login", "submitScore" (score,
+    // leaderboard id) or "showLeaderBoard" on a new object of it; the object
+    // is released afterwards, also when the call throws, and the plugin's
+    // exception reaches the caller.
+    static void javaAuthen();
+    static void javaSubmitscore(int score, const std::string& leaderboardId);
+    static void javaShowLeaderboard();
 
 protected:
     void Awake() override;

@@ -18,6 +18,7 @@ AndroidSimulation::AndroidSimulation()
     framework_.Register();
     gameUtil_.Register();
     timeUtil_.Register();
+    ggHelper_.Register();
     for (SimulatedAdObject* ads : {&admob_, &fb_, &myTarget_, &myYandex_, &max_}) ads->Register();
     listenerObjects_.Register();
 }
@@ -30,6 +31,7 @@ AndroidSimulation::~AndroidSimulation() {
         ads->Unregister();
     }
     gameUtil_.pluginThread().Stop();
+    ggHelper_.Unregister();
     timeUtil_.Unregister();
     gameUtil_.Unregister();
     framework_.Unregister();

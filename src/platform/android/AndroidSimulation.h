@@ -1,6 +1,7 @@
 #pragma once
 // The simulated Android device as the game meets it: the engine player with
-// its host activity, the framework classes, and the maker's utility classes.
+// its host activity, the framework classes, the maker's utility classes and
+// the games-service plugin class.
 // Constructing one registers them all; destroying it stops the plugin's
 // threads (joining them) and takes the classes out again.
 //
@@ -9,6 +10,7 @@
 
 #include "platform/android/SimulatedAdObject.h"
 #include "platform/android/SimulatedAndroidFramework.h"
+#include "platform/android/SimulatedGGHelper.h"
 #include "platform/android/SimulatedGameUtil.h"
 #include "platform/android/SimulatedListenerObjects.h"
 #include "platform/android/SimulatedPlayer.h"
@@ -27,6 +29,7 @@ public:
     SimulatedAndroidFramework& framework() { return framework_; }
     SimulatedGameUtil& gameUtil() { return gameUtil_; }
     SimulatedTimeUtil& timeUtil() { return timeUtil_; }
+    SimulatedGGHelper& ggHelper() { return ggHelper_; }
     SimulatedAdObject& adsAdmobMy() { return admob_; }
     SimulatedAdObject& adsFbMy() { return fb_; }
     SimulatedAdObject& adsMyTarget() { return myTarget_; }
@@ -41,6 +44,7 @@ private:
     SimulatedAndroidFramework framework_;
     SimulatedGameUtil gameUtil_;
     SimulatedTimeUtil timeUtil_;
+    SimulatedGGHelper ggHelper_;
     SimulatedAdObject admob_;
     SimulatedAdObject fb_;
     SimulatedAdObject myTarget_;

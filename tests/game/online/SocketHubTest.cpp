@@ -60,8 +60,16 @@ protected:
         return client;
     }
 
+    // The frames the server received but the profile's own update, which
+    // the profile sends whenever the client logs in.
+    std::vector<std::string> Sent() {
+        std::vector<std::string> frames;
+        for (const std::string& frame : server.Received())
+            if (frame.find(R"({"user":{"action":"user_update_info")") != 0) frames.push_back(frame);
+        return frames;
+    }
     bool WaitForFrames(std::size_t n) {
-        return StepUntil(engine_, [&] { return server.Received().size() >= n; });
+        return StepUntil(engine_, [&] { return Sent().size() >= n; });
     }
 
     LoopbackWssServer server;
@@ -92,23 +100,20 @@ TEST_F(SocketHubTest, TheFirstRequestMadeWhileDownGoesOutAfterTheLogin) {
     sender->RequestGetResource(7);
     EXPECT_EQ(client->State(), SocketHub::WebSocketState::Connecting) << "a request starts the connection";
 
-    // The login; the profile's look, which the profile sends as the login
-    // lands; then the request that waited.
-    ASSERT_TRUE(WaitForFrames(3));
+    ASSERT_TRUE(WaitForFrames(2));
     for (int i = 0; i < 10; ++i) engine_.Step();
-    const std::vector<std::string> frames = server.Received();
-    ASSERT_EQ(frames.size(), 3u);
+    const std::vector<std::string> frames = Sent();
+    ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0], R"({"auth":{"playerUUID":"uuid-42","appVersion":")" + engine::Application::version() + "\"}}");
-    EXPECT_EQ(frames[1].rfind(R"({"user":{"action":"user_update_info")", 0), 0u) << frames[1];
-    EXPECT_EQ(frames[2], SendRequestUser::GetResourceFrame(2));
+    EXPECT_EQ(frames[1], SendRequestUser::GetResourceFrame(2));
     EXPECT_EQ(server.Path(), "/guild");
     EXPECT_TRUE(SocketHub::IsLoggedGame.Value());
     EXPECT_TRUE(client->cacheRequest.empty());
 
     // Connected and logged in: requests go straight out and wait for their answers.
     sender->RequestGetResource(3);
-    ASSERT_TRUE(WaitForFrames(4));
-    EXPECT_EQ(server.Received()[3], SendRequestUser::GetResourceFrame(3));
+    ASSERT_TRUE(WaitForFrames(3));
+    EXPECT_EQ(Sent()[2], SendRequestUser::GetResourceFrame(3));
     const auto pending = RequestTracker::ActiveRequests();
     ASSERT_TRUE(pending.count("get_resource"));
     EXPECT_EQ(pending.at("get_resource").size(), 1u) << "the request made before the login was not tracked";
@@ -126,7 +131,7 @@ TEST_F(SocketHubTest, AProfileWithoutAUuidLogsInByName) {
     PlaceClient();
     hub->ConnectServer();
     ASSERT_TRUE(WaitForFrames(1));
-    EXPECT_EQ(server.Received()[0], R"({"auth":{"name":"Rosa","appVersion":")" + engine::Application::version() + "\"}}");
+    EXPECT_EQ(Sent()[0], R"({"auth":{"name":"Rosa","appVersion":")" + engine::Application::version() + "\"}}");
 }
 
 // A reply goes to the handler of its first member's action, in the client's
@@ -135,21 +140,21 @@ TEST_F(SocketHubTest, RepliesReachTheHandlerOfTheirAction) {
     std::vector<std::string> seen;
     SocketHub* client = PlaceClient();
     client->factory().Register(std::make_unique<RecordingHandler>("login_ok", seen));
-    client->factory().Register(std::make_unique<RecordingHandler>("link_social_account_success", seen));
+    client->factory().Register(std::make_unique<RecordingHandler>("use_resource_success", seen));
     EXPECT_FALSE(client->factory().Register(std::make_unique<RecordingHandler>("login_ok", seen)))
         << "the first of a name stays";
     hub->ConnectServer();
     ASSERT_TRUE(WaitForFrames(1));
 
     engine::LogCapture log;
-    server.Push(R"({"user":{"action":"link_social_account_success","data":{}}})");
-    server.Push(R"({"user":{"action":"link_social_account_success","data":{}},"auth":{"action":"login_ok","data":1}})");
+    server.Push(R"({"user":{"action":"use_resource_success","data":{}}})");
+    server.Push(R"({"user":{"action":"use_resource_success","data":{}},"auth":{"action":"login_ok","data":1}})");
     server.Push(R"({"user":{"action":"nobody_handles_this","data":{}}})");
     server.Push("not json");
     server.Push(R"({"user":{"data":{}}})");
-    server.Push(R"({"user":{"action":"link_social_account_success","data":{}}})");
+    server.Push(R"({"user":{"action":"use_resource_success","data":{}}})");
     ASSERT_TRUE(StepUntil(engine_, [&] { return seen.size() == 3; }));
-    EXPECT_EQ(seen, (std::vector<std::string>{"link_social_account_success", "login_ok", "link_social_account_success"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"use_resource_success", "login_ok", "use_resource_success"}));
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 1) << "the frame that is no JSON";
     EXPECT_TRUE(log.Contains("without its action"));
 }
@@ -190,12 +195,12 @@ TEST_F(SocketHubTest, LoggedFramesMaskTheirSecretsAndTheWireKeepsThem) {
 
     SocketHub* client = PlaceClient();
     hub->ConnectServer();
-    ASSERT_TRUE(WaitForFrames(2));  // the login and the profile's look
+    ASSERT_TRUE(WaitForFrames(1));
     engine::LogCapture log;
     const std::string frame = R"({"user":{"action":"save","parameters":{"token":"secret-value"}}})";
     client->Send(frame, true);
-    ASSERT_TRUE(WaitForFrames(3));
-    EXPECT_EQ(server.Received()[2], frame);
+    ASSERT_TRUE(WaitForFrames(2));
+    EXPECT_EQ(Sent()[1], frame);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("secret-value"), std::string::npos) << line.text;
     EXPECT_TRUE(log.Contains("SOCKET_SERVER: SendAsync"));
 }

@@ -37,7 +37,6 @@
 #include "tests/support/PngFile.h"
 #include "tests/support/RecordingHttpsServer.h"
 #include "tests/support/Sandbox.h"
-#include "tests/support/TestHttpsServer.h"
 
 namespace {
 
@@ -248,11 +247,13 @@ TEST_F(UserDataManagerTest, AWinReportsTheLevelAndFirstTryWinsALossNothingALogin
     auto* client = hub->gameObject()->AddComponent<SocketHub>();
     client->address = server.Url(SocketHub::kPath);
     hub->SetSocket(client);
+    ASSERT_NE(ServerHub::GetSendRequestServer<SendRequestUser>(), nullptr);
     DataManager::Level(9);
     UserDataManager* profile = Make();
+    profile->GetDataUser()->playerUUID = "uuid-9";
     profile->AddFirstTryWins(3);
 
-    // The login, then the player's look.
+    // The login: the profile's look goes out after the login frame.
     hub->ConnectServer();
     ASSERT_TRUE(testnet::StepUntil(engine_, [&] { return server.Received().size() >= 2; }));
     const UserData& record = *profile->GetDataUser();

@@ -19,9 +19,11 @@ public:
     // A chosen game shows at least this long (ms of the device clock).
     static constexpr std::int64_t kRotationMs = 90'000;
 
-    std::int64_t timeShoPromogame = 0;
+    // The chosen game and when it was chosen are the process's: the home
+    // tab is built anew after each level, and its button goes on rotating.
+    static inline std::int64_t timeShoPromogame = 0;
     engine::Ref<zentrik::sdk::PromoGame> gameOther;
-    std::optional<zentrik::sdk::PromoGameOb> gameProCurr;
+    static inline std::optional<zentrik::sdk::PromoGameOb> gameProCurr;
     bool isfirst = true;
 
     void showPromoGame();

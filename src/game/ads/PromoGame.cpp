@@ -14,7 +14,7 @@
 namespace zentrik::sdk {
 
 PromoGame* PromoGame::Build(engine::ui::Node& holder, const std::string& name) {
-    engine::ui::Node button = engine::ui::Node(holder, name).Stretch().Image("bg_promo_game").Button();
+    engine::ui::Node button = engine::ui::Node(holder, name).Stretch().Image("btn_white").Button();
     engine::ui::Node frame = engine::ui::Node(button, "Frame").Anchors({kFrameMinX, kFrameMinY}, {kFrameMax, kFrameMax});
     engine::ui::Node picture = engine::ui::Node(frame, "Img").Stretch().Image(kDefaultSprite).Clickless();
     auto* promo = button.go()->AddComponent<PromoGame>();

@@ -32,7 +32,7 @@ public:
     static constexpr float kFrameMinX = 0.06875f;
     static constexpr float kFrameMinY = 0.09375001f;
     static constexpr float kFrameMax = 0.9312501f;
-    static constexpr const char* kDefaultSprite = "icon_promo_game";
+    static constexpr const char* kDefaultSprite = "icon_download";
 
     std::optional<PromoGameOb> gameOb;
     engine::Ref<engine::Button> uiBt;

@@ -1,6 +1,7 @@
 // The ads' statics at a fresh launch's values, the phone's simulated ad
 // network as new.
 
+#include "ads/WrapperBtOtherGame.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
@@ -21,4 +22,6 @@ void ResetAdsStatics() {
     AdPlacementBase::maxid = 0;
     AdsAFbMy::FbPerPost = 5.0f;
     platform::ads::SimulatedAdNetwork::Default().Reset();
+    WrapperBtOtherGame::timeShoPromogame = 0;
+    WrapperBtOtherGame::gameProCurr.reset();
 }

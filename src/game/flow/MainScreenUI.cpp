@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/WrapperBtOtherGame.h"
 #include "core/audio/AudioManager.h"
 #include "economy/CollectionPanel.h"
 #include "economy/NewCollectionPanel.h"
@@ -436,6 +437,12 @@ StartPanel* BuildHome(ui::Node& page) {
     ui::Node(pvp, "Icon").Stretch({16, 16, 16, 16}).Image("icon_pvp").Clickless();
     ui::Node(pvp, "Txt").Rect({0.5f, 0.0f}, {kPackButtonSize + 60.0f, 50.0f}, {0.0f, -20.0f}).Text("PvP", kTabFont).Clickless();
     home->btnPVPChallenge = pvp.button();
+    // The rotating promoted game, below the PvP entry.
+    ui::Node promo = ui::Node(slideDaily, "OtherGame")
+                         .Rect({0.0f, 1.0f}, {kPackButtonSize, kPackButtonSize},
+                               {kPackButtonSize / 2.0f + kSideButtonsMargin,
+                                kSideButtonsTop - kSideButtonsHeight / 2.0f - kPackButtonSize * 2.5f - kPackButtonGap * 7.0f});
+    WrapperBtOtherGame::Build(promo);
     home->notiDailyChallenge = ui::Node(daily, "Noti")
                                    .Rect({1.0f, 1.0f}, {kTabFont * 1.5f, kTabFont * 1.5f})
                                    .Image("badge_red")

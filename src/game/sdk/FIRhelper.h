@@ -202,6 +202,8 @@ public:
     static constexpr std::size_t kShortestPromoPlan = 4;
     // A link this short opens the store page instead.
     static constexpr std::size_t kShortestPromoLink = 10;
+    // The longest package id a store link carries.
+    static constexpr std::size_t kLongestStoreId = 255;
     // Games whose icons are fetched ahead from the shown one.
     static constexpr int kPromoIconsAhead = 5;
     static constexpr int kPromoIconSize = 100;

@@ -61,8 +61,16 @@ bool PromoClicked(const std::string& clicks, const json& game) {
 
 bool PromoHasPlan(const std::string& plan) { return plan.size() > FIRhelper::kShortestPromoPlan; }
 
+// A game's first picture address: an animated game lists its frames in
+// "icon", and its first frame is the picture that is cached ahead.
+std::string PromoFirstIcon(const json& game) {
+    PromoGameOb promo;
+    promo.setImg(PromoText(game, "icon"));
+    return promo.getImg(0);
+}
+
 std::filesystem::path PromoIconFile(const json& game) {
-    return std::filesystem::path(DownLoadUtil::pathCache()) / ImageLoader::url2nameData(PromoText(game, "icon"), 1);
+    return std::filesystem::path(DownLoadUtil::pathCache()) / ImageLoader::url2nameData(PromoFirstIcon(game), 1);
 }
 
 // Fetches the icons of the five games from the given package on, wrapping.
@@ -80,8 +88,9 @@ void PromoPrefetchIcons(const std::vector<json>& games, const std::string& pkg) 
     for (int k = 0; k < FIRhelper::kPromoIconsAhead; ++k) {
         const json& game = games[(start + static_cast<std::size_t>(k)) % games.size()];
         std::error_code error;
-        if (!std::filesystem::exists(PromoIconFile(game), error))
-            ImageLoader::loadImageTexture(PromoText(game, "icon"), FIRhelper::kPromoIconSize, FIRhelper::kPromoIconSize);
+        const std::string icon = PromoFirstIcon(game);
+        if (!icon.empty() && !std::filesystem::exists(PromoIconFile(game), error))
+            ImageLoader::loadImageTexture(icon, FIRhelper::kPromoIconSize, FIRhelper::kPromoIconSize);
     }
 }
 
@@ -103,13 +112,37 @@ void PromoClick(const PromoGameOb& game, const char* clickKey, const char* event
         game.appid, FIRhelper::kPromoCampaign, {{"af_promo_appid", engine::Application::identifier()}});
 }
 
+// A store package id: dot-separated pieces of letters, digits and "_",
+// each starting with a letter, so the store link carries nothing else.
+bool PromoIsStoreId(const std::string& pkg) {
+    if (pkg.empty() || pkg.size() > FIRhelper::kLongestStoreId) return false;
+    bool pieceStart = true;
+    for (const char c : pkg) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (c == '.') {
+            if (pieceStart) return false;
+            pieceStart = true;
+        } else if (pieceStart) {
+            if (!letter) return false;
+            pieceStart = false;
+        } else if (!letter && !digit && c != '_') {
+            return false;
+        }
+    }
+    return !pieceStart;
+}
+
 void PromoOpen(const PromoGameOb& game) {
     GameHelper* device = GameHelper::Instance.get();
     if (!device) return;
-    if (game.link.size() > FIRhelper::kShortestPromoLink)
+    if (game.link.size() > FIRhelper::kShortestPromoLink) {
         device->gotoLink(game.link);
-    else
+    } else if (PromoIsStoreId(game.pkg)) {
         device->gotoStore(game.pkg);
+    } else {
+        engine::Log::Warning("travok: fir promo package is not a store id, nothing opens: " + game.pkg);
+    }
 }
 
 } // namespace
@@ -160,7 +193,8 @@ std::optional<PromoGameOb> FIRhelper::getGameHasIcon() {
         for (const json& game : *games) {
             if (unclickedOnly && PromoClicked(clicks, game)) continue;
             std::error_code error;
-            if (std::filesystem::exists(PromoIconFile(game), error)) return PromoOf(game, true);
+            if (!PromoFirstIcon(game).empty() && std::filesystem::exists(PromoIconFile(game), error))
+                return PromoOf(game, true);
         }
     return std::nullopt;
 }

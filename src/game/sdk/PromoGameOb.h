@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
+
 namespace zentrik::sdk {
 
 struct PromoGameOb {
@@ -21,6 +23,9 @@ struct PromoGameOb {
     // The horizontal and vertical native creatives (may be empty).
     std::string imgH;
     std::string imgV;
+    // The animation frames loaded for listImgs, in the same order; a frame
+    // not arrived yet is an empty sprite.
+    std::vector<engine::Sprite> ListTT;
 
     // A game from the members of a game object, each read by text(member);
     // the native creatives only withCreatives.
@@ -40,15 +45,21 @@ struct PromoGameOb {
         return game;
     }
 
-    // Keeps the icon text and splits it at "," (empty pieces dropped).
+    // The icon address at index, empty past the end.
+    std::string getImg(std::size_t index) const { return index < listImgs.size() ? listImgs[index] : std::string(); }
+    const std::string& getImgs() const { return icons; }
+
+    // Keeps the icon text and splits it at ",", empty pieces kept, so the
+    // frames follow the addresses.
     void setImg(std::string_view text) {
         icons = std::string(text);
         listImgs.clear();
         std::size_t start = 0;
+        if (text.empty()) return;
         while (start <= text.size()) {
             const std::size_t comma = text.find(',', start);
             const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
-            if (end > start) listImgs.emplace_back(text.substr(start, end - start));
+            listImgs.emplace_back(text.substr(start, end - start));
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }

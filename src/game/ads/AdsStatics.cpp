@@ -2,6 +2,7 @@
 // network as new.
 
 #include "ad_networks/AdsAFbMy.h"
+#include "ad_networks/AdsAdmobMy.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "ads/GameAdsHelperBridge.h"
@@ -20,5 +21,6 @@ void ResetAdsStatics() {
     GameAdsHelperBridge::tShowAppOpenAd = 0;
     AdPlacementBase::maxid = 0;
     AdsAFbMy::FbPerPost = 5.0f;
+    AdsAdmobMy::ResetStatics();
     platform::ads::SimulatedAdNetwork::Default().Reset();
 }

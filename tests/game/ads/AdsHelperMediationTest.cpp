@@ -35,11 +35,11 @@ using Units = std::vector<std::string>;
 
 namespace {
 
-constexpr const char* kAdmobFull = "zentrik-admob-full-default";
+constexpr const char* kAdmobFull = "ca-app-pub-2718281828459045/1000000004";
 // The AdMob adapter's own interstitial unit, after the configured one.
 constexpr const char* kAdmobFullOwn = SplashScene::kAdmobFullUnit;
 constexpr const char* kLowFull = "zentrik-admob-low-full-default";
-constexpr const char* kAdmobGift = "zentrik-admob-gift-default";
+constexpr const char* kAdmobGift = "ca-app-pub-2718281828459045/1000000005";
 
 class MediationTest : public AdsFixture {
 protected:

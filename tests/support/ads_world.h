@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "plugin_bridge/AdsAdmobMyBridge.h"
+#include "plugin_bridge/AdsAdmobMyLowBridge.h"
 #include "ad_networks/SimulatedAdScreen.h"
 #include "ads/AdsHelper.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +97,13 @@ public:
         root_ = engine::GameObject::Create("AdsWorld");
         if (!zentrik::sdk::AdsProcessCB::Exists())
             engine::GameObject::Create("AdsProcessCB", root_->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
+        // The AdMob adapters reach the plugin through its bridges.
+        if (!zentrik::sdk::AdsAdmobMyBridge::Live())
+            engine::GameObject::Create("AdsAdmobMyBridge", root_->transform())
+                ->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+        if (!zentrik::sdk::AdsAdmobMyLowBridge::Live())
+            engine::GameObject::Create("AdsAdmobMyLowBridge", root_->transform())
+                ->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
         SplashScene::BuildAds(root_->transform());
         if (building) return;  // the caller's build wakes it; Ready opens the gates
         engine_.EndBuild();

@@ -52,6 +52,8 @@ public:
     static inline bool isdoinit = true;
     static void ResetStatics() { isdoinit = true; }
 
+    std::string getname() override { return "adsmobMy"; }
+
     // A load's new-ids flag per full-screen format: set by the remote check,
     // cleared at every load start and load success of that format.
     bool fullisnew = true, giftisnew = true, fullRwInterisnew = true, fullRwRwisnew = true;

@@ -192,7 +192,7 @@ void AdsAdmobMy::tryKind(FullKind kind, AdPlacementFull& pl) {
     AdsAdmobMyBridge* bridge = AdsAdmobMyBridge::Instance();
     // The rewarded ad asks for whatever id stands there; the other formats
     // only for an AdMob ad-unit id. A load that cannot be sent fails.
-    if (!bridge || (kind != Kind::Gift && id.find(kAdUnitPrefix) == std::string::npos)) {
+    if (!bridge || !bridge->adsAdmobIF || (kind != Kind::Gift && id.find(kAdUnitPrefix) == std::string::npos)) {
         pl.isLoading = false;
         pl.isloaded = false;
         FailLoad(pl);

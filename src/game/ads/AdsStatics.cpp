@@ -3,6 +3,7 @@
 
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
+#include "ad_networks/AdsAdmobMyLow.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "ads/GameAdsHelperBridge.h"
@@ -22,5 +23,6 @@ void ResetAdsStatics() {
     AdPlacementBase::maxid = 0;
     AdsAFbMy::FbPerPost = 5.0f;
     AdsAdmobMy::ResetStatics();
+    AdsAdmobMyLow::ResetStatics();
     platform::ads::SimulatedAdNetwork::Default().Reset();
 }

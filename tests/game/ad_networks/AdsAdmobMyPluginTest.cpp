@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "ad_networks/AdsAdmobMy.h"
+#include "ad_networks/AdsAdmobMyLow.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "plugin_bridge/AdsAdmobMyLowBridge.h"
 #include "ads/AD_State.h"
 #include "platform/android/SimulatedAdObject.h"
 #include "plugin_bridge/AdsAdmobMyBridge.h"
@@ -206,6 +209,88 @@ TEST_F(AdsAdmobMyPluginTest, AShowTheNetworkFailsGivesRewardFailThenShowFail) {
     PassSeconds(0.5f);
     EXPECT_EQ(states, (States{AD_State::AD_REWARD_FAIL, AD_State::AD_SHOW_FAIL}));
     EXPECT_EQ(admob->getGiftLoaded("gift_x2"), 0);
+}
+
+} // namespace
+
+namespace {
+
+using zentrik::sdk::AdsAdmobMyLow;
+
+class AdsAdmobMyLowPluginTest : public plugin_bridge_world::PluginBridgeWorld {
+protected:
+    void Start(const std::string& placements) {
+        if (!placements.empty()) engine::PlayerPrefs::SetString(AdsAdmobMyLow::kKeyPlacementLow, placements);
+        engine_.BeginBuild();
+        engine::GameObject::Create("AdsAdmobMyBridge")->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+        engine::GameObject::Create("AdsAdmobMyLowBridge")->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
+        low = engine::GameObject::Create("AdsAdmobMyLow")->AddComponent<AdsAdmobMyLow>();
+        engine_.EndBuild();
+        engine_.Step();
+    }
+    SimulatedAdObject& Plugin() { return device.adsAdmobMy(); }
+    void PassSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10.0f); ++i) {
+            Plugin().Settle();
+            clock.Advance(100);
+            Plugin().Settle();
+            engine_.Step();
+        }
+    }
+    zentrik::sdk::AdCallBack Note() {
+        return [this](AD_State s) { states.push_back(s); };
+    }
+
+    AdsAdmobMyLow* low = nullptr;
+    States states;
+};
+
+TEST_F(AdsAdmobMyLowPluginTest, ItsStartBuildsThePlacementsAndItsInterstitialsGoToTheSecondObject) {
+    Start(std::string("full_splash,-1,") + kId2 + "#full_default,0,zentrik-short-id;" + kId1);
+    EXPECT_EQ(low->getname(), "adsmobMyLow");
+    ASSERT_NE(low->dicPLFull.find("full_2_default"), nullptr) << "the copy of full_default";
+    Plugin().network().SetFormatScript("full", {.loadSeconds = 0.1f, .showSeconds = 1.0f, .closedByScript = true});
+    low->loadFull("full_splash", Note());
+    PassSeconds(0.3f);
+    EXPECT_EQ(states, States{AD_State::AD_LOAD_OK});
+    // The second AdMob object made (the low-floor bridge's) was asked.
+    const auto loads = Plugin().java().CallsOf("loadFull");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].args.at(1).AsString(), kId2);
+    states.clear();
+    EXPECT_TRUE(low->showFull("full_splash", 0.0f, false, Note()));
+    PassSeconds(1.5f);
+    EXPECT_EQ(states, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
+
+    // An id without the AdMob prefix ends the load with a failure.
+    states.clear();
+    low->loadFull("full_default", Note());
+    EXPECT_EQ(states, States{AD_State::AD_LOAD_FAIL});
+    // Rewarded ads and banners are not served.
+    states.clear();
+    low->loadGift("gift_default", Note());
+    low->loadBanner("bn_default", Note());
+    EXPECT_EQ(states, (States{AD_State::AD_LOAD_FAIL, AD_State::AD_LOAD_FAIL}));
+    EXPECT_FALSE(low->showGift("gift_default", 0.0f, Note()));
+}
+
+TEST_F(AdsAdmobMyLowPluginTest, ARefusedDelayedShowTellsTheCallerAndARefusedShowDropsTheLastCallback) {
+    Start(std::string("full_splash,-1,") + kId2);
+    Plugin().network().SetFormatScript("full", {.loadSeconds = 0.1f});
+    SimulatedAdObject::Answer refuse;
+    refuse.refuseShow = true;
+    Plugin().SetFormatAnswer(SimulatedAdObject::kFull, refuse);
+    low->loadFull("full_splash", Note());
+    PassSeconds(0.3f);
+    states.clear();
+    EXPECT_TRUE(low->showFull("full_splash", 1.0f, false, Note()));
+    PassSeconds(1.2f);
+    EXPECT_EQ(states, States{AD_State::AD_SHOW_FAIL});
+    // The placement stays loaded; a show of a placement not loaded drops
+    // the earlier callback.
+    low->clearCurrFull("full_splash");
+    EXPECT_FALSE(low->showFull("full_splash", 0.0f, false, Note()));
+    EXPECT_EQ(low->dicPLFull.find("full_splash")->cbShow, nullptr);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "ad_networks/AdsAdmobMy.h"
+#include "ad_networks/AdsAdmobMyLow.h"
 #include "plugin_bridge/AdsAdmobMyBridge.h"
 #include "plugin_bridge/AdsAdmobMyLowBridge.h"
 #include "ad_networks/SimulatedAdScreen.h"
@@ -95,6 +97,10 @@ public:
         const bool building = engine_.building();
         if (!building) engine_.BeginBuild();
         root_ = engine::GameObject::Create("AdsWorld");
+        // Each world is a fresh start of the ad stack: its AdMob adapters
+        // build their placements.
+        zentrik::sdk::AdsAdmobMy::ResetStatics();
+        zentrik::sdk::AdsAdmobMyLow::ResetStatics();
         if (!zentrik::sdk::AdsProcessCB::Exists())
             engine::GameObject::Create("AdsProcessCB", root_->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
         // The AdMob adapters reach the plugin through its bridges.

@@ -200,6 +200,19 @@ public:
     }
 
     // The placements the network was asked to show for a format.
+    // The game's name for the last ad of the format the plugin showed: the
+    // caller the AdMob adapters noted on the placement they showed.
+    std::string ShownCaller(const std::string& format) {
+        const std::vector<std::string> shown = Shown(format);
+        zentrik::sdk::AdsHelper* f = facade();
+        if (shown.empty() || !f) return std::string();
+        for (zentrik::sdk::AdsBase* adapter : {f->adsAdmobMyLower.get(), f->adsAdmobMy.get()}) {
+            if (!adapter) continue;
+            auto& dic = format == "gift" ? adapter->dicPLGift : adapter->dicPLFull;
+            if (auto* pl = dic.find(shown.back()); pl && !pl->showPl().empty()) return pl->showPl();
+        }
+        return std::string();
+    }
     std::vector<std::string> Shown(const std::string& format) const {
         std::vector<std::string> placements;
         for (const auto& request : net().Requests())

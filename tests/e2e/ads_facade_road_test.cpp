@@ -132,7 +132,7 @@ TEST_F(AdsFacadeRoadTest, TheTimedPreloadAndAClosedInterstitialReachTheNetwork) 
         const auto units = asked();
         return std::count(units.begin(), units.end(), unit);
     };
-    const std::string admobFull = "zentrik-admob-full-default";
+    const std::string admobFull = "ca-app-pub-2718281828459045/1000000004";
     // Frames of play with the device clock moving along (the network's
     // answers are due on the device clock).
     auto play = [this, &network](const std::function<bool()>& until, int frames) {

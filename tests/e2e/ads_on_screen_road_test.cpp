@@ -29,6 +29,8 @@
 #include "flow/GameManager.h"
 #include "flow/level_screens/UIWinScreen.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/android/AndroidSimulation.h"
+#include "platform/android/SimulatedAdObject.h"
 #include "sdk/GameHelper.h"
 #include "tests/support/ads_world.h"
 #include "tests/support/app_world.h"
@@ -134,7 +136,7 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     // Tapped again, the rewarded ad comes on the ad screen.
     ASSERT_TRUE(engine::ui::Click(win->rewardButton->gameObject(), kDt));
     ASSERT_TRUE(PlayUntil([this] { return ads->PanelShown(); }, 2.0f));
-    EXPECT_EQ(ads->PanelPlacement(), "gift_win_game_x2");
+    EXPECT_EQ(ads->PanelPlacement(), "gift_default");
     EXPECT_EQ(ads->screen()->txtTitle->text(), "Rewarded ad");
     PlayFor(1.0f);
     EXPECT_EQ(DataManager::Gold(), gold) << "nothing before the ad closes";
@@ -162,7 +164,7 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     ASSERT_TRUE(PlayUntil([facade] { return facade->FullLoadedOn(0, "full_win_game") > 0; }, 10.0f));
     ASSERT_TRUE(engine::ui::Click(win->continueButton->gameObject(), kDt));
     ASSERT_TRUE(PlayUntil([this] { return ads->PanelShown(); }, 3.0f));
-    EXPECT_EQ(ads->PanelPlacement(), "full_win_game");
+    EXPECT_EQ(ads->PanelPlacement(), "full_default");
     EXPECT_EQ(ads->screen()->txtTitle->text(), "Interstitial ad");
 
     // The panel as the player sees it, above the game.
@@ -187,8 +189,13 @@ TEST_F(AdsOnScreenRoadTest, TheX2RewardAndTheInterstitialAfterTheNextWinPlayOnTh
     ads->TapClose();
     ASSERT_TRUE(BoardOfLevel(3));
     EXPECT_FALSE(ads->PanelShown());
-    EXPECT_EQ(ads->Shown("gift"), std::vector<std::string>{"gift_win_game_x2"});
-    EXPECT_EQ(ads->Shown("full"), std::vector<std::string>{"full_win_game"});
+    // Both went to the plugin's AdMob object, under the AdMob placements
+    // that serve those names.
+    EXPECT_EQ(ads->Shown("gift"), std::vector<std::string>{"gift_default"});
+    EXPECT_EQ(ads->Shown("full"), std::vector<std::string>{"full_default"});
+    auto& admob = sandbox.device().adsAdmobMy();
+    EXPECT_EQ(admob.java().CallsOf("showGift").size(), 1u);
+    EXPECT_EQ(admob.java().CallsOf("showFull").size(), 1u);
 }
 
 TEST_F(AdsOnScreenRoadTest, WithNoAdToFillTheX2ThePlayerIsToldAndGetsNothing) {

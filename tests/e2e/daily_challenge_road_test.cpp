@@ -121,7 +121,7 @@ TEST_F(DailyChallengeRoadTest, TheUnlockNoticeOpensTheCalendarAndAMissedDayNeeds
     ASSERT_TRUE(engine::ui::Click(calendar->playAdsButton->gameObject(), kDt));
     ads.Run(3.0f);
     ASSERT_FALSE(ads.Shown("gift").empty());
-    EXPECT_NE(ads.Shown("gift").back().find("daily_challenge"), std::string::npos);
+    EXPECT_NE(ads.ShownCaller("gift").find("daily_challenge"), std::string::npos);
     EXPECT_TRUE(calendar && calendar->isShowing()) << "a refused ad leaves the day unplayed";
     EXPECT_EQ(GameManager::CurrentMode, EGameMode::Classic);
 

@@ -99,8 +99,8 @@ TEST_F(FirstRunPopupsRoadTest, LanguageThenAgeThenTheInterstitialHandOverOnceAnd
     ASSERT_TRUE(Tap(age, "ConfirmBtn"));
     EXPECT_EQ(handOvers, 1);
     ASSERT_TRUE(PlayUntil([&] { return ads->PanelShown(); }, 3.0f));
-    EXPECT_EQ(ads->PanelPlacement(), "full_chooseage");
-    EXPECT_EQ(ads->Shown("full"), std::vector<std::string>{"full_chooseage"});
+    EXPECT_EQ(ads->PanelPlacement(), "full_default");
+    EXPECT_EQ(ads->Shown("full"), std::vector<std::string>{"full_default"});
     ASSERT_TRUE(PlayUntil([&] { return ads->CloseShown(); }, 3.0f)) << "the ad plays 2 s";
     ads->TapClose();
     ASSERT_TRUE(PlayUntil([&] { return !ads->PanelShown(); }, 1.0f));

@@ -101,7 +101,8 @@ TEST_F(HeartOfferRoadTest, TheHeartOfferAdGivesUnlimitedHeartsOnceEverySixHours)
         ads.Ready(DataManager::Level());
         ASSERT_TRUE(engine::ui::Click(offer->btnAds->gameObject(), kDt));
         ads.Run(2.0f);
-        EXPECT_EQ(ads.Shown("gift"), (std::vector<std::string>{"gift_add_heart_time"}));
+        EXPECT_EQ(ads.Shown("gift").size(), 1u);
+        EXPECT_EQ(ads.ShownCaller("gift"), "gift_add_heart_time");
     }
     const std::int64_t watched = HeartManager::InfinityEndTime() - PackHeartOffers::TimeAdsBonus;
     EXPECT_GE(watched, asked);

@@ -122,7 +122,7 @@ TEST_F(LevelStartOfferRoadTest, TheOfferBoughtWithTheRewardedAdPutsItsSecondsOnT
     for (int i = 0; i < 20 && popup && popup->isShowing(); ++i) ads.Run(0.5f);
     EXPECT_TRUE(!popup || !popup->isShowing()) << "closed (and gone on hiding)";
     ASSERT_FALSE(ads.Shown("gift").empty());
-    EXPECT_NE(ads.Shown("gift").back().find("buy_time"), std::string::npos);
+    EXPECT_NE(ads.ShownCaller("gift").find("buy_time"), std::string::npos);
     EXPECT_EQ(DataManager::CountAdsBonusTime(), 1);
     EXPECT_EQ(DataManager::Gold(), gold);
 

@@ -288,7 +288,7 @@ TEST_F(PvPChallengeRoadTest, ATimeOutOffersTheReviveAndGivingUpShowsTheLostLevel
         ASSERT_TRUE(engine::ui::Click(revive->reviveAdsButton->gameObject(), kDt));
         ads.Run(3.0f);
         ASSERT_FALSE(ads.Shown("gift").empty());
-        EXPECT_NE(ads.Shown("gift").back().find("level_second_chance"), std::string::npos);
+        EXPECT_NE(ads.ShownCaller("gift").find("level_second_chance"), std::string::npos);
     }
     EXPECT_TRUE(revive && revive->isShowing()) << "no reward, no revive";
     EXPECT_FLOAT_EQ(controller->LevelTimer, 0.0f);

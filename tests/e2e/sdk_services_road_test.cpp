@@ -83,7 +83,7 @@ TEST_F(SdkServicesRoadTest, AReturnFromTheBackgroundShowsTheResumeInterstitialWi
     pack_offers::CloseAll(engine_, kDt);
     // The first-open interstitial of the splash, watched and closed.
     if (ads->PanelShown()) {
-        EXPECT_EQ(ads->PanelPlacement(), "full_splash");
+        EXPECT_EQ(ads->PanelPlacement(), "full_default");
         ASSERT_TRUE(ads->WatchAndClose());
     }
     ads->OpenGates();
@@ -95,8 +95,8 @@ TEST_F(SdkServicesRoadTest, AReturnFromTheBackgroundShowsTheResumeInterstitialWi
     engine_.SendApplicationPause(false);
     sandbox.device().gameUtil().AppCameToForeground();
     ASSERT_TRUE(Play([&] { return ads->PanelShown(); }, 3.0f));
-    EXPECT_EQ(ads->PanelPlacement(), "full_resume");
-    EXPECT_EQ(ads->Shown("full").back(), "full_resume");
+    EXPECT_EQ(ads->PanelPlacement(), "full_default");
+    EXPECT_EQ(ads->Shown("full").back(), "full_default");
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game waits behind the ad";
     EXPECT_EQ(SDKManager::Instance->flagTimeScale, 1);
 

@@ -194,7 +194,8 @@ TEST_F(SettingsExitRoadTest, BackToMenuShowsTheInterstitialThenTheMenuAndCountsT
 
     Tap(settings->btnBackToMenu);
     ads.Run(2.0f);
-    EXPECT_EQ(ads.Shown("full"), std::vector<std::string>{"full_back_to_menu"});
+    EXPECT_EQ(ads.Shown("full").size(), 1u);
+    EXPECT_EQ(ads.ShownCaller("full"), "full_back_to_menu");
     ASSERT_NE(WaitForMenu(), nullptr);
     EXPECT_EQ(losses, 1);
     EXPECT_EQ(toHome, 1);
@@ -236,7 +237,8 @@ TEST_F(SettingsExitRoadTest, ReplayRestartsTheLevelAfterTheInterstitial) {
     ASSERT_NE(settings, nullptr);
     Tap(settings->btnReplay);
     ads.Run(2.0f);
-    EXPECT_EQ(ads.Shown("full"), std::vector<std::string>{"full_replay"});
+    EXPECT_EQ(ads.Shown("full").size(), 1u);
+    EXPECT_EQ(ads.ShownCaller("full"), "full_replay");
     ASSERT_NE(ReadyBoard(), nullptr);
     EXPECT_EQ(GameManager::StatePlay, "replay");
     EXPECT_EQ(GameManager::CurrentLevel, level);
@@ -319,7 +321,8 @@ TEST_F(SettingsExitRoadTest, HeartsOnAndNoneLeftTheHeartWarningLeadsHome) {
     EXPECT_EQ(warning->text_quit->text(), "Quit");
     Tap(warning->btn_Quit);
     ads.Run(2.0f);
-    EXPECT_EQ(ads.Shown("full"), std::vector<std::string>{"full_back_to_menu"});
+    EXPECT_EQ(ads.Shown("full").size(), 1u);
+    EXPECT_EQ(ads.ShownCaller("full"), "full_back_to_menu");
     ASSERT_NE(WaitForMenu(), nullptr);
     EXPECT_EQ(toHome, 1);
     EXPECT_EQ(losses, 1);

@@ -175,7 +175,7 @@ TEST_F(ShopRoadTest, TheDaysSecondFreeGoldAdGrantsTheGoldOnceAndTheNextDayStarts
     EXPECT_EQ(free->txtCountAds->text(), "1/2");
     EXPECT_EQ(DataManager::Gold(), gold) << "the first ad only moves the count on";
     ASSERT_FALSE(ads.Shown("gift").empty());
-    EXPECT_NE(ads.Shown("gift").back().find("free_gold"), std::string::npos);
+    EXPECT_NE(ads.ShownCaller("gift").find("free_gold"), std::string::npos);
 
     // A closed rewarded ad loads no other by itself: the next tap finds
     // none and has one loaded, and the tap after it shows that.

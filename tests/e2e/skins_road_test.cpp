@@ -361,7 +361,7 @@ TEST_F(SkinsRoadTest, AnAdSkinIsGrantedOnlyWhenTheAdWasShown) {
     EXPECT_EQ(Owned(ItemType::Rope, 4), 0) << "an ad that failed to show grants nothing";
     EXPECT_TRUE(skins->adsIcon->activeSelf());
     ASSERT_FALSE(ads.Shown("gift").empty());
-    EXPECT_NE(ads.Shown("gift").back().find("buy_skin"), std::string::npos);
+    EXPECT_NE(ads.ShownCaller("gift").find("buy_skin"), std::string::npos);
 
     ads.Script("gift", ads_world::Shows(0.5f));
     ads.Ready(5);

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "ad_networks/AdsAdmobMy.h"
+#include "ad_networks/AdsAdmobMyLow.h"
+#include "plugin_bridge/AdsAdmobMyBridge.h"
+#include "plugin_bridge/AdsAdmobMyLowBridge.h"
 #include "ad_networks/SimulatedAdScreen.h"
 #include "ads/AdsHelper.h"
 #include "engine/core/GameObject.h"
@@ -93,8 +97,19 @@ public:
         const bool building = engine_.building();
         if (!building) engine_.BeginBuild();
         root_ = engine::GameObject::Create("AdsWorld");
+        // Each world is a fresh start of the ad stack: its AdMob adapters
+        // build their placements.
+        zentrik::sdk::AdsAdmobMy::ResetStatics();
+        zentrik::sdk::AdsAdmobMyLow::ResetStatics();
         if (!zentrik::sdk::AdsProcessCB::Exists())
             engine::GameObject::Create("AdsProcessCB", root_->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
+        // The AdMob adapters reach the plugin through its bridges.
+        if (!zentrik::sdk::AdsAdmobMyBridge::Live())
+            engine::GameObject::Create("AdsAdmobMyBridge", root_->transform())
+                ->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+        if (!zentrik::sdk::AdsAdmobMyLowBridge::Live())
+            engine::GameObject::Create("AdsAdmobMyLowBridge", root_->transform())
+                ->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
         SplashScene::BuildAds(root_->transform());
         if (building) return;  // the caller's build wakes it; Ready opens the gates
         engine_.EndBuild();
@@ -185,6 +200,19 @@ public:
     }
 
     // The placements the network was asked to show for a format.
+    // The game's name for the last ad of the format the plugin showed: the
+    // caller the AdMob adapters noted on the placement they showed.
+    std::string ShownCaller(const std::string& format) {
+        const std::vector<std::string> shown = Shown(format);
+        zentrik::sdk::AdsHelper* f = facade();
+        if (shown.empty() || !f) return std::string();
+        for (zentrik::sdk::AdsBase* adapter : {f->adsAdmobMyLower.get(), f->adsAdmobMy.get()}) {
+            if (!adapter) continue;
+            auto& dic = format == "gift" ? adapter->dicPLGift : adapter->dicPLFull;
+            if (auto* pl = dic.find(shown.back()); pl && !pl->showPl().empty()) return pl->showPl();
+        }
+        return std::string();
+    }
     std::vector<std::string> Shown(const std::string& format) const {
         std::vector<std::string> placements;
         for (const auto& request : net().Requests())

@@ -21,49 +21,78 @@ void AdsAdmobMy::ReportPaidAdmob(const std::string& placement, const std::string
 
 namespace {
 
-// Whether an entry list names a placement or an id the dictionary lacks.
+// Whether an entry list brings a placement or an id the dictionary lacks.
+// Every test overwrites the verdict, so the last one counts: an entry
+// whose names and ids are all held turns an earlier new verdict back.
 template <typename T>
 bool NamesSomethingNew(const PlacementDic<T>& dic, const std::string& entries) {
+    bool isNew = false;
+    if (entries.empty()) return false;
     for (const std::string& entry : SplitText(entries, '#', false)) {
         const std::vector<std::string> parts = SplitText(entry, ',', true);
-        if (parts.size() != 3) continue;
+        if (parts.size() != 3 || parts[2].size() <= 5) continue;
         for (const std::string& name : SplitText(parts[0], ';', false)) {
-            const T* held = dic.find(name);
-            if (!held) return true;
-            for (const std::string& id : SplitText(parts[2], ';', false))
-                if (id.size() > 3 && !held->adECPM.isContain(id)) return true;
+            if (const T* held = dic.find(name)) {
+                for (const std::string& id : SplitText(parts[2], ';', true)) {
+                    isNew = !held->adECPM.isContain(id);
+                    if (isNew) break;
+                }
+            } else if (name.size() > 2) {
+                isNew = true;
+                break;
+            }
         }
     }
-    return false;
+    return isNew;
 }
 
 int IntOr(const std::string& text, int fallback) { return ParseInt(text).value_or(fallback); }
 
 } // namespace
 
+// The formats in the order of the remote check, each with its dictionary
+// key, its log word, its configured and built-in entries.
+template <typename F>
+void AdsAdmobMy::forEachFormat(const ObjectAdsCf& cf, F&& f) {
+    f(dicPLOpenAd, "openad", "open", cf.adCfPlacementOpen, std::string(ObjectAdsCf::kDefaultPlacementOpenad),
+      &openadisnew);
+    f(dicPLBanner, "banner", "bn", cf.adCfPlacementBanner, std::string(PLBnDefault) + ",-1," + bannerId, nullptr);
+    f(dicPLBnNt, "bnnt", "bnnt", cf.adCfPlacementBnNt, std::string(ObjectAdsCf::kDefaultPlacementBnNt), nullptr);
+    f(dicPLNativeCl, "ntcl", "ntcl", cf.adCfPlacementNattiveCl, std::string(ObjectAdsCf::kDefaultPlacementNtCl),
+      nullptr);
+    f(dicPLCl, "collapse", "open cl", cf.adCfPlacementCollapse, std::string(), nullptr);
+    f(dicPLRect, "rect", "rect", cf.adCfPlacementRect, std::string(ObjectAdsCf::kDefaultPlacementRect), nullptr);
+    f(dicPLRectNt, "rectnt", "rect native", cf.adCfPlacementRectNt, std::string(ObjectAdsCf::kDefaultPlacementRectNt),
+      nullptr);
+    f(dicPLNtFull, "ntfull", "ntfull", cf.adCfPlacementNtFull, std::string(ObjectAdsCf::kDefaultPlacementNtFull),
+      &nativefullisnew);
+    f(dicPLNtIcFull, "nticfull", "nticfull", cf.adCfPlacementNtIcFull,
+      std::string(ObjectAdsCf::kDefaultPlacementNtIcFull), &nativeicfullisnew);
+    f(dicPLFull, "full", "full", cf.adCfPlacementFull, std::string(PLFullDefault) + ",-1," + fullId, &fullisnew);
+    f(dicPLFullRwInter, "fullrwinter", "full Rw Inter", cf.adCfPlacementFullRwInter, std::string(),
+      &fullRwInterisnew);
+    f(dicPLFullRwRw, "fullrwrw", "full Rw Rw", cf.adCfPlacementFullRwRw, std::string(), &fullRwRwisnew);
+    f(dicPLGift, "gift", "gift", cf.adCfPlacementGift, std::string(PLGiftDefault) + ",-1," + giftId, &giftisnew);
+}
+
 void AdsAdmobMy::InitAds() {
+    // Only the first call of the process builds the placements.
+    if (!isdoinit) {
+        markReady();
+        return;
+    }
+    isdoinit = false;
     const AdsHelper* facade = advhelper ? advhelper.get() : AdsHelper::Instance.get();
     if (facade) {
         const ObjectAdsCf& cf = facade->currConfig;
-        auto build = [this](auto& dic, const std::string& entries, const std::string& builtIn, const char* format) {
+        forEachFormat(cf, [this](auto& dic, const char* key, const char*, const std::string& entries,
+                                 const std::string& builtIn, bool*) {
             dic.clear();
-            applyEntries(dic, entries, true, format);
-            applyEntries(dic, builtIn, false, format);
-        };
-        build(dicPLOpenAd, cf.adCfPlacementOpen, ObjectAdsCf::kDefaultPlacementOpenad, "openad");
-        build(dicPLBanner, cf.adCfPlacementBanner, std::string(PLBnDefault) + ",-1," + bannerId, "banner");
-        build(dicPLCl, cf.adCfPlacementCollapse, "", "collapse");
-        build(dicPLRect, cf.adCfPlacementRect, ObjectAdsCf::kDefaultPlacementRect, "rect");
-        build(dicPLNative, cf.adCfPlacementNative, ObjectAdsCf::kDefaultPlacementNative, "native");
-        build(dicPLBnNt, cf.adCfPlacementBnNt, ObjectAdsCf::kDefaultPlacementBnNt, "bnnt");
-        build(dicPLNativeCl, cf.adCfPlacementNattiveCl, ObjectAdsCf::kDefaultPlacementNtCl, "ntcl");
-        build(dicPLRectNt, cf.adCfPlacementRectNt, ObjectAdsCf::kDefaultPlacementRectNt, "rectnt");
-        build(dicPLNtFull, cf.adCfPlacementNtFull, ObjectAdsCf::kDefaultPlacementNtFull, "ntfull");
-        build(dicPLNtIcFull, cf.adCfPlacementNtIcFull, ObjectAdsCf::kDefaultPlacementNtIcFull, "nticfull");
-        build(dicPLFull, cf.adCfPlacementFull, std::string(PLFullDefault) + ",-1," + fullId, "full");
-        build(dicPLFullRwInter, cf.adCfPlacementFullRwInter, "", "fullrwinter");
-        build(dicPLFullRwRw, cf.adCfPlacementFullRwRw, "", "fullrwrw");
-        build(dicPLGift, cf.adCfPlacementGift, std::string(PLGiftDefault) + ",-1," + giftId, "gift");
+            applyEntries(dic, entries, true, key);
+            applyEntries(dic, builtIn, false, key);
+        });
+        applyEntries(dicPLNative, cf.adCfPlacementNative, true, "native");
+        applyEntries(dicPLNative, ObjectAdsCf::kDefaultPlacementNative, false, "native");
     } else {
         AdsSimulatedNetwork::InitAds();
     }
@@ -75,21 +104,29 @@ void AdsAdmobMy::checkFloorInitRemote() {
     if (!facade) return;
     const ObjectAdsCf& cf = facade->currConfig;
     formatsWithNewIds.clear();
-    auto check = [this](const auto& dic, const std::string& entries, const char* format) {
-        if (NamesSomethingNew(dic, entries)) formatsWithNewIds.insert(format);
-    };
-    check(dicPLBanner, cf.adCfPlacementBanner, "banner");
-    check(dicPLFull, cf.adCfPlacementFull, "full");
-    check(dicPLGift, cf.adCfPlacementGift, "gift");
-    check(dicPLNative, cf.adCfPlacementNative, "native");
-    check(dicPLNtIcFull, cf.adCfPlacementNtIcFull, "nticfull");
     facade->isNtfullNewId = 0;
-    if (NamesSomethingNew(dicPLNtFull, cf.adCfPlacementNtFull)) {
-        formatsWithNewIds.insert("ntfull");
-        facade->isNtfullNewId = 1;
-    }
-    for (const std::string& format : formatsWithNewIds)
-        engine::Log::Info("travok: ads admobmy new ids in " + format);
+    // The verdicts first, then the set-ups of the formats found new, which
+    // merge the entries into the placements held.
+    forEachFormat(cf, [this, facade](auto& dic, const char* key, const char*, const std::string& entries,
+                                     const std::string&, bool* flag) {
+        const bool isNew = NamesSomethingNew(dic, entries);
+        if (flag) *flag = isNew;
+        if (!isNew) return;
+        formatsWithNewIds.insert(key);
+        if (std::string(key) == "ntfull") facade->isNtfullNewId = 1;
+    });
+    forEachFormat(cf, [this, &cf](auto& dic, const char* key, const char* word, const std::string& entries,
+                                  const std::string& builtIn, bool*) {
+        // The plain native set-up runs every time, just before native full-screen.
+        if (std::string(key) == "ntfull") {
+            applyEntries(dicPLNative, cf.adCfPlacementNative, true, "native");
+            applyEntries(dicPLNative, ObjectAdsCf::kDefaultPlacementNative, false, "native");
+        }
+        if (!formatsWithNewIds.contains(key)) return;
+        engine::Log::Info(std::string("travok: ads admob rcv new ") + word);
+        applyEntries(dic, entries, true, key);
+        applyEntries(dic, builtIn, false, key);
+    });
 }
 
 void AdsAdmobMy::setCfNtCl(const std::string& text) {

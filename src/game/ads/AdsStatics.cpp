@@ -3,6 +3,8 @@
 
 #include "ads/WrapperBtOtherGame.h"
 #include "ad_networks/AdsAFbMy.h"
+#include "ad_networks/AdsAdmobMy.h"
+#include "ad_networks/AdsAdmobMyLow.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "ads/GameAdsHelperBridge.h"
@@ -21,6 +23,8 @@ void ResetAdsStatics() {
     GameAdsHelperBridge::tShowAppOpenAd = 0;
     AdPlacementBase::maxid = 0;
     AdsAFbMy::FbPerPost = 5.0f;
+    AdsAdmobMy::ResetStatics();
+    AdsAdmobMyLow::ResetStatics();
     platform::ads::SimulatedAdNetwork::Default().Reset();
     WrapperBtOtherGame::timeShoPromogame = 0;
     WrapperBtOtherGame::gameProCurr.reset();

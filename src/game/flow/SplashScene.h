@@ -65,8 +65,8 @@ public:
 
     // The ad-unit ids of the game's own ad accounts on the three networks.
     static constexpr const char* kOpenAdUnit = "zentrik-admob-openad";
-    static constexpr const char* kAdmobFullUnit = "zentrik-admob-full";
-    static constexpr const char* kAdmobGiftUnit = "zentrik-admob-gift";
+    static constexpr const char* kAdmobFullUnit = "ca-app-pub-2718281828459045/1000000024";
+    static constexpr const char* kAdmobGiftUnit = "ca-app-pub-2718281828459045/1000000025";
     static constexpr const char* kAdmobBannerUnit = "zentrik-admob-banner";
     static constexpr const char* kMetaFullUnit = "zentrik-meta-full";
     static constexpr const char* kMetaGiftUnit = "zentrik-meta-gift";

@@ -21,12 +21,12 @@ public:
     static constexpr const char* AdmobPlRectNt = "rectnt_default,-1,zentrik-admob-rectnt-default";
     static constexpr const char* AdmobPlNtFull = "full_default,-1,zentrik-admob-ntfull-default";
     static constexpr const char* AdmobPlNtIcFull = "full_default,-1,zentrik-admob-nticfull-default";
-    static constexpr const char* AdmobPlFullImg = "full_default,-1,zentrik-admob-low-full-default";
+    static constexpr const char* AdmobPlFullImg = "full_default,-1,ca-app-pub-2718281828459045/1000000010";
     static constexpr const char* AdmobPlFullAll =
-        "full_default,-1,zentrik-admob-full-default#full_splash,-1,zentrik-admob-full-splash";
+        "full_default,-1,ca-app-pub-2718281828459045/1000000004#full_splash,-1,ca-app-pub-2718281828459045/1000000014";
     static constexpr const char* AdmobPlFullRwInter = "full_default,-1,";
     static constexpr const char* AdmobPlFullRwRw = "full_default,-1,";
-    static constexpr const char* AdmobPlGift = "gift_default,-1,zentrik-admob-gift-default";
+    static constexpr const char* AdmobPlGift = "gift_default,-1,ca-app-pub-2718281828459045/1000000005";
     static constexpr const char* AdmobImmirsive = "zentrik-admob-native-immersive";
 
     static constexpr const char* TargetBnFloor = "zentrik-mytarget-banner";

@@ -60,6 +60,29 @@ void PluginThread::Release() {
 }
 
 void PluginThread::WaitIdle() {
+    WaitOwnIdle();
+    std::vector<PluginThread*> companions;
+    {
+        std::lock_guard<std::mutex> lock(companionsMutex_);
+        companions = companions_;
+    }
+    for (int round = 0; round < 2 && !companions.empty(); ++round) {
+        for (PluginThread* companion : companions) companion->WaitIdle();
+        WaitOwnIdle();
+    }
+}
+
+void PluginThread::AddCompanion(PluginThread* companion) {
+    std::lock_guard<std::mutex> lock(companionsMutex_);
+    companions_.push_back(companion);
+}
+
+void PluginThread::RemoveCompanion(PluginThread* companion) {
+    std::lock_guard<std::mutex> lock(companionsMutex_);
+    std::erase(companions_, companion);
+}
+
+void PluginThread::WaitOwnIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (held_ && !tasks_.empty())
         throw std::logic_error("PluginThread " + name_ + ": waiting for held tasks that can never run");

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform::android {
 
@@ -45,8 +46,16 @@ public:
     // Blocks until no task that is due is waiting or running (tasks timed
     // for later stay). Raises std::logic_error when
     // tasks wait while the thread is held (they would never run).
+    // Also waits for the companion threads (and for this one again after
+    // them, twice), whose tasks may post here and the other way round.
     void WaitIdle();
     void Stop();
+
+    // A thread that answers what this one posts to it: the plugin object
+    // that serves a network's answers. The companion must be removed before
+    // it is destroyed.
+    void AddCompanion(PluginThread* companion);
+    void RemoveCompanion(PluginThread* companion);
 
     // Tasks posted and not yet finished, timed ones included.
     std::size_t Pending() const;
@@ -55,6 +64,7 @@ public:
     const std::string& name() const { return name_; }
 
 private:
+    void WaitOwnIdle();
     void Run();
     void StartWorker();
     // Moves the timed tasks that are due to the end of tasks_; true when any.
@@ -71,6 +81,8 @@ private:
     bool stopping_ = false;
     std::thread worker_;
     std::thread::id workerId_;
+    mutable std::mutex companionsMutex_;
+    std::vector<PluginThread*> companions_;
 };
 
 } // namespace platform::android

@@ -337,9 +337,12 @@ SimulatedAdObject::SimulatedAdObject(std::string className, Dialect dialect, std
     : impl_(std::make_shared<Impl>(std::move(className), dialect, std::move(methods), std::move(defaultNetwork),
                                    network)) {
     impl_->Declare();
+    // Waiting for the network's answers waits for this object's too.
+    impl_->net->thread().AddCompanion(&impl_->thread);
 }
 
 SimulatedAdObject::~SimulatedAdObject() {
+    impl_->net->thread().RemoveCompanion(&impl_->thread);
     impl_->thread.Stop();
     Unregister();
 }

@@ -343,6 +343,7 @@ TEST_F(AdsSimulatedNetworkTest, LowFloorAdmobKeepsASecondDefault) {
     engine::PlayerPrefs::SetString(zentrik::sdk::AdsAdmobMyLow::kKeyPlacementLow,
                                    "full_default,-1,low-1;low-2#full_x,-1,low-x-unit");
     auto* low = MakeAdapter<zentrik::sdk::AdsAdmobMyLow>();
+    engine_.Step();  // its start builds the placements
     const auto* full = low->dicPLFull.find("full_default");
     const auto* full2 = low->dicPLFull.find("full_2_default");
     ASSERT_NE(full, nullptr);

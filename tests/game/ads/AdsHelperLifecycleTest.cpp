@@ -16,6 +16,8 @@
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
+#include "plugin_bridge/AdsAdmobMyBridge.h"
+#include "plugin_bridge/AdsAdmobMyLowBridge.h"
 #include "AdsTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -48,6 +50,9 @@ protected:
         engine_.BeginBuild();
         sdk = engine::GameObject::Create("SDKManager")->AddComponent<SDKManager>();
         engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
+        // The AdMob adapters reach the plugin through its bridges.
+        engine::GameObject::Create("AdsAdmobMyBridge")->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+        engine::GameObject::Create("AdsAdmobMyLowBridge")->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
         engine::GameObject::Create("Attribution")->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
         AdsHelper* facade = SplashScene::BuildAds(nullptr);
         engine_.EndBuild();
@@ -102,7 +107,7 @@ TEST_F(FacadeTest, NetworksStartOnceAndAreReadySevenSecondsLater) {
     EXPECT_TRUE(network.UnitsAsked("load", "full").empty());
     Pass(1);
     // The low-floor network preloads the first-open interstitial.
-    EXPECT_EQ(network.UnitsAsked("load", "full"), std::vector<std::string>{"zentrik-admob-low-full-default"});
+    EXPECT_EQ(network.UnitsAsked("load", "full"), std::vector<std::string>{"ca-app-pub-2718281828459045/1000000010"});
 
     facade->showBanner("bn_home", zentrik::sdk::AD_BANNER_POS::BOTTOM,
                        zentrik::sdk::App_Open_ad_Orien::Orien_Portraid, 0, -2, -2);

@@ -4,6 +4,8 @@
 // hooks, the banners that wait for the networks, and the myTarget and
 // Yandex adapters built from the configuration's floor steps.
 
+#include "plugin_bridge/AdsAdmobMyBridge.h"
+#include "plugin_bridge/AdsAdmobMyLowBridge.h"
 #include "ads/AdsHelper.h"
 
 #include <algorithm>
@@ -35,11 +37,11 @@ using Units = std::vector<std::string>;
 
 namespace {
 
-constexpr const char* kAdmobFull = "zentrik-admob-full-default";
+constexpr const char* kAdmobFull = "ca-app-pub-2718281828459045/1000000004";
 // The AdMob adapter's own interstitial unit, after the configured one.
 constexpr const char* kAdmobFullOwn = SplashScene::kAdmobFullUnit;
-constexpr const char* kLowFull = "zentrik-admob-low-full-default";
-constexpr const char* kAdmobGift = "zentrik-admob-gift-default";
+constexpr const char* kLowFull = "ca-app-pub-2718281828459045/1000000010";
+constexpr const char* kAdmobGift = "ca-app-pub-2718281828459045/1000000005";
 
 class MediationTest : public AdsFixture {
 protected:
@@ -51,6 +53,9 @@ protected:
         engine_.BeginBuild();
         engine::GameObject::Create("SDKManager")->AddComponent<zentrik::sdk::SDKManager>();
         engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
+        // The AdMob adapters reach the plugin through its bridges.
+        engine::GameObject::Create("AdsAdmobMyBridge")->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+        engine::GameObject::Create("AdsAdmobMyLowBridge")->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
         engine::GameObject::Create("Attribution")->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
         AdsHelper* facade = SplashScene::BuildAds(nullptr);
         engine_.EndBuild();
@@ -359,8 +364,12 @@ TEST_F(MediationTest, TheNetworksReportEveryLoadAndShowThroughTheHooks) {
         if (line.text.find("id=" + std::string(kAdmobFull)) != std::string::npos)
             hooks.push_back(line.text.substr(0, line.text.find(" pl=")));
     EXPECT_EQ(hooks, (std::vector<std::string>{"travok: ads onAdLoad", "travok: ads onAdLoadResult",
-                                               "travok: ads onAdShowStart", "travok: ads onAdImpresstion",
-                                               "travok: ads onAdShowEnd"}));
+                                               "travok: ads onAdImpresstion", "travok: ads onAdShowEnd"}));
+    // The AdMob adapter reports its show start before the plugin names the ad.
+    bool showStart = false;
+    for (const auto& line : log.Lines())
+        showStart = showStart || line.text.starts_with("travok: ads onAdShowStart pl=full_default");
+    EXPECT_TRUE(showStart);
     EXPECT_TRUE(facade->dicforTimeLoad.empty());
 }
 

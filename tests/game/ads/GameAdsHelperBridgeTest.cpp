@@ -213,7 +213,7 @@ TEST_F(BridgeWorld, TheResumeAdFollowsTheShowTypeAndFreezesTheGameUntilItEnds) {
         EXPECT_EQ(appOpen, c.shows == Shows::AppOpen);
         EXPECT_EQ(interstitial, c.shows == Shows::Interstitial);
         if (interstitial) {
-            EXPECT_EQ(ads->Shown("full").back(), "full_resume");
+            EXPECT_EQ(ads->Shown("full").back(), "full_default");
         }
         const bool frozen = c.shows != Shows::None;
         EXPECT_EQ(sdk->flagTimeScale > 0, frozen);
@@ -239,7 +239,7 @@ TEST_F(BridgeWorld, NoResumeAdOverAnotherAdOrRightAfterABlock) {
     EXPECT_TRUE(ads->Shown("full").empty());
     EXPECT_TRUE(zentrik::sdk::GameHelper::Instance->isAlowShowAppOpenAd);
     bridge->showOpenAd("resume");
-    ASSERT_EQ(ads->Shown("full"), std::vector<std::string>{"full_resume"});
+    ASSERT_EQ(ads->Shown("full"), std::vector<std::string>{"full_default"});
     EXPECT_FALSE(zentrik::sdk::GameHelper::Instance->isAlowShowAppOpenAd) << "blocked while the ad is on screen";
     ads->Run(0.5f);
     // While it is on screen, another return shows nothing.

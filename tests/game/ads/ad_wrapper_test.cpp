@@ -120,7 +120,7 @@ TEST_F(AdWrapperTest, RewardedRequestCallsTheGameOnceWithItsResult) {
         EXPECT_EQ(got, c.told);
         EXPECT_EQ(Notice(), c.code != 0 ? "No ads available!" : "");
         EXPECT_EQ(AdsHelperWrapper::lastTimeShowGift != AdsHelperWrapper::kNoGiftYet, c.holdsFullBack);
-        EXPECT_EQ(ads.Shown("gift"), c.code == 0 ? Placements{"gift_win_game_x2"} : Placements{});
+        EXPECT_EQ(ads.Shown("gift"), c.code == 0 ? Placements{"gift_default"} : Placements{});
         if (c.code == 0) {
             EXPECT_EQ(ads.facade()->levelCurr4Gift(), kPlayerLevel);
         }
@@ -137,7 +137,7 @@ TEST_F(AdWrapperTest, RewardedRequestPassesTheLevel) {
     ads.Run(0.5f);
     ASSERT_EQ(Gift(got, "unlock_pin", true, -3), 0);
     EXPECT_EQ(ads.facade()->levelCurr4Gift(), kPlayerLevel);
-    EXPECT_EQ(ads.Shown("gift"), (Placements{"gift_buy_time", "gift_unlock_pin"}));
+    EXPECT_EQ(ads.Shown("gift"), (Placements{"gift_default", "gift_default"}));
 }
 
 TEST_F(AdWrapperTest, OnlyTheLastCloseOfARequestEndsItAndOtherStatesAreIgnored) {
@@ -185,7 +185,7 @@ TEST_F(AdWrapperTest, GrantedRewardHoldsInterstitialsBackForTheSetTime) {
 
     clock.Advance(1 * kSecond);
     EXPECT_TRUE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
-    EXPECT_EQ(ads.Shown("full"), Placements{"full_win_game"});
+    EXPECT_EQ(ads.Shown("full"), Placements{"full_default"});
     ads.Run(1.5f);
     EXPECT_EQ(closed, 2);
 
@@ -232,7 +232,7 @@ TEST_F(AdWrapperTest, InterstitialEndsInItsCloseActionOnce) {
         if (c.logged) {
             EXPECT_TRUE(log.Contains(c.logged));
         }
-        EXPECT_EQ(ads.Shown("full"), c.started ? Placements{"full_win_game"} : Placements{});
+        EXPECT_EQ(ads.Shown("full"), c.started ? Placements{"full_default"} : Placements{});
         if (c.started) {
             EXPECT_EQ(ads.facade()->levelCurr4Full(), kPlayerLevel);
         }
@@ -378,7 +378,7 @@ TEST_F(AdWrapperTest, TheAdScreenNamesThePlacementAndOnlyItsCloseButtonClosesThe
             ASSERT_TRUE(AdsHelperWrapper::ShowFull("win_game", [&] { ++closed; }));
         ads.Run(0.5f);
         ASSERT_TRUE(ads.PanelShown());
-        EXPECT_EQ(ads.PanelPlacement(), c.gift ? "gift_free_gold" : "full_win_game");
+        EXPECT_EQ(ads.PanelPlacement(), c.gift ? "gift_default" : "full_default");
         EXPECT_EQ(ads.screen()->txtTitle->text(), c.gift ? "Rewarded ad" : "Interstitial ad");
         EXPECT_EQ(ads.screen()->txtHint->text(), "Ad ends in 10 s");
         EXPECT_FALSE(ads.CloseShown()) << "no close button while the ad plays";

@@ -275,7 +275,7 @@ TEST_F(ProfilePopupTest, AnAdsAvatarCountsRewardedAdsUpToItsPriceAndItsUseButton
     EXPECT_EQ(Owned(kAdsAvatar), 1);
     EXPECT_TRUE(cell->isUnlock);
     ASSERT_EQ(ads->Shown("gift").size(), 5u);
-    EXPECT_EQ(ads->Shown("gift").back(), "gift_buy_avatar");
+    EXPECT_EQ(ads->ShownCaller("gift"), "gift_buy_avatar");
 
     // Use on the announcement equips the new avatar; apply keeps it.
     PopUpNewItem* announcement = Announcement();

@@ -74,21 +74,35 @@ void Log::RemoveSink(int id) {
                   s.sinks.end());
 }
 
-LogCapture::LogCapture() {
-    sinkId_ = Log::AddSink([this](LogLevel level, std::string_view text) {
-        lines_.push_back({level, std::string(text)});
+LogCapture::LogCapture() : store_(std::make_shared<Store>()) {
+    sinkId_ = Log::AddSink([store = store_](LogLevel level, std::string_view text) {
+        std::lock_guard<std::mutex> lock(store->mutex);
+        store->lines.push_back({level, std::string(text)});
     });
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
 
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+    std::lock_guard<std::mutex> lock(store_->mutex);
+    return store_->lines;
+}
+
 bool LogCapture::Contains(std::string_view fragment) const {
-    return std::any_of(lines_.begin(), lines_.end(),
+    std::lock_guard<std::mutex> lock(store_->mutex);
+    return std::any_of(store_->lines.begin(), store_->lines.end(),
                        [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
+    std::lock_guard<std::mutex> lock(store_->mutex);
+    return static_cast<int>(
+        std::count_if(store_->lines.begin(), store_->lines.end(), [&](const Line& l) { return l.level == level; }));
+}
+
+void LogCapture::Clear() {
+    std::lock_guard<std::mutex> lock(store_->mutex);
+    store_->lines.clear();
 }
 
 } // namespace engine

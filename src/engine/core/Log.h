@@ -3,6 +3,8 @@
 // (tests attach a sink to read what was logged).
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,9 @@ public:
     static void RemoveSink(int id);
 };
 
-// Collects log lines while alive; handy in tests.
+// Collects log lines while alive; handy in tests. Worker threads may log
+// while it collects (and while it goes): its lines sit behind a lock, in a
+// store the sink shares.
 class LogCapture {
 public:
     struct Line {
@@ -42,14 +46,19 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& Lines() const { return lines_; }
+    // The lines so far (a copy).
+    std::vector<Line> Lines() const;
     bool Contains(std::string_view fragment) const;
     int Count(LogLevel level) const;
-    void Clear() { lines_.clear(); }
+    void Clear();
 
 private:
+    struct Store {
+        std::mutex mutex;
+        std::vector<Line> lines;
+    };
     int sinkId_;
-    std::vector<Line> lines_;
+    std::shared_ptr<Store> store_;
 };
 
 } // namespace engine

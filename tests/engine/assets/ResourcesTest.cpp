@@ -108,7 +108,7 @@ TEST_F(ResourcesTest, JsonParsesAndBadJsonGivesOneErrorLine) {
         LogCapture log;
         EXPECT_FALSE(Resources::LoadJson(path).has_value());
         ASSERT_EQ(log.Lines().size(), 1u);
-        const auto& line = log.Lines().front();
+        const LogCapture::Line line = log.Lines().front();
         EXPECT_EQ(line.level, LogLevel::Error);
         EXPECT_NE(line.text.find("\"" + path + "\""), std::string::npos) << line.text;
         EXPECT_NE(line.text.find(std::string(name) + ".json"), std::string::npos) << line.text;

@@ -45,7 +45,8 @@ std::string OrderTable(int rows) {
 
 // Lines this component logged.
 int OwnLines(const LogCapture& log) {
-    return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const LogCapture::Line& line) {
+    const std::vector<LogCapture::Line> lines = log.Lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const LogCapture::Line& line) {
         return line.text.find("DataLevelExtractor") != std::string::npos;
     }));
 }

@@ -1,20 +1,15 @@
 #pragma once
-// The myTarget proxy: it owns the plugin's myTarget object, sends each operation
-// to it by Java method name and is its listener: each callback (named by
-// its format; no code, placement or id) goes to the bridge method of the
-// same row while a bridge is live, and is dropped otherwise.
+// The myTarget proxy: it owns the plugin's myTarget object and is its listener (see
+// AdsMyNetworkAndroid).
 
 #include <memory>
 
-#include "platform/android/AndroidJavaObject.h"
-#include "platform/android/AndroidJavaProxy.h"
-#include "plugin_bridge/AdsMyTargetIF.h"
+#include "plugin_bridge/AdsMyTargetBridge.h"
+#include "plugin_bridge/AdsMyNetworkAndroid.h"
 
 namespace zentrik::plugin::Android {
 
-using zentrik::sdk::PluginText;
-
-class AdsMyTargetAndroid : public platform::android::AndroidJavaProxy, public zentrik::sdk::AdsMyTargetIF {
+class AdsMyTargetAndroid : public AdsMyNetworkAndroid<AdsMyTargetAndroid, zentrik::sdk::AdsMyTargetBridge> {
 public:
     static constexpr const char* AdsMyTargetName = "zentrik.plugin.myads.mytarget.AdsMyTarget";
     static constexpr const char* IFAdsMyTargetName = "zentrik.plugin.myads.mytarget.IFAdsMyTarget";
@@ -22,25 +17,14 @@ public:
     // Makes the proxy and its Java object (host activity, the proxy as its
     // listener); a missing class or a failing constructor raises
     // AndroidJavaException.
-    static std::shared_ptr<AdsMyTargetAndroid> Create();
-
-    void Initialize() override;
-    void addTestDevice(const PluginText& deviceId) override;
-    void setTestMode(bool isTestMode) override;
-    void setBannerPos(int pos, int width, float dxCenter) override;
-    void showBanner(const PluginText& adsId, int pos, int width, int orien, bool iPad, float dxCenter) override;
-    void hideBanner() override;
-    void clearCurrFull() override;
-    void loadFull(const PluginText& adsId) override;
-    bool showFull() override;
-    void clearCurrGift() override;
-    void loadGift(const PluginText& adsId) override;
-    bool showGift() override;
+    static std::shared_ptr<AdsMyTargetAndroid> Create() { return Make(AdsMyTargetName); }
+    static platform::android::AndroidJavaObject& ObjectOf(AdsMyTargetAndroid& proxy) { return proxy.adsMyTarget; }
 
     platform::android::AndroidJavaObject adsMyTarget;
 
 private:
-    AdsMyTargetAndroid();
+    friend class AdsMyNetworkAndroid<AdsMyTargetAndroid, zentrik::sdk::AdsMyTargetBridge>;
+    AdsMyTargetAndroid() : AdsMyNetworkAndroid(IFAdsMyTargetName) {}
 };
 
 } // namespace zentrik::plugin::Android

@@ -2,26 +2,10 @@
 // The operations of the plugin's myTarget ad object as the program calls them:
 // one banner, one interstitial and one rewarded ad at a time.
 
-#include "plugin_bridge/PluginEvents.h"
+#include "plugin_bridge/AdsMyNetworkIF.h"
 
 namespace zentrik::sdk {
 
-class AdsMyTargetIF {
-public:
-    virtual ~AdsMyTargetIF() = default;
-
-    virtual void Initialize() = 0;
-    virtual void addTestDevice(const PluginText& deviceId) = 0;
-    virtual void setTestMode(bool isTestMode) = 0;
-    virtual void setBannerPos(int pos, int width, float dxCenter) = 0;
-    virtual void showBanner(const PluginText& adsId, int pos, int width, int orien, bool iPad, float dxCenter) = 0;
-    virtual void hideBanner() = 0;
-    virtual void clearCurrFull() = 0;
-    virtual void loadFull(const PluginText& adsId) = 0;
-    virtual bool showFull() = 0;
-    virtual void clearCurrGift() = 0;
-    virtual void loadGift(const PluginText& adsId) = 0;
-    virtual bool showGift() = 0;
-};
+using AdsMyTargetIF = AdsMyNetworkIF;
 
 } // namespace zentrik::sdk

@@ -1,20 +1,15 @@
 #pragma once
-// The Yandex proxy: it owns the plugin's Yandex object, sends each operation
-// to it by Java method name and is its listener: each callback (named by
-// its format; no code, placement or id) goes to the bridge method of the
-// same row while a bridge is live, and is dropped otherwise.
+// The Yandex proxy: it owns the plugin's Yandex object and is its listener (see
+// AdsMyNetworkAndroid).
 
 #include <memory>
 
-#include "platform/android/AndroidJavaObject.h"
-#include "platform/android/AndroidJavaProxy.h"
-#include "plugin_bridge/AdsMyYandexIF.h"
+#include "plugin_bridge/AdsMyYandexBridge.h"
+#include "plugin_bridge/AdsMyNetworkAndroid.h"
 
 namespace zentrik::plugin::Android {
 
-using zentrik::sdk::PluginText;
-
-class AdsMyYandexAndroid : public platform::android::AndroidJavaProxy, public zentrik::sdk::AdsMyYandexIF {
+class AdsMyYandexAndroid : public AdsMyNetworkAndroid<AdsMyYandexAndroid, zentrik::sdk::AdsMyYandexBridge> {
 public:
     static constexpr const char* AdsMyYandexName = "zentrik.plugin.myads.myyandex.AdsMyYandex";
     static constexpr const char* IFAdsMyYandexName = "zentrik.plugin.myads.myyandex.IFAdsMyYandex";
@@ -22,25 +17,14 @@ public:
     // Makes the proxy and its Java object (host activity, the proxy as its
     // listener); a missing class or a failing constructor raises
     // AndroidJavaException.
-    static std::shared_ptr<AdsMyYandexAndroid> Create();
-
-    void Initialize() override;
-    void addTestDevice(const PluginText& deviceId) override;
-    void setTestMode(bool isTestMode) override;
-    void setBannerPos(int pos, int width, float dxCenter) override;
-    void showBanner(const PluginText& adsId, int pos, int width, int orien, bool iPad, float dxCenter) override;
-    void hideBanner() override;
-    void clearCurrFull() override;
-    void loadFull(const PluginText& adsId) override;
-    bool showFull() override;
-    void clearCurrGift() override;
-    void loadGift(const PluginText& adsId) override;
-    bool showGift() override;
+    static std::shared_ptr<AdsMyYandexAndroid> Create() { return Make(AdsMyYandexName); }
+    static platform::android::AndroidJavaObject& ObjectOf(AdsMyYandexAndroid& proxy) { return proxy.adsMyYandex; }
 
     platform::android::AndroidJavaObject adsMyYandex;
 
 private:
-    AdsMyYandexAndroid();
+    friend class AdsMyNetworkAndroid<AdsMyYandexAndroid, zentrik::sdk::AdsMyYandexBridge>;
+    AdsMyYandexAndroid() : AdsMyNetworkAndroid(IFAdsMyYandexName) {}
 };
 
 } // namespace zentrik::plugin::Android

@@ -94,7 +94,7 @@ protected:
 std::vector<DataResource> Prizes() {
     return {{zentrik::sdk::RES_type::GOLD, 500},
             {zentrik::sdk::RES_type::Ticket, 3},
-            {zentrik::sdk::RES_type::UnlimitedHeart, 5400},
+            {zentrik::sdk::RES_type::UnlimitedHeart, 5'400'000},
             {zentrik::sdk::RES_type::GOLD, 250},
             {zentrik::sdk::RES_type::ROPE_7, 1}};
 }

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "board/building/CameraManager.h"
 #include "board/controllers/LevelController.h"
@@ -19,6 +21,7 @@
 #include "economy/RewardClaimPanel.h"
 #include "economy/RewardReceivedHub.h"
 #include "economy/UIReceiveGift.h"
+#include "engine/core/Find.h"
 #include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SdlRenderer.h"
@@ -222,6 +225,12 @@ TEST_F(PackOffersRoadTest, APackBoughtUpToItsCapStaysAway) {
     ASSERT_TRUE(payment_sheet::TapBuy(engine_, kDt));
     ASSERT_NE(WaitForGiftPopup(), nullptr);
     EXPECT_TRUE(!starterRef || starterRef->isDispose) << "sold out: the popup closes";
+    // The pack's hour of unlimited hearts (3600000 ms) is written as an hour.
+    engine_.RunFrames(30, kDt);
+    std::vector<std::string> durations;
+    for (engine::Text* text : engine::FindObjectsOfType<engine::Text>())
+        if (text->text().ends_with('h') || text->text().ends_with('m')) durations.push_back(text->text());
+    EXPECT_NE(std::find(durations.begin(), durations.end(), "1h"), durations.end()) << ::testing::PrintToString(durations);
     ClaimGifts();
     IAPManager* packs = Packs();
     EXPECT_EQ(packs->GetNumOfPurchase(PackType::StarterPack), 1);

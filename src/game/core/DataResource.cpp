@@ -4,6 +4,10 @@
 
 DataResource::DataResource(zentrik::sdk::RES_type type, int count) : resType(type), amount(count) {}
 
+int DataResource::DurationSeconds() const {
+    return resType == zentrik::sdk::RES_type::UnlimitedHeart ? amount / 1000 : amount;
+}
+
 DataResource DataResource::CopyOf(const DataResource& other) {
     DataResource line(other.resType, other.amount);
     line._icon = other.icon();

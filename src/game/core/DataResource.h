@@ -37,6 +37,10 @@ public:
     int GetIdIcon() const { return _idIcon; }
     int GetIdBg() const { return _idBg; }
     int GetAmount() const { return amount; }
+    // The amount as the duration drawings write it, in seconds: an unlimited
+    // heart line is granted in milliseconds of unlimited hearts; any other
+    // line's amount is taken as it stands.
+    int DurationSeconds() const;
 
     // Takes over the other's description, icon, background, kind and amount;
     // the ids stay as they were.

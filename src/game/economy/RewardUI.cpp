@@ -33,7 +33,7 @@ void RewardUI::Initialize(const DataResource& line) {
     if (RewardReceivedHub* hub = RewardReceivedHub::Instance()) {
         const auto& durations = hub->UnlimitedResourceTypes();
         if (std::find(durations.begin(), durations.end(), line.resType) != durations.end())
-            amount = DurationText(line.amount);
+            amount = DurationText(line.DurationSeconds());
     }
     if (txtNumber) txtNumber->set_text("+" + amount);
 }

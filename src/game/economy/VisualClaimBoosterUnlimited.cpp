@@ -11,5 +11,5 @@ bool VisualClaimBoosterUnlimited::CanVisual(zentrik::sdk::RES_type type) {
 void VisualClaimBoosterUnlimited::Init(const DataResource& data, const engine::Sprite* defaultBg,
                                        const engine::Sprite* defaultIcon, int star) {
     VisualClaimBase::Init(data, defaultBg, defaultIcon, star);
-    VisualClaimHeartUnlimited::DrawDuration(txtAmount.get(), data.amount);
+    VisualClaimHeartUnlimited::DrawDuration(txtAmount.get(), data.DurationSeconds());
 }

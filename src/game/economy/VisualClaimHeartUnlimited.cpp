@@ -27,5 +27,5 @@ bool VisualClaimHeartUnlimited::CanVisual(zentrik::sdk::RES_type type) {
 void VisualClaimHeartUnlimited::Init(const DataResource& data, const engine::Sprite* defaultBg,
                                      const engine::Sprite* defaultIcon, int star) {
     VisualClaimBase::Init(data, defaultBg, defaultIcon, star);
-    DrawDuration(txtAmount.get(), data.amount);
+    DrawDuration(txtAmount.get(), data.DurationSeconds());
 }

@@ -63,9 +63,10 @@ std::string GoldenReward::GetStringAmountGift() const {
     switch (kind) {
     case EResTypeValue::Xvalue: return "x" + std::to_string(amount);
     case EResTypeValue::Unlimited: {
-        const std::int32_t hours = amount / 3600;
-        const std::int32_t minutes = amount / 60 - 60 * hours;
-        if (amount >= 3600)
+        const std::int32_t seconds = line.DurationSeconds();
+        const std::int32_t hours = seconds / 3600;
+        const std::int32_t minutes = seconds / 60 - 60 * hours;
+        if (seconds >= 3600)
             return minutes == 0 ? std::to_string(hours) + "h" : std::to_string(hours) + "h" + std::to_string(minutes) + "m";
         return std::to_string(minutes) + "m";
     }
@@ -171,10 +172,10 @@ void EventGoldenManager::SetUpDefaults() {
         config.goldenRewards = {
             stage(5, {DataResource(RES_type::GOLD, 50)}, 0),
             stage(8, {DataResource(RES_type::BOOSTER_Scissor, 1)}, 0),
-            stage(12, {DataResource(RES_type::UnlimitedHeart, 1800)}, 1),
+            stage(12, {DataResource(RES_type::UnlimitedHeart, 1'800'000)}, 1),
             stage(16, {DataResource(RES_type::GOLD, 100), DataResource(RES_type::BOOSTER_Hammer, 1)}, 2),
             stage(20, {DataResource(RES_type::GOLD, 200), DataResource(RES_type::BOOSTER_FreezeTime, 2),
-                       DataResource(RES_type::UnlimitedHeart, 3600)},
+                       DataResource(RES_type::UnlimitedHeart, 3'600'000)},
                   4),
         };
         return config;

@@ -583,7 +583,7 @@ namespace {
 // The developer openers of the claim panels, with a few lines each; a
 // developer calls their Open.
 void AddRewardOpeners(ui::Node& hub) {
-    const std::vector<DataResource> lines{{RES_type::GOLD, 100}, {RES_type::Ticket, 5}, {RES_type::UnlimitedHeart, 1800}};
+    const std::vector<DataResource> lines{{RES_type::GOLD, 100}, {RES_type::Ticket, 5}, {RES_type::UnlimitedHeart, 1'800'000}};
     engine::GameObject* openers = ui::Node(hub, "TestRewards").Stretch().go();
     auto* panel = openers->AddComponent<TestRewardPanel>();
     panel->dataResources = lines;

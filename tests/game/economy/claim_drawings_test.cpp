@@ -45,9 +45,14 @@ TEST_F(ClaimDrawingsTest, DurationsAreWholeMinutesAndHoursSizedByTheirLength) {
         {59, {"0m", 44}},    {60, {"1m", 44}},       {90, {"1m", 44}},        {3599, {"59m", 44}},
         {3600, {"1h", 44}},  {3660, {"1h01m", 40}},  {5400, {"1h30m", 40}},   {7200, {"2h", 44}},
         {7320, {"2h02m", 40}}, {37800, {"10h30m", 36}}, {361800, {"100h30m", 32}}};
+    // Unlimited hearts are granted in milliseconds (a shop pack's hour is
+    // 3600000); other lines hold seconds.
     for (const auto& [seconds, expected] : cases) {
-        for (VisualClaimBase* drawing : {static_cast<VisualClaimBase*>(heart), static_cast<VisualClaimBase*>(booster)}) {
-            drawing->Init(DataResource(RES_type::UnlimitedHeart, seconds), nullptr, nullptr, 0);
+        const std::pair<VisualClaimBase*, DataResource> drawn[] = {
+            {heart, DataResource(RES_type::UnlimitedHeart, seconds * 1000)},
+            {booster, DataResource(RES_type::BOOSTER_Hammer, seconds)}};
+        for (const auto& [drawing, line] : drawn) {
+            drawing->Init(line, nullptr, nullptr, 0);
             EXPECT_EQ(drawing->txtAmount->text(), expected.first) << seconds;
             EXPECT_EQ(drawing->txtAmount->fontSize(), expected.second) << seconds;
         }

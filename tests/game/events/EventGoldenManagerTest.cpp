@@ -344,8 +344,9 @@ TEST_F(GoldenManagerTest, AmountTextsFollowTheResourceRows) {
         const char* text;
     };
     const Case cases[] = {
-        {RES_type::UnlimitedHeart, 5400, "1h30m"}, {RES_type::UnlimitedHeart, 7200, "2h"},
-        {RES_type::UnlimitedHeart, 1800, "30m"},   {RES_type::UnlimitedHeart, 30, "0m"},
+        // Unlimited hearts are granted in milliseconds.
+        {RES_type::UnlimitedHeart, 5'400'000, "1h30m"}, {RES_type::UnlimitedHeart, 7'200'000, "2h"},
+        {RES_type::UnlimitedHeart, 1'800'000, "30m"},   {RES_type::UnlimitedHeart, 30'000, "0m"},
         {RES_type::BOOSTER_Hammer, 2, "x2"},       {RES_type::GOLD, 150, "150"},
         {RES_type::CRYSTAL, 7, "7"},
     };

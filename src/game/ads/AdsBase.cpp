@@ -67,7 +67,7 @@ void AdsBase::setGiftId(const std::string& adid) {
 
 AdPlacementFull* AdsBase::getPlOpenAd(std::string placement) {
     if (placement.starts_with("full_"))
-        engine::ReplaceAll(placement, "full_", "openad_");
+        placement.replace(0, 5, "openad_");
     else if (!placement.starts_with("openad_"))
         placement.insert(0, "openad_");
     return WithFallback(dicPLOpenAd, placement, PLOpenDefault);

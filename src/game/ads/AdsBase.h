@@ -280,16 +280,15 @@ void AdsBase::addAdPlacement(PlacementDic<T>& dic, std::string_view data, bool i
     constexpr std::size_t kShortestName = 3;
     const std::vector<std::string> parts = SplitText(data, ',', true);
     if (parts.size() != 3 || parts[2].size() < kShortestIds) return;
-    auto index = [&parts]() {
-        const auto value = ParseInt(parts[1]);
-        if (!value) throw std::invalid_argument("high-priority index \"" + parts[1] + "\" is not a decimal integer");
-        return *value;
-    };
+    // The index is read before any placement is made, so an entry that
+    // fails leaves no empty placement to hide the default one.
+    const auto highIdx = ParseInt(parts[1]);
+    if (!highIdx) throw std::invalid_argument("high-priority index \"" + parts[1] + "\" is not a decimal integer");
     for (const std::string& name : SplitText(parts[0], ';', false)) {
         if (name.size() < kShortestName) continue;
         if (T* existing = dic.find(name)) {
             AdECPMs& waterfall = existing->adECPM;
-            waterfall.idxHighPriority = index();
+            waterfall.idxHighPriority = *highIdx;
             std::vector<AdECPMItem> side;
             if (isReplaceIds) {
                 side = std::move(waterfall.list);
@@ -312,7 +311,7 @@ void AdsBase::addAdPlacement(PlacementDic<T>& dic, std::string_view data, bool i
         } else {
             T& created = dic.add(name);
             created.placement = name;
-            created.adECPM.idxHighPriority = index();
+            created.adECPM.idxHighPriority = *highIdx;
             created.adECPM.listFromDstring(parts[2]);
         }
     }

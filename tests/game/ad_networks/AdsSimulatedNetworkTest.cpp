@@ -317,8 +317,9 @@ TEST_F(AdsSimulatedNetworkTest, AdmobTakesItsPlacementsFromTheConfiguration) {
     admob->InitAds();
     EXPECT_NE(admob->dicPLFull.find("full_win"), nullptr);
     EXPECT_NE(admob->dicPLFull.find("full_lose"), nullptr);
-    // A bad index gives up the rest of the list; the built-in entry stays.
-    EXPECT_NE(admob->dicPLFull.find("full_bad"), nullptr);
+    // A bad index gives up the rest of the list and makes no placement of
+    // its own; the built-in entry stays.
+    EXPECT_EQ(admob->dicPLFull.find("full_bad"), nullptr);
     EXPECT_EQ(admob->dicPLFull.find("full_late"), nullptr);
     ASSERT_NE(admob->dicPLFull.find("full_default"), nullptr);
     EXPECT_TRUE(admob->dicPLFull.find("full_default")->adECPM.isContain("built-in-full"));

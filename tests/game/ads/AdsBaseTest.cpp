@@ -68,10 +68,13 @@ TEST_F(AdsBaseTest, EntriesThatDoNotSplitRightChangeNothing) {
     EXPECT_EQ(adapter->dicPLFull.find("full_b")->placement, "full_b");
     EXPECT_EQ(adapter->dicPLFull.find("full_b")->adECPM.idxHighPriority, 1);
 
-    EXPECT_THROW(adapter->add(adapter->dicPLFull, "full_c,x,unit-3", true), std::invalid_argument);
-    // The placement was made before its index failed: it waits with no ids.
-    ASSERT_NE(adapter->dicPLFull.find("full_c"), nullptr);
-    EXPECT_TRUE(UnitIds(adapter->dicPLFull.find("full_c")).empty());
+    // An index that is not a number fails the entry before any placement is
+    // made: a look-up of the name still falls back to the default.
+    adapter->add(adapter->dicPLFull, "full_default,-1,unit-9", true);
+    for (const char* entry : {"full_c,x,unit-3", "full_c,,unit-3"})
+        EXPECT_THROW(adapter->add(adapter->dicPLFull, entry, true), std::invalid_argument) << entry;
+    EXPECT_EQ(adapter->dicPLFull.find("full_c"), nullptr);
+    EXPECT_EQ(adapter->getPlFull("full_c", false), adapter->dicPLFull.find("full_default"));
 }
 
 TEST_F(AdsBaseTest, ReplacingIdsKeepsTheStateOfIdsThatStay) {
@@ -116,6 +119,9 @@ TEST_F(AdsBaseTest, LookupsFallBackToTheDefaultPlacements) {
     EXPECT_EQ(adapter->getPlOpenAd("full_splash"), adapter->dicPLOpenAd.find("openad_splash"));
     EXPECT_EQ(adapter->getPlOpenAd("resume"), adapter->dicPLOpenAd.find("openad_resume"));
     EXPECT_EQ(adapter->getPlOpenAd("full_other"), adapter->dicPLOpenAd.find("openad_default"));
+    // Only the leading "full_" gives way.
+    adapter->add(adapter->dicPLOpenAd, "openad_a_full_b,-1,unit-ab", true);
+    EXPECT_EQ(adapter->getPlOpenAd("full_a_full_b"), adapter->dicPLOpenAd.find("openad_a_full_b"));
     EXPECT_EQ(adapter->getPlGift("gift_any"), nullptr);
     EXPECT_EQ(adapter->getPlBanner("bn_any", 0), nullptr);
 

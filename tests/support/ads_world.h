@@ -103,13 +103,8 @@ public:
         zentrik::sdk::AdsAdmobMyLow::ResetStatics();
         if (!zentrik::sdk::AdsProcessCB::Exists())
             engine::GameObject::Create("AdsProcessCB", root_->transform())->AddComponent<zentrik::sdk::AdsProcessCB>();
-        // The AdMob adapters reach the plugin through its bridges.
-        if (!zentrik::sdk::AdsAdmobMyBridge::Live())
-            engine::GameObject::Create("AdsAdmobMyBridge", root_->transform())
-                ->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
-        if (!zentrik::sdk::AdsAdmobMyLowBridge::Live())
-            engine::GameObject::Create("AdsAdmobMyLowBridge", root_->transform())
-                ->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
+        // The adapters reach the plugin through its bridges, as in the game.
+        if (!zentrik::sdk::AdsAdmobMyBridge::Live()) SplashScene::BuildPluginBridges(root_->transform());
         SplashScene::BuildAds(root_->transform());
         if (building) return;  // the caller's build wakes it; Ready opens the gates
         engine_.EndBuild();

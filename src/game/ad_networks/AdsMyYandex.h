@@ -1,7 +1,8 @@
 #pragma once
 // The Yandex adapter (network id 9): the myTarget adapter's twin over the
-// configuration's Yandex floor steps. Unlike myTarget, an interstitial or
-// rewarded ad counts as not loaded as soon as its show is accepted.
+// configuration's Yandex floor steps and the plugin's Yandex object. Unlike
+// myTarget, an interstitial or rewarded ad counts as not loaded as soon as
+// its show is accepted, and the banner click arrives on the plugin's thread.
 
 #include <string>
 
@@ -12,16 +13,14 @@ namespace zentrik::sdk {
 class AdsMyYandex : public AdsMyTarget {
     COMPONENT(zentrik::sdk, AdsMyYandex)
 public:
-    AdsMyYandex() {
-        networkName = "yandex";
-        mediation = "yandex";
-    }
-
     std::string getname() override { return "myYandex"; }
-    bool showFull(const std::string& placement, float timeDelay, bool isShow2, AdCallBack cb) override;
-    bool showGift(const std::string& placement, float timeDelay, AdCallBack cb) override;
 
 protected:
+    const char* netWord() const override { return "yandex"; }
+    AdsMyNetworkBridgeCalls* bridge() override;
+    void subscribeBridge(std::vector<std::function<void()>>& unsubscribes) override;
+    bool clearsLoadedOnShow() const override { return true; }
+
     std::string* bannerSteps() override;
     std::string* fullSteps() override;
     std::string* giftSteps() override;

@@ -256,20 +256,24 @@ SplashScene::Splash SplashScene::Build() {
         ->AddComponent<zentrik::sdk::LogEventManager>();
     // The plugin's ad objects behind their bridges, live before the adapters
     // that call them start.
-    engine::GameObject::Create("AdsAdmobMyBridge", sdkObject->transform())
-        ->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
-    engine::GameObject::Create("AdsAdmobMyLowBridge", sdkObject->transform())
-        ->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
-    engine::GameObject::Create("AdsFbMyBridge", sdkObject->transform())->AddComponent<zentrik::sdk::AdsFbMyBridge>();
-    engine::GameObject::Create("AdsMyTargetBridge", sdkObject->transform())
-        ->AddComponent<zentrik::sdk::AdsMyTargetBridge>();
-    engine::GameObject::Create("AdsMyYandexBridge", sdkObject->transform())
-        ->AddComponent<zentrik::sdk::AdsMyYandexBridge>();
-    engine::GameObject::Create("AdsMaxMyBridge", sdkObject->transform())->AddComponent<zentrik::sdk::AdsMaxMyBridge>();
-    engine::GameObject::Create("MyAdsOpenBridge", sdkObject->transform())
-        ->AddComponent<zentrik::sdk::MyAdsOpenBridge>();
+    BuildPluginBridges(sdkObject->transform());
     splash.ads = BuildAds(sdkObject->transform());
     return splash;
+}
+
+void SplashScene::BuildPluginBridges(engine::Transform* parent) {
+    engine::GameObject::Create("AdsAdmobMyBridge", parent)
+        ->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+    engine::GameObject::Create("AdsAdmobMyLowBridge", parent)
+        ->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
+    engine::GameObject::Create("AdsFbMyBridge", parent)->AddComponent<zentrik::sdk::AdsFbMyBridge>();
+    engine::GameObject::Create("AdsMyTargetBridge", parent)
+        ->AddComponent<zentrik::sdk::AdsMyTargetBridge>();
+    engine::GameObject::Create("AdsMyYandexBridge", parent)
+        ->AddComponent<zentrik::sdk::AdsMyYandexBridge>();
+    engine::GameObject::Create("AdsMaxMyBridge", parent)->AddComponent<zentrik::sdk::AdsMaxMyBridge>();
+    engine::GameObject::Create("MyAdsOpenBridge", parent)
+        ->AddComponent<zentrik::sdk::MyAdsOpenBridge>();
 }
 
 zentrik::sdk::AdsHelper* SplashScene::BuildAds(engine::Transform* parent) {

@@ -93,10 +93,13 @@ public:
     // attribution component and the ad facade.
     static Splash Build();
     // The ad facade with the AdMob (0), Meta (1), low-floor AdMob (10),
-    // myTarget (8) and Yandex (9) adapters over the phone's ad network, its
+    // myTarget (8) and Yandex (9) adapters, its
     // ad backdrop and wait overlay, and the phone's screen of the network's
     // full-screen ads, under parent.
     static zentrik::sdk::AdsHelper* BuildAds(engine::Transform* parent);
+    // The bridges of the plugin's ad objects (AdMob, low-floor AdMob, Meta,
+    // myTarget, Yandex, MAX, app-open) under parent.
+    static void BuildPluginBridges(engine::Transform* parent);
     // The ad backdrop (bgFullGift) and the ad wait overlay (obWaitAd) on a
     // canvas of their own, both hidden.
     static void BuildAdScreens(zentrik::sdk::AdsHelper& facade, engine::Transform* parent);

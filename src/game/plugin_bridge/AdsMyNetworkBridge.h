@@ -29,8 +29,57 @@
 
 namespace zentrik::sdk {
 
+// The calls of an adapter to its bridge, shared by the bridges of this kind.
+class AdsMyNetworkBridgeCalls : public engine::Component {
+public:
+    // The calls of the adapter, on the main thread; without a proxy they do
+    // nothing and the shows answer false.
+    void Initialize() {
+        if (auto& p = proxyRef()) p->Initialize();
+    }
+    void addTestDevice(const PluginText& deviceId) {
+        if (auto& p = proxyRef()) p->addTestDevice(deviceId);
+    }
+    void setTestMode(bool isTestMode) {
+        if (auto& p = proxyRef()) p->setTestMode(isTestMode);
+    }
+    void setBannerPos(int pos, int width, float dxCenter) {
+        if (auto& p = proxyRef()) p->setBannerPos(pos, width, dxCenter);
+    }
+    void showBanner(const PluginText& adsId, int pos, int width, int orien, bool iPad, float dxCenter) {
+        if (auto& p = proxyRef()) p->showBanner(adsId, pos, width, orien, iPad, dxCenter);
+    }
+    void hideBanner() {
+        if (auto& p = proxyRef()) p->hideBanner();
+    }
+    void clearCurrFull() {
+        if (auto& p = proxyRef()) p->clearCurrFull();
+    }
+    void loadFull(const PluginText& adsId) {
+        if (auto& p = proxyRef()) p->loadFull(adsId);
+    }
+    bool showFull() {
+        auto& p = proxyRef();
+        return p ? p->showFull() : false;
+    }
+    void clearCurrGift() {
+        if (auto& p = proxyRef()) p->clearCurrGift();
+    }
+    void loadGift(const PluginText& adsId) {
+        if (auto& p = proxyRef()) p->loadGift(adsId);
+    }
+    bool showGift() {
+        auto& p = proxyRef();
+        return p ? p->showGift() : false;
+    }
+
+protected:
+    // The bridge's proxy, none when the plugin object could not be made.
+    virtual std::shared_ptr<AdsMyNetworkIF>& proxyRef() = 0;
+};
+
 template <typename Self>
-class AdsMyNetworkBridge : public engine::Component {
+class AdsMyNetworkBridge : public AdsMyNetworkBridgeCalls {
 public:
     // The live bridge (null when none was made or it was destroyed).
     static Self* Instance() { return instance_.Get(); }
@@ -63,47 +112,6 @@ public:
         onRewardImpresstion.Clear();
         onRewardReward.Clear();
         onRewardPaid.Clear();
-    }
-
-    // The calls of the adapter, on the main thread; without a proxy they do
-    // nothing and the shows answer false.
-    void Initialize() {
-        if (auto& p = proxy()) p->Initialize();
-    }
-    void addTestDevice(const PluginText& deviceId) {
-        if (auto& p = proxy()) p->addTestDevice(deviceId);
-    }
-    void setTestMode(bool isTestMode) {
-        if (auto& p = proxy()) p->setTestMode(isTestMode);
-    }
-    void setBannerPos(int pos, int width, float dxCenter) {
-        if (auto& p = proxy()) p->setBannerPos(pos, width, dxCenter);
-    }
-    void showBanner(const PluginText& adsId, int pos, int width, int orien, bool iPad, float dxCenter) {
-        if (auto& p = proxy()) p->showBanner(adsId, pos, width, orien, iPad, dxCenter);
-    }
-    void hideBanner() {
-        if (auto& p = proxy()) p->hideBanner();
-    }
-    void clearCurrFull() {
-        if (auto& p = proxy()) p->clearCurrFull();
-    }
-    void loadFull(const PluginText& adsId) {
-        if (auto& p = proxy()) p->loadFull(adsId);
-    }
-    bool showFull() {
-        auto& p = proxy();
-        return p ? p->showFull() : false;
-    }
-    void clearCurrGift() {
-        if (auto& p = proxy()) p->clearCurrGift();
-    }
-    void loadGift(const PluginText& adsId) {
-        if (auto& p = proxy()) p->loadGift(adsId);
-    }
-    bool showGift() {
-        auto& p = proxy();
-        return p ? p->showGift() : false;
     }
 
     // The plugin's callbacks. They use the class-wide events alone.
@@ -234,7 +242,7 @@ protected:
         // A plugin object that cannot be made leaves the bridge live without a
         // proxy: the start of the scene goes on.
         try {
-            proxy() = Self::MakeProxy();
+            proxyRef() = Self::MakeProxy();
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("travok: ") + Self::kObjectName + " has no plugin object: " + e.what());
         }
@@ -245,8 +253,9 @@ protected:
         receivers_.clear();
     }
 
+    std::shared_ptr<AdsMyNetworkIF>& proxyRef() override { return Self::ProxyOf(*static_cast<Self*>(this)); }
+
 private:
-    std::shared_ptr<AdsMyNetworkIF>& proxy() { return Self::ProxyOf(*static_cast<Self*>(this)); }
 
     static inline BridgeInstance<Self> instance_;
     std::vector<platform::android::NativeMessageRouter::Token> receivers_;

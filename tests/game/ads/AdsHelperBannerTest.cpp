@@ -49,6 +49,7 @@ protected:
         sdk = engine::GameObject::Create("SDKManager")->AddComponent<zentrik::sdk::SDKManager>();
         engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
         engine::GameObject::Create("Attribution")->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
+        SplashScene::BuildPluginBridges(nullptr);
         AdsHelper* facade = SplashScene::BuildAds(nullptr);
         engine_.EndBuild();
         engine_.Step();

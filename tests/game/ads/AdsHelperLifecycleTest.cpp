@@ -51,7 +51,7 @@ protected:
         sdk = engine::GameObject::Create("SDKManager")->AddComponent<SDKManager>();
         engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
         // The AdMob adapters reach the plugin through its bridges.
-        engine::GameObject::Create("AdsAdmobMyBridge")->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+        SplashScene::BuildPluginBridges(nullptr);
         engine::GameObject::Create("AdsAdmobMyLowBridge")->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
         engine::GameObject::Create("Attribution")->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
         AdsHelper* facade = SplashScene::BuildAds(nullptr);

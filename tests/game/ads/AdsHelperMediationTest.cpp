@@ -54,7 +54,7 @@ protected:
         engine::GameObject::Create("SDKManager")->AddComponent<zentrik::sdk::SDKManager>();
         engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
         // The AdMob adapters reach the plugin through its bridges.
-        engine::GameObject::Create("AdsAdmobMyBridge")->AddComponent<zentrik::sdk::AdsAdmobMyBridge>();
+        SplashScene::BuildPluginBridges(nullptr);
         engine::GameObject::Create("AdsAdmobMyLowBridge")->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
         engine::GameObject::Create("Attribution")->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
         AdsHelper* facade = SplashScene::BuildAds(nullptr);

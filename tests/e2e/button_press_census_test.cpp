@@ -35,6 +35,7 @@
 #include "board/VisualResHeart.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "board/building/DB_ThemeLevelSO.h"
+#include "events/EventGoldenButtonGift.h"
 #include "flow/GameManager.h"
 #include "flow/IndicatorManager.h"
 #include "flow/MainScreenUI.h"
@@ -255,7 +256,13 @@ TEST_F(ButtonPressCensusTest, TheScreensPartsStandWhereTheirScreensPlaceThem) {
     ASSERT_NE(home, nullptr);
     EXPECT_GE(home->_listRectBtnLR.size(), 3u);
     EXPECT_GT(home->_upRectButtonLeftRight, 0.0f);
-    EXPECT_EQ(home->listAnchordRectBtnLR.size(), home->_listRectBtnLR.size()) << "their places were recorded";
+    ASSERT_EQ(home->listAnchordRectBtnLR.size(), home->_listRectBtnLR.size()) << "their places were recorded";
+    ASSERT_TRUE(EventGoldenButtonGift::IsActiveVisualEventGoldenButtonGift())
+        << "level 5 is below the golden event's showing level: its gift shows";
+    for (std::size_t i = 0; i < home->_listRectBtnLR.size(); ++i)
+        EXPECT_FLOAT_EQ(home->_listRectBtnLR[i]->anchoredPosition().y,
+                        home->listAnchordRectBtnLR[i].y + home->_upRectButtonLeftRight)
+            << home->_listRectBtnLR[i]->gameObject()->name() << " made room for the gift";
     // The tooltip's rows show skins and hearts in views of their own.
     GameTooltip* tooltip = engine::FindObjectOfType<GameTooltip>(true);
     ASSERT_TRUE(tooltip && tooltip->specialResUI);

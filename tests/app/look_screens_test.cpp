@@ -52,7 +52,9 @@
 #include "mechanics/boosters/UIBuyBoosterPopup.h"
 #include "shop/DB_PackConfigSO.h"
 #include "tests/support/app_world.h"
+#include "ui/ChangeThemeUI.h"
 #include "ui/UIManager.h"
+#include "board/building/DB_ThemeLevelSO.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/tutorial_panels.h"
 #include "tools/autoplay/AutoPlayer.h"
@@ -356,6 +358,13 @@ TEST_F(LookScreensTest, TheLevelsOffersAndLoseScreenShowTheirIcons) {
         ExpectDrawnIcon(button->gameObject(), "Icon");
         EXPECT_FALSE(FindChild(button->gameObject(), "Label")->GetComponent<engine::Text>()->text().empty());
     }
+    // The title ribbon wears the level difficulty's background.
+    auto* theme = lose->gameObject()->GetComponent<Vornic::ChangeThemeUI>();
+    ASSERT_TRUE(theme && theme->DB_ThemeLevelSO);
+    const Vornic::DB_ThemeLevel* shown = theme->DB_ThemeLevelSO->GetThemeLevel(GameManager::CurrentDifficultLevel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(FindChild(lose->gameObject(), "TitlePlate")->GetComponent<engine::Image>()->sprite().name,
+              shown->background.name);
 }
 
 TEST_F(LookScreensTest, EveryItemOfEveryShippedPackHasADrawnIcon) {

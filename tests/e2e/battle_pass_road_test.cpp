@@ -3,18 +3,22 @@
 // drags fills the win screen's bar, which opens the pass screen once a tier
 // is crossed; tapping the reached free gift grants its gold and clears the
 // button's dot; premium bought through the store unlocks the premium gifts;
-// everything is still there after a restart.
+// everything is still there after a restart. A pass of a Halloween season
+// shows its season's key on the win screen.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/DataManager.h"
 #include "engine/core/Find.h"
 #include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FindChild.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
@@ -30,11 +34,13 @@
 #include "meta/UIBattlePassLoseKeys.h"
 #include "meta/VisualUnlockBattlePassHalloween.h"
 #include "core/ConfigManager.h"
+#include "ui/PopupUI.h"
 #include "ui/UIManager.h"
 #include "meta/VisualBattlePassNormal.h"
 #include "meta/VisualBattlePassWin.h"
 #include "meta/VisualClaimKeyBattlePass.h"
 #include "meta/VisualGiftBattlePassNormal.h"
+#include "platform/services/SimulatedRemoteConfig.h"
 #include "platform/store/IStore.h"
 #include "platform/store/SimulatedStore.h"
 #include "shop/BasePack.h"
@@ -42,6 +48,7 @@
 #include "tests/support/app_world.h"
 #include "tests/support/pack_offers.h"
 #include "tests/support/payment_sheet.h"
+#include "ui/KeySpriteChange.h"
 
 namespace {
 
@@ -55,6 +62,7 @@ protected:
     }
     void TearDown() override {
         StopApp();
+        platform::services::RemoteConfig::Install(nullptr);
         platform::store::IStore::Install(nullptr);
         GameManager::IsActiveBattlePass = false;
         GameManager::CurrentPointBattlePass = 0;
@@ -70,6 +78,7 @@ protected:
     static BattlePassManager* Pass() { return TheBattlePassManager(); }
 
     platform::store::SimulatedStore store;
+    platform::services::SimulatedRemoteConfig remote;
 };
 
 TEST_F(BattlePassRoadTest, AWonLevelFillsTheBarAndTheScreenGrantsTheReachedGifts) {
@@ -391,6 +400,50 @@ TEST_F(BattlePassRoadTest, TheLoseKeysPopupOffersTheRevivesItsPricesAllow) {
     engine_.RunFrames(30, kDt);
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(!ref || !ref->isShowing());
+}
+
+TEST_F(BattlePassRoadTest, APassOfAHalloweenSeasonShowsTheSeasonsKeyOnTheWinScreen) {
+    ReturningPlayer(5);
+    engine::PlayerPrefs::SetInt("cf_level_active_battlepass", 1);
+    // The remote values open a Halloween season around now.
+    const std::string season = R"({\"eventHalloweenConfig\":{\"startTime\":)" + std::to_string(kNow - 1000) +
+                               R"(,\"endTime\":)" + std::to_string(kNow + 86'400'000) +
+                               R"(,\"timeActive\":1209600,\"active\":1,\"ID\":7}})";
+    const std::string file = (sandbox.root() / "remote-config.json").string();
+    std::ofstream(file) << R"({"cf_event_game": ")" << season << R"("})";
+    // As --remote-config sets it.
+    remote.SetSource(file);
+    platform::services::RemoteConfig::Install(&remote);
+    StartOnMenu();
+    ASSERT_TRUE(Pass() && Pass()->IsActiveBattlePass());
+    ASSERT_EQ(Pass()->currentEvent(), SpecialEventType::Halloween) << "the pass started in the season";
+
+    // The season's join popup and offers come first; each closes by its button.
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    for (int round = 0; round < 6; ++round) {
+        engine_.RunFrames(60, kDt);
+        pack_offers::CloseAll(engine_, kDt);
+        for (const engine::Ref<PopupUI>& popup : UIManager::Instance()->listPopupExist) {
+            if (!popup || !popup->isShowing()) continue;
+            // The season's skin of the join popup carries its own close button.
+            auto* close = engine::ui::FindChild<engine::GameObject>(popup->gameObject(), "BtnClose");
+            if (close && close->activeInHierarchy()) {
+                engine::ui::Click(close, kDt);
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(engine::ui::Click(menu->GetMenuTabPanel<StartPanel>()->btnPlay->gameObject(), kDt));
+    ASSERT_EQ(PlayLevelByDrags(), autoplay::Outcome::Won);
+    UIWinScreen* win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
+    VisualBattlePassWin* bar = win->visualBattlePassWin.get();
+    ASSERT_TRUE(bar && bar->targetKey && bar->gameObject()->activeInHierarchy());
+    auto* key = bar->targetKey->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->sprite().name, "icon_key_halloween");
+    EXPECT_GT(std::filesystem::file_size(Shot("battle_pass_halloween_key")), 2000u);
 }
 
 } // namespace

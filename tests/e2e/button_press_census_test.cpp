@@ -4,10 +4,16 @@
 // (shown or still held hidden); a button made without them is named by it.
 // A press on a menu button, through the input layer, shrinks the button,
 // springs it back and plays the click with a medium vibration, which the
-// vibration setting switches off.
+// vibration setting switches off. A second census holds the screens' parts
+// where their screens place them: the menu's page dots, its ranking list
+// that hands sideways drags to the pager, the home page's side buttons that
+// make room for the golden gift, the tooltip rows' skin and heart views, the
+// level's and the win screen's difficulty theme, and the battle pass's
+// seasonal key on the win screen.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,7 +31,25 @@
 #include "engine/ui/FindChild.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
+#include "board/ResPinRopeUI.h"
+#include "board/VisualResHeart.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "board/building/DB_ThemeLevelSO.h"
+#include "events/EventGoldenButtonGift.h"
+#include "flow/GameManager.h"
+#include "flow/IndicatorManager.h"
 #include "flow/MainScreenUI.h"
+#include "flow/RankPanel.h"
+#include "flow/SwipePanel.h"
+#include "flow/VerticalScrollWithHorizontalPass.h"
+#include "flow/level_screens/UIWinScreen.h"
+#include "meta/VisualBattlePassWin.h"
+#include "online/UIRanking.h"
+#include "ui/ChangeThemeUI.h"
+#include "ui/GameTooltip.h"
+#include "ui/KeySpriteChange.h"
+#include "ui/ResGeneralUI.h"
+#include "ui/TooltipResUI.h"
 #include "flow/StartPanel.h"
 #include "flow/level_screens/PopUpSetting.h"
 #include "flow/level_screens/UIIngameScreen.h"
@@ -196,6 +220,91 @@ TEST_F(ButtonPressCensusTest, APressOnAMenuButtonShrinksItSpringsBackAndClicksWi
     engine_.RunFrames(12, kDt);
     EXPECT_EQ(Clicks(), clicksBefore + 2);
     EXPECT_EQ(Vibrations(), vibrationsBefore + 1);
+}
+
+// The parts the screens place, each where its screen puts it; a part left
+// off its screen is named.
+TEST_F(ButtonPressCensusTest, TheScreensPartsStandWhereTheirScreensPlaceThem) {
+    ReturningPlayer(5);
+    engine::PlayerPrefs::SetInt("cf_level_active_battlepass", 1);
+    StartApp();
+    ASSERT_TRUE(RunThroughSplash());
+    MainScreenUI* menu = WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    engine_.RunFrames(60, kDt);
+    pack_offers::CloseAll(engine_, kDt);
+
+    // The menu: one dot per page, the home page's lit.
+    SwipePanel* pager = menu->swipePanel.get();
+    ASSERT_NE(pager, nullptr);
+    auto* dots = menu->gameObject()->GetComponentInChildren<IndicatorManager>(true);
+    ASSERT_NE(dots, nullptr) << "the menu has no page dots";
+    EXPECT_EQ(dots->swipePanel.get(), pager);
+    ASSERT_EQ(dots->dots.size(), menu->panels.size());
+    for (std::size_t i = 0; i < dots->dots.size(); ++i)
+        EXPECT_EQ(dots->dots[i]->color(),
+                  static_cast<int>(i) == pager->CurrentIndex() ? dots->activeColor : dots->inactiveColor)
+            << "dot " << i;
+    // The ranking page's list hands sideways drags to the menu's pager.
+    RankPanel* rank = menu->GetMenuTabPanel<RankPanel>();
+    ASSERT_TRUE(rank && rank->ranking);
+    auto* list = rank->ranking->gameObject()->GetComponentInChildren<VerticalScrollWithHorizontalPass>(true);
+    ASSERT_NE(list, nullptr) << "the ranking list is a plain scroll view";
+    EXPECT_EQ(list->parentSwipe(), pager);
+    // The home page's side buttons, and how far they move for the golden gift.
+    StartPanel* home = menu->GetMenuTabPanel<StartPanel>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_GE(home->_listRectBtnLR.size(), 3u);
+    EXPECT_GT(home->_upRectButtonLeftRight, 0.0f);
+    ASSERT_EQ(home->listAnchordRectBtnLR.size(), home->_listRectBtnLR.size()) << "their places were recorded";
+    ASSERT_TRUE(EventGoldenButtonGift::IsActiveVisualEventGoldenButtonGift())
+        << "level 5 is below the golden event's showing level: its gift shows";
+    for (std::size_t i = 0; i < home->_listRectBtnLR.size(); ++i)
+        EXPECT_FLOAT_EQ(home->_listRectBtnLR[i]->anchoredPosition().y,
+                        home->listAnchordRectBtnLR[i].y + home->_upRectButtonLeftRight)
+            << home->_listRectBtnLR[i]->gameObject()->name() << " made room for the gift";
+    // The tooltip's rows show skins and hearts in views of their own.
+    GameTooltip* tooltip = engine::FindObjectOfType<GameTooltip>(true);
+    ASSERT_TRUE(tooltip && tooltip->specialResUI);
+    const TooltipResUI& row = *tooltip->specialResUI;
+    auto kindView = [&row](auto* sample) {
+        for (const TooltipResUI::KindView& choice : row.kindViews)
+            if (dynamic_cast<decltype(sample)>(choice.view.get())) return choice.view.get();
+        return static_cast<ResUIBase*>(nullptr);
+    };
+    EXPECT_NE(kindView(static_cast<ResPinRopeUI*>(nullptr)), nullptr) << "no skin view in the tooltip's rows";
+    auto* heart = dynamic_cast<ResGeneralUI*>(kindView(static_cast<ResGeneralUI*>(nullptr)));
+    ASSERT_NE(heart, nullptr) << "no heart view in the tooltip's rows";
+    EXPECT_NE(dynamic_cast<VisualResHeart*>(heart->visual.get()), nullptr);
+
+    // A level: its screen wears the difficulty's theme.
+    ASSERT_TRUE(engine::ui::Click(home->btnPlay->gameObject(), kDt));
+    ASSERT_NE(ReadyBoard(), nullptr);
+    UIIngameScreen* screen = engine::FindObjectOfType<UIIngameScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->gameObject()->GetComponent<Vornic::ChangeThemeUI>(), nullptr);
+
+    // The win screen: the theme on its ribbon and badge, the seasonal key
+    // on its battle-pass bar.
+    ASSERT_EQ(PlayLevelByDrags(), autoplay::Outcome::Won);
+    UIWinScreen* win = WaitForWinScreen();
+    ASSERT_NE(win, nullptr);
+    auto* theme = win->gameObject()->GetComponent<Vornic::ChangeThemeUI>();
+    ASSERT_NE(theme, nullptr) << "the win screen wears no theme";
+    ASSERT_EQ(theme->imgBG.size(), 1u);
+    ASSERT_EQ(theme->imgTitle.size(), 1u);
+    ASSERT_TRUE(theme->imgBG[0] && theme->txtDesLevel);
+    const Vornic::DB_ThemeLevel* expected = theme->DB_ThemeLevelSO->GetThemeLevel(GameManager::CurrentDifficultLevel);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(theme->imgBG[0]->sprite().name, expected->background.name) << "the ribbon in the difficulty's background";
+    VisualBattlePassWin* bar = win->visualBattlePassWin.get();
+    ASSERT_TRUE(bar && bar->targetKey);
+    auto* key = bar->targetKey->gameObject()->GetComponent<KeySpriteChange>();
+    ASSERT_NE(key, nullptr) << "the bar's key keeps one look in every season";
+    EXPECT_EQ(key->imgKey.get(), bar->targetKey->gameObject()->GetComponent<engine::Image>());
+    EXPECT_FALSE(key->halloweenSprite.IsEmpty());
+    EXPECT_FALSE(key->noelSprite.IsEmpty());
+    EXPECT_GT(std::filesystem::file_size(Shot("census_win_screen_theme")), 2000u);
 }
 
 } // namespace

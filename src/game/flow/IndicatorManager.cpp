@@ -9,7 +9,9 @@ void IndicatorManager::Start() {
     panelChanged_ = pager->OnPanelChanged.Subscribe([self](int index) {
         if (IndicatorManager* indicator = self.get()) indicator->UpdateIndicator(index);
     });
-    UpdateIndicator(0);
+    // The page the pager rests on when the dots start (the menu opens on its
+    // home page, not on the first).
+    UpdateIndicator(pager->CurrentIndex());
 }
 
 void IndicatorManager::OnDestroy() {

@@ -28,6 +28,7 @@
 #include "flow/RankPanel.h"
 #include "flow/StartPanel.h"
 #include "flow/GameScene.h"
+#include "flow/IndicatorManager.h"
 #include "flow/SwipePanel.h"
 #include "shop/ShopScrollRect.h"
 #include "flow/TabBarController.h"
@@ -262,7 +263,14 @@ constexpr float kSideButtonsTop = -kTopBarHeight - 2.0f * kAvatarSize - kSideBut
 // this much after the column above it.
 constexpr float kSideSlideSeconds = 0.4f;
 constexpr float kSideSlideStagger = 0.08f;
+// How far the side buttons move up while the golden event's gift shows.
+constexpr float kSideRaiseForGoldenGift = 90.0f;
 constexpr int kPlayFont = 64;
+// The page dots: their side, the room between two, and how far above the
+// tab bar they sit.
+constexpr float kDotSize = 22.0f;
+constexpr float kDotGap = 18.0f;
+constexpr float kDotsAbove = 24.0f;
 
 struct PageRow {
     const char* name;
@@ -519,6 +527,11 @@ StartPanel* BuildHome(ui::Node& page) {
     ui::Node slideRight = ui::Node(page, "SlideRight").Stretch();
     slide->listRight = {slideRight.rect()};
     BuildPackButtons(slideRight);
+    // The side buttons the golden event's gift makes room for.
+    home->_listRectBtnLR = {daily.rect(), pvp.rect(), promo.rect()};
+    for (const auto& child : slideRight.go()->children())
+        if (auto* box = child->GetComponent<engine::RectTransform>()) home->_listRectBtnLR.emplace_back(box);
+    home->_upRectButtonLeftRight = kSideRaiseForGoldenGift;
     return home;
 }
 
@@ -592,6 +605,20 @@ engine::Prefab MainScreenUI::Template() {
             tabs->swipePanel = pager;
             tabs->selector = selector.rect();
             tabs->tabButtons = screen->tabButtons;
+
+            // The page dots just above the tab bar, the current page's lit.
+            const float dotsWidth = static_cast<float>(std::size(kPages)) * (kDotSize + kDotGap) - kDotGap;
+            ui::Node dotsRow = ui::Node(root, "Indicator")
+                                   .Rect({0.5f, 0.0f}, {dotsWidth, kDotSize}, {0.0f, kTabBarHeight + kDotsAbove});
+            auto* dots = dotsRow.go()->AddComponent<IndicatorManager>();
+            dots->swipePanel = pager;
+            for (std::size_t i = 0; i < std::size(kPages); ++i)
+                dots->dots.emplace_back(ui::Node(dotsRow, "Dot_" + std::to_string(i))
+                                            .Rect({0.0f, 0.5f}, {kDotSize, kDotSize},
+                                                  {kDotSize / 2.0f + static_cast<float>(i) * (kDotSize + kDotGap), 0.0f})
+                                            .Image("dot_white")
+                                            .Clickless()
+                                            .image());
 
             ui::Node top = ui::Node(root, "TopBar")
                                .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})

@@ -21,6 +21,7 @@
 #include "events/SpecialEventManager.h"
 #include "events/SpecialEventType.h"
 #include "flow/GameController.h"
+#include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/level_challenge/UINotificationLevelChallenge.h"
@@ -232,6 +233,10 @@ void ShowPopupController::OnBackToMenu(StateBackToMenu state) {
         return;
     }
 
+    // The golden event is asked whether its visual will complete a stage;
+    // the sequence runs the same either way.
+    if (const EventGoldenManager* golden = engine::FindObjectOfType<EventGoldenManager>())
+        static_cast<void>(golden->CheckClaimGiftAffterVisual());
     listAction.push_back([] { UIWinScreen::visualFlyGold(showAction); });
     const int goldenState = state != StateBackToMenu::StartGame ? 1 : 0;
     listAction.push_back([goldenState] {

@@ -1,5 +1,7 @@
 #include "flow/StartPanel.h"
 
+#include "events/EventGoldenButtonGift.h"
+
 #include "flow/level_challenge/UIStartLevelChallenge.h"
 
 #include <optional>
@@ -71,6 +73,12 @@ std::uint8_t StartPanel::DifficultyOfLevel(int level) {
 
 void StartPanel::Active() {
     MenuTabPanel::Active();
+    // While the golden event's gift shows on the menu, the side buttons make
+    // room for it.
+    if (EventGoldenButtonGift::IsActiveVisualEventGoldenButtonGift())
+        for (std::size_t i = 0; i < _listRectBtnLR.size() && i < listAnchordRectBtnLR.size(); ++i)
+            if (engine::RectTransform* side = _listRectBtnLR[i].get())
+                side->set_anchoredPosition(listAnchordRectBtnLR[i] + glm::vec2(0.0f, _upRectButtonLeftRight));
     SetDailyChallengeButton();
     SetPVPChallengeButton();
     // The home page keeps the banner at the bottom of the screen.

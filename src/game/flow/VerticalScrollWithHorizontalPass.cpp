@@ -12,6 +12,16 @@ bool MostlyAlong(const engine::PointerEventData& e) { return std::fabs(e.delta.x
 
 void VerticalScrollWithHorizontalPass::Awake() {
     engine::ScrollRect::Awake();
+    FindParentSwipe();
+}
+
+void VerticalScrollWithHorizontalPass::Start() {
+    // A list built into its page before the page row got its pager finds
+    // the pager now.
+    if (!parentSwipe_) FindParentSwipe();
+}
+
+void VerticalScrollWithHorizontalPass::FindParentSwipe() {
     engine::Transform* parent = transform()->parent();
     parentSwipe_ = parent ? parent->gameObject()->GetComponentInParent<SwipePanel>() : nullptr;
 }

@@ -25,8 +25,10 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
+    void FindParentSwipe();
     void PassBegin(engine::PointerEventData& eventData);
 
     // The pager among the list's parents, which receives the sideways drags.

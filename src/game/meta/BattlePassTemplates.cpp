@@ -30,6 +30,7 @@
 #include "meta/VisualUIBattlePassDefault.h"
 #include "meta/VisualUIBattlePassHalloween.h"
 #include "meta/VisualUIBattlePassNoel.h"
+#include "ui/KeySpriteChange.h"
 #include "ui/ListResUI.h"
 #include "ui/UIImage.h"
 
@@ -48,6 +49,9 @@ constexpr float kGiftSize = 190.0f;
 constexpr float kClaimHeight = 56.0f;
 constexpr int kFont = 44;
 constexpr int kSmallFont = 32;
+// The key's look in a Halloween and a Christmas season.
+constexpr const char* kKeyHalloween = "icon_key_halloween";
+constexpr const char* kKeyNoel = "icon_key_noel";
 // The pass's picture between the title and the line under it on its
 // 900 x 1100 popups.
 constexpr float kPassArtSize = 240.0f;
@@ -291,6 +295,19 @@ VisualBattlePassGift* GiftPicture(ui::Node& parent, const std::string& name, glm
     return picture;
 }
 
+void SeasonalKey(ui::Node& key) {
+    engine::GameObject* go = key.go();
+    // The swap runs when the icon is enabled, so the sprites are set while
+    // it is off.
+    const bool shown = go->activeSelf();
+    go->SetActive(false);
+    auto* change = go->AddComponent<KeySpriteChange>();
+    change->imgKey = key.image();
+    change->halloweenSprite = engine::Sprite(kKeyHalloween);
+    change->noelSprite = engine::Sprite(kKeyNoel);
+    go->SetActive(shown);
+}
+
 VisualBattlePassWin* BuildWinBar(ui::Node& parent) {
     ui::Node node = ui::Node(parent, "VisualBattlePassWin").Rect({0.5f, 0.88f}, {900.0f, 200.0f}).Image(
         "bar_battle_pass_win", {0.15f, 0.2f, 0.45f, 0.9f});
@@ -299,6 +316,7 @@ VisualBattlePassWin* BuildWinBar(ui::Node& parent) {
     bar->objVfx->SetActive(true);
     bar->objVfx->transform()->SetSiblingIndex(0);
     ui::Node key = ui::Node(node, "TargetKey").Rect({0.0f, 0.5f}, {120.0f, 120.0f}, {80.0f, 0.0f}).Image("icon_key");
+    SeasonalKey(key);
     bar->targetKey = key.rect();
     bar->txtLevelProgress = ui::Node(key, "TxtLevelProgress").Stretch().Text("1", kFont).text();
     bar->imgFillProgress = FillBar(node, "ImgFillProgress", {0.5f, 0.5f}, {520.0f, 50.0f}, {-30.0f, 10.0f});
@@ -314,6 +332,7 @@ VisualBattlePassWin* BuildWinBar(ui::Node& parent) {
                                         ui::Node k = ui::Node(holder, "KeyBattlePassWin").Rect({0.5f, 0.5f}, {70.0f, 70.0f}).Image("icon_key");
                                         k.image()->set_raycastTarget(false);
                                         k.go()->SetActive(false);
+                                        SeasonalKey(k);
                                         return k.go();
                                     }};
     node.go()->SetActive(false);
@@ -329,7 +348,9 @@ VisualClaimKeyBattlePass* BuildKeyOverlay(ui::Node& parent) {
                                             key->rectTransform = k.rect();
                                             key->canvasGroup = k.go()->AddComponent<engine::CanvasGroup>();
                                             key->canvasGroup->blocksRaycasts = false;
-                                            ui::Node(k, "Icon").Rect({0.0f, 0.5f}, {60.0f, 60.0f}, {30.0f, 0.0f}).Image("icon_key");
+                                            ui::Node icon =
+                                                ui::Node(k, "Icon").Rect({0.0f, 0.5f}, {60.0f, 60.0f}, {30.0f, 0.0f}).Image("icon_key");
+                                            SeasonalKey(icon);
                                             key->txtValue = ui::Node(k, "TxtValue").Rect({1.0f, 0.5f}, {100.0f, 70.0f}, {-50.0f, 0.0f})
                                                                 .Text("+5", kFont).text();
                                             return k.go();

@@ -22,5 +22,8 @@ VisualBattlePassGift* GiftPicture(engine::ui::Node& parent, const std::string& n
 VisualBattlePassWin* BuildWinBar(engine::ui::Node& parent);
 // The in-level overlay of the "+5" pop-ups.
 VisualClaimKeyBattlePass* BuildKeyOverlay(engine::ui::Node& parent);
+// Dresses a key icon in the key of the season its pass belongs to, each time
+// the icon shows.
+void SeasonalKey(engine::ui::Node& key);
 
 } // namespace battle_pass_templates

@@ -12,6 +12,7 @@
 #include "flow/menu_widgets/MenuButtonChannels.h"
 #include "ui/UIExtention.h"
 #include "ui/ButtonLook.h"
+#include "meta/BattlePassTemplates.h"
 
 namespace ui = engine::ui;
 
@@ -140,7 +141,8 @@ engine::Prefab UIBattlePassLoseKeys::Template() {
         popup->txtTitle2 = ui::Node(body, "TxtTitle2").Rect({0.5f, 1.0f}, {800.0f, 140.0f}, {0.0f, -100.0f}).Text("", 52).text();
         popup->closeButton =
             ui::Node(body, "BtnClose").Rect({1.0f, 1.0f}, {110.0f, 110.0f}, {-70.0f, -70.0f}).Image("btn_close").Button().button();
-        ui::Node(body, "KeyIcon").Rect({0.5f, 0.65f}, {200.0f, 200.0f}).Image("icon_key");
+        ui::Node keyIcon = ui::Node(body, "KeyIcon").Rect({0.5f, 0.65f}, {200.0f, 200.0f}).Image("icon_key");
+        battle_pass_templates::SeasonalKey(keyIcon);
         popup->txtKeyValue = ui::Node(body, "TxtKeyValue").Rect({0.5f, 0.48f}, {300.0f, 100.0f}).Text("0", 56).text();
         // The revive offers, centred side by side whichever are shown.
         ui::Node strip = ui::Node(body, "Offers").Rect({0.5f, 0.0f}, {900.0f, 200.0f}, {0.0f, 180.0f});

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "flow/VerticalScrollWithHorizontalPass.h"
 #include "flow/GameManager.h"
 #include "online/DataUser.h"
 #include "online/RankingGlobalPanel.h"
@@ -220,7 +221,8 @@ UIRanking* UIRanking::Build(ui::Node& page) {
     ui::Node view = ui::Node(panelNode, "List").Stretch({0, 0, static_cast<int>(podiumHeight), below}).Image("", kClear);
     view.With<engine::RectMask2D>();
     ui::Node content = ui::Node(view, "Content").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 0.0f});
-    auto* scroll = view.go()->AddComponent<engine::ScrollRect>();
+    // On the menu's ranking page a sideways drag on the list turns the pages.
+    auto* scroll = view.go()->AddComponent<VerticalScrollWithHorizontalPass>();
     scroll->content = content.rect();
     scroll->horizontal = false;
     auto* pool = ui::Node(panelNode, "ListPool").go()->AddComponent<ScrollPool>();

@@ -19,7 +19,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/GameLook.h"
+#include "ui/ResGeneralUI.h"
 #include "ui/ResUIImp.h"
+#include "board/ResPinRopeUI.h"
+#include "board/VisualResHeart.h"
 #include "sdk/FormatText.h"
 #include "sdk/StateCapText.h"
 #include "ui/UIExtention.h"
@@ -362,6 +365,8 @@ constexpr float kRowWidth = 220.0f;
 constexpr float kRowHeight = 72.0f;
 constexpr float kRowIcon = 60.0f;
 constexpr float kPlusSize = 36.0f;
+// The heart's background reaches this far past its icon.
+constexpr float kHeartBgRoom = 8.0f;
 // The arrow's side, and how far the content sits from it on each side.
 constexpr float kArrowSize = 36.0f;
 constexpr float kArrowGap = 16.0f;
@@ -393,8 +398,33 @@ engine::Prefab RowTemplate() {
                                     .Rect({1.0f, 0.5f}, {kPlusSize, kPlusSize}, {-kPlusSize * 0.5f, 0.0f})
                                     .Image("icon_plus")
                                     .Clickless();
+                // A skin shows its icon alone; an unlimited-heart line the
+                // heart's own pictures.
+                ui::Node skin = ui::Node(row, "VisualSkin").Rect({0.5f, 0.5f}, {kRowWidth - kPlusSize, kRowHeight});
+                auto* skinView = skin.go()->AddComponent<ResPinRopeUI>();
+                skinView->icon =
+                    ui::Node(skin, "Icon").Rect({0.5f, 0.5f}, {kRowIcon, kRowIcon}).Image("icon_rope").Clickless().image();
+                ui::Node heart = ui::Node(row, "VisualHeart").Rect({0.5f, 0.5f}, {kRowWidth - kPlusSize, kRowHeight});
+                auto* heartView = heart.go()->AddComponent<ResGeneralUI>();
+                auto* heartLook = heart.go()->AddComponent<VisualResHeart>();
+                heartLook->bg = ui::Node(heart, "Bg")
+                                    .Rect({0.5f, 0.5f}, {kRowIcon + kHeartBgRoom, kRowIcon + kHeartBgRoom})
+                                    .Image("bg_heart_bar")
+                                    .Clickless()
+                                    .image();
+                heartLook->icon = ui::Node(heart, "Icon")
+                                      .Rect({0.5f, 0.5f}, {kRowIcon, kRowIcon})
+                                      .Image("icon_heart_unlimited")
+                                      .Clickless()
+                                      .image();
+                heartView->visual = heartLook;
+                // They show when a line of their kind comes.
+                skin.go()->SetActive(false);
+                heart.go()->SetActive(false);
                 auto* line = row.go()->AddComponent<TooltipResUI>();
                 line->visual = view;
+                using zentrik::sdk::RES_type;
+                line->kindViews = {{{}, skinView}, {{RES_type::Heart, RES_type::UnlimitedHeart}, heartView}};
                 line->plusSymbols = plus.rect();
                 return row.go();
             }};

@@ -96,7 +96,7 @@ TEST_F(PagerPartsTest, DotsLightTheCurrentPage) {
             on.push_back(dot->color() == dots->activeColor);
         return on;
     };
-    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false})) << "the dots start on the first page";
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false})) << "the dots start on the page the pager rests on";
     pager->GoToPanel(2, true);
     EXPECT_EQ(lit(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(dots->dots[0]->color(), dots->inactiveColor);

@@ -17,7 +17,10 @@
 #include "engine/ui/UiTestDriver.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/game/ui/UiGameFixture.h"
+#include "board/ResPinRopeUI.h"
+#include "board/VisualResHeart.h"
 #include "ui/PoolTooltipResUI.h"
+#include "ui/ResGeneralUI.h"
 #include "ui/ResUIImp.h"
 #include "ui/TooltipResUI.h"
 #include "ui/UIManager.h"
@@ -409,6 +412,49 @@ TEST_F(GameTooltipTest, ClosedOrDestroyedBeforeItPopsInStaysSilent) {
     other->ShowTooltip(nullptr, nullptr, TooltipDirection::Auto, Lines(1));
     EXPECT_FALSE(other->isShow);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+// A row with a skin view, a heart view and the general view: each line goes
+// to the first view that takes it, and a reused row hides the view of its
+// line before.
+TEST_F(GameTooltipTest, ARowShowsEachLineInTheFirstViewThatTakesIt) {
+    auto row = engine::ui::Node(canvas, "Row").Rect({0.5f, 0.5f}, {100.0f, 40.0f});
+    auto* skin = engine::ui::Node(row, "VisualSkin").Stretch().go()->AddComponent<ResPinRopeUI>();
+    skin->icon = engine::ui::Node(skin->gameObject(), "Icon").Stretch().Image("x").image();
+    auto heartNode = engine::ui::Node(row, "VisualHeart").Stretch();
+    auto* heart = heartNode.go()->AddComponent<ResGeneralUI>();
+    auto* heartLook = heartNode.go()->AddComponent<VisualResHeart>();
+    heartLook->icon = engine::ui::Node(heartNode, "Icon").Stretch().Image("icon_heart_unlimited").image();
+    heart->visual = heartLook;
+    auto* general = engine::ui::Node(row, "Visual").Stretch().go()->AddComponent<ResUIImp>();
+    general->textValue = engine::ui::Node(general->gameObject(), "Amount").Stretch().Text("", 20).text();
+    auto* r = row.go()->AddComponent<TooltipResUI>();
+    r->visual = general;
+    r->kindViews = {{{}, skin}, {{RES_type::Heart, RES_type::UnlimitedHeart}, heart}};
+
+    struct Case {
+        DataResource line;
+        ResUIBase* view;
+    };
+    const Case cases[] = {
+        {{RES_type::ROPE_3, 1}, skin},
+        {{RES_type::PIN_49, 1}, skin},
+        {{RES_type::UnlimitedHeart, 900000}, heart},
+        // The heart view cannot draw a lives line; the general view writes it.
+        {{RES_type::Heart, 5400}, general},
+        {{RES_type::GOLD, 40}, general},
+        // The generic skin kinds are no numbered skin.
+        {{RES_type::ROPE, 1}, general},
+    };
+    for (const Case& c : cases) {
+        r->Init(&c.line, false);
+        EXPECT_EQ(r->Shown(), c.view) << engine::EnumName(c.line.resType);
+        for (ResUIBase* view : {static_cast<ResUIBase*>(skin), static_cast<ResUIBase*>(heart),
+                                static_cast<ResUIBase*>(general)})
+            EXPECT_EQ(view->gameObject()->activeSelf(), view == c.view) << engine::EnumName(c.line.resType);
+    }
+    EXPECT_EQ(general->textValue->text(), "x1") << "the last line drawn";
+    EXPECT_EQ(heartLook->icon->sprite().name, "icon_heart_unlimited") << "the heart keeps its own picture";
 }
 
 } // namespace

@@ -1,14 +1,22 @@
 #include "flow/level_screens/UILoseScreen.h"
 
+#include "board/building/DB_ThemeLevelSO.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "ui/ButtonLook.h"
+#include "ui/ChangeThemeUI.h"
 #include "ui/GameLook.h"
 
 namespace ui = engine::ui;
 
 namespace {
+
+// The difficulty's badge, this far under the middle of the title ribbon.
+constexpr float kThemeTitleWidth = 360.0f;
+constexpr float kThemeTitleHeight = 100.0f;
+constexpr float kThemeTitleBelow = 160.0f;
+constexpr int kThemeTitleFont = 40;
 
 // A button of the lose screen: its icon and its label from the string table.
 ui::Node LoseScreenButton(ui::Node& parent, const char* name, const char* key, const char* label, float y,
@@ -38,11 +46,29 @@ engine::Prefab UILoseScreen::Template() {
                               ui::Node root(parent, "UILoseScreen");
                               root.Stretch().Image("bg_lose", {0.2f, 0.1f, 0.15f, 1.0f});
                               auto* screen = root.go()->AddComponent<UILoseScreen>();
+                              // The title's ribbon wears the background of the level's
+                              // difficulty; its title picture and level name sit under it.
+                              ui::Node plate = ui::Node(root, "TitlePlate")
+                                                   .Rect({0.5f, 1.0f}, {1000.0f, 220.0f}, {0.0f, -400.0f})
+                                                   .Image()
+                                                   .Clickless();
                               ui::Node(root, "Title")
                                   .Rect({0.5f, 1.0f}, {1000.0f, 200.0f}, {0.0f, -400.0f})
                                   .Text("LEVEL FAILED", 96)
                                   .text()
                                   ->set_raycastTarget(false);
+                              ui::Node badge = ui::Node(root, "ThemeTitle")
+                                                   .Rect({0.5f, 1.0f}, {kThemeTitleWidth, kThemeTitleHeight},
+                                                         {0.0f, -400.0f - kThemeTitleBelow})
+                                                   .Image()
+                                                   .Clickless();
+                              ui::Node badgeText =
+                                  ui::Node(badge, "TxtDesLevel").Stretch().Text("", kThemeTitleFont).Clickless();
+                              auto* theme = root.go()->AddComponent<Vornic::ChangeThemeUI>();
+                              theme->DB_ThemeLevelSO = &Vornic::DB_ThemeLevelSO::Shared();
+                              theme->txtDesLevel = badgeText.text();
+                              theme->imgBG = {plate.image()};
+                              theme->imgTitle = {badge.image()};
                               screen->retyButton = LoseScreenButton(root, "BtnRetry", "retry", "Retry", 560.0f, "btn_green", "icon_replay").button();
                               screen->continueButton =
                                   LoseScreenButton(root, "BtnContinue", "_continue", "Continue", 340.0f, "btn_blue",

@@ -11,6 +11,7 @@
 #include "flow/level_screens/StakeStrip.h"
 #include "ui/UIExtention.h"
 #include "ui/ButtonLook.h"
+#include "meta/BattlePassTemplates.h"
 
 namespace ui = engine::ui;
 
@@ -109,7 +110,8 @@ engine::Prefab UIWarningOnExitsLevel::Template() {
             VisualGiftLevelChallenge::Build(gift.go()->transform(), {260.0f, 260.0f}, {0.0f, 50.0f});
         ui::Node(gift, "GiftLabel").Rect({0.5f, 0.15f}, {800.0f, 100.0f}).Text("The challenge's gift is lost", 40);
         ui::Node keys = ui::Node::Of(popup->holders[1]->gameObject());
-        ui::Node(keys, "KeyIcon").Rect({0.5f, 0.6f}, {200.0f, 200.0f}).Image("icon_key");
+        ui::Node keyIcon = ui::Node(keys, "KeyIcon").Rect({0.5f, 0.6f}, {200.0f, 200.0f}).Image("icon_key");
+        battle_pass_templates::SeasonalKey(keyIcon);
         popup->txtKeyValue = ui::Node(keys, "KeyValue").Rect({0.5f, 0.15f}, {300.0f, 100.0f}).Text("0", 56).text();
         ui::Node confirm =
             ui::Node(body, "BtnConfirm").Rect({0.5f, 0.0f}, {420.0f, 150.0f}, {0.0f, 140.0f}).Image("btn_red").Button();

@@ -35,6 +35,8 @@
 #include "ui/UIManager.h"
 #include "ui/ButtonLook.h"
 #include "ui/BlinkFX.h"
+#include "ui/ChangeThemeUI.h"
+#include "board/building/DB_ThemeLevelSO.h"
 #include "ui/DOTextRun.h"
 #include "ui/EffectLooks.h"
 
@@ -70,6 +72,11 @@ constexpr float kGoldCountDelay = 0.3f;
 constexpr float kGoldPopScale = 1.2f;
 // The stars that twinkle over the trophy.
 constexpr int kSparkles = 4;
+// The difficulty's badge, this far under the middle of the title ribbon.
+constexpr float kThemeTitleWidth = 360.0f;
+constexpr float kThemeTitleHeight = 100.0f;
+constexpr float kThemeTitleBelow = 150.0f;
+constexpr int kThemeTitleFont = 40;
 constexpr float kSparkleSize = 64.0f;
 constexpr float kSparkleSeconds = 1.2f;
 
@@ -337,10 +344,10 @@ engine::Prefab UIWinScreen::Template() {
                               screen->isCache = false;
 
                               // The title stands on a ribbon of its own, not on the faded board.
-                              ui::Node(root, "TitlePlate")
-                                  .Rect({0.5f, 0.75f}, {960.0f, 220.0f})
-                                  .Image("banner_win")
-                                  .Clickless();
+                              ui::Node plate = ui::Node(root, "TitlePlate")
+                                                   .Rect({0.5f, 0.75f}, {960.0f, 220.0f})
+                                                   .Image("banner_win")
+                                                   .Clickless();
                               // The trophy behind the title, and the title's lettering.
                               ui::Node trophy = ui::Node(root, "SkeletonWin").Rect({0.5f, 0.75f}, {1100.0f, 420.0f});
                               auto* trophySkeleton = trophy.go()->AddComponent<engine::SkeletonGraphic>();
@@ -423,6 +430,22 @@ engine::Prefab UIWinScreen::Template() {
                                   ui::Node(bar, "Arrow").Rect({0.5f, 0.5f}, {36.0f, 90.0f}, {0.0f, 40.0f}).Image("bar_arrow").rect();
 
                               screen->visualBattlePassWin = battle_pass_templates::BuildWinBar(root);
+
+                              // The level's difficulty dresses the screen: the ribbon in
+                              // its background, and under it its title picture and level
+                              // name (a normal level has no title picture).
+                              ui::Node badge = ui::Node(root, "ThemeTitle")
+                                                   .Rect({0.5f, 0.75f}, {kThemeTitleWidth, kThemeTitleHeight},
+                                                         {0.0f, -kThemeTitleBelow})
+                                                   .Image()
+                                                   .Clickless();
+                              ui::Node badgeText =
+                                  ui::Node(badge, "TxtDesLevel").Stretch().Text("", kThemeTitleFont).Clickless();
+                              auto* theme = root.go()->AddComponent<Vornic::ChangeThemeUI>();
+                              theme->DB_ThemeLevelSO = &Vornic::DB_ThemeLevelSO::Shared();
+                              theme->txtDesLevel = badgeText.text();
+                              theme->imgBG = {plate.image()};
+                              theme->imgTitle = {badge.image()};
 
                               ui::Node group =
                                   ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kWinButtonHeight});

@@ -25,9 +25,10 @@ TABLE = os.path.join(DATA, "DB_SpriteResourceSO.json")
 NAMES = os.path.join(ROOT, "tools", "art", "sprite_names.txt")
 LOOK = os.path.join(ROOT, "src", "game", "ui", "GameLook.h")
 
-# The ranking page's backdrop and tab icon, and the avatar frames.
+# The ranking page's backdrop and tab icon, the avatar frames, and the battle
+# pass's seasonal keys.
 KEEP_BY_HAND = {"bg_menu_rank", "icon_tab_Rank", "frame_avatar_0", "frame_avatar_1", "frame_avatar_2",
-                "frame_avatar_3"}
+                "frame_avatar_3", "icon_key_halloween", "icon_key_noel"}
 
 
 def read_palette():

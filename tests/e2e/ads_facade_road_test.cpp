@@ -52,14 +52,17 @@ TEST_F(AdsFacadeRoadTest, AFreshDeviceCountsSessionsDaysAndDailyAds) {
     AdsHelper* facade = AdsHelper::Instance.get();
     ASSERT_NE(facade, nullptr);
     EXPECT_EQ(facade->gameObject()->scene(), engine_.sceneManager().PersistentScene());
-    EXPECT_EQ(Registry(), (std::vector<int>{0, 1, 10, 8, 9}));
+    EXPECT_EQ(Registry(), (std::vector<int>{0, 1, 10, 3, 60, 8, 9, 12}));
     ASSERT_TRUE(facade->bgFullGift && facade->obWaitAd) << "the ad backdrop and wait overlay are in the scene";
     EXPECT_FALSE(facade->bgFullGift->activeSelf());
     EXPECT_GE(facade->bgFullGift->transform()->childCount(), 1);
     EXPECT_TRUE(facade->isinitCall);
     EXPECT_FALSE(facade->isInitSuc) << "the splash is shorter than the networks' 7 s";
     const float startedAt = engine::Time::time();
-    for (const auto& [id, adapter] : facade->listAds) EXPECT_TRUE(adapter->isEnable) << id;
+    // The networks without a live integration (ironSource, MAX's own, TopOn)
+    // are never enabled.
+    for (const auto& [id, adapter] : facade->listAds)
+        EXPECT_EQ(adapter->isEnable, id != 3 && id != 60 && id != 12) << id;
     EXPECT_EQ(engine::FindObjectsOfType<zentrik::sdk::AdsProcessCB>(true).size(), 1u) << "one callback queue";
     EXPECT_EQ(zentrik::sdk::AdsHelper::Instance.get(), facade) << "the game's ad requests go to it";
     // A first launch's record went to the preferences as it was applied.

@@ -5,6 +5,7 @@
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
+#include "ad_networks/AdsInactive.h"
 #include "ads/AdsHelper.h"
 #include "ads/AdsHelperWrapper.h"
 #include "ads/GameAdsHelperBridge.h"
@@ -25,6 +26,8 @@ void ResetAdsStatics() {
     AdsAFbMy::FbPerPost = 5.0f;
     AdsAdmobMy::ResetStatics();
     AdsAdmobMyLow::ResetStatics();
+    AdsMaxMy::ResetStatics();
+    AdsIron::isCallInit = false;
     platform::ads::SimulatedAdNetwork::Default().Reset();
     WrapperBtOtherGame::timeShoPromogame = 0;
     WrapperBtOtherGame::gameProCurr.reset();

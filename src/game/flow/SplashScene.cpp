@@ -18,6 +18,7 @@
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
+#include "ad_networks/AdsInactive.h"
 #include "ad_networks/AdsMyTarget.h"
 #include "ad_networks/AdsMyYandex.h"
 #include "ad_networks/SimulatedAdScreen.h"
@@ -302,9 +303,23 @@ zentrik::sdk::AdsHelper* SplashScene::BuildAds(engine::Transform* parent) {
         engine::GameObject::Create("AdsMyTarget", adsObject->transform())->AddComponent<AdsMyTarget>(), 8, "", "", "");
     auto* yandex = adapter(
         engine::GameObject::Create("AdsMyYandex", adsObject->transform())->AddComponent<AdsMyYandex>(), 9, "", "", "");
-    // The AdMob slot switches the AdMob entry on; the entry holds the
-    // in-house AdMob adapter.
-    facade->adsAdmob = admob;
+    // The networks without a live integration: they load and show nothing.
+    auto* inactiveAdmob =
+        engine::GameObject::Create("AdsAdmob", adsObject->transform())->AddComponent<AdsAdmob>();
+    inactiveAdmob->advhelper = facade;
+    auto* iron = adapter(engine::GameObject::Create("AdsIron", adsObject->transform())->AddComponent<AdsIron>(), 3,
+                         "", "", "");
+    auto* maxMy = adapter(engine::GameObject::Create("AdsMaxMy", adsObject->transform())->AddComponent<AdsMaxMy>(),
+                          60, "", "", "");
+    auto* topon = adapter(
+        engine::GameObject::Create("AdsToponMe", adsObject->transform())->AddComponent<AdsToponMe>(), 12, "", "", "");
+    // The AdMob slot holds the plain AdMob adapter, registered under no id:
+    // it switches the AdMob entry on, whose adapter is the in-house one, and
+    // is the banner list's last resort.
+    facade->adsAdmob = inactiveAdmob;
+    facade->adsIron = iron;
+    facade->adsApplovinMaxMy = maxMy;
+    facade->adsToponMe = topon;
     facade->adsAdmobMy = admob;
     facade->adsFb = meta;
     facade->adsAdmobMyLower = low;

@@ -93,7 +93,8 @@ public:
     // attribution component and the ad facade.
     static Splash Build();
     // The ad facade with the AdMob (0), Meta (1), low-floor AdMob (10),
-    // myTarget (8) and Yandex (9) adapters, its
+    // myTarget (8) and Yandex (9) adapters, the inactive ironSource (3), MAX
+    // (60) and TopOn (12) adapters and the plain AdMob one in its AdMob slot, its
     // ad backdrop and wait overlay, and the phone's screen of the network's
     // full-screen ads, under parent.
     static zentrik::sdk::AdsHelper* BuildAds(engine::Transform* parent);

@@ -52,7 +52,6 @@ protected:
         engine::GameObject::Create("AdsProcessCB")->AddComponent<zentrik::sdk::AdsProcessCB>();
         // The AdMob adapters reach the plugin through its bridges.
         SplashScene::BuildPluginBridges(nullptr);
-        engine::GameObject::Create("AdsAdmobMyLowBridge")->AddComponent<zentrik::sdk::AdsAdmobMyLowBridge>();
         engine::GameObject::Create("Attribution")->AddComponent<zentrik::sdk::AppsFlyerHelperScript>();
         AdsHelper* facade = SplashScene::BuildAds(nullptr);
         engine_.EndBuild();
@@ -75,7 +74,14 @@ protected:
 
 TEST_F(FacadeTest, RegistryAndIdLookup) {
     AdsHelper* facade = Scene();
-    EXPECT_EQ(Registry(*facade), (Ids{0, 1, 10, 8, 9}));
+    EXPECT_EQ(Registry(*facade), (Ids{0, 1, 10, 3, 60, 8, 9, 12}));
+    // The networks without a live integration stand in their slots, never
+    // enabled, so their ids find nothing; the AdMob slot's plain adapter is
+    // registered under no id.
+    for (int id : {3, 60, 12}) EXPECT_EQ(facade->getAdsFromId(id), nullptr) << id;
+    EXPECT_FALSE(facade->adsIron->isEnable);
+    EXPECT_EQ(facade->adsAdmob->getname(), "adsmob");
+    EXPECT_EQ(facade->adsApplovinMaxMy->getFullNetName(), "max");
     EXPECT_EQ(facade->getAdsFromId(24), facade->adsAdmobMy.get());
     EXPECT_EQ(facade->getAdsFromId(71), facade->adsFb.get());
     EXPECT_EQ(facade->getAdsFromId(10), facade->adsAdmobMyLower.get());

@@ -406,7 +406,7 @@ TEST_F(MediationTest, MyTargetAndYandexServeTheirFloorSteps) {
     AdsHelper* facade = Scene();
     std::vector<int> registry;
     for (const auto& [id, adapter] : facade->listAds) registry.push_back(id);
-    EXPECT_EQ(registry, (std::vector<int>{0, 1, 10, 8, 9}));
+    EXPECT_EQ(registry, (std::vector<int>{0, 1, 10, 3, 60, 8, 9, 12}));
     auto* myTarget = dynamic_cast<zentrik::sdk::AdsMyTarget*>(facade->adsMyTarget.get());
     auto* yandex = dynamic_cast<zentrik::sdk::AdsMyYandex*>(facade->adsMyYandex.get());
     ASSERT_TRUE(myTarget && yandex);

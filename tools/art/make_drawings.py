@@ -1186,7 +1186,16 @@ def league_pictures():
         pictures["xcup_chest_Idle_open_%d" % frame] = (lambda f: lambda: xcup_chest("idle_open", f))(frame)
     for frame in range(4):
         pictures["xcup_chest_Open_%d" % frame] = (lambda f: lambda: xcup_chest("open", f))(frame)
-    return pictures
+    return {name: half_size(draw) for name, draw in pictures.items()}
+
+
+def half_size(draw):
+    """The drawing made at half its size in the atlas: the animation frames
+    are many, and the atlas makes them larger where they are drawn larger."""
+    def made():
+        picture, (w, h), border, colour = draw()
+        return picture, (w // 2, h // 2), border, colour
+    return made
 
 
 PVP_FIGURES = {"pvp_figure_win": pvp_figure_win, "pvp_figure_waiting": pvp_figure_waiting,
@@ -1204,7 +1213,7 @@ def pvp_pictures():
     for frame in range(4):
         pictures["pvp_arena_Safe_arena_%d" % frame] = (lambda f: lambda: pvp_arena("arena", f))(frame)
     pictures["pvp_arena_Safe_arena_after"] = lambda: pvp_arena("after")
-    return pictures
+    return {name: half_size(draw) for name, draw in pictures.items()}
 
 
 # Pictures drawn for one sprite name each.

@@ -46,6 +46,9 @@ void ShowOrderPart(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
+// A tier's picture of that kind ("plate", "cup" or "emblem").
+std::string TierPicture(const char* kind, const std::string& stem) { return std::string("league_") + kind + "_" + stem; }
+
 } // namespace
 
 void RankingOrderPanel::Start() {
@@ -154,7 +157,7 @@ RankingOrderPanel* RankingOrderPanel::Build(engine::Transform* parent) {
                            .Image("", league_look::Colour(GameLook::kPanelLight));
         GroupOrderRank group;
         group.objActive = ui::Node(row, "ObjActive").Stretch().Image("", league_look::Colour(GameLook::kAccent, 0.35f)).Clickless().Active(false).go();
-        ui::Node(row, "ImgCup").Rect({0.0f, 0.5f}, {kOrderRowIconSize, kOrderRowIconSize}, {60.0f, 0.0f}).Image("league_cup_" + stem).Clickless();
+        ui::Node(row, "ImgCup").Rect({0.0f, 0.5f}, {kOrderRowIconSize, kOrderRowIconSize}, {60.0f, 0.0f}).Image(TierPicture("cup", stem)).Clickless();
         group.txtDeactive = ui::Node(row, "TxtDeactive")
                                 .Rect({0.0f, 0.5f}, {300.0f, 80.0f}, {270.0f, 0.0f})
                                 .Text(kOrderTierNames[i], kOrderRowFont, engine::TextAnchor::MiddleLeft, league_look::Colour(GameLook::kButtonGrey))
@@ -172,9 +175,9 @@ RankingOrderPanel* RankingOrderPanel::Build(engine::Transform* parent) {
         ui::Node gift = ui::Node(row, "ObjGift").Rect({1.0f, 0.5f}, {kOrderRowIconSize, kOrderRowIconSize}, {-70.0f, 0.0f});
         group.objGift = gift.go();
         group.btnClaimGift = ui::Node(gift, "BtnClaimGift").Stretch().Image("icon_gift").Button().button();
-        group.spBgTitle = engine::Sprite{"league_plate_" + stem};
-        group.spBgCup = engine::Sprite{"league_cup_" + stem};
-        group.spTextTitle = engine::Sprite{"league_emblem_" + stem};
+        group.spBgTitle = engine::Sprite{TierPicture("plate", stem)};
+        group.spBgCup = engine::Sprite{TierPicture("cup", stem)};
+        group.spTextTitle = engine::Sprite{TierPicture("emblem", stem)};
         panel->groupRank.push_back(std::move(group));
     }
 

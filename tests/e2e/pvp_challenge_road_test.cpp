@@ -6,6 +6,8 @@
 // after it shows the won result with its prize, and the main view then counts
 // one search less. A bot's offer accepted from the menu is decided at once; a
 // time-out offers the mode's revive, and giving up shows the lost level.
+// The views' figures loop "Idle" and the matching popup plays its arena
+// animation, each drawn frame by frame on the game's clock.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "board/building/CameraManager.h"
 #include "core/ConfigManager.h"
@@ -22,6 +25,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Ref.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/UiTestDriver.h"
 #include "flow/GameManager.h"
@@ -102,6 +106,68 @@ protected:
         return renderer.PixelAt(x, y);
     }
 
+    // The pictures of the frame as drawn now whose names begin with stem.
+    std::vector<std::string> DrawnPictures(const std::string& stem) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::SdlRenderer renderer;
+        renderer.Render(engine_.sceneManager());
+        std::vector<std::string> names;
+        const engine::DrawList& list = renderer.drawList();
+        for (const engine::DrawCommand& command : list.commands())
+            if (command.shape == engine::DrawShape::Picture && list.picture(command.first).name.starts_with(stem))
+                names.push_back(list.picture(command.first).name);
+        return names;
+    }
+
+    // A figure loops "Idle" and its drawing moves on to its next frame.
+    void ExpectIdleLoop(const engine::Ref<engine::SkeletonGraphic>& figure, const std::string& skeleton) {
+        ASSERT_TRUE(figure);
+        EXPECT_TRUE(figure->gameObject()->activeInHierarchy()) << skeleton;
+        const engine::AnimationState::EntryPtr idle = figure->AnimationState().GetCurrent(0);
+        ASSERT_TRUE(idle) << skeleton;
+        EXPECT_EQ(idle->AnimationName(), "Idle");
+        EXPECT_TRUE(idle->loop);
+        const std::vector<std::string> before = DrawnPictures(skeleton + "_Idle_");
+        ASSERT_EQ(before.size(), 1u) << skeleton << " is drawn by its frames";
+        // A third of a second later (a frame lasts a quarter of the 1.2 s
+        // pass) another frame shows.
+        engine_.RunFrames(20, kDt);
+        const std::vector<std::string> after = DrawnPictures(skeleton + "_Idle_");
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_NE(after.front(), before.front()) << skeleton << " moves on";
+    }
+
+    // The matching popup's arena animation: before (0.5 s), the arena (2 s,
+    // the two players' pucks closing in), after (0.5 s), then the level.
+    void ExpectArenaAnimation(const engine::Ref<UIPVPChallengeMatching>& matching) {
+        ASSERT_TRUE(matching);
+        ASSERT_TRUE(matching->_animator && matching->arena);
+        const auto state = [&matching] { return matching->_animator->GetCurrentAnimatorStateInfo().name; };
+        const auto drawn = [&matching] {
+            const engine::AnimationState::EntryPtr entry = matching->arena->AnimationState().GetCurrent(0);
+            return entry ? entry->AnimationName() : std::string();
+        };
+        EXPECT_EQ(state(), UIPVPChallengeMatching::kStateBefore);
+        EXPECT_EQ(drawn(), UIPVPChallengeMatching::kStateBefore);
+        int frames = 0;
+        ASSERT_TRUE(engine_.RunUntil([&] { ++frames; return state() == UIPVPChallengeMatching::kStateArena; }, 120, kDt));
+        EXPECT_NEAR(static_cast<float>(frames) * kDt, UIPVPChallengeMatching::kBeforeSeconds, 2.5f * kDt);
+        EXPECT_EQ(drawn(), UIPVPChallengeMatching::kStateArena);
+        // 1.2 s into the arena's 2 s: its third of four frames, the blue
+        // puck at (82, 76) of the 240 x 160 drawing, which fills the
+        // 420 x 280 box centred 190 above the bottom of the popup's body.
+        engine_.RunFrames(72, kDt);
+        EXPECT_EQ(DrawnPictures("pvp_arena"), std::vector<std::string>{"pvp_arena_Safe_arena_2"});
+        const SDL_Color puck = DrawnPixel("pvp_challenge_matching", 474, 1313);
+        EXPECT_GT(puck.b, puck.r + 60) << "the player's blue puck";
+        const SDL_Color floor = DrawnPixel("pvp_challenge_matching", 470, 1250);
+        EXPECT_GT(floor.g, floor.r + 50) << "the arena's green floor";
+        EXPECT_GT(floor.g, floor.b + 50) << "the arena's green floor";
+        ASSERT_TRUE(engine_.RunUntil([&] { return state() == UIPVPChallengeMatching::kStateAfter; }, 120, kDt));
+        EXPECT_EQ(DrawnPictures("pvp_arena"), std::vector<std::string>{"pvp_arena_Safe_arena_after"});
+        EXPECT_TRUE(matching->isShowing()) << "the level waits for the end of the animation";
+    }
+
     // The menu's settled home page, its start popups closed.
     StartPanel* Home() {
         MainScreenUI* menu = WaitForMenu();
@@ -132,6 +198,7 @@ TEST_F(PvPChallengeRoadTest, ASearchedChallengeIsWonAndItsResultShowsAfterAResta
     // The opponent's card is drawn over the view: its purple plate.
     const SDL_Color card = DrawnPixel("pvp_challenge_main", 840, 1020);
     EXPECT_GT(card.b, card.g + 30) << "the opponent's card";
+    ExpectIdleLoop(main->skeleton_Main, "pvp_figure_main");
 
     const int level = DataManager::LevelPVPChallenge();
     ASSERT_TRUE(engine::ui::Click(main->btn_Search->gameObject(), kDt));
@@ -142,6 +209,7 @@ TEST_F(PvPChallengeRoadTest, ASearchedChallengeIsWonAndItsResultShowsAfterAResta
     EXPECT_TRUE(main->playerMatchPVP->IsScrolling());
     ASSERT_TRUE(engine_.RunUntil([&] { return engine::FindObjectOfType<UIPVPChallengeMatching>() != nullptr; }, 900, kDt))
         << "the search settles and the matching popup opens";
+    ExpectArenaAnimation(engine::Ref<UIPVPChallengeMatching>(engine::FindObjectOfType<UIPVPChallengeMatching>()));
     std::shared_ptr<DataUser> bot = Mode::DataBot();
     ASSERT_TRUE(bot);
     const std::string botName = bot->name;
@@ -158,6 +226,8 @@ TEST_F(PvPChallengeRoadTest, ASearchedChallengeIsWonAndItsResultShowsAfterAResta
     ASSERT_TRUE(waiting) << "a won level opens the waiting view";
     EXPECT_TRUE(waiting->isShowWaiting);
     EXPECT_EQ(waiting->txt_TimeBot->text(), "Playing");
+    EXPECT_FALSE(waiting->sprite_IconWin->gameObject()->activeSelf());
+    ExpectIdleLoop(waiting->sprite_IconWaiting, "pvp_figure_waiting");
     EXPECT_FALSE(Mode::IsShowWin()) << "the result is pending";
     const std::int64_t due = Mode::TimePlayerWaitingChallenge();
     EXPECT_GE(due - engine::Clock::Now(), 19'000);
@@ -193,6 +263,8 @@ TEST_F(PvPChallengeRoadTest, ASearchedChallengeIsWonAndItsResultShowsAfterAResta
     const SDL_Color button = DrawnPixel("pvp_challenge_win", 740, 1400);
     EXPECT_GT(button.g, button.r + 30) << "the continue button";
     EXPECT_GT(button.g, button.b + 30) << "the continue button";
+    EXPECT_FALSE(win->sprite_IconWaiting->gameObject()->activeSelf());
+    ExpectIdleLoop(win->sprite_IconWin, "pvp_figure_win");
     ASSERT_TRUE(engine::ui::Click(win->btn_Continue->gameObject(), kDt));
     engine_.RunUntil([&] { return !win || !win->isShowing(); }, 300, kDt);
     EXPECT_TRUE(!win || !win->isShowing());
@@ -321,6 +393,7 @@ TEST_F(PvPChallengeRoadTest, ATimeOutOffersTheReviveAndGivingUpShowsTheLostLevel
     EXPECT_TRUE(lost->isGoMain);
     EXPECT_FALSE(lost->obj_PlayerTime->activeSelf());
     EXPECT_TRUE(lost->obj_TextLose->activeSelf());
+    ExpectIdleLoop(lost->skeleton_lose, "pvp_figure_lose");
     EXPECT_EQ(DataManager::ConsecutiveLoseStreakModePVPChallenge(), loseStreak + 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ratio_win_level_in_mode_pvp_challenge_mode", 90), ratio)
         << "giving up steps no ratio";

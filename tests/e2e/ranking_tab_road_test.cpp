@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/DataManager.h"
@@ -116,6 +118,22 @@ TEST_F(RankingTabRoadTest, WithoutAServerTheTabShowsAGeneratedTopAndTheSameRankE
     const int avatar = DataManager::GET_ID_ITEM_USING(ItemType::Avatar, 1);
     EXPECT_EQ(mine->imgAvatar->sprite().name, data->avatarContainer->GetItemObject(avatar, ItemType::Avatar)->icon.name);
     EXPECT_TRUE(master::SaveLoadUtil::Exists("file_data_rank_global.asety")) << "the generated list is kept";
+    // Each generated player shows the avatar it drew, not the first of the table.
+    RankingManager* manager = GameManager::Instance()->GetManagerComponent<RankingManager>();
+    ASSERT_NE(manager, nullptr);
+    const auto stored = manager->GetRankingGlobal();
+    ASSERT_TRUE(stored && stored->top_100.size() == 100u);
+    std::set<std::string> shown;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int drawn = stored->top_100[i]->Get<std::int32_t>("avatar_id");
+        EXPECT_EQ(panel->userRankTop[i]->imgAvatar->sprite().name,
+                  data->avatarContainer->GetItemObject(drawn, ItemType::Avatar)->icon.name);
+        shown.insert(panel->userRankTop[i]->imgAvatar->sprite().name);
+    }
+    for (const auto& row : panel->scroll->PooledItems())
+        if (auto* user = dynamic_cast<UIRankUser*>(row.get()); user && user->gameObject()->activeInHierarchy())
+            shown.insert(user->imgAvatar->sprite().name);
+    EXPECT_GT(shown.size(), 1u) << "the rows show the avatars drawn for them";
 
     // As the player sees it: the gold first place, the green row of the player.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -197,6 +215,7 @@ TEST_F(RankingTabRoadTest, TheServersListShowsAtTheNextOpeningWithThePlayerPlace
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->userRankTop[0]->txtName->text(), "Server 0");
     EXPECT_EQ(panel->userRankTop[0]->txtLevel->text(), "10");
+    EXPECT_EQ(panel->userRankTop[0]->imgAvatar->sprite().name, "avatar_2") << "the entry's avatar";
     // Level 7: after the forty listed players of levels 10 to 7, before level 6.
     EXPECT_EQ(RankOf(panel->myRank.get()), 41);
     EXPECT_EQ(panel->scroll->TotalCount, 98);

@@ -1050,6 +1050,173 @@ def trophy_picture():
     return svg(128, 128, trophy(P["Accent"]) + poly(star_points(64, 44, 16, 7), "#ffffff")), (128, 128), None, P["Accent"]
 
 
+# ---- the PvP challenge's figures ------------------------------------------
+# Each loops "Idle" in four frames ("<skeleton>_Idle_0" .. "_3").
+
+def sparkle(cx, cy, r):
+    return poly(star_points(cx, cy, r, r * 0.35, 4), "#ffffff")
+
+
+def pvp_figure_win(frame=None):
+    """The won challenge: a cup that bobs while a sparkle goes round it."""
+    lift = [0, -4, -6, -4][frame] if frame is not None else 0
+    body = '<g transform="translate(0 %d)">%s</g>' % (lift, trophy(P["Accent"]) + poly(star_points(64, 44, 14, 6), "#ffffff"))
+    spots = [(22, 24), (108, 30), (104, 104), (20, 96)]
+    if frame is not None:
+        body += sparkle(*spots[frame], 12)
+    return svg(128, 128, body), (128, 128), None, P["Accent"]
+
+
+def pvp_figure_waiting(frame=None):
+    """The opponent still plays: a clock whose hand goes round."""
+    angle = 90 * (frame or 0)
+    face = (circle(64, 68, 54, shade(P["ButtonBlue"], 0.6)) + circle(64, 64, 54, P["ButtonBlue"]) +
+            circle(64, 64, 42, "#ffffff"))
+    for i in range(4):
+        face += '<g transform="rotate(%d 64 64)">%s</g>' % (90 * i, rrect(61, 26, 6, 10, 2, P["TextDark"]))
+    face += '<g transform="rotate(%d 64 64)">%s</g>' % (angle, stroke("M64 64 V32", P["ButtonRed"], 7))
+    face += stroke("M64 64 H84", P["TextDark"], 7) + circle(64, 64, 6, P["TextDark"])
+    return svg(128, 128, face), (128, 128), None, P["ButtonBlue"]
+
+
+def pvp_figure_lose(frame=None):
+    """The lost challenge: a broken heart that rocks, a tear falling beside it."""
+    tilt = [-8, 0, 8, 0][frame] if frame is not None else 0
+    broken = heart() + stroke("M64 26 L54 50 L72 66 L58 92", "#ffffff", 8)
+    body = '<g transform="translate(10 10) scale(0.84) rotate(%d 64 64)">%s</g>' % (tilt, broken)
+    if frame is not None:
+        drop = 16 + 24 * frame
+        body += path("M112 %d C104 %d 104 %d 112 %d C120 %d 120 %d 112 %d Z" %
+                     (drop, drop + 12, drop + 18, drop + 18, drop + 18, drop + 12, drop), P["Ticket"])
+    return svg(128, 128, body), (128, 128), None, P["Heart"]
+
+
+def pvp_figure_main(frame=None):
+    """The challenge itself: two ropes crossed under a star that pulses."""
+    grow = [0.9, 1.0, 1.1, 1.0][frame] if frame is not None else 1.0
+    body = (stroke("M20 108 L108 20", P["ButtonBlue"], 16) + stroke("M20 20 L108 108", P["ButtonRed"], 16) +
+            circle(20, 108, 12, shade(P["ButtonBlue"], 0.6)) + circle(108, 108, 12, shade(P["ButtonRed"], 0.6)))
+    star = poly(star_points(64, 64, 34, 15), P["Accent"], ' stroke="%s" stroke-width="4"' % P["AccentDark"])
+    body += '<g transform="translate(64 64) scale(%g) translate(-64 -64)">%s</g>' % (grow, star)
+    return svg(128, 128, body), (128, 128), None, P["ButtonPurple"]
+
+
+def pvp_arena(state, frame=0):
+    """The matching popup's arena seen from above: empty before, the two
+    players' pucks closing in during the arena, a flash of gold after."""
+    w, h = 240, 160
+    floor = P["Button"] if state != "before" else shade(P["Button"], 0.55)
+    body = (rrect(4, 12, w - 8, h - 16, 70, shade(P["PanelEdge"], 0.8)) + rrect(4, 4, w - 8, h - 16, 70, P["PanelLight"]) +
+            rrect(20, 18, w - 40, h - 44, 56, floor) +
+            stroke("M120 22 V130", "#ffffff", 4, ' stroke-opacity="0.6"') +
+            circle(120, 76, 26, "none", ' stroke="#ffffff" stroke-width="4" stroke-opacity="0.6"'))
+    if state == "arena":
+        gap = [70, 54, 38, 26][frame]
+        body += circle(120 - gap, 76, 20, P["ButtonBlue"], ' stroke="#ffffff" stroke-width="4"')
+        body += circle(120 + gap, 76, 20, P["ButtonRed"], ' stroke="#ffffff" stroke-width="4"')
+        if frame == 3:
+            body += poly(star_points(120, 76, 22, 9), P["Accent"])
+    elif state == "after":
+        body += poly(star_points(120, 76, 50, 22, 8), P["Accent"]) + circle(120, 76, 16, "#ffffff")
+    return svg(w, h, body), (w, h), None, floor
+
+
+# ---- the league views ------------------------------------------------------
+
+LEAGUE_COLOURS = {"bronze": "#c8803e", "silver": "#b9c3cf", "gold": P["Accent"], "platinum": "#7fd6d0",
+                  "emerald": "#2fbf71", "diamond": "#7fb4ff"}
+
+
+def league_plate(colour):
+    """A tier's title plate: a ribbon in the tier's colour."""
+    w, h = 320, 96
+    body = (poly([(0, 20), (40, 20), (40, 88), (0, 88), (16, 54)], shade(colour, 0.6)) +
+            poly([(w, 20), (w - 40, 20), (w - 40, 88), (w, 88), (w - 16, 54)], shade(colour, 0.6)) +
+            rrect(24, 8, w - 48, 76, 14, shade(colour, 0.7)) + rrect(24, 4, w - 48, 72, 14, colour) +
+            rrect(40, 10, w - 80, 16, 8, "#ffffff", ' fill-opacity="0.25"'))
+    return svg(w, h, body), (w, h), None, colour
+
+
+def league_cup(colour):
+    """A tier's cup: the trophy on a shield of the tier's colour."""
+    shield = path("M64 6 L116 22 V62 C116 92 92 112 64 122 C36 112 12 92 12 62 V22 Z", shade(colour, 0.65))
+    shield += path("M64 12 L110 26 V62 C110 88 88 106 64 116 C40 106 18 88 18 62 V26 Z", colour)
+    cup = '<g transform="translate(24 22) scale(0.62)">%s</g>' % trophy("#ffffff")
+    return svg(128, 128, shield + cup), (128, 128), None, colour
+
+
+def league_emblem(colour):
+    """A tier's emblem: a cut gem of the tier's colour."""
+    gem = (poly([(24, 44), (44, 18), (84, 18), (104, 44), (64, 112)], shade(colour, 0.7)) +
+           poly([(28, 44), (46, 22), (82, 22), (100, 44), (64, 106)], colour) +
+           poly([(28, 44), (100, 44), (64, 106)], shade(colour, 0.85)) +
+           poly([(46, 22), (64, 44), (82, 22)], shade(colour, 1.4)))
+    return svg(128, 128, gem), (128, 128), None, colour
+
+
+def xcup_chest(state, frame=0):
+    """The XCup chest: closed and bobbing, its lid lifting while it opens,
+    then open with the doubled cup rising out of it."""
+    wood, gold = P["Wood"], P["Accent"]
+    lift = [0, -4][frame] if state == "idle" else 0
+    base = (rrect(12, 60, 104, 58, 10, shade(wood, 0.7), ' transform="translate(0 4)"') + rrect(12, 60, 104, 58, 10, wood) +
+            rrect(8, 58, 112, 12, 4, P["AccentDark"]) + rrect(52, 56, 24, 26, 6, gold))
+    lid = path("M12 62 V46 C12 26 36 16 64 16 C92 16 116 26 116 46 V62 Z", shade(wood, 1.2))
+    if state == "idle":
+        body = '<g transform="translate(0 %d)">%s</g>' % (lift, base + lid)
+    elif state == "open":
+        glow = circle(64, 58, 18 + 10 * frame, gold, ' fill-opacity="0.7"')
+        body = glow + base + '<g transform="translate(0 %d) rotate(%d 116 62)">%s</g>' % (-6 * frame - 2, -5 * frame, lid)
+    else:
+        rise = [0, -6][frame]
+        cup = '<g transform="translate(36 %d) scale(0.44)">%s</g>' % (14 + rise, trophy(gold))
+        body = (circle(64, 54, 44, gold, ' fill-opacity="0.45"') +
+                '<g transform="translate(0 -24) rotate(-18 116 62) scale(1 0.8)">%s</g>' % lid + cup + base)
+    return svg(128, 128, body), (128, 128), None, wood
+
+
+def league_pictures():
+    pictures = {}
+    for stem, colour in LEAGUE_COLOURS.items():
+        pictures["league_plate_" + stem] = (lambda c: lambda: league_plate(c))(colour)
+        pictures["league_cup_" + stem] = (lambda c: lambda: league_cup(c))(colour)
+        pictures["league_emblem_" + stem] = (lambda c: lambda: league_emblem(c))(colour)
+    pictures["xcup_chest"] = lambda: xcup_chest("idle")
+    for frame in range(2):
+        pictures["xcup_chest_Idle_%d" % frame] = (lambda f: lambda: xcup_chest("idle", f))(frame)
+        pictures["xcup_chest_Idle_open_%d" % frame] = (lambda f: lambda: xcup_chest("idle_open", f))(frame)
+    for frame in range(4):
+        pictures["xcup_chest_Open_%d" % frame] = (lambda f: lambda: xcup_chest("open", f))(frame)
+    return {name: half_size(draw) for name, draw in pictures.items()}
+
+
+def half_size(draw):
+    """The drawing made at half its size in the atlas: the animation frames
+    are many, and the atlas makes them larger where they are drawn larger."""
+    def made():
+        picture, (w, h), border, colour = draw()
+        return picture, (w // 2, h // 2), border, colour
+    return made
+
+
+PVP_FIGURES = {"pvp_figure_win": pvp_figure_win, "pvp_figure_waiting": pvp_figure_waiting,
+               "pvp_figure_lose": pvp_figure_lose, "pvp_figure_main": pvp_figure_main}
+
+
+def pvp_pictures():
+    pictures = {}
+    for name, draw in PVP_FIGURES.items():
+        pictures[name] = (lambda d: lambda: d())(draw)
+        for frame in range(4):
+            pictures["%s_Idle_%d" % (name, frame)] = (lambda d, f: lambda: d(f))(draw, frame)
+    pictures["pvp_arena"] = lambda: pvp_arena("before")
+    pictures["pvp_arena_Safe_arena_before"] = lambda: pvp_arena("before")
+    for frame in range(4):
+        pictures["pvp_arena_Safe_arena_%d" % frame] = (lambda f: lambda: pvp_arena("arena", f))(frame)
+    pictures["pvp_arena_Safe_arena_after"] = lambda: pvp_arena("after")
+    return {name: half_size(draw) for name, draw in pictures.items()}
+
+
 # Pictures drawn for one sprite name each.
 SINGLE_PICTURES = {
     "splash_logo": logo,
@@ -1080,6 +1247,8 @@ SINGLE_PICTURES = {
     # The boosters as one resource: the box of all four.
     "icon_booster": booster_pack,
 }
+SINGLE_PICTURES.update(pvp_pictures())
+SINGLE_PICTURES.update(league_pictures())
 
 
 def avatar_face(name):

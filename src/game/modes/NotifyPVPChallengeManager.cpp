@@ -1,6 +1,7 @@
 #include "modes/NotifyPVPChallengeManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 #include <nlohmann/json.hpp>

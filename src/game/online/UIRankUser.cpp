@@ -1,6 +1,7 @@
 #include "online/UIRankUser.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/DataManager.h"
 #include "core/ItemObjectContainerSO.h"
@@ -84,13 +85,19 @@ void UIRankUser::WriteName(const std::string& name, bool golden) {
     UIExtention::AdjustContentTextInLine(text, text->rectTransform()->rect().width, name, true);
 }
 
+int UIRankUser::RecordAvatarId(const DataUser& user) {
+    // A server's entry carries its avatar in the field; a generated player
+    // (constructed with -1 there) carries the avatar it drew in "avatar_id".
+    return user.avatarId >= 0 ? user.avatarId : user.Get<std::int32_t>(kAvatarIdKey);
+}
+
 void UIRankUser::ShowAvatar(const DataUser& user) {
     const DataManager* data = engine::FindObjectOfType<DataManager>();
     if (!data || !data->avatarContainer) return;
     const auto& avatars = data->avatarContainer->container;
     if (avatars.empty()) return;
     const int id = isPlayer ? DataManager::GET_ID_ITEM_USING(ItemType::Avatar, kDefaultAvatarId)
-                            : std::clamp(user.avatarId, 0, static_cast<int>(avatars.size()) - 1);
+                            : std::clamp(RecordAvatarId(user), 0, static_cast<int>(avatars.size()) - 1);
     if (const auto item = data->avatarContainer->GetItemObject(id, ItemType::Avatar))
         imgAvatar->set_sprite(item->icon);
 }

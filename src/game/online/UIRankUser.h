@@ -28,6 +28,8 @@ public:
     static constexpr const char* kPlayerName = "You";
     // The avatar of the player when none is equipped.
     static constexpr int kDefaultAvatarId = 1;
+    // The game-info key of a generated player's avatar.
+    static constexpr const char* kAvatarIdKey = "avatar_id";
     // The flag of a player whose country has none.
     static constexpr const char* kDefaultCountry = "us";
     // The lift and settle: scale and seconds.
@@ -71,6 +73,10 @@ public:
     // 0 shows the visual, 1 the promotion zone, 2 the warning zone.
     void VisualZone(int zone);
     void SetGold(int) {}
+
+    // The avatar a record shows (before clamping to the avatar table): its
+    // avatarId, or for a record without one its "avatar_id".
+    static int RecordAvatarId(const DataUser& user);
 
 protected:
     void OnDisable() override;

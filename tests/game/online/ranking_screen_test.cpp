@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +190,28 @@ TEST_F(RankingScreenTest, ThePlayersRowSaysYouAndNamesAreShownAsTyped) {
     EXPECT_FALSE(boss->objPlayer->activeSelf());
     UIRankUser* second = panel->userRankTop[1].get();
     EXPECT_EQ(second->txtName->text(), "You") << "the player placed second in the podium";
+}
+
+TEST_F(RankingScreenTest, ARowsAvatarIsTheEntrysOrTheOneAGeneratedPlayerDrew) {
+    struct Case {
+        const char* what;
+        int field;
+        int drawn;  // "avatar_id" of game_info; -1: none
+        int shown;
+    };
+    const Case cases[] = {
+        {"a server's entry: its field", 4, -1, 4},
+        {"a generated player: the avatar it drew", -1, 7, 7},
+        {"the field wins over game_info", 3, 8, 3},
+        {"neither: the first", -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataUser user;
+        user.avatarId = c.field;
+        if (c.drawn >= 0) user.Set(UIRankUser::kAvatarIdKey, std::int32_t{c.drawn});
+        EXPECT_EQ(UIRankUser::RecordAvatarId(user), c.shown);
+    }
 }
 
 TEST_F(RankingScreenTest, ShortMissingOrLevelZeroRecordsAreReplaced) {

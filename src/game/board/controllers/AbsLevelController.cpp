@@ -12,6 +12,7 @@
 #include "board/controllers/AbsLevelHandleSelect.h"
 #include "board/controllers/AbsLevelHandleTimer.h"
 #include "board/controllers/FPSController.h"
+#include "board/controllers/LevelControllerLookups.h"
 #include "core/ConfigManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/EBoosterType.h"
@@ -59,6 +60,36 @@ engine::RopeSolver* AbsLevelController::NewSolver(const engine::Prefab* solverTe
     }
     if (CameraManager* cameras = CameraManager::Instance()) solver->referenceCamera = cameras->mainCamera.get();
     return solver;
+}
+
+void AbsLevelController::InitializeBoard(engine::Ref<AbsLevelHandleSelect>& select, engine::Ref<AbsLevelGenerate>& generate,
+                                         engine::Ref<AbsLevelHandleTimer>& timer,
+                                         std::vector<engine::Ref<engine::Component>>& components) {
+    listRope = {};
+    currentKnot = {};
+    ListSelectPinPoint.clear();
+    CollectParts(select, generate, timer, components);
+}
+
+void AbsLevelController::ReleaseBoard(std::vector<engine::Ref<engine::Component>>& components) {
+    CancelDelayedCalls();
+    Clear();
+    DisposeParts(components);
+    gameObject()->SetActive(false);
+    if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
+}
+
+engine::Transform* AbsLevelController::PrepareSolver(const engine::Prefab* solverTemplate) {
+    if (!ropeSolver) {
+        GameManager::CurrentSolverIndex = 0;
+        ropeSolver = NewSolver(solverTemplate, transform());
+    }
+    engine::Transform* solverTransform = ropeSolver->transform();
+    ropeSolver->gameObject()->SetActive(true);
+    solverTransform->set_rotation(controllers::kIdentity);
+    solverTransform->set_position(glm::vec3(0.0f));
+    ropeSolver->set_simulate(false);
+    return solverTransform;
 }
 
 void AbsLevelController::SetSolverStepping(bool enabled) {

@@ -188,6 +188,10 @@ protected:
     // A rope solver made from the template (a plain solver with its stepper
     // without one) under the parent, seen through the board camera.
     static engine::RopeSolver* NewSolver(const engine::Prefab* solverTemplate, engine::Transform* parent);
+    // The level's solver for a new board: made on first use (from the
+    // template, as solver 0), active, at the origin and not simulating; its
+    // transform.
+    engine::Transform* PrepareSolver(const engine::Prefab* solverTemplate);
     // The five parts at Initialize: each one left empty is found among the
     // object's children; those there are listed in registration order
     // (input, builder, free-rope detector, shuffle, timer) and initialised
@@ -199,6 +203,14 @@ protected:
     void ClearBoard(const std::vector<engine::Ref<engine::Component>>& components, engine::Transform* objectHolder);
     // Disposes every part and empties the list.
     static void DisposeParts(std::vector<engine::Ref<engine::Component>>& components);
+    // A board controller's Initialize: the rope, knot and hole lists emptied,
+    // then its parts collected (CollectParts).
+    void InitializeBoard(engine::Ref<AbsLevelHandleSelect>& select, engine::Ref<AbsLevelGenerate>& generate,
+                         engine::Ref<AbsLevelHandleTimer>& timer, std::vector<engine::Ref<engine::Component>>& components);
+    // The end of a board controller's Deactive: its delayed calls dropped,
+    // the board cleared (Clear), the parts disposed, this object and the
+    // solver deactivated.
+    void ReleaseBoard(std::vector<engine::Ref<engine::Component>>& components);
 
     // Switches the stepping of the level's solver at once.
     void SetSolverStepping(bool enabled);

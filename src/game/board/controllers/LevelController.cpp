@@ -9,10 +9,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board/building/CameraManager.h"
-#include "board/building/LevelLimits.h"
 #include "board/controllers/FPSController.h"
 #include "board/building/BackgroundChanger.h"
 #include "board/controllers/ILevelScreens.h"
+#include "board/controllers/LevelLoadSteps.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
 #include "core/GameEvent.h"
@@ -53,7 +53,6 @@ namespace Vornic {
 namespace {
 
 using controllers::AsPart;
-using controllers::kIdentity;
 using controllers::Manager;
 using controllers::Screens;
 
@@ -113,10 +112,7 @@ void LevelController::OnDestroy() {
 }
 
 void LevelController::Initialize() {
-    listRope = {};
-    currentKnot = {};
-    ListSelectPinPoint.clear();
-    CollectParts(handleSelect, levelGenerate, handleTimer, components);
+    InitializeBoard(handleSelect, levelGenerate, handleTimer, components);
 }
 
 engine::Transform* LevelController::ObjectHolder() {
@@ -157,23 +153,7 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     ++attempt_;
 
     levelOrder = DataLevelExtractor::GetLevelOrder(level);
-    std::string bundle;
-    levelData = DataLevelExtractor::LoadLevel(level, bundle);
-    if (!levelData) {
-        engine::Log::Error("LevelController: level " + std::to_string(level) + " has no level file; an empty board is played");
-        levelData = std::make_shared<DB_Level>();
-    } else if (const std::optional<std::string> refusal = LevelLimits::Apply(*levelData)) {
-        engine::Log::Error("LevelController: level " + std::to_string(level) + " is refused (" + *refusal +
-                           "); an empty board is played");
-        levelData = std::make_shared<DB_Level>();
-    }
-    levelConfig = DataLevelExtractor::GetConfigLevel(level);
-    if (!levelConfig) {
-        engine::Log::Error("LevelController: level " + std::to_string(level) +
-                           " has no configuration row; the default time limit is played");
-        levelConfig = DB_LevelConfig{};
-        levelConfig->Level = level;
-    }
+    controllers::LoadBoardData(StaticTypeName(), level, levelData, levelConfig);
     DataManager::UpdateConsetiveLevel();
     engine::Log::Info("LevelController: level " + std::to_string(level) + " time limit " +
                       std::to_string(levelConfig->TimeLimit));
@@ -193,15 +173,7 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     for (const DB_Rope& rope : levelData->ropesdata())
         for (const DB_ParticleWrapper& path : rope.listparticles()) TotalRope += path.particles_size();
 
-    if (!ropeSolver) {
-        GameManager::CurrentSolverIndex = 0;
-        ropeSolver = NewSolver(solverTemplate, transform());
-    }
-    engine::Transform* solverTransform = ropeSolver->transform();
-    ropeSolver->gameObject()->SetActive(true);
-    solverTransform->set_rotation(kIdentity);
-    solverTransform->set_position(glm::vec3(0.0f));
-    ropeSolver->set_simulate(false);
+    engine::Transform* solverTransform = PrepareSolver(solverTemplate);
     SetStateUpdateSolver(true);
 
     isEnded = false;
@@ -243,10 +215,7 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     TrackingController::OnStartGame(static_cast<float>(levelConfig->TimeLimit),
                                     static_cast<float>(personalizationTime), "");
 
-    for (engine::Transform* holder : {ObjectHolder(), PointHolder()}) {
-        holder->SetParent(solverTransform, false);
-        holder->set_localRotation(kIdentity);
-    }
+    controllers::AttachHolders(solverTransform, {ObjectHolder(), PointHolder()});
     timeCacheLog = LevelTimer;
 
     onDone_ = std::move(onDone);
@@ -255,12 +224,7 @@ void LevelController::LoadLevel(int level, std::function<void()> onDone) {
     auto built = [self, attempt] {
         if (self && self->attempt_ == attempt) self->OnBoardBuilt();
     };
-    if (levelGenerate) {
-        levelGenerate->GenerateLevel(*levelData, built);
-    } else {
-        engine::Log::Error("LevelController: no board builder; the level is played without a board");
-        built();
-    }
+    controllers::GenerateBoard(StaticTypeName(), levelGenerate.get(), *levelData, built);
     CameraManager::Instance()->SetPositionDefault();
     if (backgroundChanger) backgroundChanger->ChangeBackGround();
     OnLoadLevel.Raise();
@@ -665,11 +629,7 @@ void LevelController::Deactive() {
     RemoveLoadEvents();
     AbsRope::OnRopePullComplete.Unsubscribe(tokenShuffeCheck_);
     tokenShuffeCheck_ = engine::kNoEventToken;
-    CancelDelayedCalls();
-    Clear();
-    DisposeParts(components);
-    gameObject()->SetActive(false);
-    if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
+    ReleaseBoard(components);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,15 +2,13 @@
 
 #include "board/building/BackgroundChanger.h"
 #include "board/building/CameraManager.h"
-#include "board/building/LevelLimits.h"
 #include "board/controllers/BonusTimeDisplay.h"
 #include "board/controllers/FPSController.h"
 #include "board/controllers/ILevelScreens.h"
+#include "board/controllers/LevelLoadSteps.h"
 #include "board/controllers/LevelControllerLookups.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
-#include "core/EBoosterType.h"
-#include "core/ItemType.h"
 #include "core/Observer.h"
 #include "core/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +30,6 @@ namespace Vornic {
 namespace {
 
 using controllers::AsPart;
-using controllers::kIdentity;
 using controllers::Screens;
 
 engine::Transform* NewDailyHolder(const char* name, engine::Transform* parent) {
@@ -54,10 +51,7 @@ void LevelControllerDailyChallenge::OnDestroy() {
 // The parts and the holders
 
 void LevelControllerDailyChallenge::Initialize() {
-    listRope = {};
-    currentKnot = {};
-    ListSelectPinPoint.clear();
-    CollectParts(handleSelect, levelGenerate, handleTimer, components);
+    InitializeBoard(handleSelect, levelGenerate, handleTimer, components);
 }
 
 engine::Transform* LevelControllerDailyChallenge::ObjectHolder() { return _objectHolder.get(); }
@@ -102,24 +96,7 @@ void LevelControllerDailyChallenge::LoadLevel(int dayOfMonth, std::function<void
     RootPosition = transform();
     ++attempt_;
 
-    std::string bundle;
-    levelData = DataLevelExtractor::LoadLevel(level, bundle);
-    if (!levelData) {
-        engine::Log::Error("LevelControllerDailyChallenge: level " + std::to_string(level) +
-                           " has no level file; an empty board is played");
-        levelData = std::make_shared<DB_Level>();
-    } else if (const std::optional<std::string> refusal = LevelLimits::Apply(*levelData)) {
-        engine::Log::Error("LevelControllerDailyChallenge: level " + std::to_string(level) + " is refused (" +
-                           *refusal + "); an empty board is played");
-        levelData = std::make_shared<DB_Level>();
-    }
-    levelConfig = DataLevelExtractor::GetConfigLevel(level);
-    if (!levelConfig) {
-        engine::Log::Error("LevelControllerDailyChallenge: level " + std::to_string(level) +
-                           " has no configuration row; the default time limit is played");
-        levelConfig = DB_LevelConfig{};
-        levelConfig->Level = level;
-    }
+    controllers::LoadBoardData(StaticTypeName(), level, levelData, levelConfig);
     levelConfig->Difficulty = 0;
     GameManager::CurrentLevelUse = levelConfig->Level;
     GameManager::CurrentLevelType = kLevelType;
@@ -128,15 +105,7 @@ void LevelControllerDailyChallenge::LoadLevel(int dayOfMonth, std::function<void
     TotalRope = 0;
     for (const DB_Rope& rope : levelData->ropesdata()) TotalRope += rope.listparticles_size();
 
-    if (!ropeSolver) {
-        GameManager::CurrentSolverIndex = 0;
-        ropeSolver = NewSolver(nullptr, transform());
-    }
-    engine::Transform* solverTransform = ropeSolver->transform();
-    ropeSolver->gameObject()->SetActive(true);
-    solverTransform->set_rotation(kIdentity);
-    solverTransform->set_position(glm::vec3(0.0f));
-    ropeSolver->set_simulate(false);
+    engine::Transform* solverTransform = PrepareSolver(nullptr);
     SetStateUpdateSolver(true);
 
     ingameScreen = Screens().ShowIngameScreen();
@@ -163,10 +132,7 @@ void LevelControllerDailyChallenge::LoadLevel(int dayOfMonth, std::function<void
     }
     TrackingController::OnStartGame(static_cast<float>(levelConfig->TimeLimit), -1.0f, "");
 
-    for (engine::Transform* holder : {ObjectHolder(), PointHolder()}) {
-        holder->SetParent(solverTransform, false);
-        holder->set_localRotation(kIdentity);
-    }
+    controllers::AttachHolders(solverTransform, {ObjectHolder(), PointHolder()});
 
     onDone_ = std::move(onDone);
     const int attempt = attempt_;
@@ -174,12 +140,7 @@ void LevelControllerDailyChallenge::LoadLevel(int dayOfMonth, std::function<void
     auto built = [self, attempt] {
         if (self && self->attempt_ == attempt) self->OnBoardBuilt();
     };
-    if (levelGenerate) {
-        levelGenerate->GenerateLevel(*levelData, built);
-    } else {
-        engine::Log::Error("LevelControllerDailyChallenge: no board builder; the level is played without a board");
-        built();
-    }
+    controllers::GenerateBoard(StaticTypeName(), levelGenerate.get(), *levelData, built);
     if (CameraManager* camera = CameraManager::Instance()) camera->SetPositionDefault();
 }
 
@@ -252,16 +213,7 @@ void LevelControllerDailyChallenge::Update() {
 void LevelControllerDailyChallenge::HandleBooster(float dt) { StepSlowTimer(dt); }
 
 void LevelControllerDailyChallenge::HandleBoosterHint(float dt) {
-    boosterNavTimer += dt;
-    if (boosterNavTimer < kBoosterNavInterval) return;
-    boosterNavTimer = 0.0f;
-    if (!ingameScreen) return;
-    DataManager* data = DataManager::Instance();
-    for (int id = static_cast<int>(EBoosterType::Scissor); id <= static_cast<int>(EBoosterType::Hammer); ++id) {
-        if (data->GetItemData(ItemType::Booster, id).quantity < 1) continue;
-        Screens().HighlightBooster(static_cast<EBoosterType>(id), true);
-        return;
-    }
+    controllers::StepBoosterHint(dt, kBoosterNavInterval, boosterNavTimer, ingameScreen);
 }
 
 void LevelControllerDailyChallenge::UpdateTimer() {
@@ -400,11 +352,7 @@ void LevelControllerDailyChallenge::Clear() { ClearBoard(components, _objectHold
 
 void LevelControllerDailyChallenge::Deactive() {
     RemoveLoadEvents();
-    CancelDelayedCalls();
-    Clear();
-    DisposeParts(components);
-    gameObject()->SetActive(false);
-    if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
+    ReleaseBoard(components);
     engine::Object::Destroy(gameObject());
 }
 

@@ -4,14 +4,12 @@
 
 #include "board/building/BackgroundChanger.h"
 #include "board/building/CameraManager.h"
-#include "board/building/LevelLimits.h"
 #include "board/controllers/BonusTimeDisplay.h"
 #include "board/controllers/FPSController.h"
 #include "board/controllers/ILevelScreens.h"
+#include "board/controllers/LevelLoadSteps.h"
 #include "core/ConfigManager.h"
 #include "core/DataManager.h"
-#include "core/EBoosterType.h"
-#include "core/ItemType.h"
 #include "core/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,7 +35,6 @@ namespace Vornic {
 namespace {
 
 using controllers::AsPart;
-using controllers::kIdentity;
 using controllers::Screens;
 using Mode = ModePVPChallengeManager;
 
@@ -57,10 +54,7 @@ void LevelPVPChallengeController::OnDestroy() {
 }
 
 void LevelPVPChallengeController::Initialize() {
-    listRope = {};
-    currentKnot = {};
-    ListSelectPinPoint.clear();
-    CollectParts(handleSelect, levelGenerate, handleTimer, components);
+    InitializeBoard(handleSelect, levelGenerate, handleTimer, components);
 }
 
 engine::Transform* LevelPVPChallengeController::ObjectHolder() { return _objectHolder.get(); }
@@ -98,24 +92,7 @@ void LevelPVPChallengeController::LoadLevel(int level, std::function<void()> onD
     RootPosition = transform();
     ++attempt_;
 
-    std::string bundle;
-    levelData = DataLevelExtractor::LoadLevel(level, bundle);
-    if (!levelData) {
-        engine::Log::Error("LevelPVPChallengeController: level " + std::to_string(level) +
-                           " has no level file; an empty board is played");
-        levelData = std::make_shared<DB_Level>();
-    } else if (const std::optional<std::string> refusal = LevelLimits::Apply(*levelData)) {
-        engine::Log::Error("LevelPVPChallengeController: level " + std::to_string(level) + " is refused (" + *refusal +
-                           "); an empty board is played");
-        levelData = std::make_shared<DB_Level>();
-    }
-    levelConfig = DataLevelExtractor::GetConfigLevel(level);
-    if (!levelConfig) {
-        engine::Log::Error("LevelPVPChallengeController: level " + std::to_string(level) +
-                           " has no configuration row; the default time limit is played");
-        levelConfig = DB_LevelConfig{};
-        levelConfig->Level = level;
-    }
+    controllers::LoadBoardData(StaticTypeName(), level, levelData, levelConfig);
     levelOrder = DataLevelExtractor::GetLevelPVPChallengeOrder(level);
     if (levelOrder) {
         GameManager::CurrentLevelUse = levelOrder->LevelUse;
@@ -127,15 +104,7 @@ void LevelPVPChallengeController::LoadLevel(int level, std::function<void()> onD
     TotalRope = 0;
     for (const DB_Rope& rope : levelData->ropesdata()) TotalRope += rope.listparticles_size();
 
-    if (!ropeSolver) {
-        GameManager::CurrentSolverIndex = 0;
-        ropeSolver = NewSolver(nullptr, transform());
-    }
-    engine::Transform* solverTransform = ropeSolver->transform();
-    ropeSolver->gameObject()->SetActive(true);
-    solverTransform->set_rotation(kIdentity);
-    solverTransform->set_position(glm::vec3(0.0f));
-    ropeSolver->set_simulate(false);
+    engine::Transform* solverTransform = PrepareSolver(nullptr);
     SetStateUpdateSolver(true);
 
     ingameScreen = Screens().ShowIngameScreen();
@@ -158,10 +127,7 @@ void LevelPVPChallengeController::LoadLevel(int level, std::function<void()> onD
     }
     TrackingController::OnStartGame(static_cast<float>(levelConfig->TimeLimit), 0.0f, "");
 
-    for (engine::Transform* holder : {ObjectHolder(), PointHolder()}) {
-        holder->SetParent(solverTransform, false);
-        holder->set_localRotation(kIdentity);
-    }
+    controllers::AttachHolders(solverTransform, {ObjectHolder(), PointHolder()});
     timeTotalLevel = LevelTimer;
 
     onDone_ = std::move(onDone);
@@ -170,12 +136,7 @@ void LevelPVPChallengeController::LoadLevel(int level, std::function<void()> onD
     auto built = [self, attempt] {
         if (self && self->attempt_ == attempt) self->OnBoardBuilt();
     };
-    if (levelGenerate) {
-        levelGenerate->GenerateLevel(*levelData, built);
-    } else {
-        engine::Log::Error("LevelPVPChallengeController: no board builder; the level is played without a board");
-        built();
-    }
+    controllers::GenerateBoard(StaticTypeName(), levelGenerate.get(), *levelData, built);
 
     DataManager::IncreaseLevelPVP();
     engine::Log::Info("LevelPVPChallengeController: level " + std::to_string(level) + " in mode state " +
@@ -217,16 +178,7 @@ void LevelPVPChallengeController::Update() {
 }
 
 void LevelPVPChallengeController::HandleBoosterHint(float dt) {
-    boosterNavTimer += dt;
-    if (boosterNavTimer < kBoosterNavInterval) return;
-    boosterNavTimer = 0.0f;
-    if (!ingameScreen) return;
-    DataManager* data = DataManager::Instance();
-    for (int id = static_cast<int>(EBoosterType::Scissor); id <= static_cast<int>(EBoosterType::Hammer); ++id) {
-        if (data->GetItemData(ItemType::Booster, id).quantity < 1) continue;
-        Screens().HighlightBooster(static_cast<EBoosterType>(id), true);
-        return;
-    }
+    controllers::StepBoosterHint(dt, kBoosterNavInterval, boosterNavTimer, ingameScreen);
 }
 
 void LevelPVPChallengeController::UpdateTimer() {
@@ -407,11 +359,7 @@ void LevelPVPChallengeController::Clear() { ClearBoard(components, _objectHolder
 
 void LevelPVPChallengeController::Deactive() {
     RemoveLoadEvents();
-    CancelDelayedCalls();
-    Clear();
-    DisposeParts(components);
-    gameObject()->SetActive(false);
-    if (ropeSolver) ropeSolver->gameObject()->SetActive(false);
+    ReleaseBoard(components);
     engine::Object::Destroy(gameObject());
 }
 

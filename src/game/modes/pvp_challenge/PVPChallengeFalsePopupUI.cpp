@@ -34,7 +34,7 @@ void PVPChallengeFalsePopupUI::Initialize(UIManager* manager) {
 
 void PVPChallengeFalsePopupUI::Show(std::function<void()> onClose) {
     PopupUI::Show(std::move(onClose));
-    if (engine::GameObject* figure = skeleton_lose.get()) figure->SetActive(true);
+    look::LoopIdle(skeleton_lose);
 }
 
 void PVPChallengeFalsePopupUI::showLose(bool lostLevel) {
@@ -81,7 +81,8 @@ engine::Prefab PVPChallengeFalsePopupUI::Template() {
         popup->txt_PVPHeader = parts::Title(body, "PvP");
         popup->txt_OhhFailed =
             ui::Node(body, "TxtOhhFailed").Rect({0.5f, 0.86f}, {parts::kBodyWidth, 80.0f}).Text("", parts::kFont).text();
-        popup->skeleton_lose = ui::Node(body, "FigureLose").Rect({0.5f, 0.32f}, {160.0f, 160.0f}).Image("icon_heart_broken").go();
+        ui::Node figure = ui::Node(body, "FigureLose").Rect({0.5f, 0.32f}, {160.0f, 160.0f});
+        popup->skeleton_lose = look::BuildFigure(figure, look::kFigureLose);
         ui::Node row = ui::Node(body, "PlayerTime").Rect({0.5f, 0.6f}, {parts::kBodyWidth, 480.0f});
         popup->obj_PlayerTime = row.go();
         look::Card player = look::BuildCard(row, "CardPlayer", {0.25f, 0.5f});

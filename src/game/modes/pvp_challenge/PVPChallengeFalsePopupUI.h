@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -36,7 +37,7 @@ public:
     engine::Ref<engine::Button> btn_Continue;
     engine::Ref<engine::GameObject> obj_PlayerTime;
     engine::Ref<engine::GameObject> obj_TextLose;
-    engine::Ref<engine::GameObject> skeleton_lose;
+    engine::Ref<engine::SkeletonGraphic> skeleton_lose;
     bool isGoMain = false;
 
     void Initialize(UIManager* manager) override;

@@ -6,6 +6,8 @@
 #include "core/DataManager.h"
 #include "core/ItemObjectSO.h"
 #include "core/ItemType.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Find.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,6 +55,9 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
     if (engine::Text* t = text.get()) t->gameObject()->SetActive(shown);
 }
+void SetShown(const engine::Ref<engine::SkeletonGraphic>& figure, bool shown) {
+    if (engine::SkeletonGraphic* f = figure.get()) f->gameObject()->SetActive(shown);
+}
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->set_text(value);
 }
@@ -80,6 +85,29 @@ Card BuildCard(engine::ui::Node& parent, const std::string& name, glm::vec2 anch
     card.time = ui::Node(root, "TxtTime").Rect({0.5f, 0.24f}, {kCardWidth - 20.0f, 60.0f}).Text("", kCardFont).text();
     card.score = ui::Node(root, "TxtScore").Rect({0.5f, 0.09f}, {kCardWidth - 20.0f, 60.0f}).Text("", kCardFont).text();
     return card;
+}
+
+engine::SkeletonGraphic* BuildFigure(engine::ui::Node& node, const std::string& skeletonName) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = skeletonName;
+    data->animations.push_back(engine::Animation{kIdle, kIdleSeconds, {}});
+    data->skins.push_back("default");
+    auto* figure = node.go()->AddComponent<engine::SkeletonGraphic>();
+    figure->skeletonDataName = skeletonName;
+    figure->startingAnimation = kIdle;
+    figure->startingLoop = true;
+    figure->set_skeletonData(std::move(data));
+    figure->set_raycastTarget(false);
+    return figure;
+}
+
+void LoopIdle(const engine::Ref<engine::SkeletonGraphic>& figure) {
+    engine::SkeletonGraphic* f = figure.get();
+    if (!f) return;
+    f->gameObject()->SetActive(true);
+    const engine::AnimationState::EntryPtr current = f->AnimationState().GetCurrent(0);
+    if (current && current->loop && current->AnimationName() == kIdle) return;
+    f->AnimationState().SetAnimation(0, kIdle, true);
 }
 
 } // namespace pvp_challenge_look

@@ -1,6 +1,6 @@
 #pragma once
 // What the PvP challenge's popups share: a player's avatar and flag pictures,
-// a time as m:s, and the pieces of their templates.
+// a time as m:s, the animated figures, and the pieces of their templates.
 //
 // Main thread only.
 
@@ -16,6 +16,7 @@
 class DataUser;
 namespace engine {
 class Image;
+class SkeletonGraphic;
 class Text;
 } // namespace engine
 
@@ -31,6 +32,7 @@ std::string TimeText(float seconds);
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
 void SetShown(const engine::Ref<engine::Button>& button, bool shown);
 void SetShown(const engine::Ref<engine::Text>& text, bool shown);
+void SetShown(const engine::Ref<engine::SkeletonGraphic>& figure, bool shown);
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
 // Sets the avatar and flag pictures of a card.
 void SetCard(engine::Image* avatar, engine::Image* flag, const DataUser* user);
@@ -45,5 +47,20 @@ struct Card {
     engine::Text* score = nullptr;
 };
 Card BuildCard(engine::ui::Node& parent, const std::string& name, glm::vec2 anchor);
+
+// The figures' loop, and how long one pass of it lasts (its drawing's frames
+// share each pass).
+inline constexpr const char* kIdle = "Idle";
+inline constexpr float kIdleSeconds = 1.2f;
+// The skeletons of the figures: the win, waiting, lose and main view figures.
+inline constexpr const char* kFigureWin = "pvp_figure_win";
+inline constexpr const char* kFigureWaiting = "pvp_figure_waiting";
+inline constexpr const char* kFigureLose = "pvp_figure_lose";
+inline constexpr const char* kFigureMain = "pvp_figure_main";
+// A figure on the node: a skeletal animation of the named skeleton (with its
+// animation "Idle"), looping "Idle" from its start; it takes no touches.
+engine::SkeletonGraphic* BuildFigure(engine::ui::Node& node, const std::string& skeletonName);
+// Shows the figure looping "Idle" (a loop already playing goes on).
+void LoopIdle(const engine::Ref<engine::SkeletonGraphic>& figure);
 
 } // namespace pvp_challenge_look

@@ -66,12 +66,14 @@ void PVPChallengeWinPopupUI::setPlayer(float timePlayer) {
 }
 
 void PVPChallengeWinPopupUI::setIconUI(bool win) {
-    SetShown(sprite_IconWin, win);
+    if (win) look::LoopIdle(sprite_IconWin);
+    else SetShown(sprite_IconWin, false);
     SetShown(obj_Win, win);
     SetShown(obj_Res, win);
     SetShown(txt_YouWin, win);
     if (win) SetShown(obj_GoldItem, true);
-    SetShown(sprite_IconWaiting, !win);
+    if (win) SetShown(sprite_IconWaiting, false);
+    else look::LoopIdle(sprite_IconWaiting);
     SetShown(obj_Waiting, !win);
 }
 
@@ -176,7 +178,8 @@ engine::Prefab PVPChallengeWinPopupUI::Template() {
 
         ui::Node win = ui::Node(body, "ObjWin").Rect({0.5f, 1.0f}, {parts::kBodyWidth, 90.0f}, {0.0f, -170.0f});
         popup->obj_Win = win.go();
-        popup->sprite_IconWin = ui::Node(win, "IconWin").Rect({0.5f, 0.5f}, {90.0f, 90.0f}, {-190.0f, 0.0f}).Image("art_trophy_gold").go();
+        ui::Node winFigure = ui::Node(win, "IconWin").Rect({0.5f, 0.5f}, {90.0f, 90.0f}, {-190.0f, 0.0f});
+        popup->sprite_IconWin = look::BuildFigure(winFigure, look::kFigureWin);
         popup->txt_YouWin = ui::Node(win, "TxtYouWin").Stretch().Text("", parts::kFont).text();
         ui::Node res = ui::Node(body, "ObjRes").Rect({0.5f, 0.28f}, {parts::kBodyWidth, 120.0f});
         popup->obj_Res = res.go();
@@ -191,8 +194,8 @@ engine::Prefab PVPChallengeWinPopupUI::Template() {
 
         ui::Node waiting = ui::Node(body, "ObjWaiting").Rect({0.5f, 0.29f}, {parts::kBodyWidth, 200.0f});
         popup->obj_Waiting = waiting.go();
-        popup->sprite_IconWaiting =
-            ui::Node(waiting, "IconWaiting").Rect({0.5f, 0.75f}, {120.0f, 120.0f}).Image("ClockIngame").go();
+        ui::Node waitingFigure = ui::Node(waiting, "IconWaiting").Rect({0.5f, 0.75f}, {120.0f, 120.0f});
+        popup->sprite_IconWaiting = look::BuildFigure(waitingFigure, look::kFigureWaiting);
         popup->txt_Waiting =
             ui::Node(waiting, "TxtWaiting").Rect({0.5f, 0.2f}, {parts::kBodyWidth - 60.0f, 80.0f}).Text("", parts::kFont).text();
 

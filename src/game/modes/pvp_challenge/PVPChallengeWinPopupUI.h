@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -48,8 +49,8 @@ public:
     engine::Ref<engine::Image> img_IconBot;
     engine::Ref<engine::Image> img_FlagPlayer;
     engine::Ref<engine::Image> img_FlagBot;
-    engine::Ref<engine::GameObject> sprite_IconWin;
-    engine::Ref<engine::GameObject> sprite_IconWaiting;
+    engine::Ref<engine::SkeletonGraphic> sprite_IconWin;
+    engine::Ref<engine::SkeletonGraphic> sprite_IconWaiting;
     engine::Ref<engine::GameObject> obj_Win;
     engine::Ref<engine::GameObject> obj_Waiting;
     engine::Ref<engine::GameObject> obj_Res;

@@ -57,7 +57,7 @@ void UIMainPVPChallenge::Show(std::function<void()> onClose) {
 engine::Routine UIMainPVPChallenge::AfterShow() {
     co_await engine::EndOfFrame();
     if (Mode::CountUserPlayModePVPChallengeTutorial() == 0) TutorialMode();
-    if (engine::GameObject* figure = skeleton_Main.get())
+    if (engine::SkeletonGraphic* figure = skeleton_Main.get())
         figure->transform()->set_localScale(glm::vec3(zentrik::sdk::SdkUtil::isiPad() ? kTabletScale : 1.0f));
 }
 
@@ -168,7 +168,8 @@ engine::Prefab UIMainPVPChallenge::Template() {
                                .button();
         popup->btn_Tutorial =
             ui::Node(root, "BtnTutorial").Rect({0.0f, 1.0f}, {110.0f, 110.0f}, {80.0f, -100.0f}).Image("btn_info").Button().button();
-        popup->skeleton_Main = ui::Node(root, "Figure").Rect({0.5f, 0.8f}, {260.0f, 200.0f}).Image("icon_pvp").Clickless().go();
+        ui::Node figure = ui::Node(root, "Figure").Rect({0.5f, 0.8f}, {260.0f, 200.0f});
+        popup->skeleton_Main = look::BuildFigure(figure, look::kFigureMain);
 
         // The two cards, the opponent's with its search scroll.
         ui::Node cards = ui::Node(root, "PlayerMatchPVP").Rect({0.5f, 0.56f}, {1000.0f, 520.0f});

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -51,7 +52,7 @@ public:
     engine::Ref<engine::Text> txt_namePlayerEnd;
     engine::Ref<engine::Text> txt_scoreRankPlayerEnd;
     engine::Ref<engine::Image> img_FlagPlayerEnd;
-    engine::Ref<engine::GameObject> skeleton_Main;
+    engine::Ref<engine::SkeletonGraphic> skeleton_Main;
     engine::Ref<engine::GameObject> vfx_Sreach;
     engine::Ref<engine::GameObject> vfx_Icon;
     bool isTutorial = false;

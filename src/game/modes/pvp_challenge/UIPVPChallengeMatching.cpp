@@ -1,5 +1,7 @@
 #include "modes/pvp_challenge/UIPVPChallengeMatching.h"
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/DOVirtual.h"
 #include "engine/tween/Sequence.h"
@@ -9,6 +11,13 @@
 #include "online/DataUser.h"
 
 namespace ui = engine::ui;
+
+namespace {
+// The arena figure under the two cards (canvas units of the popup body).
+constexpr float kArenaWidth = 420.0f;
+constexpr float kArenaHeight = 280.0f;
+constexpr float kArenaAbove = 190.0f;
+} // namespace
 
 void UIPVPChallengeMatching::Show(std::function<void()> onClose) { PopupUI::Show(std::move(onClose)); }
 
@@ -22,12 +31,55 @@ void UIPVPChallengeMatching::StartMatching(std::function<void()> onDataLoaded, s
         panel->SetUpUI(opponent.get(), opponent ? opponent->name : std::string(),
                        opponent ? opponent->Get<int>(ModePVPChallengeManager::kKeyPointPvp) : 0);
     if (onDataLoaded) onDataLoaded();
+    PlayArena(kStateBefore);
     engine::Ref<UIPVPChallengeMatching> self(this);
-    engine::DOVirtual::DelayedCall(kBeforeSeconds + kArenaSeconds + kAfterSeconds, [self, onMatched] {
-        if (onMatched) onMatched();
-        if (self) self->Hide();
+    engine::DOVirtual::DelayedCall(kBeforeSeconds, [self, onMatched] {
+        if (!self) return;
+        self->PlayArena(kStateArena);
+        engine::DOVirtual::DelayedCall(kArenaSeconds, [self, onMatched] {
+            if (!self) return;
+            self->PlayArena(kStateAfter);
+            engine::DOVirtual::DelayedCall(kAfterSeconds, [self, onMatched] {
+                if (onMatched) onMatched();
+                if (self) self->Hide();
+            }, false).SetId(self.get());
+        }, false).SetId(self.get());
     }, false).SetId(this);
 }
+
+void UIPVPChallengeMatching::PlayArena(const char* state) {
+    if (engine::Animator* animator = _animator.get()) animator->Play(state, -1, 0.0f);
+    if (engine::SkeletonGraphic* figure = arena.get()) figure->AnimationState().SetAnimation(0, state, false);
+}
+
+namespace {
+
+// The arena animation: its animator's states and the figure that draws them.
+std::shared_ptr<const engine::AnimatorController> MatchingArenaStates() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "UIPVPChallengeMatching";
+    const auto add = [&controller](const char* name, float seconds) {
+        controller->clips.push_back(engine::AnimationClip{name, seconds, false, {}});
+        controller->states.push_back({name, static_cast<int>(controller->clips.size()) - 1, 1.0f});
+    };
+    add(UIPVPChallengeMatching::kStateBefore, UIPVPChallengeMatching::kBeforeSeconds);
+    add(UIPVPChallengeMatching::kStateArena, UIPVPChallengeMatching::kArenaSeconds);
+    add(UIPVPChallengeMatching::kStateAfter, UIPVPChallengeMatching::kAfterSeconds);
+    controller->defaultState = 0;
+    return controller;
+}
+
+std::shared_ptr<const engine::SkeletonData> MatchingArenaSkeleton() {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = UIPVPChallengeMatching::kArenaSkeleton;
+    data->animations = {engine::Animation{UIPVPChallengeMatching::kStateBefore, UIPVPChallengeMatching::kBeforeSeconds, {}},
+                        engine::Animation{UIPVPChallengeMatching::kStateArena, UIPVPChallengeMatching::kArenaSeconds, {}},
+                        engine::Animation{UIPVPChallengeMatching::kStateAfter, UIPVPChallengeMatching::kAfterSeconds, {}}};
+    data->skins = {"default"};
+    return data;
+}
+
+} // namespace
 
 engine::Prefab UIPVPChallengeMatching::Template() {
     return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
@@ -49,6 +101,15 @@ engine::Prefab UIPVPChallengeMatching::Template() {
         popup->playerInfor = panel("PlayerInfor", {0.25f, 0.55f});
         popup->opponentInfor = panel("OpponentInfor", {0.75f, 0.55f});
         ui::Node(body, "Vs").Rect({0.5f, 0.55f}, {120.0f, 100.0f}).Text("VS", parts::kBigFont).Clickless();
+        auto* animator = root.go()->AddComponent<engine::Animator>();
+        animator->set_runtimeAnimatorController(MatchingArenaStates());
+        popup->_animator = animator;
+        auto* figure = ui::Node(body, "Arena").Rect({0.5f, 0.0f}, {kArenaWidth, kArenaHeight}, {0.0f, kArenaAbove}).go()
+                           ->AddComponent<engine::SkeletonGraphic>();
+        figure->skeletonDataName = kArenaSkeleton;
+        figure->set_skeletonData(MatchingArenaSkeleton());
+        figure->set_raycastTarget(false);
+        popup->arena = figure;
         return root.go();
     }};
 }

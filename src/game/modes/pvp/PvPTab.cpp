@@ -1,0 +1,56 @@
+#include "modes/pvp/PvPTab.h"
+
+#include "engine/core/Log.h"
+#include "flow/GameManager.h"
+#include "modes/PvPManager.h"
+
+namespace {
+
+namespace ui = engine::ui;
+
+constexpr float kPvPPlayWidth = 520.0f;
+constexpr float kPvPPlayHeight = 170.0f;
+constexpr int kPvPPlayFont = 64;
+
+} // namespace
+
+void PvPTab::Start() {
+    if (btnPlay)
+        btnPlay->onClick.AddListener([] {
+            if (GameManager* game = GameManager::Instance())
+                game->PlayPvP("play");
+            else
+                engine::Log::Warning("PvPTab: no game manager to start a race");
+        });
+}
+
+void PvPTab::Show() {
+    gameObject()->SetActive(true);
+    if (!pvpManager)
+        if (GameManager* game = GameManager::Instance()) pvpManager = game->GetManagerComponent<PvPManager>();
+    PvPManager* manager = pvpManager.get();
+    if (!manager) {
+        engine::Log::Warning("PvPTab: no PvP manager beside the game manager; no ranking season starts");
+        return;
+    }
+    if (manager->GetDataRanking(false).players.empty()) manager->StartNewRankingPvP();
+}
+
+void PvPTab::Hide() { gameObject()->SetActive(false); }
+
+PvPTab* PvPTab::Build(ui::Node& page) {
+    ui::Node holder = ui::Node(page, "PvPTab").Stretch();
+    auto* tab = holder.go()->AddComponent<PvPTab>();
+    ui::Node(holder, "TxtTitle").Rect({0.5f, 0.75f}, {900.0f, 160.0f}).Text("PvP RACE", kPvPPlayFont).Clickless();
+    ui::Node(holder, "TxtRule")
+        .Rect({0.5f, 0.62f}, {900.0f, 120.0f})
+        .Text("Three boards. First to clear them all wins!", 40)
+        .Clickless();
+    ui::Node play = ui::Node(holder, "BtnPlay")
+                        .Rect({0.5f, 0.35f}, {kPvPPlayWidth, kPvPPlayHeight})
+                        .Image("btn_green")
+                        .Button();
+    ui::Node(play, "Txt").Stretch().Text("Play", kPvPPlayFont).Clickless();
+    tab->btnPlay = play.button();
+    return tab;
+}

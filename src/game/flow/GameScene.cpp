@@ -441,7 +441,7 @@ engine::Prefab PvPControllerTemplate() {
                                   engine::GameObject::Create("BotPvPPlayNormalSpare", opponent->transform())
                                       ->AddComponent<Vornic::BotPvPPlayNormal>(),
                               };
-                              behaviour->typeBotOnPredictPlayerLose = {EBotPlay::Chase, EBotPlay::Normal};
+                              behaviour->typeBotOnPredictPlayerLose = {EBotPlay::Normal, EBotPlay::Chase};
                               behaviour->typeBotOnPredictPlayerWin = {EBotPlay::Normal};
                               controller->opponentPvP = behaviour;
                               if (auto* background = engine::FindObjectOfType<Vornic::BackgroundChanger>()) {

@@ -172,8 +172,9 @@ void LevelControllerPvP::loadLevel(std::function<void()> onBuilt) {
     IsStarted = false;
 
     prevStateHolder = currentStateHolder;
+    // The board builder lays a board out around the origin: a later board is
+    // built there and placed at kIncomingX once built, before its slide.
     engine::Transform* holder = NewPvPChild("StateHolder_" + std::to_string(board), transform());
-    if (board != 0) holder->set_localPosition(glm::vec3(kIncomingX, 0.0f, 0.0f));
     currentStateHolder = holder->gameObject();
     _objectHolder = NewPvPChild("ObjectHolder", holder);
     _pointHolder = NewPvPChild("PointHolder", holder);
@@ -315,6 +316,7 @@ void LevelControllerPvP::nextState() {
         if (!self) return;
         engine::Transform* incoming = self->currentStateHolder ? self->currentStateHolder->transform() : nullptr;
         engine::Transform* outgoing = self->prevStateHolder ? self->prevStateHolder->transform() : nullptr;
+        if (incoming) incoming->set_localPosition(glm::vec3(kIncomingX, 0.0f, 0.0f));
         engine::Sequence slide = engine::DOTween::Sequence();
         slide.SetId(self.get());
         if (outgoing) slide.Insert(0.0f, engine::DOMoveX(outgoing, kOutgoingX, self->timeMove));

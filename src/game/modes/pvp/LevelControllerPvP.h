@@ -2,8 +2,8 @@
 // The level controller of the PvP race: the three boards of a match played
 // one after another against the simulated opponent (its opponent part), with
 // the race's in-level screen. When the player clears a board the next one is
-// built beside it ("StateHolder_{n}" at x = 10) and slides in while the old
-// one slides out to x = -10; the first side to clear all three boards wins.
+// built ("StateHolder_{n}"), placed at x = 10 and slides in while the old one
+// slides out to x = -10; the first side to clear all three boards wins.
 //
 // A player who runs out of time on a board while the opponent is still
 // playing an earlier board waits for it: the match is lost once the opponent

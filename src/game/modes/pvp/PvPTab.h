@@ -1,6 +1,7 @@
 #pragma once
 // The content of the menu's PvP page: the play button that starts a PvP
-// race. Shown, it starts a ranking season when the PvP ranking is empty.
+// race, the PvP ranking list and the ranking-end panel (hidden). Shown, it
+// starts a ranking season when the PvP ranking is empty.
 //
 // Main thread only.
 
@@ -11,10 +12,14 @@
 #include "engine/ui/UiBuilder.h"
 
 class PvPManager;
+class RankingPvP;
+class UIPvPRankingEnd;
 
 class PvPTab : public engine::Component {
     COMPONENT(, PvPTab)
 public:
+    engine::Ref<UIPvPRankingEnd> panelRankingEnd;
+    engine::Ref<RankingPvP> rankingPvP;
     engine::Ref<engine::Button> btnPlay;
     engine::Ref<PvPManager> pvpManager;
 

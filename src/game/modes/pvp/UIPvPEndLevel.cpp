@@ -5,6 +5,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "flow/level_challenge/LevelChallengePopupParts.h"
+#include "modes/pvp/RankingPvP.h"
 
 namespace {
 
@@ -40,8 +41,14 @@ void UIPvPEndLevel::Show(std::function<void()> onClose) {
 }
 
 void UIPvPEndLevel::Setup(bool won) {
-    if (panelWin) panelWin->SetActive(won);
-    if (panelLose) panelLose->SetActive(!won);
+    auto show = [won, win = panelWin, lose = panelLose] {
+        if (win) win->SetActive(won);
+        if (lose) lose->SetActive(!won);
+    };
+    if (RankingPvP* ranking = rankingPvP.get())
+        ranking->ScrollNewRanking(show);
+    else
+        show();
 }
 
 void UIPvPEndLevel::onClickContinue() {
@@ -65,6 +72,7 @@ engine::Prefab UIPvPEndLevel::Template() {
         popup->panelWin = BuildEndPanel(body, "PanelPvPWin", "YOU WIN!", "art_trophy_gold", glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
         popup->panelLose = BuildEndPanel(body, "PanelPvPLose", "YOU LOSE", "art_broken_heart", glm::vec4(0.6f, 0.6f, 0.7f, 1.0f));
         popup->btnContinue = parts::WideButton(body, "BtnContinue", "Continue", "");
+        popup->rankingPvP = ui::Node(body, "RankingPvP").Rect({0.5f, 0.3f}, {800.0f, 200.0f}).go()->AddComponent<RankingPvP>();
         return root.go();
     }};
 }

@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "ui/PopupUI.h"
 
+class RankingPvP;
+
 class UIPvPEndLevel : public PopupUI {
     COMPONENT(, UIPvPEndLevel)
 public:
@@ -23,6 +25,7 @@ public:
     engine::Ref<engine::Button> btnContinue;
     engine::Ref<engine::GameObject> panelWin;
     engine::Ref<engine::GameObject> panelLose;
+    engine::Ref<RankingPvP> rankingPvP;
 
     void Initialize(UIManager* manager) override;
     void Show(std::function<void()> onClose) override;

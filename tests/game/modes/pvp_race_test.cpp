@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/device/Application.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "modes/PvPManager.h"
@@ -30,6 +33,7 @@
 #include "modes/pvp/RankingPvP.h"
 #include "modes/pvp/UIPvPRankingEnd.h"
 #include "modes/pvp/UIRankUserPvP.h"
+#include "modes/pvp/VisualFlyStar.h"
 #include "core/DataResource.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
@@ -344,6 +348,35 @@ TEST_F(PvPRaceTest, TheCountdownShowsRedBelowFifteenSecondsAndTheClockLoopsFromF
     EXPECT_FALSE(AudioManager::Instance()->IsLooping("SFX_CountDown_Clock"));
 }
 
+namespace {
+
+// The shipped data with the first boards' configuration table giving every
+// row no time.
+class PvPRaceNoTimeTest : public PvPRaceTest {
+protected:
+    void SetUp() override {
+        const std::filesystem::path data = sandbox.root() / "data";
+        std::filesystem::copy(engine::Application::dataPath(), data, std::filesystem::copy_options::recursive);
+        std::ofstream(data / "DataLevel" / "LevelPvP" / "ConfigLevelPvP0.csv", std::ios::trunc)
+            << "Level,TimeLimit,Difficulty,PeriodTime\n1,0,0,\n4,-5,0,\n7,0,0,\n10,0,0,\n13,0,0,\n";
+        engine::Application::SetDataPath(data.string());
+        PvPRaceTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(PvPRaceNoTimeTest, ABoardWithoutATimeLimitIsPlayedWithAHundredSecondsAndALogLine) {
+    engine::LogCapture log;
+    LevelControllerPvP* race = StartRace([](LevelControllerPvP& built) {
+        EXPECT_FLOAT_EQ(built.LevelTimer, LevelControllerPvP::kDefaultTimeLimit);
+        EXPECT_FLOAT_EQ(built.opponentPvP->levelInfor[0].time, LevelControllerPvP::kDefaultTimeLimit);
+    });
+    ASSERT_NE(race, nullptr);
+    EXPECT_TRUE(log.Contains("it is played with 100 s"));
+    EXPECT_GT(race->LevelTimer, 90.0f);
+}
+
 // --- The opponent -----------------------------------------------------------------
 
 namespace {
@@ -520,5 +553,25 @@ TEST_F(PvPOpponentTest, TheRankingRowFillerShowsPointsRankAndTheGiftOfARankThatH
     ranking->onProvideData(row, 99);
     EXPECT_EQ(row->txtRanking->text(), "100");
     EXPECT_FALSE(row->giftHolder->activeSelf()) << "rank 100 has no gift";
+    engine::Object::DestroyImmediate(canvas.go());
+}
+
+TEST_F(PvPOpponentTest, TheStarFliesACopyOfItsTemplateToTheTargetAndGoes) {
+    engine::ui::Node canvas = engine::ui::Canvas("Canvas", {1080.0f, 1920.0f});
+    engine::ui::Node page(canvas, "PvPPage");
+    page.Stretch();
+    PvPTab* tab = PvPTab::Build(page);
+    engine_.Step(0.1f);
+    VisualFlyStar* star = tab->gameObject()->GetComponentInChildren<VisualFlyStar>(true);
+    ASSERT_NE(star, nullptr);
+    EXPECT_FALSE(star->starPrefab->gameObject()->activeSelf()) << "the template is hidden";
+    engine::RectTransform* target = engine::ui::Node(page, "Target").Rect({0.9f, 0.95f}, {50.0f, 50.0f}).rect();
+    int arrived = 0;
+    star->VisualFly(target, [&arrived] { ++arrived; });
+    ASSERT_EQ(star->transform()->childCount(), 4) << "a copy flies";
+    for (int i = 0; i < 60 && arrived == 0; ++i) engine_.Step(0.1f);
+    EXPECT_EQ(arrived, 1);
+    engine_.Step(0.1f);
+    EXPECT_EQ(star->transform()->childCount(), 3) << "the copy has gone";
     engine::Object::DestroyImmediate(canvas.go());
 }

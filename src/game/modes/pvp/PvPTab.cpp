@@ -5,6 +5,7 @@
 #include "modes/PvPManager.h"
 #include "modes/pvp/RankingPvP.h"
 #include "modes/pvp/UIPvPRankingEnd.h"
+#include "modes/pvp/VisualFlyStar.h"
 
 namespace {
 
@@ -63,5 +64,11 @@ PvPTab* PvPTab::Build(ui::Node& page) {
     panel->btnStartNewRanking = again.button();
     end.go()->SetActive(false);
     tab->panelRankingEnd = panel;
+    ui::Node fly = ui::Node(holder, "VisualFlyStar").Stretch();
+    auto* star = fly.go()->AddComponent<VisualFlyStar>();
+    star->startPosition = ui::Node(fly, "StartPosition").Rect({0.5f, 0.5f}, {10.0f, 10.0f}).rect();
+    star->starPrefab =
+        ui::Node(fly, "StarPrefab").Rect({0.5f, 0.5f}, {90.0f, 90.0f}).Image(VisualFlyStar::kStarSprite).Clickless().rect();
+    star->controlPoint = ui::Node(fly, "ControlPoint").Rect({0.8f, 0.7f}, {10.0f, 10.0f}).rect();
     return tab;
 }

@@ -6,6 +6,7 @@
 #include "modes/pvp/RankingPvP.h"
 #include "modes/pvp/UIPvPRankingEnd.h"
 #include "modes/pvp/VisualFlyStar.h"
+#include "ui/ButtonLook.h"
 
 namespace {
 
@@ -53,14 +54,14 @@ PvPTab* PvPTab::Build(ui::Node& page) {
                         .Rect({0.5f, 0.35f}, {kPvPPlayWidth, kPvPPlayHeight})
                         .Image("btn_green")
                         .Button();
-    ui::Node(play, "Txt").Stretch().Text("Play", kPvPPlayFont).Clickless();
+    ButtonLook::IconBeside(play, "icon_pvp", ui::Node(play, "Txt").Stretch().Text("Play", kPvPPlayFont).Clickless().text());
     tab->btnPlay = play.button();
     tab->rankingPvP = ui::Node(holder, "RankingPvP").Rect({0.5f, 0.15f}, {900.0f, 300.0f}).go()->AddComponent<RankingPvP>();
     ui::Node end = ui::Node(holder, "PanelRankingEnd").Stretch().Image("", glm::vec4(0.0f, 0.0f, 0.0f, 0.7f));
     auto* panel = end.go()->AddComponent<UIPvPRankingEnd>();
     panel->txtRanking = ui::Node(end, "TxtRanking").Rect({0.5f, 0.6f}, {900.0f, 140.0f}).Text("", kPvPPlayFont).Clickless().text();
     ui::Node again = ui::Node(end, "BtnStartNewRanking").Rect({0.5f, 0.4f}, {kPvPPlayWidth, kPvPPlayHeight}).Image("btn_green").Button();
-    ui::Node(again, "Txt").Stretch().Text("New season", 48).Clickless();
+    ButtonLook::IconBeside(again, "icon_star", ui::Node(again, "Txt").Stretch().Text("New season", 48).Clickless().text());
     panel->btnStartNewRanking = again.button();
     end.go()->SetActive(false);
     tab->panelRankingEnd = panel;

@@ -70,8 +70,8 @@ engine::Prefab UIPvPEndLevel::Template() {
         auto* popup = root.go()->AddComponent<UIPvPEndLevel>();
         ui::Node body = parts::Body(root, popup);
         popup->panelWin = BuildEndPanel(body, "PanelPvPWin", "YOU WIN!", "art_trophy_gold", glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
-        popup->panelLose = BuildEndPanel(body, "PanelPvPLose", "YOU LOSE", "art_broken_heart", glm::vec4(0.6f, 0.6f, 0.7f, 1.0f));
-        popup->btnContinue = parts::WideButton(body, "BtnContinue", "Continue", "");
+        popup->panelLose = BuildEndPanel(body, "PanelPvPLose", "YOU LOSE", "icon_heart_broken", glm::vec4(0.6f, 0.6f, 0.7f, 1.0f));
+        popup->btnContinue = parts::WideButton(body, "BtnContinue", "Continue", "icon_pvp");
         popup->rankingPvP = ui::Node(body, "RankingPvP").Rect({0.5f, 0.3f}, {800.0f, 200.0f}).go()->AddComponent<RankingPvP>();
         return root.go();
     }};

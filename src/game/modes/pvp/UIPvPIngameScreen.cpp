@@ -43,12 +43,12 @@ UILevelInforUserPvP* BuildPvPCard(ui::Node& parent, const std::string& name, flo
     auto* infor = card.go()->AddComponent<UILevelInforUserPvP>();
     infor->imgAvatar = ui::Node(card, "ImgAvatar")
                            .Rect({0.0f, 0.5f}, {kPvPAvatar, kPvPAvatar}, {kPvPAvatar / 2.0f + 20.0f, 30.0f})
-                           .Image("avatar_default")
+                           .Image("avatar_1")
                            .Clickless()
                            .image();
     infor->imgCountry = ui::Node(card, "ImgCountry")
                             .Rect({0.0f, 0.5f}, {60.0f, 40.0f}, {kPvPAvatar + 10.0f, -10.0f})
-                            .Image("flag_us")
+                            .Image("")
                             .Clickless()
                             .image();
     infor->txtName = ui::Node(card, "TxtName")
@@ -59,9 +59,9 @@ UILevelInforUserPvP* BuildPvPCard(ui::Node& parent, const std::string& name, flo
                          .text();
     ui::Node back = ui::Node(card, "ProgressBar")
                         .Rect({0.5f, 0.0f}, {kPvPCardWidth - 40.0f, kPvPBarHeight}, {0.0f, 90.0f})
-                        .Image("bg_progress_bar", glm::vec4(0.2f, 0.2f, 0.25f, 1.0f))
+                        .Image("bg_progress_normal", glm::vec4(0.2f, 0.2f, 0.25f, 1.0f))
                         .Clickless();
-    ui::Node fill = ui::Node(back, "ImgFill").Stretch().Image("fill_progress_bar", bar).Clickless();
+    ui::Node fill = ui::Node(back, "ImgFill").Stretch().Image("", bar).Clickless();
     engine::Image* fillImage = fill.image();
     fillImage->type = engine::Image::Type::Filled;
     fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -72,11 +72,11 @@ UILevelInforUserPvP* BuildPvPCard(ui::Node& parent, const std::string& name, flo
         ui::Node group = ui::Node(card, "GroupProgress_" + std::to_string(i))
                              .Rect({0.5f, 0.0f}, {kPvPMark, kPvPMark},
                                    {(static_cast<float>(i) - 1.0f) * (kPvPMark + 30.0f), 40.0f})
-                             .Image("mark_board", glm::vec4(0.4f, 0.4f, 0.45f, 1.0f))
+                             .Image("", glm::vec4(0.4f, 0.4f, 0.45f, 1.0f))
                              .Clickless();
         UILevelInforUserPvP::GroupProgressUserPvP& marks = infor->groupProgress[static_cast<std::size_t>(i)];
-        marks.objWin = ui::Node(group, "ObjWin").Stretch().Image("mark_win", glm::vec4(0.3f, 0.85f, 0.35f, 1.0f)).Active(false).go();
-        marks.objLose = ui::Node(group, "ObjLose").Stretch().Image("mark_lose", glm::vec4(0.9f, 0.25f, 0.25f, 1.0f)).Active(false).go();
+        marks.objWin = ui::Node(group, "ObjWin").Stretch().Image("", glm::vec4(0.3f, 0.85f, 0.35f, 1.0f)).Active(false).go();
+        marks.objLose = ui::Node(group, "ObjLose").Stretch().Image("", glm::vec4(0.9f, 0.25f, 0.25f, 1.0f)).Active(false).go();
     }
     return infor;
 }
@@ -224,19 +224,19 @@ engine::Prefab UIPvPIngameScreen::Template() {
                            .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
                            .Pivot({0.5f, 1.0f})
                            .Size({0.0f, kPvPTopHeight})
-                           .Image("bg_header", glm::vec4(0.15f, 0.18f, 0.3f, 1.0f));
+                           .Image("bg_header_normal", glm::vec4(0.15f, 0.18f, 0.3f, 1.0f));
         screen->topDisplay = top.go();
         ui::Node clock = ui::Node(root, "Clock").Rect({0.5f, 1.0f}, {320.0f, 120.0f}, {0.0f, -kPvPTopHeight / 2.0f});
         screen->warningTime = ui::Node(clock, "WarningTime")
                                   .Stretch()
-                                  .Image("frame_warning", glm::vec4(1.0f, 0.2f, 0.2f, 0.6f))
+                                  .Image("frame_warning_time", glm::vec4(1.0f, 0.2f, 0.2f, 0.6f))
                                   .Clickless()
                                   .Active(false)
                                   .go();
         screen->timeText = ui::Node(clock, "TxtTime").Stretch().Text("00:00", kPvPClockFont).Clickless().text();
         screen->pauseButton = ui::Node(root, "BtnPause")
                                   .Rect({0.0f, 1.0f}, {110.0f, 110.0f}, {90.0f, -kPvPTopHeight / 2.0f})
-                                  .Image("btn_pause")
+                                  .Image("btn_setting_normal")
                                   .Button()
                                   .button();
         ui::Node cards = ui::Node(root, "Cards")

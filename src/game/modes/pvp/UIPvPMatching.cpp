@@ -37,12 +37,12 @@ UIMatchingInforUserPvP* BuildMatchCard(ui::Node& body, const std::string& name, 
     card->endPositionInfor = {0.0f, 0.0f};
     card->imgAvatar = ui::Node(holder, "ImgAvatar")
                           .Rect({0.5f, 1.0f}, {kMatchAvatar, kMatchAvatar}, {0.0f, -kMatchAvatar / 2.0f - 30.0f})
-                          .Image("avatar_default")
+                          .Image("avatar_1")
                           .Clickless()
                           .image();
     card->imgCountry = ui::Node(holder, "ImgCountry")
                            .Rect({0.5f, 0.5f}, {80.0f, 54.0f}, {0.0f, -40.0f})
-                           .Image("flag_us")
+                           .Image("")
                            .Clickless()
                            .image();
     card->txtName = ui::Node(holder, "TxtName")
@@ -55,8 +55,8 @@ UIMatchingInforUserPvP* BuildMatchCard(ui::Node& body, const std::string& name, 
                            .Text("0", level_challenge_parts::kFont)
                            .Clickless()
                            .text();
-    card->fxFindUser = ui::Node(holder, "FxFindUser").Stretch().Image("fx_find", glm::vec4(1.0f, 1.0f, 1.0f, 0.25f)).Clickless().Active(false).go();
-    card->fxFindUserComplete = ui::Node(holder, "FxFindUserComplete").Stretch().Image("fx_found", glm::vec4(1.0f, 0.9f, 0.3f, 0.35f)).Clickless().Active(false).go();
+    card->fxFindUser = ui::Node(holder, "FxFindUser").Stretch().Image("fx_glow", glm::vec4(1.0f, 1.0f, 1.0f, 0.25f)).Clickless().Active(false).go();
+    card->fxFindUserComplete = ui::Node(holder, "FxFindUserComplete").Stretch().Image("fx_glow", glm::vec4(1.0f, 0.9f, 0.3f, 0.35f)).Clickless().Active(false).go();
     return card;
 }
 
@@ -179,7 +179,7 @@ engine::Prefab UIPvPMatching::Template() {
         parts::Title(body, "PvP");
         popup->line = ui::Node(body, "Line")
                           .Rect({0.5f, 0.5f}, {20.0f, 900.0f})
-                          .Image("line_vs", glm::vec4(1.0f, 1.0f, 1.0f, 0.8f))
+                          .Image("", glm::vec4(1.0f, 1.0f, 1.0f, 0.8f))
                           .Clickless()
                           .rect();
         popup->playerInfor = BuildMatchCard(body, "PlayerInfor", {0.26f, 0.5f}, {-600.0f, 0.0f});

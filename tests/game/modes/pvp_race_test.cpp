@@ -346,6 +346,10 @@ TEST_F(PvPRaceTest, TheCountdownShowsRedBelowFifteenSecondsAndTheClockLoopsFromF
     race->LevelTimer = 20.0f;
     Seconds(0.1f);
     EXPECT_FALSE(AudioManager::Instance()->IsLooping("SFX_CountDown_Clock"));
+    // The opponent's time-out mark, which nothing in the race sets.
+    race->OpponentTimeOut();
+    EXPECT_TRUE(screen->botInfor->groupProgress[0].objLose->activeSelf());
+    EXPECT_FALSE(screen->botInfor->groupProgress[0].objWin->activeSelf());
 }
 
 namespace {

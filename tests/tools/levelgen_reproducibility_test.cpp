@@ -39,8 +39,8 @@ TEST(LevelgenReproducibility, TheShippedDataIsWhatTheDescriptionWrites) {
     }
     // 60 classic levels, 11 tutorial levels in two sets, 31 daily levels, 2
     // level-challenge files and 8 tables (the stage and challenge tables
-    // among them).
-    EXPECT_EQ(files, 60 + 22 + 31 + 2 + 8);
+    // among them), and 15 PvP boards with the 3 tables of their boards.
+    EXPECT_EQ(files, 60 + 22 + 31 + 2 + 8 + 15 + 3);
 
     // A second run over the same folder gives the same bytes again.
     LevelGenerator::Files first, second;

@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "modes/daily/LevelControllerDailyChallenge.h"
+#include "modes/pvp/LevelControllerPvP.h"
 #include "modes/pvp_challenge/LevelPVPChallengeController.h"
+#include "engine/core/Ref.h"
 
 namespace autoplay {
 
@@ -52,6 +54,33 @@ std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelControllerDailyC
 
 std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelPVPChallengeController& controller) {
     return OutcomeOf(controller);
+}
+
+std::optional<bool> AutoPlayer::LevelOutcome(const Vornic::LevelControllerPvP& race) {
+    if (race.StatePlay == StatePlayPvP::Win) return true;
+    if (race.StatePlay == StatePlayPvP::Lose) return false;
+    return std::nullopt;
+}
+
+AutoPlayer AutoPlayer::OnPvPRace(engine::Engine& engine, Vornic::LevelControllerPvP& race,
+                                 std::function<engine::Camera*()> camera) {
+    // The longest wait the hook sits out: a slide and its pause, with room.
+    constexpr float kLongestWait = 30.0f;
+    Hooks hooks;
+    hooks.step = [&engine](float dt) { engine.Step(dt); };
+    hooks.camera = std::move(camera);
+    engine::Ref<Vornic::LevelControllerPvP> held(&race);
+    hooks.finished = [&engine, held]() -> std::optional<bool> {
+        for (float waited = 0.0f; waited < kLongestWait; waited += kFrame) {
+            const Vornic::LevelControllerPvP* now = held.get();
+            if (!now) return true;
+            if (std::optional<bool> decided = LevelOutcome(*now)) return decided;
+            if (now->IsStarted && !now->IsSliding() && !now->IsWaitingOpponent()) return std::nullopt;
+            engine.Step(kFrame);
+        }
+        return std::nullopt;
+    };
+    return AutoPlayer(race, std::move(hooks));
 }
 
 AutoPlayer::AutoPlayer(const Vornic::AbsLevelController& controller, Hooks hooks)

@@ -20,6 +20,7 @@
 namespace Vornic {
 class LevelControllerDailyChallenge;
 class LevelPVPChallengeController;
+class LevelControllerPvP;
 }
 
 namespace engine {
@@ -73,6 +74,13 @@ public:
     static std::optional<bool> LevelOutcome(const Vornic::LevelControllerDailyChallenge& controller);
     // The same for a PvP-challenge level.
     static std::optional<bool> LevelOutcome(const Vornic::LevelPVPChallengeController& controller);
+    // Won (true) or lost (false) once a PvP race is decided; nullopt while it goes on.
+    static std::optional<bool> LevelOutcome(const Vornic::LevelControllerPvP& race);
+    // Hands on a PvP race over its three boards: while the next board slides
+    // in, or the player waits for the opponent, the outcome hook steps the
+    // game until the board takes touches again or the race is decided.
+    static AutoPlayer OnPvPRace(engine::Engine& engine, Vornic::LevelControllerPvP& race,
+                                std::function<engine::Camera*()> camera);
 
     // Plays until the level ends, the player is stuck, or maxSeconds pass.
     PlayResult Play(float maxSeconds);

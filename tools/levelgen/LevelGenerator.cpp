@@ -1048,6 +1048,34 @@ bool LevelGenerator::Build(const json& description, Files& files, std::string& e
             files[DataLevelExtractor::GetLevelTypeName(kChallengeType) + "/ConfigLevelChallenge.csv"] = table;
         }
 
+        // The PvP race's boards: one file per board of a level-order row, in
+        // the folder of its board ("State{0}"), with that board's
+        // configuration table.
+        const json pvp = description.value("pvp", json::array());
+        if (!pvp.empty()) {
+            std::map<int, std::map<int, std::string>> rows;
+            for (const json& entry : pvp) {
+                const int state = entry.value("state", -1);
+                const int file = entry.value("file", 0);
+                const std::string what = "PvP board " + std::to_string(state) + " of row " + std::to_string(file);
+                if (state < 0 || state > 2) {
+                    error = what + ": the board must be 0, 1 or 2";
+                    return false;
+                }
+                if (rows[state].count(file)) {
+                    error = what + " given twice";
+                    return false;
+                }
+                if (!AddLevel(entry, false, "LevelPvP/State" + std::to_string(state), what, files, error)) return false;
+                rows[state][file] = TablesRow(entry, file);
+            }
+            for (const auto& [state, board] : rows) {
+                std::string table = kConfigHeader;
+                for (const auto& [file, row] : board) table += row;
+                files["LevelPvP/ConfigLevelPvP" + std::to_string(state) + ".csv"] = table;
+            }
+        }
+
         // Levels of several boards, on files written above.
         if (!AddStageTable(description.value("stages", json::array()), files, error)) return false;
     } catch (const json::exception& e) {

@@ -1,7 +1,6 @@
 // The flow's play context, popup queue and links at a fresh launch's values.
 
 #include "core/GameStatics.h"
-#include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
@@ -57,5 +56,4 @@ void ResetFlowStatics() {
     UIWinScreen::cacheCoinGet = 0;
     UIWinScreen::grantedReward = 0;
 
-    GameFlowLinks::Clear();
 }

@@ -24,7 +24,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/tween/DOTween.h"
 #include "flow/GameController.h"
-#include "flow/GameFlowLinks.h"
+#include "modes/pvp/UIPvPMatching.h"
 #include "mechanics/tutorials/UITutorial.h"
 #include "flow/MainScreenUI.h"
 #include "flow/ShowPopupController.h"
@@ -445,18 +445,20 @@ void GameManager::PlayFirst() {
 }
 
 void GameManager::PlayPvP(const std::string& statePlay) {
-    if (!GameFlowLinks::pvpMatching) {
-        engine::Log::Error("GameManager: the PvP matching popup is not in the game; no race starts");
+    if (!HasControllerTemplate(kPathControllerPvP)) return;
+    ::UIManager* manager = ui();
+    UIPvPMatching* matching = manager ? manager->ShowPopup<UIPvPMatching>() : nullptr;
+    if (!matching) {
+        engine::Log::Error("GameManager: the PvP matching popup is not loaded; no race starts");
         return;
     }
-    if (!HasControllerTemplate(kPathControllerPvP)) return;
     CurrentMode = EGameMode::PvP;
     StatePlay = statePlay;
     setDefault();
     GameEvent::OnStartLevel.Raise(CurrentLevel, 0, EGameMode::PvP);
     WearEquippedSkins();
     engine::Ref<GameManager> self(this);
-    GameFlowLinks::pvpMatching(
+    matching->StartMatching(
         [self] {
             if (!self) return;
             Vornic::AbsLevelController* controller = self->InstantiateController(kPathControllerPvP);

@@ -111,6 +111,14 @@
 #include "modes/ModePVPChallengeManager.h"
 #include "modes/NotifyPVPChallengeManager.h"
 #include "modes/PvPManager.h"
+#include "modes/pvp/BotPvPPlayChase.h"
+#include "modes/pvp/BotPvPPlayNormal.h"
+#include "modes/pvp/HandleOpponentPvPBehavior.h"
+#include "modes/pvp/LevelControllerPvP.h"
+#include "modes/pvp/LevelHandleTimerPvP.h"
+#include "modes/pvp/UIPvPEndLevel.h"
+#include "modes/pvp/UIPvPIngameScreen.h"
+#include "modes/pvp/UIPvPMatching.h"
 #include "modes/pvp_challenge/LevelPVPChallengeController.h"
 #include "mechanics/boosters/Scissors.h"
 #include "mechanics/boosters/Shuffle.h"
@@ -277,11 +285,13 @@ struct ControllerParts {
     Vornic::LevelGenerate* builder = nullptr;
     Vornic::LevelHandleFreeRope* freeRope = nullptr;
     Vornic::LevelHandleShuffle* shuffle = nullptr;
+    Vornic::AbsLevelHandleTimer* timer = nullptr;
     engine::PlaneCollider* ground = nullptr;
 };
 
 // The classic parts by default; a mode gives its own builder and free-rope detector.
-template <class Builder = Vornic::LevelGenerate, class FreeRope = Vornic::LevelHandleFreeRope>
+template <class Builder = Vornic::LevelGenerate, class FreeRope = Vornic::LevelHandleFreeRope,
+          class Timer = Vornic::LevelHandleTimer>
 ControllerParts AddParts(engine::GameObject* level) {
     ControllerParts parts;
     parts.input = engine::GameObject::Create("HandleSelect", level->transform())->AddComponent<Vornic::LevelHandleSelect>();
@@ -302,7 +312,7 @@ ControllerParts AddParts(engine::GameObject* level) {
                                                                Vornic::KnotBase::kModelColliderCategoryBits);
     shuffle->shuffle->groundCollider = groundCollider;
     parts.ground = groundCollider;
-    engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Vornic::LevelHandleTimer>();
+    parts.timer = engine::GameObject::Create("HandleTimer", level->transform())->AddComponent<Timer>();
     parts.shuffle = shuffle;
     return parts;
 }
@@ -402,6 +412,47 @@ engine::Prefab PVPChallengeControllerTemplate() {
                           }};
 }
 
+// The PvP race's level controller, as the game manager instantiates it under
+// itself for a match: the classic board parts with the race's timer, the
+// opponent part over its two behaviours, the rope palette and the scene's
+// board background.
+engine::Prefab PvPControllerTemplate() {
+    return engine::Prefab{GameManager::kPathControllerPvP, [](engine::Transform* parent) {
+                              engine::GameObject* level = engine::GameObject::Create("LevelControllerPvP", parent);
+                              auto* controller = level->AddComponent<Vornic::LevelControllerPvP>();
+                              controller->RootPosition = level->transform();
+                              controller->pinLayer = 1u << GameScene::PinLayer();
+                              GameScene::FillRopePalette(*controller);
+                              const ControllerParts parts =
+                                  AddParts<Vornic::LevelGenerate, Vornic::LevelHandleFreeRope, Vornic::LevelHandleTimerPvP>(level);
+                              controller->handleSelect = parts.input;
+                              controller->levelGenerate = parts.builder;
+                              controller->handleFreeRope = parts.freeRope;
+                              controller->handleShuffle = parts.shuffle;
+                              controller->handleTimer = parts.timer;
+                              engine::GameObject* opponent = engine::GameObject::Create("OpponentPvP", level->transform());
+                              auto* behaviour = opponent->AddComponent<Vornic::HandleOpponentPvPBehavior>();
+                              behaviour->bots = {
+                                  engine::GameObject::Create("BotPvPPlayNormal", opponent->transform())
+                                      ->AddComponent<Vornic::BotPvPPlayNormal>(),
+                                  engine::GameObject::Create("BotPvPPlayChase", opponent->transform())
+                                      ->AddComponent<Vornic::BotPvPPlayChase>(),
+                                  // The draw skips a list's last entry: this one keeps both kinds above in play.
+                                  engine::GameObject::Create("BotPvPPlayNormalSpare", opponent->transform())
+                                      ->AddComponent<Vornic::BotPvPPlayNormal>(),
+                              };
+                              behaviour->typeBotOnPredictPlayerLose = {EBotPlay::Normal, EBotPlay::Chase};
+                              behaviour->typeBotOnPredictPlayerWin = {EBotPlay::Normal};
+                              controller->opponentPvP = behaviour;
+                              if (auto* background = engine::FindObjectOfType<Vornic::BackgroundChanger>()) {
+                                  controller->backgroundChanger = background;
+                                  if (background->spriteRenderer)
+                                      parts.shuffle->shuffle->mapRota = background->spriteRenderer->transform()->parent();
+                              }
+                              return level;
+                          }};
+}
+
 } // namespace
 
 void GameScene::FillRopePalette(Vornic::AbsLevelController& controller) {
@@ -471,6 +522,7 @@ GameScene::Board GameScene::BuildBoard(bool initializeController, Options option
         engine::Prefabs::Register(DailyChallengeControllerTemplate());
     if (!engine::Prefabs::Find(GameManager::kPathControllerPvPChallenge))
         engine::Prefabs::Register(PVPChallengeControllerTemplate());
+    if (!engine::Prefabs::Find(GameManager::kPathControllerPvP)) engine::Prefabs::Register(PvPControllerTemplate());
 
     engine::GameObject* cameraObject = engine::GameObject::Create("CameraManager", root);
     board.cameras = cameraObject->AddComponent<Vornic::CameraManager>();
@@ -650,6 +702,9 @@ GameScene::Game GameScene::BuildGame(Options options) {
 
     // The PvP challenge's views and popups.
     RegisterPVPChallengePopups();
+    // The PvP race's matching popup, screen and end popup.
+    for (engine::Prefab prefab : {UIPvPMatching::Template(), UIPvPIngameScreen::Template(), UIPvPEndLevel::Template()})
+        if (!engine::Prefabs::Find(prefab.name)) engine::Prefabs::Register(std::move(prefab));
 
     engine::Prefabs::Register(MainScreenUI::Template());
     if (!engine::Prefabs::Find(UIIngameScreen::Template().name)) engine::Prefabs::Register(UIIngameScreen::Template());
@@ -687,7 +742,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                            {"UIIngameScreen", engine::AssetReference(UIIngameScreen::Template().name), true},
                            {"UIWinScreen", engine::AssetReference("UIWinScreen"), true},
                            {"UILoseScreen", engine::AssetReference("UILoseScreen"), true},
-                           {"UIDailyChallengeFinishScreen", engine::AssetReference("UIDailyChallengeFinishScreen"), true}};
+                           {"UIDailyChallengeFinishScreen", engine::AssetReference("UIDailyChallengeFinishScreen"), true},
+                           {"UIPvPIngameScreen", engine::AssetReference("UIPvPIngameScreen"), true}};
     for (const char* name : {"UIRevivePopup", "UIRevivePopupByBomb", "UIRevivePopupByGrass", "UIReceiveGift",
                              "PopupReceiveGift", "PopupOpenChest", "UIProfilePopup", "PopUpNewItem", "UIKeepItemPopup", "UIBuyBoosterPopup", "UIUnlockSlotPopup", "GoldMiniShop",
                              "TicketMiniShop", "PopupRefillHeart", "UIBonusTimeStreakPopup", "EventGoldenTutPopup", "EventGoldenPopup",
@@ -702,7 +758,8 @@ GameScene::Game GameScene::BuildGame(Options options) {
                              "PopupInforCollection",
                              "UIBattlePass", "PopupJoinBattlePass", "UIUnlockBattlePass",
                              "UIBattlePassLoseKeys",
-                             "UIDailyChallengePopup", "UIDailyChallengeUnlock", "UIDailyChallengeTutorial"})
+                             "UIDailyChallengePopup", "UIDailyChallengeUnlock", "UIDailyChallengeTutorial",
+                             "UIPvPMatching", "UIPvPEndLevel"})
         game.ui->PopupRefs.push_back({name, engine::AssetReference(name), true, {}});
     // Home building: its manager with the chapter spawner, its screen and popups.
     BuildingSpawner::PlaceInScene();

@@ -539,7 +539,11 @@ MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     switch (index) {
     // The shop list beside the skins.
     case 0: return CollectionPanel::BuildTab(page);
-    case 1: return page.go()->AddComponent<PvPPanel>();
+    case 1: {
+        auto* pvp = page.go()->AddComponent<PvPPanel>();
+        pvp->pvpTab = PvPTab::Build(page);
+        return pvp;
+    }
     case 2: return BuildHome(page);
     case 3: return EventJourney::JourneyPanel::Build(page);
     case 4: return NewCollectionPanel::BuildTab(page);

@@ -1,11 +1,19 @@
 #pragma once
-// The PvP page of the main menu: its buttons are wired by the page
-// template; the page has no logic of its own.
+// The PvP page of the main menu: it holds the PvP tab (the race's play
+// button) and shows it whenever the page is shown.
 
+#include "engine/core/Ref.h"
+#include "modes/pvp/PvPTab.h"
 #include "ui/MenuTabPanel.h"
 
 class PvPPanel : public MenuTabPanel {
     COMPONENT(, PvPPanel)
 public:
+    engine::Ref<PvPTab> pvpTab;
+
+    void Active() override {
+        MenuTabPanel::Active();
+        if (PvPTab* tab = pvpTab.get()) tab->Show();
+    }
     void DisposePanel() override {}
 };

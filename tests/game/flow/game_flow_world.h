@@ -33,7 +33,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiBuilder.h"
-#include "flow/GameFlowLinks.h"
 #include "events/EventGoldenManager.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"

@@ -15,6 +15,9 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "flow/GameController.h"
+#include "modes/PvPManager.h"
+#include "modes/pvp/UIPvPMatching.h"
+#include "online/UserManager.h"
 #include "game_flow_world.h"
 #include "sdk/SDKManager.h"
 #include "shop/AbsIAPManager.h"
@@ -330,35 +333,44 @@ TEST_F(GameManagerFlowTest, ThePvPChallengeRaisesTheClassicLevelThenPlaysItsOwnL
 
 TEST_F(GameManagerFlowTest, ThePvPRaceStartsThroughItsMatchingPopupAndTakesNoHeart) {
     Launch(6);
+    engine::GameObject::Create("UserManager", game->transform())->AddComponent<UserManager>();
+    engine::GameObject::Create("PvPManager", game->transform())->AddComponent<PvPManager>();
     Frames(3);
     HeartManager::CF_EnableHeart(1);
     const int hearts = DataManager::Heart();
-    {
-        // Without the matching popup the entry refuses before any step.
-        engine::LogCapture log;
-        game->PlayPvP("play");
-        EXPECT_EQ(GameManager::CurrentMode, EGameMode::Classic);
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-    }
-    std::function<void()> matched;
-    GameFlowLinks::pvpMatching = [&](std::function<void()> onLoaded, std::function<void()> onMatched) {
-        gfw::Note("Matching");
-        onLoaded();
-        matched = std::move(onMatched);
-    };
     engine::Prefabs::Register({GameManager::kPathControllerPvP, [](engine::Transform* parent) {
                                    engine::GameObject* go = engine::GameObject::Create("PvP", parent);
                                    go->AddComponent<gfw::JournalLevelController>();
                                    return go;
                                }});
+    engine::Prefabs::Register(UIPvPMatching::Template());
+    {
+        // Before the matching popup's template has loaded the entry refuses
+        // before any step.
+        engine::LogCapture log;
+        game->PlayPvP("play");
+        EXPECT_EQ(GameManager::CurrentMode, EGameMode::Classic);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    }
+    UI().PopupRefs.push_back({"UIPvPMatching", engine::AssetReference("UIPvPMatching"), true, {}});
+    UI().PreloadHandlePopup({"UIPvPMatching"});
+    Frames(3);
+
     Journal().clear();
     game->PlayPvP("play");
-    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvP", "Matching", "Deactive", "Initialize", "LoadLevel 0 NONE"}));
+    auto* matching = UI().GetPopup<UIPvPMatching>();
+    ASSERT_NE(matching, nullptr);
+    EXPECT_TRUE(matching->isShowing());
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvP"}));
+    // The opponent is ready a second later: the race is built beneath the popup.
+    Frames(70);
+    EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvP", "Deactive", "Initialize", "LoadLevel 0 NONE"}));
     EXPECT_NE(game->levelController.get(), controller.get());
-    ASSERT_TRUE(matched);
-    Journal().clear();
-    matched();
-    EXPECT_EQ(Journal(), (Calls{"StartLevel"}));
+    EXPECT_TRUE(matching->isShowing()) << "the shuffle of opponents goes on";
+    // When the popup has gone the race starts.
+    for (int i = 0; i < 900 && matching->isShowing(); ++i) Frames(1);
+    EXPECT_FALSE(matching->isShowing());
+    EXPECT_EQ(Journal().back(), "StartLevel");
     EXPECT_EQ(DataManager::Heart(), hearts);
     EXPECT_EQ(GameManager::GameState, EGameState::NONE);
 }

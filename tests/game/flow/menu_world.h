@@ -24,7 +24,6 @@
 #include "engine/ui/TextMetric.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
-#include "flow/GameFlowLinks.h"
 #include "flow/GameManager.h"
 #include "flow/MainScreenUI.h"
 #include "flow/SplashLoadingCtr.h"

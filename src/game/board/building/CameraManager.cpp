@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "sdk/SdkUtil.h"
 #include "flow/level_screens/UIIngameScreen.h"
+#include "modes/pvp/UIPvPIngameScreen.h"
 #include "ui/SafeAreaFolding.h"
 #include "ui/UIManager.h"
 
@@ -104,6 +105,11 @@ engine::Rect CameraManager::ViewRectOnScreen(bool* levelArea) const {
     if (const UIIngameScreen* ingame = engine::FindObjectOfType<UIIngameScreen>();
         ingame && ingame->gameObject()->activeInHierarchy() && ingame->RectView) {
         view = ingame->RectView.get();
+        if (levelArea) *levelArea = true;
+    } else if (const UIPvPIngameScreen* race = engine::FindObjectOfType<UIPvPIngameScreen>();
+               race && race->gameObject()->activeInHierarchy() && race->RectView) {
+        // The race's board keeps below the two players' cards.
+        view = race->RectView.get();
         if (levelArea) *levelArea = true;
     }
     if (!view) {

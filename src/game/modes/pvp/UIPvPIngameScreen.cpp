@@ -1,0 +1,260 @@
+#include "modes/pvp/UIPvPIngameScreen.h"
+
+#include "core/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
+#include "engine/tween/DOTween.h"
+#include "engine/tween/DOVirtual.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
+#include "flow/GameManager.h"
+#include "flow/level_screens/PopUpSetting.h"
+#include "modes/pvp/LevelControllerPvP.h"
+#include "modes/pvp_challenge/PVPChallengeLook.h"
+#include "online/DataUser.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+namespace ui = engine::ui;
+
+constexpr glm::vec4 kPvPWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kPvPRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kPvPClockFont = 64;
+constexpr int kPvPNameFont = 36;
+constexpr int kPvPPanelFont = 72;
+constexpr float kPvPTopHeight = 160.0f;
+constexpr float kPvPCardsHeight = 260.0f;
+constexpr float kPvPCardWidth = 500.0f;
+constexpr float kPvPAvatar = 110.0f;
+constexpr float kPvPBarHeight = 28.0f;
+constexpr float kPvPMark = 40.0f;
+// The bottom band the board keeps clear of (the pause button's row).
+constexpr float kPvPBottomBand = 200.0f;
+
+void ShowPvPPanel(const engine::Ref<engine::GameObject>& panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+UILevelInforUserPvP* BuildPvPCard(ui::Node& parent, const std::string& name, float anchorX, const glm::vec4& bar) {
+    ui::Node card = ui::Node(parent, name)
+                        .Rect({anchorX, 0.5f}, {kPvPCardWidth, kPvPCardsHeight - 20.0f})
+                        .Image("bg_card");
+    auto* infor = card.go()->AddComponent<UILevelInforUserPvP>();
+    infor->imgAvatar = ui::Node(card, "ImgAvatar")
+                           .Rect({0.0f, 0.5f}, {kPvPAvatar, kPvPAvatar}, {kPvPAvatar / 2.0f + 20.0f, 30.0f})
+                           .Image("avatar_1")
+                           .Clickless()
+                           .image();
+    infor->imgCountry = ui::Node(card, "ImgCountry")
+                            .Rect({0.0f, 0.5f}, {60.0f, 40.0f}, {kPvPAvatar + 10.0f, -10.0f})
+                            .Image("")
+                            .Clickless()
+                            .image();
+    infor->txtName = ui::Node(card, "TxtName")
+                         .Rect({1.0f, 0.5f}, {kPvPCardWidth - kPvPAvatar - 60.0f, 60.0f},
+                               {-(kPvPCardWidth - kPvPAvatar - 60.0f) / 2.0f - 20.0f, 50.0f})
+                         .Text("", kPvPNameFont)
+                         .Clickless()
+                         .text();
+    ui::Node back = ui::Node(card, "ProgressBar")
+                        .Rect({0.5f, 0.0f}, {kPvPCardWidth - 40.0f, kPvPBarHeight}, {0.0f, 90.0f})
+                        .Image("bg_progress_normal", glm::vec4(0.2f, 0.2f, 0.25f, 1.0f))
+                        .Clickless();
+    ui::Node fill = ui::Node(back, "ImgFill").Stretch().Image("", bar).Clickless();
+    engine::Image* fillImage = fill.image();
+    fillImage->type = engine::Image::Type::Filled;
+    fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage->set_fillAmount(0.0f);
+    infor->imgFillRopeProgress = fillImage;
+    infor->objLose = ui::Node(card, "ObjLose").Stretch().Image("", glm::vec4(0.0f, 0.0f, 0.0f, 0.5f)).Active(false).go();
+    for (int i = 0; i < 3; ++i) {
+        ui::Node group = ui::Node(card, "GroupProgress_" + std::to_string(i))
+                             .Rect({0.5f, 0.0f}, {kPvPMark, kPvPMark},
+                                   {(static_cast<float>(i) - 1.0f) * (kPvPMark + 30.0f), 40.0f})
+                             .Image("", glm::vec4(0.4f, 0.4f, 0.45f, 1.0f))
+                             .Clickless();
+        UILevelInforUserPvP::GroupProgressUserPvP& marks = infor->groupProgress[static_cast<std::size_t>(i)];
+        marks.objWin = ui::Node(group, "ObjWin").Stretch().Image("", glm::vec4(0.3f, 0.85f, 0.35f, 1.0f)).Active(false).go();
+        marks.objLose = ui::Node(group, "ObjLose").Stretch().Image("", glm::vec4(0.9f, 0.25f, 0.25f, 1.0f)).Active(false).go();
+    }
+    return infor;
+}
+
+engine::GameObject* BuildPvPNotice(ui::Node& root, const std::string& name, const std::string& text) {
+    ui::Node panel = ui::Node(root, name).Stretch().Image("", glm::vec4(0.0f, 0.0f, 0.0f, 0.55f));
+    ui::Node(panel, "Txt").Rect({0.5f, 0.5f}, {1000.0f, 200.0f}).Text(text, kPvPPanelFont).Clickless();
+    panel.go()->SetActive(false);
+    return panel.go();
+}
+
+} // namespace
+
+void UIPvPIngameScreen::Initialize(UIManager* owner) {
+    ScreenUI::Initialize(owner);
+    manager = owner;
+    engine::Ref<UIPvPIngameScreen> self(this);
+    if (pauseButton)
+        pauseButton->onClick.AddListener([self] {
+            if (self) self->Pause();
+        });
+    if (!isDispose) {
+        isDispose = true;
+        pauseToken_ = GameManager::OnPause.Subscribe([this] { onPause(); });
+    }
+}
+
+void UIPvPIngameScreen::Active() {
+    ScreenUI::Active();
+    for (const engine::Ref<engine::GameObject>* panel : {&prepareStart, &waitingOpponent, &panelOutOfTime, &panelOpponentWin})
+        ShowPvPPanel(*panel, false);
+    animClockRun = kAnimNone;
+    ShowPvPPanel(warningTime, false);
+    ShowPvPPanel(topDisplay, DataManager::Level() > 1);
+}
+
+void UIPvPIngameScreen::OnDisable() { engine::DOTween::Kill(this); }
+
+void UIPvPIngameScreen::OnDestroy() {
+    if (pauseToken_ != engine::kNoEventToken) GameManager::OnPause.Unsubscribe(pauseToken_);
+    pauseToken_ = engine::kNoEventToken;
+}
+
+void UIPvPIngameScreen::OnScreenDestroyed() {
+    if (pauseToken_ != engine::kNoEventToken) GameManager::OnPause.Unsubscribe(pauseToken_);
+    pauseToken_ = engine::kNoEventToken;
+    isDispose = false;
+    ScreenUI::OnScreenDestroyed();
+}
+
+void UIPvPIngameScreen::SetDataUser(std::shared_ptr<DataUser> player, std::shared_ptr<DataUser> opponent) {
+    if (UILevelInforUserPvP* card = playerInfor.get()) {
+        card->Initialize(std::move(player));
+        card->UpdateProgress(0.0f);
+    }
+    if (UILevelInforUserPvP* card = botInfor.get()) {
+        card->Initialize(std::move(opponent));
+        card->UpdateProgress(0.0f);
+    }
+}
+
+void UIPvPIngameScreen::UpdateProgress(float fraction, bool isPlayer) {
+    if (UILevelInforUserPvP* card = (isPlayer ? playerInfor : botInfor).get()) card->UpdateProgress(fraction);
+}
+
+void UIPvPIngameScreen::UpdateStateUser(bool isPlayer, int board, bool won) {
+    if (UILevelInforUserPvP* card = (isPlayer ? playerInfor : botInfor).get()) card->UpdateState(board, won);
+}
+
+void UIPvPIngameScreen::UpdateLevelTime(float seconds, bool started, bool frozen) {
+    engine::Text* text = timeText.get();
+    if (!started || frozen) {
+        SetAnimClock(kAnimPause);
+        ShowPvPPanel(warningTime, false);
+        if (text) text->set_color(kPvPWhite);
+    } else if (seconds < kWarningSeconds) {
+        ShowPvPPanel(warningTime, true);
+        SetAnimClock(warning);
+        if (text) text->set_color(kPvPRed);
+    } else {
+        ShowPvPPanel(warningTime, false);
+        SetAnimClock(idle);
+        if (text) text->set_color(kPvPWhite);
+    }
+    if (text) text->set_text(pvp_challenge_look::TimeText(seconds));
+}
+
+void UIPvPIngameScreen::SetAnimClock(const std::string& name) {
+    if (name == kAnimPause) return;
+    if (name == animClockRun) return;
+    animClockRun = name;
+}
+
+void UIPvPIngameScreen::onPause() { SetAnimClock(kAnimPause); }
+
+void UIPvPIngameScreen::Pause() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->Pause();
+    PopUpSetting* popup = manager ? manager->ShowPopup<PopUpSetting>([] {
+        if (GameManager* running = GameManager::Instance()) running->Resume();
+    })
+                                  : nullptr;
+    if (!popup) {
+        engine::Log::Warning("UIPvPIngameScreen: the settings popup is not loaded; the race goes on");
+        game->Resume();
+        return;
+    }
+    popup->SetShowLocation(false);
+}
+
+void UIPvPIngameScreen::showFor(const engine::Ref<engine::GameObject>& panel, float seconds,
+                                std::function<void()> callback) {
+    ShowPvPPanel(panel, true);
+    engine::Ref<engine::GameObject> shown = panel;
+    engine::DOVirtual::DelayedCall(seconds, [shown, callback = std::move(callback)] {
+        ShowPvPPanel(shown, false);
+        if (callback) callback();
+    }, false).SetId(this);
+}
+
+void UIPvPIngameScreen::PrepareStart(std::function<void()> callback) {
+    showFor(prepareStart, kPrepareStartSeconds, std::move(callback));
+}
+
+void UIPvPIngameScreen::OutOfTime(std::function<void()> callback) {
+    showFor(panelOutOfTime, kOutOfTimeSeconds, std::move(callback));
+}
+
+void UIPvPIngameScreen::OnOpponentWin(std::function<void()> callback) {
+    showFor(panelOpponentWin, kOpponentWinSeconds, std::move(callback));
+}
+
+void UIPvPIngameScreen::WaittingOpponent() { ShowPvPPanel(waitingOpponent, true); }
+
+void UIPvPIngameScreen::SetHammerButton(bool) {}
+
+engine::Prefab UIPvPIngameScreen::Template() {
+    return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
+        ui::Node root(parent, std::string(StaticTypeName()));
+        root.Stretch();
+        auto* screen = root.go()->AddComponent<UIPvPIngameScreen>();
+        screen->isCache = false;
+        ui::Node top = ui::Node(root, "TopDisplay")
+                           .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
+                           .Pivot({0.5f, 1.0f})
+                           .Size({0.0f, kPvPTopHeight})
+                           .Image("bg_header_normal", glm::vec4(0.15f, 0.18f, 0.3f, 1.0f));
+        screen->topDisplay = top.go();
+        ui::Node clock = ui::Node(root, "Clock").Rect({0.5f, 1.0f}, {320.0f, 120.0f}, {0.0f, -kPvPTopHeight / 2.0f});
+        screen->warningTime = ui::Node(clock, "WarningTime")
+                                  .Stretch()
+                                  .Image("frame_warning_time", glm::vec4(1.0f, 0.2f, 0.2f, 0.6f))
+                                  .Clickless()
+                                  .Active(false)
+                                  .go();
+        screen->timeText = ui::Node(clock, "TxtTime").Stretch().Text("00:00", kPvPClockFont).Clickless().text();
+        screen->pauseButton = ui::Node(root, "BtnPause")
+                                  .Rect({0.0f, 1.0f}, {110.0f, 110.0f}, {90.0f, -kPvPTopHeight / 2.0f})
+                                  .Image("btn_setting_normal")
+                                  .Button()
+                                  .button();
+        ui::Node cards = ui::Node(root, "Cards")
+                             .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
+                             .Pivot({0.5f, 1.0f})
+                             .Size({0.0f, kPvPCardsHeight})
+                             .Pos({0.0f, -kPvPTopHeight});
+        screen->playerInfor = BuildPvPCard(cards, "PlayerInfor", 0.26f, glm::vec4(0.3f, 0.75f, 1.0f, 1.0f));
+        screen->botInfor = BuildPvPCard(cards, "BotInfor", 0.74f, glm::vec4(1.0f, 0.45f, 0.3f, 1.0f));
+        // The board's area: below the cards, above the bottom band.
+        ui::Node view = ui::Node(root, "RectView")
+                            .Stretch({0, 0, static_cast<int>(kPvPTopHeight + kPvPCardsHeight),
+                                      static_cast<int>(kPvPBottomBand)});
+        screen->RectView = view.rect();
+        screen->prepareStart = BuildPvPNotice(root, "PrepareStart", "READY? GO!");
+        screen->waitingOpponent = BuildPvPNotice(root, "WaitingOpponent", "Waiting for the opponent...");
+        screen->panelOutOfTime = BuildPvPNotice(root, "PanelOutOfTime", "Out of time!");
+        screen->panelOpponentWin = BuildPvPNotice(root, "PanelOpponentWin", "Your opponent won!");
+        return root.go();
+    }};
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The screen of a PvP race: the countdown of the current board, a card for
+// each side (rope progress over the three boards, a mark per board), the
+// opening animation, the out-of-time, opponent-won and waiting-for-opponent
+// panels and the pause button. The board is framed in RectView, the area
+// below the cards. The PvP level controller drives it.
+//
+// Main thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "modes/pvp/UILevelInforUserPvP.h"
+#include "ui/ScreenUI.h"
+
+class DataUser;
+namespace Vornic {
+class LevelControllerPvP;
+}
+
+class UIPvPIngameScreen : public ScreenUI {
+    COMPONENT(, UIPvPIngameScreen)
+public:
+    // Under this many seconds the clock is red and warns.
+    static constexpr float kWarningSeconds = 15.0f;
+    // The opening animation's length, the out-of-time and opponent-won panels' times.
+    static constexpr float kPrepareStartSeconds = 1.5f;
+    static constexpr float kOutOfTimeSeconds = 1.5f;
+    static constexpr float kOpponentWinSeconds = 2.0f;
+    static constexpr const char* kAnimPause = "pause";
+    static constexpr const char* kAnimNone = "aaa";
+
+    // The board's visible area (read by the board camera).
+    engine::Ref<engine::RectTransform> RectView;
+    // The top bar, shown from the player's level 2 on.
+    engine::Ref<engine::GameObject> topDisplay;
+    engine::Ref<engine::Text> timeText;
+    engine::Ref<engine::GameObject> warningTime;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<UILevelInforUserPvP> playerInfor;
+    engine::Ref<UILevelInforUserPvP> botInfor;
+    engine::Ref<engine::GameObject> prepareStart;
+    engine::Ref<engine::GameObject> waitingOpponent;
+    engine::Ref<engine::GameObject> panelOutOfTime;
+    engine::Ref<engine::GameObject> panelOpponentWin;
+    // The clock's idle and warning animation names.
+    std::string idle = "idle";
+    std::string warning = "warning";
+    engine::Ref<UIManager> manager;
+    engine::Ref<Vornic::LevelControllerPvP> levelController;
+    // The clock animation now playing.
+    std::string animClockRun = kAnimNone;
+    bool isDispose = false;
+
+    void Initialize(UIManager* owner) override;
+    void Active() override;
+    void OnScreenDestroyed() override;
+
+    void Setup(Vornic::LevelControllerPvP* controller) { levelController = controller; }
+    void SetDataUser(std::shared_ptr<DataUser> player, std::shared_ptr<DataUser> opponent);
+    void UpdateProgress(float fraction, bool isPlayer);
+    void UpdateStateUser(bool isPlayer, int board, bool won);
+    void UpdateLevelTime(float seconds, bool started, bool frozen);
+    void PrepareStart(std::function<void()> callback);
+    void OutOfTime(std::function<void()> callback);
+    void OnOpponentWin(std::function<void()> callback);
+    void WaittingOpponent();
+    void SetHammerButton(bool shown);
+    void SetAnimClock(const std::string& name);
+    // The pause button: pauses the game and opens the settings popup.
+    void Pause();
+
+    static engine::Prefab Template();
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void onPause();
+    void showFor(const engine::Ref<engine::GameObject>& panel, float seconds, std::function<void()> callback);
+
+    engine::EventToken pauseToken_ = engine::kNoEventToken;
+};

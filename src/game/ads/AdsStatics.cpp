@@ -1,6 +1,8 @@
 // The ads' statics at a fresh launch's values, the phone's simulated ad
 // network as new.
 
+#include "ads/AdsNativeWrapper.h"
+#include "ads/UINativeAds.h"
 #include "ads/WrapperBtOtherGame.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
@@ -28,4 +30,7 @@ void ResetAdsStatics() {
     platform::ads::SimulatedAdNetwork::Default().Reset();
     WrapperBtOtherGame::timeShoPromogame = 0;
     WrapperBtOtherGame::gameProCurr.reset();
+    AdsNativeWrapper::listLayerNative.clear();
+    AdsNativeWrapper::dicLayerNative.clear();
+    UINativeAds::ResetStatics();
 }

@@ -4,6 +4,8 @@
 #include "ads/AdsNativeWrapper.h"
 #include "ads/UINativeAds.h"
 #include "ads/WrapperBtOtherGame.h"
+#include "ads/audio/AdAudioHelper.h"
+#include "ads/audio/AudiomobAd.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
@@ -33,4 +35,6 @@ void ResetAdsStatics() {
     AdsNativeWrapper::listLayerNative.clear();
     AdsNativeWrapper::dicLayerNative.clear();
     UINativeAds::ResetStatics();
+    AdAudioHelper::Instance = nullptr;
+    AudiomobAd::CountShow = 0;
 }

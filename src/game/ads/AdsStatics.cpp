@@ -5,6 +5,7 @@
 #include "ads/UINativeAds.h"
 #include "ads/WrapperBtOtherGame.h"
 #include "ads/audio/AdAudioHelper.h"
+#include "ads/billboards/AdCanvasHelper.h"
 #include "ads/audio/AudiomobAd.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
@@ -37,4 +38,6 @@ void ResetAdsStatics() {
     UINativeAds::ResetStatics();
     AdAudioHelper::Instance = nullptr;
     AudiomobAd::CountShow = 0;
+    AdCanvasHelper::Instance = nullptr;
+    AdCanvasHelper::cf_adcanvas_alshow = 1;
 }

@@ -6,6 +6,7 @@
 #include "ads/WrapperBtOtherGame.h"
 #include "ads/audio/AdAudioHelper.h"
 #include "ads/billboards/AdCanvasHelper.h"
+#include "ads/billboards/GoogleHelper.h"
 #include "ads/audio/AudiomobAd.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
@@ -40,4 +41,5 @@ void ResetAdsStatics() {
     AudiomobAd::CountShow = 0;
     AdCanvasHelper::Instance = nullptr;
     AdCanvasHelper::cf_adcanvas_alshow = 1;
+    GoogleHelper::Instance = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "ads/WrapperBtOtherGame.h"
 #include "ads/audio/AdAudioHelper.h"
 #include "ads/billboards/AdCanvasHelper.h"
+#include "ads/billboards/AdMyHelper.h"
 #include "ads/billboards/GoogleHelper.h"
 #include "ads/audio/AudiomobAd.h"
 #include "ad_networks/AdsAFbMy.h"
@@ -42,4 +43,5 @@ void ResetAdsStatics() {
     AdCanvasHelper::Instance = nullptr;
     AdCanvasHelper::cf_adcanvas_alshow = 1;
     GoogleHelper::Instance = nullptr;
+    AdMyHelper::Instance = nullptr;
 }

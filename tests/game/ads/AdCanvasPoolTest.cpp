@@ -3,18 +3,24 @@
 // native board's faces hidden until it loads; a board trailing its
 // target's height at 7.5 per second once it leaves the band of one unit,
 // and turning to face it. The native-ad billboard serves one board at a
-// time; its tap blocks the resume ad by bit 16 of "cf_adcanvas_click"; its
-// id groups come from the remote "cf_immersive" while it stands.
+// time; a tap blocks the resume ad by the adapter's bit of
+// "cf_adcanvas_click" (1 for Gadsme, 16 for the native-ad and canvas
+// boards). A canvas board stands 7 up, only where the camera sees it, and
+// shows once its native view is there.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "ads/billboards/AdCanvasHelper.h"
+#include "ads/billboards/AdMyHelper.h"
 #include "ads/billboards/AdTestHelper.h"
+#include "ads/billboards/GadsmeHelper.h"
 #include "ads/billboards/GoogleHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -183,6 +189,77 @@ TEST_F(AdCanvasPoolTest, ANativeBoardTapBlocksTheResumeAdByItsClickBit) {
     auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     EXPECT_TRUE(GoogleHelper::PointInCameraView({0.0f, 0.0f, 10.0f}, *camera));
     EXPECT_FALSE(GoogleHelper::PointInCameraView({0.0f, 0.0f, -10.0f}, *camera)) << "behind the camera";
+}
+
+TEST_F(AdCanvasPoolTest, EachVendorsTapBlocksTheResumeAdByItsOwnBit) {
+    auto* google = Scene<GoogleHelper, GoogleObject>({});
+    auto* gadsme = engine::GameObject::Create("Gadsme")->AddComponent<GadsmeHelper>();
+    auto* admy = engine::GameObject::Create("AdMy")->AddComponent<AdMyHelper>();
+    zentrik::sdk::GameHelper* device = zentrik::sdk::GameHelper::Instance.get();
+    struct Case {
+        int bits;
+        bool gadsme, google, admy;
+    };
+    for (const Case& c : {Case{17, true, true, true}, Case{16, false, true, true}, Case{0, false, false, false}}) {
+        SCOPED_TRACE(c.bits);
+        PlayerPrefs::SetInt(AdCanvasHelper::kKeyClick, c.bits);
+        const std::vector<std::pair<std::function<void()>, bool>> taps{
+            {[gadsme] { gadsme->onclickGadsme(); }, c.gadsme},
+            {[google] { google->onclickGoogle(); }, c.google},
+            {[admy] { admy->onclickAdMy(); }, c.admy}};
+        for (const auto& [tap, blocks] : taps) {
+            device->isAlowShowAppOpenAd = true;
+            tap();
+            EXPECT_EQ(device->isAlowShowAppOpenAd, !blocks);
+            engine_.RunFrames(static_cast<int>(PooledAdCanvas::kClickReleaseSeconds / kPoolDt) + 2, kPoolDt);
+            EXPECT_TRUE(device->isAlowShowAppOpenAd) << "no link opened: the block lifts";
+        }
+    }
+}
+
+TEST_F(AdCanvasPoolTest, ACanvasBoardStandsSevenUpOnlyInViewAndShowsWithItsNativeView) {
+    engine_.BeginBuild();
+    engine::GameObject* root = engine::GameObject::Create("AdCanvasHelper");
+    helper = root->AddComponent<AdCanvasHelper>();
+    auto* admy = engine::GameObject::Create("AdMy", root->transform())->AddComponent<AdMyHelper>();
+    engine::Prefab prefab{"AdMyBoard", [](engine::Transform* parent) {
+                              engine::GameObject* board = engine::GameObject::Create("Board", parent);
+                              auto* object = board->AddComponent<AdMyObject>();
+                              engine::GameObject* holder = engine::GameObject::Create("Holder", board->transform());
+                              engine::GameObject* frame = engine::GameObject::Create("Frame", holder->transform());
+                              engine::GameObject* face = engine::GameObject::Create("Face", frame->transform());
+                              AdMyInfo info;
+                              info.face = face;
+                              object->listAdMyInfo.push_back(info);
+                              engine::GameObject* view = engine::GameObject::Create("NativeView", board->transform());
+                              view->SetActive(false);
+                              view->AddComponent<AdMyNativeOb>()->adOb = object;
+                              return board;
+                          }};
+    auto* made = engine::Instantiate(prefab, admy->gameObject()->transform())->GetComponent<AdMyObject>();
+    admy->templates.push_back({made, prefab});
+    helper->listAdRes.emplace_back(admy);
+    engine_.EndBuild();
+    engine_.Step();
+    auto take = [admy](glm::vec3 pos) { return admy->getAdsWithType(AdCanvasSize::Size32x5, "pl", pos, {0, 0, 1}, nullptr, 0, false); };
+
+    // Without a camera, served wherever asked; it stands 7 up and stores where it was asked for.
+    auto* board = static_cast<AdMyObject*>(take({0.0f, 0.0f, 0.0f}));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->gameObject()->transform()->position(), glm::vec3(0.0f, 7.0f, 0.0f));
+    EXPECT_EQ(board->pos, glm::vec3(0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(board->listAdMyInfo.front().face->activeSelf()) << "no native view yet";
+    // Its native view arrives: the board shows.
+    board->transform()->Find("NativeView")->gameObject()->SetActive(true);
+    EXPECT_TRUE(board->isLoaded());
+    EXPECT_TRUE(board->listAdMyInfo.front().face->activeSelf());
+    AdCanvasHelper::FreeAd(board);
+
+    // With a camera, a point behind it is not served; one in view is.
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    AdCanvasHelper::OnChangeCamera(camera);
+    EXPECT_EQ(take({0.0f, 0.0f, -10.0f}), nullptr);
+    EXPECT_EQ(take({0.0f, 0.0f, 10.0f}), board);
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/text/Format.h"
-#include "sdk/FIRhelper.h"
-#include "sdk/GameHelper.h"
 #include "sdk/SdkUtil.h"
 
 using engine::PlayerPrefs;
@@ -60,41 +58,6 @@ bool GoogleHelper::PointInCameraView(glm::vec3 point, const engine::Camera& came
     const float x = screen.x / static_cast<float>(camera.pixelWidth());
     const float y = screen.y / static_cast<float>(camera.pixelHeight());
     return Is01(x) && Is01(y) && screen.z > 0.0f;
-}
-
-void GoogleHelper::onclickGoogle() {
-    zentrik::sdk::FIRhelper::logEvent("Google_onclick");
-    zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get();
-    if ((PlayerPrefs::GetInt("cf_adcanvas_click", 255) & kClickBit) == 0 || !helper) return;
-    Google_clicking = true;
-    stateClick = 1;
-    helper->isAlowShowAppOpenAd = false;
-    StartCoroutine(waitResetFlagShowOpenAds());
-}
-
-engine::Routine GoogleHelper::waitResetFlagShowOpenAds() {
-    co_await engine::WaitForSecondsRealtime(kClickReleaseSeconds);
-    if (stateClick != 1) co_return;
-    zentrik::sdk::SdkUtil::logd("adcv google click but not openLink");
-    stateClick = 0;
-    Google_clicking = false;
-    if (zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get()) helper->isAlowShowAppOpenAd = true;
-}
-
-engine::Routine GoogleHelper::waitResetFlagShowOpenAdsAfterOpenLink() {
-    co_await engine::WaitForSecondsRealtime(kBackReleaseSeconds);
-    zentrik::sdk::SdkUtil::logd("adcv google setFlag ads open");
-    if (zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get()) helper->isAlowShowAppOpenAd = true;
-}
-
-void GoogleHelper::OnApplicationPause(bool paused) {
-    if (paused) {
-        if (stateClick == 1 && Google_clicking) stateClick = 0;
-    } else if (Google_clicking) {
-        Google_clicking = false;
-        stateClick = 0;
-        StartCoroutine(waitResetFlagShowOpenAdsAfterOpenLink());
-    }
 }
 
 void GoogleHelper::OnDestroy() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ads/billboards/PooledAdCanvas.h"
-#include "engine/loop/Routine.h"
 
 struct GooglePlacementId {
     std::vector<std::string> ids;
@@ -52,17 +51,11 @@ public:
     static constexpr const char* kDefaultListIds = "ca-app-pub-3940256099942544/2247696110";
     // The bit of "cf_adcanvas_click" that lets a tap block the app-open ad.
     static constexpr int kClickBit = 16;
-    // Without a link opened, the block lifts this long after a tap (s).
-    static constexpr float kClickReleaseSeconds = 3.5f;
-    // After the app comes back, the block lifts this long later (s).
-    static constexpr float kBackReleaseSeconds = 0.35f;
 
     static inline engine::Ref<GoogleHelper> Instance;
 
     std::vector<GooglePlacementId> listIds;
     bool Google_clicking = false;
-    int stateClick = 0;
-    glm::vec2 posClick{0.0f, 0.0f};
 
     GoogleHelper() { TypeAdCanvas = AdCanvasType::Google; }
 
@@ -77,17 +70,12 @@ public:
                                          glm::vec3 forward, engine::Transform* target, int stateLookat,
                                          bool isFloowY) override;
     // A tap on the board, before the vendor opens the advertiser's page.
-    void onclickGoogle();
+    void onclickGoogle() { guardClick(Google_clicking, kClickBit, "Google_onclick", "google"); }
 
     // Whether the point is in front of the camera and inside its view.
     static bool PointInCameraView(glm::vec3 point, const engine::Camera& camera);
     static bool Is01(float a) { return a > 0.0f && a < 1.0f; }
 
 protected:
-    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
-
-private:
-    engine::Routine waitResetFlagShowOpenAds();
-    engine::Routine waitResetFlagShowOpenAdsAfterOpenLink();
 };

@@ -4,6 +4,10 @@
 
 #include "ads/billboards/AdCanvasHelper.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "sdk/FIRhelper.h"
+#include "sdk/GameHelper.h"
+#include "sdk/SdkUtil.h"
 
 namespace {
 
@@ -106,4 +110,45 @@ void PooledAdCanvas::freeAll() {
 void PooledAdCanvas::OnDestroy() {
     listAdsFree.clear();
     listAdsUse.clear();
+}
+
+// ---- The click guard ----
+
+void PooledAdCanvas::guardClick(bool& clicking, int bit, const char* event, const char* vendor) {
+    zentrik::sdk::FIRhelper::logEvent(event);
+    zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get();
+    if ((engine::PlayerPrefs::GetInt(AdCanvasHelper::kKeyClick, AdCanvasHelper::kDefaultClickBits) & bit) == 0 || !helper)
+        return;
+    clicking_ = &clicking;
+    vendor_ = vendor;
+    clicking = true;
+    stateClick = 1;
+    helper->isAlowShowAppOpenAd = false;
+    StartCoroutine(waitResetFlagShowOpenAds());
+}
+
+engine::Routine PooledAdCanvas::waitResetFlagShowOpenAds() {
+    co_await engine::WaitForSecondsRealtime(kClickReleaseSeconds);
+    if (stateClick != 1) co_return;
+    zentrik::sdk::SdkUtil::logd("adcv " + vendor_ + " click but not openLink");
+    stateClick = 0;
+    if (clicking_) *clicking_ = false;
+    if (zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get()) helper->isAlowShowAppOpenAd = true;
+}
+
+engine::Routine PooledAdCanvas::waitResetFlagShowOpenAdsAfterOpenLink() {
+    co_await engine::WaitForSecondsRealtime(kBackReleaseSeconds);
+    zentrik::sdk::SdkUtil::logd("adcv " + vendor_ + " setFlag ads open");
+    if (zentrik::sdk::GameHelper* helper = zentrik::sdk::GameHelper::Instance.get()) helper->isAlowShowAppOpenAd = true;
+}
+
+void PooledAdCanvas::OnApplicationPause(bool paused) {
+    if (!clicking_) return;
+    if (paused) {
+        if (stateClick == 1 && *clicking_) stateClick = 0;
+    } else if (*clicking_) {
+        *clicking_ = false;
+        stateClick = 0;
+        StartCoroutine(waitResetFlagShowOpenAdsAfterOpenLink());
+    }
 }

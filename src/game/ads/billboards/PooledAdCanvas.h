@@ -11,6 +11,7 @@
 #include "ads/billboards/BaseAdCanvas.h"
 #include "ads/billboards/PooledAdCanvasObject.h"
 #include "engine/assets/Prefab.h"
+#include "engine/loop/Routine.h"
 
 struct AdCanvasObjectWithType {
     std::vector<engine::Ref<PooledAdCanvasObject>> listAds;
@@ -45,7 +46,20 @@ public:
     void onShowCmpNative() override {}
     void onCMPOK(const std::string&) override {}
 
+    // Without a link opened, a tap's block of the resume ad lifts this long
+    // after the tap (s); after the app comes back, this long later (s).
+    static constexpr float kClickReleaseSeconds = 3.5f;
+    static constexpr float kBackReleaseSeconds = 0.35f;
+
+    int stateClick = 0;
+    glm::vec2 posClick{0.0f, 0.0f};
+
 protected:
+    // A tap on a board of an adapter with a click guard: the event logged,
+    // and, while the adapter's bit of "cf_adcanvas_click" is set, the resume
+    // ad blocked until the link opened comes back or 3.5 s pass without one.
+    void guardClick(bool& clicking, int bit, const char* event, const char* vendor);
+    void OnApplicationPause(bool paused) override;
     // The manager's creation step: every template opens the pool of its format.
     void preparePools(const std::string& defaultPlacement);
     // The pool steps: a board of the format placed at placeAt (pos stored).
@@ -53,4 +67,11 @@ protected:
                                        glm::vec3 forward, engine::Transform* target, int stateLookat, bool isFloowY);
     std::size_t inUse(AdCanvasSize type) const;
     void OnDestroy() override;
+
+private:
+    engine::Routine waitResetFlagShowOpenAds();
+    engine::Routine waitResetFlagShowOpenAdsAfterOpenLink();
+    // The guarded adapter's clicking flag, and its name in the debug lines.
+    bool* clicking_ = nullptr;
+    std::string vendor_;
 };

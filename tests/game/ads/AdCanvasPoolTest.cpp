@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ads/billboards/AdCanvasHelper.h"
+#include "ads/billboards/AdMyFaceSize.h"
 #include "ads/billboards/AdMyHelper.h"
+#include "ads/billboards/AdvertyHelper.h"
+#include "ads/billboards/BidstackHelper.h"
 #include "ads/billboards/AdTestHelper.h"
 #include "ads/billboards/GadsmeHelper.h"
 #include "ads/billboards/GoogleHelper.h"
@@ -260,6 +264,40 @@ TEST_F(AdCanvasPoolTest, ACanvasBoardStandsSevenUpOnlyInViewAndShowsWithItsNativ
     AdCanvasHelper::OnChangeCamera(camera);
     EXPECT_EQ(take({0.0f, 0.0f, -10.0f}), nullptr);
     EXPECT_EQ(take({0.0f, 0.0f, 10.0f}), board);
+}
+
+TEST_F(AdCanvasPoolTest, BidstackIdsComeInTurnAdvertyFacesMoveAsideAndTheFrameFitsItsFace) {
+    auto* adverty = Scene<AdvertyHelper, AdvertyObject>({AdCanvasSize::Size6x5});
+    auto* board = static_cast<AdvertyObject*>(adverty->templates.front().board.get());
+    engine::Transform* face = board->listAdInfo.front().mesh->gameObject()->transform();
+    EXPECT_FLOAT_EQ(face->localPosition().x, AdvertyObject::kAsideX) << "hidden aside";
+    board->showAds();
+    EXPECT_FLOAT_EQ(face->localPosition().x, 0.0f);
+    EXPECT_TRUE(board->listAdInfo.front().mesh->enabled());
+    adverty->onChangeCamera(nullptr);
+    EXPECT_EQ(adverty->mainCamera.get(), nullptr) << "no camera in the scene";
+
+    auto* bidstack = engine::GameObject::Create("Bidstack")->AddComponent<BidstackHelper>();
+    bidstack->listPlacementsWithType = {{BidstackPlacementType::P_300x50, {"p1", "p2"}, 0},
+                                        {BidstackPlacementType::P_V4x3, {}, 0}};
+    EXPECT_EQ(bidstack->getPlacementId(BidstackPlacementType::P_300x50), "p1");
+    EXPECT_EQ(bidstack->getPlacementId(BidstackPlacementType::P_300x50), "p2");
+    EXPECT_EQ(bidstack->getPlacementId(BidstackPlacementType::P_300x50), "p1");
+    EXPECT_EQ(bidstack->getPlacementId(BidstackPlacementType::P_V4x3), std::nullopt) << "an empty record";
+    EXPECT_EQ(bidstack->getPlacementId(BidstackPlacementType::P_960x540), std::nullopt);
+
+    engine::GameObject* frame = engine::GameObject::Create("Frame");
+    auto* layout = frame->AddComponent<AdMyFaceSize>();
+    auto piece = [frame](const char* name) { return engine::GameObject::Create(name, frame->transform()); };
+    layout->center = piece("Center");
+    layout->connerTL = piece("TL");
+    layout->top = piece("Top");
+    layout->left = piece("Left");
+    layout->setSize({2.0f, 1.0f});
+    EXPECT_EQ(layout->center->transform()->localScale(), glm::vec3(3.0f, 1.0f, 0.2f));
+    EXPECT_EQ(layout->connerTL->transform()->localPosition(), glm::vec3(0.875f, 0.375f, 0.0f));
+    EXPECT_EQ(layout->top->transform()->localScale(), glm::vec3(3.0f, 1.0f, 0.2f));
+    EXPECT_EQ(layout->left->transform()->localScale(), glm::vec3(1.0f, 1.0f, 0.2f));
 }
 
 } // namespace

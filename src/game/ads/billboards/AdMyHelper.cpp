@@ -1,19 +1,6 @@
 #include "ads/billboards/AdMyHelper.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Find.h"
-
-namespace {
-
-// The scene's main camera: the active one tagged "MainCamera", else the first active one.
-engine::Camera* SceneMainCamera() {
-    const std::vector<engine::Camera*> cameras = engine::FindObjectsOfType<engine::Camera>();
-    for (engine::Camera* camera : cameras)
-        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
-    return cameras.empty() ? nullptr : cameras.front();
-}
-
-} // namespace
 
 void AdMyObject::initAds(BaseAdCanvas* adhelper, const std::string& placementName,
                          const std::shared_ptr<engine::Texture2D>& ttdf) {

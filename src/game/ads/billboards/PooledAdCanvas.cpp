@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/billboards/AdCanvasHelper.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/FIRhelper.h"
@@ -151,4 +152,11 @@ void PooledAdCanvas::OnApplicationPause(bool paused) {
         stateClick = 0;
         StartCoroutine(waitResetFlagShowOpenAdsAfterOpenLink());
     }
+}
+
+engine::Camera* PooledAdCanvas::SceneMainCamera() {
+    const std::vector<engine::Camera*> cameras = engine::FindObjectsOfType<engine::Camera>();
+    for (engine::Camera* camera : cameras)
+        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+    return cameras.empty() ? nullptr : cameras.front();
 }

@@ -54,6 +54,9 @@ public:
     int stateClick = 0;
     glm::vec2 posClick{0.0f, 0.0f};
 
+    // The scene's main camera: the active one tagged "MainCamera", else the first active one.
+    static engine::Camera* SceneMainCamera();
+
 protected:
     // A tap on a board of an adapter with a click guard: the event logged,
     // and, while the adapter's bit of "cf_adcanvas_click" is set, the resume

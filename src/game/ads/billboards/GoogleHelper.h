@@ -47,8 +47,8 @@ class GoogleHelper : public PooledAdCanvas {
 public:
     static constexpr const char* kDefaultPlacement = "cvgg_default";
     static constexpr const char* kKeyListIds = "mem_list_immirsive";
-    // The built-in native ad-unit id (the ad network's test unit).
-    static constexpr const char* kDefaultListIds = "ca-app-pub-3940256099942544/2247696110";
+    // The built-in native ad-unit id, used until the remote configuration names others.
+    static constexpr const char* kDefaultListIds = "native_default";
     // The bit of "cf_adcanvas_click" that lets a tap block the app-open ad.
     static constexpr int kClickBit = 16;
 

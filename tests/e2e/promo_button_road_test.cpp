@@ -324,6 +324,10 @@ TEST_F(PromoButtonRoadTest, TheWinScreensNativePanelShowsThePromotedGameAndATapO
     ASSERT_TRUE(engine::ui::Click(binder->gameObject(), kDt));
     ASSERT_EQ(opener.opened().size(), 1u);
     EXPECT_EQ(opener.opened().front(), "market://details?id=com.promo.one");
+    bool attributed = false;
+    for (const auto& call : attribution.calls())
+        if (call.name == "attributeAndOpenStore" && !call.args.empty() && call.args[0] == "id_one") attributed = true;
+    EXPECT_TRUE(attributed) << "the click reaches the attribution client";
     EXPECT_TRUE(zentrik::sdk::SDKManager::Instance->isClickAd);
 }
 

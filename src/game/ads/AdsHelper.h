@@ -548,13 +548,18 @@ public:
     void onGetBanner(int adType, const engine::Rect& r);
     // A size in dp, in pixels of this screen.
     static float getBannerSize(int bannersize);
-    // In-screen natives: the facade only decides whether the native frame may
-    // stay (obAds is hidden otherwise); nothing is loaded and cb is never called.
+    // In-screen natives: the facade decides whether the native frame may stay
+    // (obAds is hidden otherwise) and hands the request to the first adapter
+    // of the native list that serves one; the game's adapters serve none, so
+    // nothing is loaded and cb is never called.
     void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, bool stillShowWhenRmAd,
                     AdCallBack cb, int dfShow = 1);
     void loadNative(std::string placement, bool stillShowWhenRmAd);
     void loadNative4NextShow(const std::string& placement, bool stillShowWhenRmAd);
-    void freeNative(AdsNativeObject* /*ad*/) {}
+    void freeNative(AdsNativeObject* ad) {
+        for (const engine::Ref<AdsBase>& adapter : listStepShowNative)
+            if (AdsBase* ads = adapter.get()) ads->freeNative(ad);
+    }
 
     // Applies the active configuration again (after remote configuration,
     // iSFromFir, or after the device country arrived).

@@ -501,13 +501,18 @@ float AdsHelper::getBannerSize(int bannersize) {
 
 // ---- In-screen natives ----
 
-void AdsHelper::showNative(std::string placement, AdsNativeObject* obAds, bool /*isRefresh*/, bool stillShowWhenRmAd,
-                           AdCallBack /*cb*/, int dfShow) {
+void AdsHelper::showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, bool stillShowWhenRmAd,
+                           AdCallBack cb, int dfShow) {
     placement = PlacementWithPrefix(std::move(placement), "nt_");
     if (stillShowWhenRmAd || !isRemoveAds(0)) {
         const AdCfPlacement* rule = getCfAdsPlacement(placement, dfShow);
         if (!rule || rule->flagShow != 0) {
             if (listStepShowNative.empty()) initListNative();
+            // The first adapter of the native list that serves in-screen
+            // natives takes the request; the game's adapters serve none, so
+            // the view keeps its promoted game.
+            for (const engine::Ref<AdsBase>& adapter : listStepShowNative)
+                if (AdsBase* ads = adapter.get(); ads && ads->showNative(placement, obAds, isRefresh, cb)) break;
             return;
         }
     }

@@ -1,7 +1,14 @@
 // The ads' statics at a fresh launch's values, the phone's simulated ad
 // network as new.
 
+#include "ads/AdsNativeWrapper.h"
+#include "ads/UINativeAds.h"
 #include "ads/WrapperBtOtherGame.h"
+#include "ads/audio/AdAudioHelper.h"
+#include "ads/billboards/AdCanvasHelper.h"
+#include "ads/billboards/AdMyHelper.h"
+#include "ads/billboards/GoogleHelper.h"
+#include "ads/audio/AudiomobAd.h"
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
@@ -31,4 +38,13 @@ void ResetAdsStatics() {
     platform::ads::SimulatedAdNetwork::Default().Reset();
     WrapperBtOtherGame::timeShoPromogame = 0;
     WrapperBtOtherGame::gameProCurr.reset();
+    AdsNativeWrapper::listLayerNative.clear();
+    AdsNativeWrapper::dicLayerNative.clear();
+    UINativeAds::ResetStatics();
+    AdAudioHelper::Instance = nullptr;
+    AudiomobAd::CountShow = 0;
+    AdCanvasHelper::Instance = nullptr;
+    AdCanvasHelper::cf_adcanvas_alshow = 1;
+    GoogleHelper::Instance = nullptr;
+    AdMyHelper::Instance = nullptr;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/loop/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/FIRhelper.h"
@@ -11,8 +12,8 @@ using zentrik::sdk::PromoGame;
 
 namespace {
 
-constexpr float kRowButtonSize = 130.0f;
-constexpr float kRowGap = 20.0f;
+constexpr float kRowButtonSize = ListOtherGame::kButtonSize;
+constexpr float kRowGap = ListOtherGame::kButtonGap;
 
 // A row button: its slot, then the button filling it.
 engine::GameObject* BuildRowButton(engine::Transform* parent) {
@@ -24,12 +25,16 @@ engine::GameObject* BuildRowButton(engine::Transform* parent) {
 } // namespace
 
 ListOtherGame* ListOtherGame::Build(engine::ui::Node& slot) {
+    // The row wakes once its template button is set.
+    engine::Engine& engine = engine::Engine::Current();
+    engine.BeginBuild();
     engine::ui::Node row = engine::ui::Node(slot, "List").Stretch();
     auto* list = slot.go()->AddComponent<ListOtherGame>();
     list->obList = row.go();
     list->spGameDef = engine::Sprite{PromoGame::kDefaultSprite};
     list->prefButton = engine::Prefab{"ListOtherGameButton", BuildRowButton};
     list->obPref = BuildRowButton(row.go()->transform())->GetComponent<PromoGame>();
+    engine.EndBuild();
     return list;
 }
 

@@ -16,6 +16,9 @@ class ListOtherGame : public engine::Component {
     COMPONENT(, ListOtherGame)
 public:
     static constexpr int kDefaultItems = 3;
+    // A row button's side and the room between two buttons (canvas units).
+    static constexpr float kButtonSize = 130.0f;
+    static constexpr float kButtonGap = 20.0f;
 
     engine::Ref<engine::GameObject> obList;
     engine::Sprite spGameDef;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/ListOtherGame.h"
 #include "ads/WrapperBtOtherGame.h"
 #include "core/audio/AudioManager.h"
 #include "economy/CollectionPanel.h"
@@ -535,6 +536,18 @@ StartPanel* BuildHome(ui::Node& page) {
     return home;
 }
 
+// The settings page: the row of promoted games under the top bar.
+SettingPanel* BuildSettings(ui::Node& page) {
+    auto* settings = page.go()->AddComponent<SettingPanel>();
+    constexpr float kRowWidth = ListOtherGame::kButtonSize * ListOtherGame::kDefaultItems +
+                                ListOtherGame::kButtonGap * (ListOtherGame::kDefaultItems - 1);
+    ui::Node row = ui::Node(page, "ListOtherGame")
+                       .Rect({0.5f, 1.0f}, {kRowWidth, ListOtherGame::kButtonSize},
+                             {0.0f, -kTopBarHeight - kPackButtonGap * 4.0f - ListOtherGame::kButtonSize / 2.0f});
+    ListOtherGame::Build(row);
+    return settings;
+}
+
 MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     switch (index) {
     // The shop list beside the skins.
@@ -548,7 +561,7 @@ MenuTabPanel* BuildPage(ui::Node& page, std::size_t index) {
     case 3: return EventJourney::JourneyPanel::Build(page);
     case 4: return NewCollectionPanel::BuildTab(page);
     case 5: return RankPanel::BuildTab(page);
-    default: return page.go()->AddComponent<SettingPanel>();
+    default: return BuildSettings(page);
     }
 }
 

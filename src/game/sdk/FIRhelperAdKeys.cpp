@@ -25,6 +25,7 @@
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ad_networks/AdsAdmobMyLow.h"
+#include "ads/billboards/GoogleHelper.h"
 #include "ads/AdsConfigText.h"
 #include "ads/AdsHelper.h"
 #include "ads/ObjectAdsCf.h"
@@ -477,8 +478,10 @@ void AdKeyPlacements(AdKeyRun& run, const std::string& text) {
             PlayerPrefs::SetString(AdsAdmobMyLow::kKeyPlacementLow, entries);
             if (auto* low = dynamic_cast<AdsAdmobMyLow*>(run.facade.adsAdmobMyLower.get())) low->initIdLow(entries);
         } else if (format == "cf_immersive") {
-            // The in-scene billboards read their ids at their start.
-            PlayerPrefs::SetString("mem_list_immirsive", lastList);
+            // The in-scene billboards read their ids at their start; a live
+            // native-ad billboard takes them now.
+            PlayerPrefs::SetString(GoogleHelper::kKeyListIds, lastList);
+            if (GoogleHelper* google = GoogleHelper::Instance.get()) google->initListIds(lastList);
         } else {
             for (const auto& [name, field] : fields)
                 if (format == name) live.*field = entries;

@@ -22,6 +22,7 @@
 #include "ad_networks/AdsAFbMy.h"
 #include "ad_networks/AdsAdmobMy.h"
 #include "ads/AdsHelper.h"
+#include "ads/audio/AdAudioHelper.h"
 #include "core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
@@ -312,7 +313,10 @@ void FIRhelper::parserCfGame(const Reader& read) {
         PlayerPrefs::SetInt(SDKManager::kKeyTimeSplash, SdkInt32(v));
     });
     mirrorInt("cf_show_first_open");
-    mirrorInt("cf_count_show_aodiomob");
+    apply("cf_count_show_aodiomob", [](const ConfigValue& v) {
+        PlayerPrefs::SetInt(AdAudioHelper::kKeyCountShowAudioMob, SdkInt32(v));
+        if (AdAudioHelper* audio = AdAudioHelper::Instance.get()) audio->CfCountShowAudioMob = SdkInt32(v);
+    });
     mirrorInt("cf_time_close_ntfull");
     mirrorInt("cf_time_close_ntfull2");
     mirrorInt("cf_show_langage");

@@ -3,7 +3,9 @@
 // still, every showing with a picture records one impression, and a tap
 // records the click, marks an ad click and opens the store. The rotating
 // button keeps its game for 60 s and takes the next one at 90 s; a game
-// whose first picture is not cached keeps it hidden.
+// whose first picture is not cached keeps it hidden. The row shows one
+// button per game up to three, a picture that fails stays on the default
+// sprite, and without a list the row hides.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +14,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ListOtherGame.h"
 #include "ads/PromoGame.h"
 #include "ads/WrapperBtOtherGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiTestDriver.h"
 #include "platform/services/Attribution.h"
@@ -209,6 +213,42 @@ TEST_F(PromoGameTest, TheRotatingButtonKeepsItsGameFor90SecondsAndNeedsACachedPi
     reenable();
     Run(0.5f);
     EXPECT_FALSE(button->gameObject()->activeSelf());
+}
+
+TEST_F(PromoGameTest, TheRowShowsOneButtonPerGameAndHidesWithoutAList) {
+    // Two games, the second one's picture fails.
+    StoreList({{"com.a", Frame(20)}, {"com.b", server.Url("/missing.png")}});
+    engine::ui::Node slot = engine::ui::Node(engine::ui::Node::Of(canvas), "Row").Rect({0.5f, 0.5f}, {430.0f, 130.0f});
+    ListOtherGame* row = ListOtherGame::Build(slot);
+    Run(0.1f);
+    ASSERT_EQ(row->listGames.size(), 3u);
+    PromoGame* first = row->listGames[0].get();
+    PromoGame* second = row->listGames[1].get();
+    PromoGame* third = row->listGames[2].get();
+    ASSERT_TRUE(StepUntil([first] { return first->isLoadOk; }));
+    Run(0.5f);
+    EXPECT_TRUE(row->obList->activeSelf());
+    EXPECT_EQ(first->gameOb->pkg, "com.a");
+    EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+    EXPECT_NE(first->uiImg->sprite().name, PromoGame::kDefaultSprite);
+    ASSERT_TRUE(second->gameOb.has_value());
+    EXPECT_EQ(second->gameOb->pkg, "com.b");
+    EXPECT_TRUE(second->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(second->isLoadOk);
+    EXPECT_EQ(second->uiImg->sprite().name, PromoGame::kDefaultSprite) << "a failed picture keeps the default";
+    EXPECT_FALSE(third->gameObject()->activeInHierarchy()) << "no third game";
+    EXPECT_EQ(Impressions(), 0) << "the buttons stood active before their pictures came";
+
+    // The buttons stand side by side inside the row.
+    const float x0 = first->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].x;
+    const float x1 = second->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].x;
+    EXPECT_NEAR(x1 - x0, ListOtherGame::kButtonSize + ListOtherGame::kButtonGap, 0.5f);
+
+    // Shown again without a list, the row hides.
+    engine::PlayerPrefs::DeleteKey(FIRhelper::kKeyGamePromo);
+    row->gameObject()->SetActive(false);
+    row->gameObject()->SetActive(true);
+    EXPECT_FALSE(row->obList->activeSelf());
 }
 
 TEST(PromoGameObTest, EmptyPiecesAreKeptSoFramesFollowTheAddresses) {

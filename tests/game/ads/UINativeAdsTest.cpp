@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ConfigManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -23,6 +24,8 @@ UINativeAds* MakeNativePanel(const char* name) {
 
 TEST(UINativeAdsTest, ClicksAreSwitchedOnLivePanelsOnly) {
     Sandbox sandbox;
+    // The panels stand in the offer pack's place only while the pack switch is on.
+    ConfigManager::CF_UsePackReplaceNativeAds(false);
     UINativeAds* home = MakeNativePanel("home");
     UINativeAds* shop = MakeNativePanel("shop");
     UINativeAds* gone = MakeNativePanel("gone");

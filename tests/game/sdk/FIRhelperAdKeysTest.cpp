@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/billboards/AdCanvasHelper.h"
+#include "ads/billboards/GoogleHelper.h"
 #include "ads/AdsHelper.h"
 #include "core/GameEvent.h"
 #include "economy/BarController.h"
@@ -243,6 +245,23 @@ TEST_F(AdKeysTest, PlacementEntries) {
     EXPECT_EQ(PlayerPrefs::GetString("mem_ad_placement_low", ""), "full_default,-1,low1;low2");
     EXPECT_EQ(PlayerPrefs::GetString("mem_list_immirsive", ""), "y;z");
     EXPECT_EQ(PlayerPrefs::GetString("cf_placement_full", ""), "full_default,-1,a;b#full_win,2,c");
+}
+
+TEST_F(AdKeysTest, TheNativeBillboardsIdsReachItWhileItStands) {
+    Attribution(true, "unknow");
+    engine_.BeginBuild();
+    engine::GameObject* root = engine::GameObject::Create("AdCanvasHelper");
+    auto* billboards = root->AddComponent<AdCanvasHelper>();
+    auto* google = engine::GameObject::Create("GoogleHelper", root->transform())->AddComponent<GoogleHelper>();
+    billboards->listAdRes.emplace_back(google);
+    engine_.EndBuild();
+    engine_.Step();
+    ASSERT_EQ(GoogleHelper::Instance.get(), google);
+    ASSERT_EQ(google->listIds.size(), 1u) << "the built-in id at start-up";
+    FIRhelper::parserConfig(Values{{"cf_ids_placement", R"({"cf_immersive": {"im1": {"list": "ida;idb"}}})"}});
+    ASSERT_EQ(google->listIds.size(), 1u);
+    EXPECT_EQ(google->listIds[0].ids, (std::vector<std::string>{"ida", "idb"}));
+    EXPECT_EQ(PlayerPrefs::GetString(GoogleHelper::kKeyListIds, ""), "ida;idb");
 }
 
 TEST_F(AdKeysTest, SecondRegionDefaultIdsNetworkUnitsAndABKeys) {

@@ -29,6 +29,7 @@
 #include "sdk/SDKManager.h"
 #include "ui/GameLook.h"
 #include "meta/BattlePassTemplates.h"
+#include "ads/UINativeAds.h"
 #include "meta/VisualBattlePassWin.h"
 #include "engine/tween/DOVirtual.h"
 #include "ui/LocalisedLabel.h"
@@ -52,6 +53,10 @@ constexpr glm::vec4 kConfettiB{1.0f, 0.4f, 0.65f, 1.0f};
 
 constexpr float kWinButtonWidth = 420.0f;
 constexpr float kWinButtonHeight = 150.0f;
+// The native-ad panel: its box, its content picture and its room from the foot.
+constexpr glm::vec2 kWinNativeSize{560.0f, 400.0f};
+constexpr glm::vec2 kWinNativeContent{480.0f, 221.0f};
+constexpr float kWinNativeBottom = 10.0f;
 constexpr float kWinButtonSpacing = 40.0f;
 // The coin beside the level's gold and the ad mark on the reward button.
 constexpr float kWinIconSize = 96.0f;
@@ -446,6 +451,12 @@ engine::Prefab UIWinScreen::Template() {
                               theme->txtDesLevel = badgeText.text();
                               theme->imgBG = {plate.image()};
                               theme->imgTitle = {badge.image()};
+
+                              // The native-ad panel under the buttons.
+                              ui::Node native = ui::Node(root, "NativeAds")
+                                                    .Rect({0.5f, 0.0f}, kWinNativeSize,
+                                                          {0.0f, kWinNativeBottom + kWinNativeSize.y / 2.0f});
+                              UINativeAds::Build(native, zentrik::sdk::E_PlacementNative::nt_win, kWinNativeContent);
 
                               ui::Node group =
                                   ui::Node(root, "GroupButton").Rect({0.5f, 0.25f}, {900.0f, kWinButtonHeight});

@@ -1,0 +1,28 @@
+#include "ads/billboards/AdTestHelper.h"
+
+#include "engine/core/GameObject.h"
+
+void AdTestObject::initAds(BaseAdCanvas* adhelper, const std::string& placementName,
+                           const std::shared_ptr<engine::Texture2D>& ttdf) {
+    BaseAdCanvasObject::initAds(adhelper, placementName, ttdf);
+    if (!dicBuilt_) buildFaces();
+    isAdLoaded = true;
+    showAds();
+}
+
+BaseAdCanvasObject* AdTestHelper::genAd(AdCanvasSize type, const std::string& placement, glm::vec3 pos,
+                                        bool isDisableObj, glm::vec3 forward, engine::Transform* target, int stateLookat,
+                                        bool isFloowY) {
+    PooledAdCanvasObject* board = getAdsWithType(type, placement, pos, forward, target, stateLookat, isFloowY);
+    if (!board) return nullptr;
+    board->disableObj = isDisableObj;
+    if (isDisableObj) board->setStatusObj(true);
+    board->gameObject()->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+    return board;
+}
+
+void AdTestHelper::onUpdate() {
+    for (auto& [type, used] : listAdsUse)
+        for (const engine::Ref<PooledAdCanvasObject>& board : used.listAds)
+            if (PooledAdCanvasObject* each = board.get()) each->onUpdate();
+}

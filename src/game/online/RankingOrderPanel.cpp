@@ -11,6 +11,7 @@
 #include "engine/tween/DOVirtual.h"
 #include "engine/tween/Tweener.h"
 #include "online/LeagueLook.h"
+#include "online/UIRanking.h"
 #include "ui/ButtonLook.h"
 #include "ui/GameLook.h"
 

@@ -13,17 +13,11 @@ void MoveFace(engine::MeshRenderer* mesh, float x) {
     face->set_localPosition(at);
 }
 
-engine::MeshRenderer* FrameOf(const BaseAdInfo& face) {
-    engine::MeshRenderer* mesh = face.mesh.get();
-    engine::Transform* parent = mesh ? mesh->gameObject()->transform()->parent() : nullptr;
-    return parent ? parent->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
-}
-
 } // namespace
 
 void AdvertyObject::hideAds() {
     for (const BaseAdInfo& face : listAdInfo) {
-        if (engine::MeshRenderer* frame = FrameOf(face)) frame->set_enabled(false);
+        if (engine::MeshRenderer* frame = face.FrameOf()) frame->set_enabled(false);
         MoveFace(face.mesh.get(), kAsideX);
         if (engine::MeshRenderer* df = face.defaultMesh.get()) df->set_enabled(false);
     }
@@ -36,7 +30,7 @@ void AdvertyObject::showAds() {
     const AdCanvasHelper* helper = AdCanvasHelper::Instance.get();
     const bool useDefault = helper ? helper->useMyDefault : true;
     for (const BaseAdInfo& face : listAdInfo) {
-        if (engine::MeshRenderer* frame = FrameOf(face)) frame->set_enabled(true);
+        if (engine::MeshRenderer* frame = face.FrameOf()) frame->set_enabled(true);
         MoveFace(face.mesh.get(), 0.0f);
         if (engine::MeshRenderer* mesh = face.mesh.get()) mesh->set_enabled(true);
         if (engine::MeshRenderer* df = face.defaultMesh.get()) df->set_enabled(useDefault);

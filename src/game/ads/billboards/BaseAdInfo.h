@@ -2,7 +2,9 @@
 // One face of a billboard: the renderer that shows the ad and the one of
 // the default creative.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 
 struct BaseAdInfo {
@@ -11,4 +13,11 @@ struct BaseAdInfo {
     bool isLoadDefault = false;
     // The vendor has put an ad on this face.
     bool isAdLoaded = false;
+
+    // The renderer of the frame the face sits in (its parent's), or none.
+    engine::MeshRenderer* FrameOf() const {
+        engine::MeshRenderer* face = mesh.get();
+        engine::Transform* parent = face ? face->gameObject()->transform()->parent() : nullptr;
+        return parent ? parent->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+    }
 };

@@ -13,12 +13,6 @@ void SwitchRenderer(engine::MeshRenderer* renderer, bool on) {
     if (renderer) renderer->set_enabled(on);
 }
 
-engine::MeshRenderer* FrameOf(const BaseAdInfo& face) {
-    engine::MeshRenderer* mesh = face.mesh.get();
-    engine::Transform* parent = mesh ? mesh->gameObject()->transform()->parent() : nullptr;
-    return parent ? parent->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
-}
-
 } // namespace
 
 void PooledAdCanvasObject::buildFaces() {
@@ -49,7 +43,7 @@ void PooledAdCanvasObject::initAds(BaseAdCanvas* adhelper, const std::string& pl
 
 void PooledAdCanvasObject::hideAds() {
     for (const BaseAdInfo& face : listAdInfo) {
-        SwitchRenderer(FrameOf(face), false);
+        SwitchRenderer(face.FrameOf(), false);
         SwitchRenderer(face.mesh.get(), false);
         SwitchRenderer(face.defaultMesh.get(), false);
     }
@@ -62,7 +56,7 @@ void PooledAdCanvasObject::showAds() {
     const AdCanvasHelper* helper = AdCanvasHelper::Instance.get();
     const bool useDefault = helper ? helper->useMyDefault : true;
     for (const BaseAdInfo& face : listAdInfo) {
-        SwitchRenderer(FrameOf(face), true);
+        SwitchRenderer(face.FrameOf(), true);
         SwitchRenderer(face.mesh.get(), true);
         SwitchRenderer(face.defaultMesh.get(), useDefault);
     }

@@ -90,6 +90,8 @@ engine::GameObject* BuildPvPNotice(ui::Node& root, const std::string& name, cons
 
 } // namespace
 
+void UIPvPIngameScreen::Setup(Vornic::LevelControllerPvP* controller) { levelController = controller; }
+
 void UIPvPIngameScreen::Initialize(UIManager* owner) {
     ScreenUI::Initialize(owner);
     manager = owner;

@@ -64,7 +64,7 @@ public:
     void Active() override;
     void OnScreenDestroyed() override;
 
-    void Setup(Vornic::LevelControllerPvP* controller) { levelController = controller; }
+    void Setup(Vornic::LevelControllerPvP* controller);
     void SetDataUser(std::shared_ptr<DataUser> player, std::shared_ptr<DataUser> opponent);
     void UpdateProgress(float fraction, bool isPlayer);
     void UpdateStateUser(bool isPlayer, int board, bool won);

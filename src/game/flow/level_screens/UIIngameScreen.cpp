@@ -40,6 +40,7 @@
 #include "mechanics/board_mechanics/RollingDoorUI.h"
 #include "mechanics/boosters/UIBoosterButton.h"
 #include "mechanics/boosters/UIBoosterPanel.h"
+#include "flow/level_screens/ThemeBadge.h"
 #include "ui/ChangeThemeUI.h"
 #include "sdk/Type_vibreate.h"
 #include "ui/LocalisedLabel.h"
@@ -506,10 +507,6 @@ constexpr float kAvatarSize = 80.0f;
 constexpr float kDoorThickness = 220.0f;
 constexpr float kBannerHeight = 300.0f;
 constexpr int kLevelFont = 44;
-// The difficulty badge under the header.
-constexpr float kThemeTitleWidth = 360.0f;
-constexpr float kThemeTitleHeight = 100.0f;
-constexpr int kThemeTitleFont = 40;
 constexpr int kTimeFont = 56;
 constexpr int kSmallFont = 36;
 constexpr int kBannerFont = 80;
@@ -682,17 +679,8 @@ engine::Prefab UIIngameScreen::Template() {
 
             // The difficulty's badge under the header (a normal level has
             // none): its title picture and level name, from the theme table.
-            ui::Node badge = ui::Node(root, "ThemeTitle")
-                                 .Rect({0.5f, 1.0f}, {kThemeTitleWidth, kThemeTitleHeight},
-                                       {0.0f, -kHeaderHeight - kThemeTitleHeight * 0.6f})
-                                 .Image();
-            badge.image()->set_raycastTarget(false);
-            ui::Node badgeText = ui::Node(badge, "TxtDesLevel").Stretch().Text("", kThemeTitleFont);
-            badgeText.text()->set_raycastTarget(false);
-            auto* theme = root.go()->AddComponent<Vornic::ChangeThemeUI>();
-            theme->DB_ThemeLevelSO = &Vornic::DB_ThemeLevelSO::Shared();
-            theme->txtDesLevel = badgeText.text();
-            theme->imgTitle = {badge.image()};
+            level_screens::AddThemeBadge(root, {0.5f, 1.0f},
+                                         {0.0f, -kHeaderHeight - level_screens::kThemeTitleHeight * 0.6f});
 
             screen->headerSprs = SpritesPerDifficulty("bg_header");
             screen->bottomSprs = SpritesPerDifficulty("bg_bottom");

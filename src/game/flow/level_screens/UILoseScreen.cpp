@@ -1,11 +1,10 @@
 #include "flow/level_screens/UILoseScreen.h"
 
-#include "board/building/DB_ThemeLevelSO.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "ui/ButtonLook.h"
-#include "ui/ChangeThemeUI.h"
+#include "flow/level_screens/ThemeBadge.h"
 #include "ui/GameLook.h"
 
 namespace ui = engine::ui;
@@ -13,10 +12,7 @@ namespace ui = engine::ui;
 namespace {
 
 // The difficulty's badge, this far under the middle of the title ribbon.
-constexpr float kThemeTitleWidth = 360.0f;
-constexpr float kThemeTitleHeight = 100.0f;
 constexpr float kThemeTitleBelow = 160.0f;
-constexpr int kThemeTitleFont = 40;
 
 // A button of the lose screen: its icon and its label from the string table.
 ui::Node LoseScreenButton(ui::Node& parent, const char* name, const char* key, const char* label, float y,
@@ -57,18 +53,8 @@ engine::Prefab UILoseScreen::Template() {
                                   .Text("LEVEL FAILED", 96)
                                   .text()
                                   ->set_raycastTarget(false);
-                              ui::Node badge = ui::Node(root, "ThemeTitle")
-                                                   .Rect({0.5f, 1.0f}, {kThemeTitleWidth, kThemeTitleHeight},
-                                                         {0.0f, -400.0f - kThemeTitleBelow})
-                                                   .Image()
-                                                   .Clickless();
-                              ui::Node badgeText =
-                                  ui::Node(badge, "TxtDesLevel").Stretch().Text("", kThemeTitleFont).Clickless();
-                              auto* theme = root.go()->AddComponent<Vornic::ChangeThemeUI>();
-                              theme->DB_ThemeLevelSO = &Vornic::DB_ThemeLevelSO::Shared();
-                              theme->txtDesLevel = badgeText.text();
-                              theme->imgBG = {plate.image()};
-                              theme->imgTitle = {badge.image()};
+                              level_screens::AddThemeBadge(root, {0.5f, 1.0f}, {0.0f, -400.0f - kThemeTitleBelow},
+                                                           plate.image());
                               screen->retyButton = LoseScreenButton(root, "BtnRetry", "retry", "Retry", 560.0f, "btn_green", "icon_replay").button();
                               screen->continueButton =
                                   LoseScreenButton(root, "BtnContinue", "_continue", "Continue", 340.0f, "btn_blue",

@@ -36,8 +36,7 @@
 #include "ui/UIManager.h"
 #include "ui/ButtonLook.h"
 #include "ui/BlinkFX.h"
-#include "ui/ChangeThemeUI.h"
-#include "board/building/DB_ThemeLevelSO.h"
+#include "flow/level_screens/ThemeBadge.h"
 #include "ui/DOTextRun.h"
 #include "ui/EffectLooks.h"
 
@@ -78,10 +77,7 @@ constexpr float kGoldPopScale = 1.2f;
 // The stars that twinkle over the trophy.
 constexpr int kSparkles = 4;
 // The difficulty's badge, this far under the middle of the title ribbon.
-constexpr float kThemeTitleWidth = 360.0f;
-constexpr float kThemeTitleHeight = 100.0f;
 constexpr float kThemeTitleBelow = 150.0f;
-constexpr int kThemeTitleFont = 40;
 constexpr float kSparkleSize = 64.0f;
 constexpr float kSparkleSeconds = 1.2f;
 
@@ -439,18 +435,8 @@ engine::Prefab UIWinScreen::Template() {
                               // The level's difficulty dresses the screen: the ribbon in
                               // its background, and under it its title picture and level
                               // name (a normal level has no title picture).
-                              ui::Node badge = ui::Node(root, "ThemeTitle")
-                                                   .Rect({0.5f, 0.75f}, {kThemeTitleWidth, kThemeTitleHeight},
-                                                         {0.0f, -kThemeTitleBelow})
-                                                   .Image()
-                                                   .Clickless();
-                              ui::Node badgeText =
-                                  ui::Node(badge, "TxtDesLevel").Stretch().Text("", kThemeTitleFont).Clickless();
-                              auto* theme = root.go()->AddComponent<Vornic::ChangeThemeUI>();
-                              theme->DB_ThemeLevelSO = &Vornic::DB_ThemeLevelSO::Shared();
-                              theme->txtDesLevel = badgeText.text();
-                              theme->imgBG = {plate.image()};
-                              theme->imgTitle = {badge.image()};
+                              level_screens::AddThemeBadge(root, {0.5f, 0.75f}, {0.0f, -kThemeTitleBelow},
+                                                           plate.image());
 
                               // The native-ad panel under the buttons.
                               ui::Node native = ui::Node(root, "NativeAds")

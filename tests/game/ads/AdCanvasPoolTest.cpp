@@ -31,6 +31,8 @@
 #include "engine/device/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "sdk/GameHelper.h"
 #include "tests/support/Sandbox.h"
@@ -49,10 +51,16 @@ engine::GameObject* BuildBoard(engine::Transform* parent, AdCanvasSize size) {
     board->adType = size;
     engine::GameObject* frame = engine::GameObject::Create("Frame", root->transform());
     frame->AddComponent<engine::MeshRenderer>();
-    engine::GameObject* face = engine::GameObject::Create("Face", frame->transform());
-    BaseAdInfo info;
-    info.mesh = face->AddComponent<engine::MeshRenderer>();
-    board->listAdInfo.push_back(info);
+    // A face showing a picture of its own, and a plain one.
+    for (const bool pictured : {true, false}) {
+        engine::GameObject* face = engine::GameObject::Create(pictured ? "Face" : "Plain", frame->transform());
+        BaseAdInfo info;
+        info.mesh = face->AddComponent<engine::MeshRenderer>();
+        auto material = std::make_shared<engine::Material>();
+        if (pictured) material->SetTexture("_MainTex", std::make_shared<engine::Texture2D>());
+        info.mesh->materials = {material};
+        board->listAdInfo.push_back(info);
+    }
     board->listObBoard.emplace_back(engine::GameObject::Create("Stand", root->transform()));
     return root;
 }
@@ -107,6 +115,24 @@ TEST_F(AdCanvasPoolTest, TheTemplateComesFirstCopiesOnlyWhenNoneIsFreeAndFifteen
     AdCanvasHelper::FreeAll();
     EXPECT_EQ(adapter->listAdsFree.at(AdCanvasSize::Size32x5).listAds.size(), 15u);
     EXPECT_TRUE(adapter->listAdsUse.at(AdCanvasSize::Size32x5).listAds.empty());
+}
+
+TEST_F(AdCanvasPoolTest, TheTestBoardShowsTheManagersDefaultPictureOnFacesThatShowOne) {
+    PlayerPrefs::SetString(AdCanvasHelper::kKeyList, std::to_string(static_cast<int>(AdTestHelper::kTypeTest)));
+    auto* adapter = Scene<AdTestHelper, AdTestObject>({AdCanvasSize::Size32x5});
+    helper->textureDefault = std::make_shared<engine::Texture2D>();
+    BaseAdCanvasObject* first = Ask(AdCanvasSize::Size32x5);
+    ASSERT_EQ(first, adapter->templates.front().board.get());
+    // A copy is set up as it is made: its picture face takes the default.
+    auto* copy = dynamic_cast<PooledAdCanvasObject*>(Ask(AdCanvasSize::Size32x5));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, first);
+    const engine::MeshRenderer* face = copy->listAdInfo.front().mesh.get();
+    EXPECT_EQ(face->material()->GetTexture("_MainTex"), helper->textureDefault);
+    EXPECT_TRUE(copy->isAdLoaded);
+    EXPECT_TRUE(face->enabled());
+    const engine::MeshRenderer* bare = copy->listAdInfo.back().mesh.get();
+    EXPECT_EQ(bare->material()->GetTexture("_MainTex"), nullptr) << "a face without a picture keeps none";
 }
 
 TEST_F(AdCanvasPoolTest, TheNativeBoardServesOneBoardAtATimeFacingItsTarget) {

@@ -1,11 +1,19 @@
 #include "ads/billboards/AdTestHelper.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 void AdTestObject::initAds(BaseAdCanvas* adhelper, const std::string& placementName,
                            const std::shared_ptr<engine::Texture2D>& ttdf) {
     BaseAdCanvasObject::initAds(adhelper, placementName, ttdf);
     if (!dicBuilt_) buildFaces();
+    // The manager's default picture on every face that shows a picture.
+    if (ttdf)
+        for (const BaseAdInfo& face : listAdInfo)
+            if (engine::MeshRenderer* mesh = face.mesh.get())
+                if (engine::Material* material = mesh->material(); material && material->GetTexture("_MainTex"))
+                    material->SetTexture("_MainTex", ttdf);
     isAdLoaded = true;
     showAds();
 }

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "flow/GameManager.h"
+#include "shop/AbsIAPManager.h"
+#include "shop/ComIAP_RemoveAds24h.h"
 
 namespace {
 
@@ -18,6 +20,16 @@ constexpr float kDecorSize = 90.0f;
 
 bool PackTakesThePlace(const UINativeAds& panel) {
     return !panel.isIgnoreConfig && ConfigManager::CF_UsePackReplaceNativeAds();
+}
+
+// Ads are removed: by the 24-hour remove-ads pack of the game manager's
+// packs, or by the facade.
+bool AdsRemoved() {
+    if (GameManager* game = GameManager::Instance())
+        if (auto* packs = game->GetManagerComponent<AbsIAPManager>())
+            if (const auto* pack = packs->GetComponentIAP<Vornic::ComIAP_RemoveAds24h>(); pack && pack->IsRemoveAdsFull())
+                return true;
+    return zentrik::sdk::AdsHelper::isRemoveAds(0);
 }
 
 } // namespace
@@ -83,7 +95,7 @@ void UINativeAds::OnEnable() {
     }
     if (view) view->SetActive(true);
     join();
-    if (zentrik::sdk::AdsHelper::isRemoveAds(0)) {
+    if (AdsRemoved()) {
         leave();
         if (view) view->SetActive(false);
         return;

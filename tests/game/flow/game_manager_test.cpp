@@ -12,6 +12,7 @@
 #include "core/EBoosterType.h"
 #include "core/GameEvent.h"
 #include "events/EventGoldenManager.h"
+#include "engine/core/Ref.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "flow/GameController.h"
@@ -358,8 +359,10 @@ TEST_F(GameManagerFlowTest, ThePvPRaceStartsThroughItsMatchingPopupAndTakesNoHea
 
     Journal().clear();
     game->PlayPvP("play");
-    auto* matching = UI().GetPopup<UIPvPMatching>();
-    ASSERT_NE(matching, nullptr);
+    // The popup destroys itself once it has gone: hold it by a reference
+    // that knows.
+    engine::Ref<UIPvPMatching> matching(UI().GetPopup<UIPvPMatching>());
+    ASSERT_TRUE(matching);
     EXPECT_TRUE(matching->isShowing());
     EXPECT_EQ(Journal(), (Calls{"OnStartLevel 6 PvP"}));
     // The opponent is ready a second later: the race is built beneath the popup.
@@ -368,8 +371,8 @@ TEST_F(GameManagerFlowTest, ThePvPRaceStartsThroughItsMatchingPopupAndTakesNoHea
     EXPECT_NE(game->levelController.get(), controller.get());
     EXPECT_TRUE(matching->isShowing()) << "the shuffle of opponents goes on";
     // When the popup has gone the race starts.
-    for (int i = 0; i < 900 && matching->isShowing(); ++i) Frames(1);
-    EXPECT_FALSE(matching->isShowing());
+    for (int i = 0; i < 900 && matching && matching->isShowing(); ++i) Frames(1);
+    EXPECT_TRUE(!matching || !matching->isShowing());
     EXPECT_EQ(Journal().back(), "StartLevel");
     EXPECT_EQ(DataManager::Heart(), hearts);
     EXPECT_EQ(GameManager::GameState, EGameState::NONE);

@@ -20,10 +20,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
 #include "modes/PvPManager.h"
 #include "modes/pvp/BotPvPPlayChase.h"
 #include "modes/pvp/BotPvPPlayNormal.h"
@@ -578,4 +581,105 @@ TEST_F(PvPOpponentTest, TheStarFliesACopyOfItsTemplateToTheTargetAndGoes) {
     engine_.Step(0.1f);
     EXPECT_EQ(star->transform()->childCount(), 3) << "the copy has gone";
     engine::Object::DestroyImmediate(canvas.go());
+}
+
+TEST_F(PvPRaceTest, TheOpeningPanelWaitsItsAnimatorsClipAndHidingItCancelsTheStart) {
+    game_.game->PlayPvP("play");
+    UIPvPIngameScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&screen] {
+            screen = engine::FindObjectOfType<UIPvPIngameScreen>();
+            return screen && screen->prepareStart && screen->prepareStart->gameObject()->activeSelf();
+        },
+        15.0f));
+    // The race starts when the opening clip has played once.
+    LevelControllerPvP* race = engine::FindObjectOfType<LevelControllerPvP>();
+    ASSERT_NE(race, nullptr);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames, race->IsStarted; }, 5.0f));
+    EXPECT_NEAR(static_cast<float>(frames) * kRaceDt, UIPvPIngameScreen::kPrepareStartSeconds, 2.5f * kRaceDt);
+    EXPECT_FALSE(screen->prepareStart->gameObject()->activeSelf());
+    HoldOpponent(*race);
+
+    // A longer clip is waited for in full.
+    auto longer = std::make_shared<engine::AnimatorController>();
+    longer->name = "LongerOpening";
+    longer->clips.push_back(engine::AnimationClip{"Open", 2.5f, false, {}});
+    longer->states.push_back({"Open", 0, 1.0f});
+    screen->prepareStart->animator->set_runtimeAnimatorController(longer);
+    int calls = 0;
+    screen->PrepareStart([&calls] { ++calls; });
+    Seconds(2.4f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(screen->prepareStart->gameObject()->activeSelf());
+    Seconds(0.2f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(screen->prepareStart->gameObject()->activeSelf());
+
+    // Hidden from view before its end, the panel never calls back.
+    screen->PrepareStart([&calls] { ++calls; });
+    Seconds(1.0f);
+    screen->prepareStart->gameObject()->SetActive(false);
+    Seconds(3.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PvPRaceTest, TheHiddenBoosterBarsHammerHolderFollowsTheBoardsLockedKnots) {
+    LevelControllerPvP* race = StartRace();
+    ASSERT_NE(race, nullptr);
+    HoldOpponent(*race);
+    UIPvPIngameScreen* screen = Screen();
+    ASSERT_TRUE(screen->boosterPanel);
+    EXPECT_FALSE(screen->boosterPanel->gameObject()->activeSelf()) << "the race keeps the booster bar hidden";
+    UIBoosterButton* hammer = screen->boosterPanel->GetBoosterButton(EBoosterType::Hammer);
+    ASSERT_NE(hammer, nullptr);
+    engine::GameObject* holder = hammer->transform()->parent()->gameObject();
+    EXPECT_EQ(holder->activeSelf(), race->GetLockedKnotExist() != nullptr);
+    for (const bool shown : {true, false, true}) {
+        screen->SetHammerButton(shown);
+        EXPECT_EQ(holder->activeSelf(), shown);
+    }
+}
+
+TEST_F(PvPRaceTest, ASecondEmojiReplacesTheFirstAndRestartsItsTwoSecondsOnItsOwnCard) {
+    LevelControllerPvP* race = StartRace();
+    ASSERT_NE(race, nullptr);
+    HoldOpponent(*race);
+    UIPvPIngameScreen* screen = Screen();
+    ASSERT_EQ(screen->spEmoji.size(), 6u);
+    ASSERT_EQ(screen->emojiHolder->emojiList.size(), 6u);
+    for (std::size_t i = 0; i < screen->emojiHolder->emojiList.size(); ++i)
+        EXPECT_EQ(screen->emojiHolder->emojiList[i]->img->sprite().name, "emoji_pvp_" + std::to_string(i));
+    const auto scale = [](const UILevelInforUserPvP* card) { return card->objEmoji->transform()->localScale().x; };
+
+    // The picker button opens and closes the picker in 0.3 s.
+    screen->btnEmoji->onClick.Invoke();
+    Seconds(0.35f);
+    EXPECT_TRUE(screen->isOpenEmoji);
+    EXPECT_FLOAT_EQ(screen->emojiHolder->transform()->localScale().x, 1.0f);
+
+    screen->emojiHolder->emojiList[1]->btn->onClick.Invoke();
+    Seconds(1.5f);
+    EXPECT_NEAR(scale(screen->playerInfor.get()), screen->playerInfor->scaleEmoji, 1e-3f);
+    screen->emojiHolder->emojiList[4]->btn->onClick.Invoke();
+    EXPECT_EQ(screen->playerInfor->imgEmoji->sprite().name, "emoji_pvp_4");
+    EXPECT_EQ(scale(screen->playerInfor.get()), 0.0f) << "the new emoji grows from nothing";
+    // 2.0 s after the first emoji it would be going; the second holds.
+    Seconds(1.5f);
+    EXPECT_NEAR(scale(screen->playerInfor.get()), screen->playerInfor->scaleEmoji, 1e-3f);
+    Seconds(1.3f);
+    EXPECT_EQ(scale(screen->playerInfor.get()), 0.0f);
+    EXPECT_EQ(scale(screen->botInfor.get()), 0.0f);
+
+    // The opponent's emoji, which nothing in the race sends.
+    screen->ShowOpponentEmoji(3);
+    Seconds(0.4f);
+    EXPECT_EQ(screen->botInfor->imgEmoji->sprite().name, "emoji_pvp_3");
+    EXPECT_NEAR(scale(screen->botInfor.get()), screen->botInfor->scaleEmoji, 1e-3f);
+    EXPECT_EQ(scale(screen->playerInfor.get()), 0.0f);
+
+    screen->btnEmoji->onClick.Invoke();
+    Seconds(0.35f);
+    EXPECT_FALSE(screen->isOpenEmoji);
+    EXPECT_FLOAT_EQ(screen->emojiHolder->transform()->localScale().x, 0.0f);
 }

@@ -1,14 +1,20 @@
 #include "modes/pvp/UIPvPIngameScreen.h"
 
 #include "core/DataManager.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/DOVirtual.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameManager.h"
 #include "flow/level_screens/PopUpSetting.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
 #include "modes/pvp/LevelControllerPvP.h"
 #include "modes/pvp_challenge/PVPChallengeLook.h"
 #include "online/DataUser.h"
@@ -31,6 +37,12 @@ constexpr float kPvPBarHeight = 28.0f;
 constexpr float kPvPMark = 40.0f;
 // The bottom band the board keeps clear of (the pause button's row).
 constexpr float kPvPBottomBand = 200.0f;
+// The booster bar's height, as on the in-level screen.
+constexpr float kPvPBoosterBarHeight = 200.0f;
+// The emoji bubble on a card, the picker button and the picker's row.
+constexpr float kPvPEmojiBubble = 120.0f;
+constexpr float kPvPEmojiButton = 110.0f;
+constexpr float kPvPEmojiPickerHeight = 130.0f;
 
 void ShowPvPPanel(const engine::Ref<engine::GameObject>& panel, bool shown) {
     if (panel) panel->SetActive(shown);
@@ -67,6 +79,13 @@ UILevelInforUserPvP* BuildPvPCard(ui::Node& parent, const std::string& name, flo
     fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
     fillImage->set_fillAmount(0.0f);
     infor->imgFillRopeProgress = fillImage;
+    ui::Node bubble = ui::Node(card, "ObjEmoji")
+                          .Rect({0.5f, 0.0f}, {kPvPEmojiBubble, kPvPEmojiBubble}, {0.0f, -kPvPEmojiBubble / 2.0f})
+                          .Image("bg_card", glm::vec4(1.0f, 1.0f, 1.0f, 0.9f))
+                          .Clickless();
+    infor->objEmoji = bubble.go();
+    infor->imgEmoji = ui::Node(bubble, "ImgEmoji").Stretch({10, 10, 10, 10}).Image("").Clickless().image();
+    bubble.go()->transform()->set_localScale(glm::vec3(0.0f));
     infor->objLose = ui::Node(card, "ObjLose").Stretch().Image("", glm::vec4(0.0f, 0.0f, 0.0f, 0.5f)).Active(false).go();
     for (int i = 0; i < 3; ++i) {
         ui::Node group = ui::Node(card, "GroupProgress_" + std::to_string(i))
@@ -79,6 +98,16 @@ UILevelInforUserPvP* BuildPvPCard(ui::Node& parent, const std::string& name, flo
         marks.objLose = ui::Node(group, "ObjLose").Stretch().Image("", glm::vec4(0.9f, 0.25f, 0.25f, 1.0f)).Active(false).go();
     }
     return infor;
+}
+
+// The opening animation: one pass of the "ready, go" panel.
+std::shared_ptr<const engine::AnimatorController> PrepareStartAnimation() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "UIPvPPrepareStart";
+    controller->clips.push_back(engine::AnimationClip{UIPvPIngameScreen::kPrepareStartState,
+                                                      UIPvPIngameScreen::kPrepareStartSeconds, false, {}});
+    controller->states.push_back({UIPvPIngameScreen::kPrepareStartState, 0, 1.0f});
+    return controller;
 }
 
 engine::GameObject* BuildPvPNotice(ui::Node& root, const std::string& name, const std::string& text) {
@@ -96,6 +125,13 @@ void UIPvPIngameScreen::Initialize(UIManager* owner) {
     ScreenUI::Initialize(owner);
     manager = owner;
     engine::Ref<UIPvPIngameScreen> self(this);
+    if (UIBoosterPanel* bar = boosterPanel.get()) bar->Initialize();
+    if (spEmoji.empty())
+        for (int i = 0; i < kEmojiCount; ++i) spEmoji.push_back(engine::Sprite{kEmojiSpritePrefix + std::to_string(i)});
+    if (EmojiHolder* picker = emojiHolder.get())
+        picker->Initialize(spEmoji, [self](int index) {
+            if (self) self->OnClickEmoji(index);
+        });
     if (pauseButton)
         pauseButton->onClick.AddListener([self] {
             if (self) self->Pause();
@@ -104,18 +140,36 @@ void UIPvPIngameScreen::Initialize(UIManager* owner) {
         isDispose = true;
         pauseToken_ = GameManager::OnPause.Subscribe([this] { onPause(); });
     }
+    if (btnEmoji)
+        btnEmoji->onClick.AddListener([self] {
+            if (self) self->ToggleEmoji();
+        });
 }
 
 void UIPvPIngameScreen::Active() {
     ScreenUI::Active();
-    for (const engine::Ref<engine::GameObject>* panel : {&prepareStart, &waitingOpponent, &panelOutOfTime, &panelOpponentWin})
+    if (prepareStart) prepareStart->gameObject()->SetActive(false);
+    for (const engine::Ref<engine::GameObject>* panel : {&waitingOpponent, &panelOutOfTime, &panelOpponentWin})
         ShowPvPPanel(*panel, false);
     animClockRun = kAnimNone;
+    if (UIBoosterPanel* bar = boosterPanel.get()) {
+        bar->Renew();
+        bar->Refresh();
+        bar->gameObject()->SetActive(false);
+    }
     ShowPvPPanel(warningTime, false);
     ShowPvPPanel(topDisplay, DataManager::Level() > 1);
+    if (EmojiHolder* picker = emojiHolder.get()) {
+        engine::DOTween::Kill(picker->transform());
+        picker->transform()->set_localScale(glm::vec3(0.0f));
+    }
+    isOpenEmoji = false;
 }
 
-void UIPvPIngameScreen::OnDisable() { engine::DOTween::Kill(this); }
+void UIPvPIngameScreen::OnDisable() {
+    engine::DOTween::Kill(this);
+    if (EmojiHolder* picker = emojiHolder.get()) engine::DOTween::Kill(picker->transform());
+}
 
 void UIPvPIngameScreen::OnDestroy() {
     if (pauseToken_ != engine::kNoEventToken) GameManager::OnPause.Unsubscribe(pauseToken_);
@@ -126,6 +180,7 @@ void UIPvPIngameScreen::OnScreenDestroyed() {
     if (pauseToken_ != engine::kNoEventToken) GameManager::OnPause.Unsubscribe(pauseToken_);
     pauseToken_ = engine::kNoEventToken;
     isDispose = false;
+    if (UIBoosterPanel* bar = boosterPanel.get()) bar->Dispose();
     ScreenUI::OnScreenDestroyed();
 }
 
@@ -201,7 +256,26 @@ void UIPvPIngameScreen::showFor(const engine::Ref<engine::GameObject>& panel, fl
 }
 
 void UIPvPIngameScreen::PrepareStart(std::function<void()> callback) {
-    showFor(prepareStart, kPrepareStartSeconds, std::move(callback));
+    UIPvPPrepareStart* panel = prepareStart.get();
+    if (!panel) {
+        if (callback) callback();
+        return;
+    }
+    panel->gameObject()->SetActive(true);
+    float length = 0.0f;
+    if (engine::Animator* animator = panel->animator.get()) {
+        animator->Rebind();
+        const std::vector<engine::AnimatorClipInfo> clips = animator->GetCurrentAnimatorClipInfo(0);
+        if (!clips.empty() && clips.front().clip) length = clips.front().clip->length;
+    }
+    engine::Ref<UIPvPPrepareStart> shown(panel);
+    engine::DOVirtual::DelayedCall(length, [shown, callback = std::move(callback)] {
+        // Hiding the panel kills this call: what runs after is taken first.
+        const std::function<void()> then = callback;
+        const engine::Ref<UIPvPPrepareStart> panelShown = shown;
+        if (panelShown) panelShown->gameObject()->SetActive(false);
+        if (then) then();
+    }, false).SetId(panel);
 }
 
 void UIPvPIngameScreen::OutOfTime(std::function<void()> callback) {
@@ -214,7 +288,38 @@ void UIPvPIngameScreen::OnOpponentWin(std::function<void()> callback) {
 
 void UIPvPIngameScreen::WaittingOpponent() { ShowPvPPanel(waitingOpponent, true); }
 
-void UIPvPIngameScreen::SetHammerButton(bool) {}
+void UIPvPIngameScreen::SetHammerButton(bool shown) {
+    UIBoosterPanel* bar = boosterPanel.get();
+    UIBoosterButton* hammer = bar ? bar->GetBoosterButton(EBoosterType::Hammer) : nullptr;
+    if (!hammer) return;
+    engine::Transform* parent = hammer->transform()->parent();
+    (parent ? parent->gameObject() : hammer->gameObject())->SetActive(shown);
+}
+
+void UIPvPIngameScreen::ToggleEmoji() {
+    EmojiHolder* picker = emojiHolder.get();
+    if (!picker) return;
+    engine::DOTween::Kill(picker->transform());
+    engine::DOScale(picker->transform(), isOpenEmoji ? 0.0f : 1.0f, kEmojiPickerSeconds);
+    isOpenEmoji = !isOpenEmoji;
+}
+
+void UIPvPIngameScreen::OnClickEmoji(int index) { showEmoji(playerInfor.get(), index); }
+
+void UIPvPIngameScreen::ShowOpponentEmoji(int index) { showEmoji(botInfor.get(), index); }
+
+void UIPvPIngameScreen::showEmoji(UILevelInforUserPvP* card, int index) {
+    if (!card || !card->objEmoji || index < 0 || index >= static_cast<int>(spEmoji.size())) return;
+    engine::Transform* bubble = card->objEmoji->transform();
+    engine::DOTween::Kill(bubble);
+    if (engine::Image* image = card->imgEmoji.get()) image->set_sprite(spEmoji[static_cast<std::size_t>(index)]);
+    bubble->set_localScale(glm::vec3(0.0f));
+    engine::DOTween::Sequence()
+        .Append(engine::DOScale(bubble, card->scaleEmoji, kEmojiScaleSeconds).SetEase(engine::Ease::OutBack))
+        .AppendInterval(kEmojiShownSeconds)
+        .Append(engine::DOScale(bubble, 0.0f, kEmojiScaleSeconds))
+        .SetTarget(bubble);
+}
 
 engine::Prefab UIPvPIngameScreen::Template() {
     return engine::Prefab{std::string(StaticTypeName()), [](engine::Transform* parent) {
@@ -253,7 +358,39 @@ engine::Prefab UIPvPIngameScreen::Template() {
                             .Stretch({0, 0, static_cast<int>(kPvPTopHeight + kPvPCardsHeight),
                                       static_cast<int>(kPvPBottomBand)});
         screen->RectView = view.rect();
-        screen->prepareStart = BuildPvPNotice(root, "PrepareStart", "READY? GO!");
+        // The booster bar, below the board's area; the race keeps it hidden.
+        ui::Node boosterBox = ui::Node(root, "BoosterPanel")
+                                  .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
+                                  .Pivot({0.5f, 0.0f})
+                                  .Size({0.0f, kPvPBoosterBarHeight});
+        screen->boosterPanel = UIBoosterPanel::Build(boosterBox.go()->transform());
+        // The emoji picker button in the bottom band, the picker above it.
+        screen->btnEmoji = ui::Node(root, "BtnEmoji")
+                               .Rect({1.0f, 0.0f}, {kPvPEmojiButton, kPvPEmojiButton},
+                                     {-kPvPEmojiButton / 2.0f - 40.0f, kPvPBottomBand / 2.0f})
+                               .Image("emoji_pvp_0")
+                               .Button()
+                               .button();
+        ui::Node picker = ui::Node(root, "EmojiHolder")
+                              .Rect({0.5f, 0.0f}, {static_cast<float>(kEmojiCount) * (kPvPEmojiButton + 10.0f) + 20.0f,
+                                                   kPvPEmojiPickerHeight},
+                                    {0.0f, kPvPBottomBand + kPvPEmojiPickerHeight / 2.0f})
+                              .Image("bg_card", glm::vec4(1.0f, 1.0f, 1.0f, 0.95f));
+        auto* holder = picker.go()->AddComponent<EmojiHolder>();
+        holder->emojiPrefab = EmojiHolder::EmojiTemplate();
+        holder->holder = picker.go()->transform();
+        auto* row = picker.go()->AddComponent<engine::HorizontalLayoutGroup>();
+        row->set_childAlignment(engine::TextAnchor::MiddleCenter);
+        row->set_childForceExpandWidth(false);
+        row->set_childForceExpandHeight(false);
+        picker.go()->transform()->set_localScale(glm::vec3(0.0f));
+        screen->emojiHolder = holder;
+        engine::GameObject* opening = BuildPvPNotice(root, "PrepareStart", "READY? GO!");
+        auto* prepare = opening->AddComponent<UIPvPPrepareStart>();
+        auto* animator = opening->AddComponent<engine::Animator>();
+        animator->set_runtimeAnimatorController(PrepareStartAnimation());
+        prepare->animator = animator;
+        screen->prepareStart = prepare;
         screen->waitingOpponent = BuildPvPNotice(root, "WaitingOpponent", "Waiting for the opponent...");
         screen->panelOutOfTime = BuildPvPNotice(root, "PanelOutOfTime", "Out of time!");
         screen->panelOpponentWin = BuildPvPNotice(root, "PanelOpponentWin", "Your opponent won!");

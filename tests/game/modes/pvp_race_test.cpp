@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "flow/GameManager.h"
@@ -43,6 +44,8 @@
 #include "modes/pvp/UIPvPEndLevel.h"
 #include "modes/pvp/UIPvPIngameScreen.h"
 #include "modes/pvp/UIPvPMatching.h"
+#include "modes/pvp_challenge/PVPChallengeLook.h"
+#include "online/DataUser.h"
 #include "online/UserManager.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ads_world.h"
@@ -682,4 +685,66 @@ TEST_F(PvPRaceTest, ASecondEmojiReplacesTheFirstAndRestartsItsTwoSecondsOnItsOwn
     Seconds(0.35f);
     EXPECT_FALSE(screen->isOpenEmoji);
     EXPECT_FLOAT_EQ(screen->emojiHolder->transform()->localScale().x, 0.0f);
+}
+
+TEST_F(PvPRaceTest, TheBonusTimeFliesOntoTheClockFlashesItGreenAndHoldsItsColourUntilWhiteAgain) {
+    LevelControllerPvP* race = StartRace();
+    ASSERT_NE(race, nullptr);
+    HoldOpponent(*race);
+    UIPvPIngameScreen* screen = Screen();
+    engine::SkeletonGraphic* clock = screen->skeletonGraphicClock.get();
+    ASSERT_NE(clock, nullptr);
+    race->LevelTimer = 40.0f;
+    Seconds(0.1f);
+    EXPECT_EQ(screen->animClockRun, screen->idle);
+    int calls = 0;
+    screen->AnimBonusTime(0.5f, 5.0f, [&calls] { ++calls; });
+    engine::Transform* label = screen->txtTimeBonus->transform();
+    EXPECT_TRUE(screen->txtTimeBonus->gameObject()->activeSelf());
+    EXPECT_EQ(screen->txtTimeBonus->text(), "+5s");
+    EXPECT_FLOAT_EQ(label->localScale().x, UIPvPIngameScreen::kBonusStartScale);
+    EXPECT_NEAR(label->position().x, screen->transform()->position().x, 1e-3f);
+    Seconds(0.25f);
+    EXPECT_NEAR(label->localScale().x, 2.0f, 0.15f) << "the text shrinks linearly";
+    EXPECT_EQ(calls, 0);
+    Seconds(0.3f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(screen->txtTimeBonus->gameObject()->activeSelf());
+    EXPECT_EQ(screen->animClockRun, screen->warning);
+    EXPECT_TRUE(screen->animTextTime->enabled());
+    EXPECT_GT(screen->timeText->color().g, screen->timeText->color().r) << "green, on its way back to white";
+    // While the colour returns, the countdown leaves colour and clock alone.
+    race->LevelTimer = 10.0f;
+    Seconds(0.2f);
+    EXPECT_NE(screen->timeText->color(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(screen->warningTime->activeSelf());
+    Seconds(1.0f);
+    EXPECT_FALSE(screen->animTween.has_value());
+    EXPECT_EQ(screen->timeText->transform()->localScale().x, 1.0f);
+    // Then the countdown has them again.
+    Seconds(0.1f);
+    EXPECT_EQ(screen->timeText->color(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(screen->animClockRun, screen->warning);
+    // Pausing stops the clock's animation only.
+    GameManager::OnPause.Raise();
+    EXPECT_EQ(clock->timeScale, 0.0f);
+    EXPECT_EQ(screen->animClockRun, screen->warning);
+}
+
+TEST_F(PvPRaceTest, TheEndPopupsCardsShowThePlayerAndTheOpponent) {
+    UIPvPEndLevel* popup = UIManager::Instance()->ShowPopup<UIPvPEndLevel>({});
+    ASSERT_NE(popup, nullptr);
+    auto player = std::make_shared<DataUser>();
+    player->name = "Me";
+    player->Set("avatar_id", 3);
+    auto opponent = std::make_shared<DataUser>();
+    opponent->name = "Rival";
+    opponent->country = "zz";
+    popup->initInfor(player, opponent, 10, 20);
+    EXPECT_EQ(popup->inforUser[0].txtName->text(), "Me");
+    EXPECT_EQ(popup->inforUser[1].txtName->text(), "Rival");
+    EXPECT_EQ(popup->inforUser[1].imgCountry->sprite().name, pvp_challenge_look::Flag(opponent.get()).name);
+    EXPECT_FALSE(popup->inforUser[1].imgCountry->sprite().name.empty()) << "an unknown country shows the default flag";
+    EXPECT_EQ(popup->inforUser[0].imgAvatar->sprite().name, pvp_challenge_look::Avatar(player.get()).name);
+    EXPECT_FALSE(popup->inforUser[0].imgAvatar->sprite().name.empty());
 }

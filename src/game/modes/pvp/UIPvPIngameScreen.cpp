@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/tween/DOTween.h"
@@ -26,6 +27,13 @@ namespace ui = engine::ui;
 
 constexpr glm::vec4 kPvPWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kPvPRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr glm::vec4 kPvPGreen{0.0f, 1.0f, 0.0f, 1.0f};
+// One loop of the clock's idle and warning animations, and of the countdown
+// text's pulse (seconds).
+constexpr float kPvPClockIdleSeconds = 1.0f;
+constexpr float kPvPClockWarningSeconds = 0.5f;
+constexpr float kPvPPulseSeconds = 0.5f;
+constexpr float kPvPClockSize = 100.0f;
 constexpr int kPvPClockFont = 64;
 constexpr int kPvPNameFont = 36;
 constexpr int kPvPPanelFont = 72;
@@ -107,6 +115,23 @@ std::shared_ptr<const engine::AnimatorController> PrepareStartAnimation() {
     controller->clips.push_back(engine::AnimationClip{UIPvPIngameScreen::kPrepareStartState,
                                                       UIPvPIngameScreen::kPrepareStartSeconds, false, {}});
     controller->states.push_back({UIPvPIngameScreen::kPrepareStartState, 0, 1.0f});
+    return controller;
+}
+
+std::shared_ptr<const engine::SkeletonData> PvPClockSkeleton(const UIPvPIngameScreen& screen) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = "ClockIngame";
+    data->animations.push_back(engine::Animation{screen.idle, kPvPClockIdleSeconds, {}});
+    data->animations.push_back(engine::Animation{screen.warning, kPvPClockWarningSeconds, {}});
+    data->skins.push_back("default");
+    return data;
+}
+
+std::shared_ptr<const engine::AnimatorController> PvPPulseAnimation() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "TimeTextPulse";
+    controller->clips.push_back(engine::AnimationClip{"Pulse", kPvPPulseSeconds, true, {}});
+    controller->states.push_back({"Pulse", 0, 1.0f});
     return controller;
 }
 
@@ -205,7 +230,9 @@ void UIPvPIngameScreen::UpdateStateUser(bool isPlayer, int board, bool won) {
 
 void UIPvPIngameScreen::UpdateLevelTime(float seconds, bool started, bool frozen) {
     engine::Text* text = timeText.get();
-    if (!started || frozen) {
+    if (animTween) {
+        // The colour and the clock belong to the time-bonus flash.
+    } else if (!started || frozen) {
         SetAnimClock(kAnimPause);
         ShowPvPPanel(warningTime, false);
         if (text) text->set_color(kPvPWhite);
@@ -222,9 +249,76 @@ void UIPvPIngameScreen::UpdateLevelTime(float seconds, bool started, bool frozen
 }
 
 void UIPvPIngameScreen::SetAnimClock(const std::string& name) {
-    if (name == kAnimPause) return;
+    engine::SkeletonGraphic* clock = skeletonGraphicClock.get();
+    if (name == kAnimPause) {
+        if (clock) clock->timeScale = 0.0f;
+        return;
+    }
+    if (clock) clock->timeScale = 1.0f;
     if (name == animClockRun) return;
     animClockRun = name;
+    if (clock) clock->AnimationState().ClearTracks();
+    if (engine::Animator* pulse = animTextTime.get()) pulse->set_enabled(false);
+    if (!name.empty()) {
+        if (clock) clock->AnimationState().SetAnimation(0, name, true);
+        if (name == warning) {
+            if (engine::Animator* pulse = animTextTime.get()) pulse->set_enabled(true);
+            return;
+        }
+    }
+    if (engine::Text* text = timeText.get()) text->transform()->set_localScale(glm::vec3(1.0f));
+}
+
+void UIPvPIngameScreen::AnimBonusTime(float duration, float seconds, std::function<void()> callback) {
+    engine::Text* bonus = txtTimeBonus.get();
+    engine::Text* time = timeText.get();
+    if (!bonus || !time) {
+        if (callback) callback();
+        return;
+    }
+    engine::Transform* label = bonus->transform();
+    label->set_position(transform()->position());
+    label->set_localScale(glm::vec3(kBonusStartScale));
+    bonus->set_text(engine::Format("+{0}s", seconds));
+    bonus->gameObject()->SetActive(true);
+    engine::Ref<UIPvPIngameScreen> self(this);
+    engine::DOScale(label, 1.0f, duration).SetEase(engine::Ease::Linear).SetId(this);
+    engine::DOMove(label, time->transform()->position(), duration)
+        .SetEase(engine::Ease::Linear)
+        .SetId(this)
+        .OnComplete([self, callback = std::move(callback)] {
+            const std::function<void()> then = callback;
+            UIPvPIngameScreen* screen = self.get();
+            if (!screen) {
+                if (then) then();
+                return;
+            }
+            if (engine::Text* shown = screen->txtTimeBonus.get()) shown->gameObject()->SetActive(false);
+            if (engine::Text* text = screen->timeText.get()) {
+                text->set_color(kPvPGreen);
+                engine::Transform* box = text->transform();
+                engine::Sequence pulse = engine::DOTween::Sequence();
+                pulse.SetId(screen);
+                pulse.Append(engine::DOScale(box, kBonusPulseScale, kBonusPulseSeconds));
+                pulse.Append(engine::DOScale(box, 1.0f, kBonusPulseSeconds));
+                if (screen->animTween) {
+                    engine::Tweener running = *screen->animTween;
+                    screen->animTween.reset();
+                    running.Kill();
+                }
+                engine::Tweener fade = engine::DOColor(text, kPvPWhite, kBonusColourSeconds);
+                fade.SetId(screen);
+                fade.OnComplete([self] {
+                    if (UIPvPIngameScreen* done = self.get()) {
+                        done->animTween.reset();
+                        done->SetAnimClock("");
+                    }
+                });
+                screen->animTween = fade;
+            }
+            screen->SetAnimClock(screen->warning);
+            if (then) then();
+        });
 }
 
 void UIPvPIngameScreen::onPause() { SetAnimClock(kAnimPause); }
@@ -340,7 +434,17 @@ engine::Prefab UIPvPIngameScreen::Template() {
                                   .Clickless()
                                   .Active(false)
                                   .go();
-        screen->timeText = ui::Node(clock, "TxtTime").Stretch().Text("00:00", kPvPClockFont).Clickless().text();
+        ui::Node clockFigure = ui::Node(clock, "ClockFigure")
+                                   .Rect({0.0f, 0.5f}, {kPvPClockSize, kPvPClockSize}, {-kPvPClockSize / 2.0f, 0.0f});
+        auto* skeleton = clockFigure.go()->AddComponent<engine::SkeletonGraphic>();
+        skeleton->set_skeletonData(PvPClockSkeleton(*screen));
+        screen->skeletonGraphicClock = skeleton;
+        ui::Node time = ui::Node(clock, "TxtTime").Stretch().Text("00:00", kPvPClockFont).Clickless();
+        screen->timeText = time.text();
+        auto* pulse = time.go()->AddComponent<engine::Animator>();
+        pulse->set_runtimeAnimatorController(PvPPulseAnimation());
+        pulse->set_enabled(false);
+        screen->animTextTime = pulse;
         screen->pauseButton = ui::Node(root, "BtnPause")
                                   .Rect({0.0f, 1.0f}, {110.0f, 110.0f}, {90.0f, -kPvPTopHeight / 2.0f})
                                   .Image("btn_setting_normal")
@@ -358,6 +462,12 @@ engine::Prefab UIPvPIngameScreen::Template() {
                             .Stretch({0, 0, static_cast<int>(kPvPTopHeight + kPvPCardsHeight),
                                       static_cast<int>(kPvPBottomBand)});
         screen->RectView = view.rect();
+        screen->txtTimeBonus = ui::Node(root, "TxtTimeBonus")
+                                   .Rect({0.5f, 0.5f}, {300.0f, 100.0f})
+                                   .Text("", kPvPClockFont)
+                                   .Clickless()
+                                   .Active(false)
+                                   .text();
         // The booster bar, below the board's area; the race keeps it hidden.
         ui::Node boosterBox = ui::Node(root, "BoosterPanel")
                                   .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
@@ -383,6 +493,9 @@ engine::Prefab UIPvPIngameScreen::Template() {
         row->set_childAlignment(engine::TextAnchor::MiddleCenter);
         row->set_childForceExpandWidth(false);
         row->set_childForceExpandHeight(false);
+        row->set_childControlWidth(false);
+        row->set_childControlHeight(false);
+        row->set_spacing(10.0f);
         picker.go()->transform()->set_localScale(glm::vec3(0.0f));
         screen->emojiHolder = holder;
         engine::GameObject* opening = BuildPvPNotice(root, "PrepareStart", "READY? GO!");

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/event/Event.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +53,13 @@ public:
     static constexpr float kEmojiPickerSeconds = 0.3f;
     static constexpr float kEmojiScaleSeconds = 0.3f;
     static constexpr float kEmojiShownSeconds = 2.0f;
+    // The bonus text starts this many times its size; the countdown text
+    // pulses to kBonusPulseScale and back (each way kBonusPulseSeconds) and
+    // turns from green back to white in kBonusColourSeconds.
+    static constexpr float kBonusStartScale = 3.0f;
+    static constexpr float kBonusPulseScale = 1.1f;
+    static constexpr float kBonusPulseSeconds = 0.25f;
+    static constexpr float kBonusColourSeconds = 1.0f;
     static constexpr const char* kEmojiSpritePrefix = "emoji_pvp_";
     static constexpr int kEmojiCount = 6;
 
@@ -58,6 +69,10 @@ public:
     engine::Ref<engine::GameObject> topDisplay;
     engine::Ref<engine::Text> timeText;
     engine::Ref<engine::GameObject> warningTime;
+    // The clock's skeletal animation and the countdown text's pulse.
+    engine::Ref<engine::SkeletonGraphic> skeletonGraphicClock;
+    engine::Ref<engine::Animator> animTextTime;
+    engine::Ref<engine::Text> txtTimeBonus;
     engine::Ref<engine::Button> pauseButton;
     engine::Ref<UILevelInforUserPvP> playerInfor;
     engine::Ref<UILevelInforUserPvP> botInfor;
@@ -77,6 +92,8 @@ public:
     engine::Ref<Vornic::LevelControllerPvP> levelController;
     // The clock animation now playing.
     std::string animClockRun = kAnimNone;
+    // The countdown text's colour returning to white after a time bonus.
+    std::optional<engine::Tweener> animTween;
     bool isDispose = false;
 
     void Initialize(UIManager* owner) override;
@@ -94,6 +111,9 @@ public:
     void WaittingOpponent();
     void SetHammerButton(bool shown);
     void SetAnimClock(const std::string& name);
+    // Flies "+{seconds}s" from the screen's centre onto the countdown in
+    // `duration`, then flashes the countdown green and calls back.
+    void AnimBonusTime(float duration, float seconds, std::function<void()> callback);
     // The player's chosen emoji on their card; the same on the opponent's card.
     void OnClickEmoji(int index);
     void ShowOpponentEmoji(int index);

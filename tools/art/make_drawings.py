@@ -1279,6 +1279,10 @@ SINGLE_PICTURES = {
     "icon_booster": booster_pack,
 }
 SINGLE_PICTURES.update(pvp_pictures())
+# The PvP matching popup's versus badge: a red burst behind the "VS" text.
+SINGLE_PICTURES["pvp_versus"] = lambda: (svg(128, 128, poly(star_points(64, 64, 62, 44, 12), shade(P["ButtonRed"], 0.7)) +
+                                              poly(star_points(64, 60, 58, 40, 12), P["ButtonRed"])),
+                                          (128, 128), None, P["ButtonRed"])
 SINGLE_PICTURES.update({"emoji_pvp_%d" % i: (lambda m: lambda: pvp_emoji(m))(mood)
                         for i, mood in enumerate(PVP_EMOJI_MOODS)})
 SINGLE_PICTURES.update(league_pictures())

@@ -149,7 +149,19 @@ TEST_F(PvPRaceTest, TheMatchingShowsElevenToFifteenThrowAwaysAfterTheFirstThenTh
             realShown = matching->opponentInfor->dataUser == Manager()->GetOpponentData();
             hidden = !matching->isShowing();
         });
-        ASSERT_TRUE(RunUntil([&matched] { return matched > 0; }, 15.0f));
+        // The versus animation plays its opening once, then loops its idle.
+        std::vector<std::string> versus;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                engine::SkeletonGraphic* figure = matching ? matching->vs.get() : nullptr;
+                if (figure && figure->gameObject()->activeInHierarchy())
+                    if (auto entry = figure->AnimationState().GetCurrent(0))
+                        if (versus.empty() || versus.back() != entry->AnimationName())
+                            versus.push_back(entry->AnimationName());
+                return matched > 0;
+            },
+            15.0f));
+        EXPECT_EQ(versus, (std::vector<std::string>{UIPvPMatching::kVersusIn, UIPvPMatching::kVersusIdle}));
         EXPECT_EQ(loaded, 1);
         // The data was ready after a second, long before the shuffle ended.
         EXPECT_GE(throwAways - 1, UIPvPMatching::kMinShuffle + 1);

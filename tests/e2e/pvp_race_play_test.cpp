@@ -4,7 +4,7 @@
 // favour wins by dragging knots; an idle player whom the streaks disfavour
 // sees the opponent win; the streaks survive a restart. The race's screen
 // is drawn with the board below the players' cards, also while the next
-// board slides in.
+// board slides in. An emoji tapped in the picker shows on the player's card.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@
 #include "flow/PvPPanel.h"
 #include "modes/DataPvP.h"
 #include "modes/PvPManager.h"
+#include "modes/pvp/Emoji.h"
 #include "modes/pvp/HandleOpponentPvPBehavior.h"
 #include "modes/pvp/LevelControllerPvP.h"
 #include "modes/pvp/UIPvPEndLevel.h"
@@ -163,6 +164,37 @@ TEST_F(PvPRacePlayTest, AFavouredPlayerWinsThreeBoardsByDragsAndTheIdleOneLosesT
         const glm::vec2 card = engine::ui::ScreenCenterOf(screen->playerInfor->gameObject());
         const SDL_Color back = renderer.PixelAt(static_cast<int>(card.x), kShotHeight - static_cast<int>(card.y));
         EXPECT_GT(back.r + back.g + back.b, 0) << "the card is drawn";
+    }
+
+    // The picker button opens the picker; a tapped emoji grows on the
+    // player's card, and the picker button closes the picker again.
+    {
+        ASSERT_TRUE(screen->btnEmoji && screen->emojiHolder);
+        ASSERT_TRUE(engine::ui::Click(screen->btnEmoji->gameObject(), kDt));
+        engine_.RunFrames(15, kDt);
+        ASSERT_EQ(screen->emojiHolder->emojiList.size(), 6u);
+        Emoji* chosen = screen->emojiHolder->emojiList[2];
+        ASSERT_TRUE(engine::ui::Click(chosen->btn->gameObject(), kDt));
+        engine_.RunFrames(15, kDt);
+        ASSERT_TRUE(engine::ui::Click(screen->btnEmoji->gameObject(), kDt));
+        engine_.RunFrames(15, kDt);
+        EXPECT_FALSE(screen->isOpenEmoji);
+        engine::GameObject* bubble = screen->playerInfor->objEmoji.get();
+        EXPECT_EQ(screen->playerInfor->imgEmoji->sprite().name, "emoji_pvp_2");
+        EXPECT_NEAR(bubble->transform()->localScale().x, screen->playerInfor->scaleEmoji, 0.01f);
+        EXPECT_EQ(screen->botInfor->objEmoji->transform()->localScale().x, 0.0f);
+        engine::SdlRenderer renderer;
+        renderer.Render(engine_.sceneManager());
+        const std::filesystem::path file = sandbox.root() / "pvp_race_emoji.png";
+        ASSERT_TRUE(renderer.SaveScreenshot(file.string()));
+        // The sad face's light blue fills the bubble's middle, brighter than
+        // the card's dark blue behind it.
+        const glm::vec2 centre = engine::ui::ScreenCenterOf(screen->playerInfor->imgEmoji->gameObject());
+        const SDL_Color face = renderer.PixelAt(static_cast<int>(centre.x), kShotHeight - static_cast<int>(centre.y));
+        EXPECT_GT(face.b, 180) << "the emoji is drawn on the card";
+        EXPECT_GT(face.b, face.r);
+        engine_.RunFrames(static_cast<int>(2.3f / kDt), kDt);
+        EXPECT_EQ(bubble->transform()->localScale().x, 0.0f) << "the bubble shrinks away 2 s after it grew";
     }
 
     // Board 0 by drags, until its last rope leaves and the next board comes in.

@@ -957,6 +957,37 @@ def emoji_face(colour):
             circle(28, 80, 9, "#f07fb6", ' fill-opacity="0.6"') + circle(100, 80, 9, "#f07fb6", ' fill-opacity="0.6"'))
 
 
+# The race screen's emoji picker: one face a mood, drawn on the emoji's disc.
+PVP_EMOJI_MOODS = ["happy", "laugh", "sad", "angry", "wow", "cool"]
+
+
+def pvp_emoji(mood):
+    colour = {"angry": P["ButtonRed"], "sad": P["ButtonBlue"]}.get(mood, P["Accent"])
+    ink = ' stroke="#1e232b" stroke-width="8" stroke-linecap="round"'
+    body = circle(64, 68, 58, shade(colour, 0.7)) + circle(64, 64, 58, colour)
+    if mood == "cool":
+        body += rrect(26, 40, 34, 20, 8, "#1e232b") + rrect(68, 40, 34, 20, 8, "#1e232b") + stroke("M58 46 H70", "#1e232b", 6)
+    elif mood == "angry":
+        body += stroke("M34 38 L54 48", "#1e232b", 8) + stroke("M94 38 L74 48", "#1e232b", 8)
+        body += circle(44, 56, 7, "#1e232b") + circle(84, 56, 7, "#1e232b")
+    elif mood == "laugh":
+        body += path("M34 52 L50 44 L34 36", "none", ink) + path("M94 52 L78 44 L94 36", "none", ink)
+    else:
+        body += circle(44, 50, 8, "#1e232b") + circle(84, 50, 8, "#1e232b")
+    if mood in ("happy", "cool"):
+        body += path("M38 78 C48 98 80 98 90 78", "none", ink)
+    elif mood == "laugh":
+        body += path("M30 70 H98 C96 100 80 110 64 110 C48 110 32 100 30 70 Z", "#1e232b")
+        body += path("M44 96 C52 88 76 88 84 96 C78 106 50 106 44 96 Z", P["ButtonRed"])
+    elif mood == "sad":
+        body += path("M40 96 C50 78 78 78 88 96", "none", ink) + path("M84 62 C78 74 90 78 90 70 Z", "#9fd3ff")
+    elif mood == "angry":
+        body += path("M42 92 C52 82 76 82 86 92", "none", ink)
+    else:
+        body += circle(64, 88, 14, "#1e232b")
+    return svg(128, 128, body), (128, 128), None, colour
+
+
 def finish_rays():
     """Rays from the middle and confetti, behind the daily finish screen's
     trophy."""
@@ -1248,6 +1279,12 @@ SINGLE_PICTURES = {
     "icon_booster": booster_pack,
 }
 SINGLE_PICTURES.update(pvp_pictures())
+# The PvP matching popup's versus badge: a red burst behind the "VS" text.
+SINGLE_PICTURES["pvp_versus"] = lambda: (svg(128, 128, poly(star_points(64, 64, 62, 44, 12), shade(P["ButtonRed"], 0.7)) +
+                                              poly(star_points(64, 60, 58, 40, 12), P["ButtonRed"])),
+                                          (128, 128), None, P["ButtonRed"])
+SINGLE_PICTURES.update({"emoji_pvp_%d" % i: (lambda m: lambda: pvp_emoji(m))(mood)
+                        for i, mood in enumerate(PVP_EMOJI_MOODS)})
 SINGLE_PICTURES.update(league_pictures())
 
 

@@ -36,6 +36,11 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, glm::vec2 scr
 }
 
 bool RectangleContainsScreenPoint(const RectTransform* rect, glm::vec2 screenPoint) {
+    // A box scaled to nothing on one of its axes covers no point of the screen.
+    if (rect) {
+        const glm::vec3 scale = rect->lossyScale();
+        if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    }
     glm::vec2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) return false;
     return rect->rect().Contains(local);

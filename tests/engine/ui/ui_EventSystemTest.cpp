@@ -106,6 +106,8 @@ TEST_F(EventSystemTest, HitsSkipWhatDoesNotCatchTouches) {
          [](ui::Node& n) { n.Group().Get<CanvasGroup>()->blocksRaycasts = false; }},
         {"inactive", [](ui::Node& n) { n.Active(false); }},
         {"graphic disabled", [](ui::Node& n) { n.image()->set_enabled(false); }},
+        {"scaled to nothing", [](ui::Node& n) { n.go()->transform()->set_localScale(glm::vec3(0.0f)); }},
+        {"flat along x", [](ui::Node& n) { n.go()->transform()->set_localScale(glm::vec3(0.0f, 1.0f, 1.0f)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

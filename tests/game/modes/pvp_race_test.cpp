@@ -20,10 +20,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
+#include "mechanics/boosters/UIBoosterButton.h"
+#include "mechanics/boosters/UIBoosterPanel.h"
 #include "modes/PvPManager.h"
 #include "modes/pvp/BotPvPPlayChase.h"
 #include "modes/pvp/BotPvPPlayNormal.h"
@@ -40,6 +44,8 @@
 #include "modes/pvp/UIPvPEndLevel.h"
 #include "modes/pvp/UIPvPIngameScreen.h"
 #include "modes/pvp/UIPvPMatching.h"
+#include "modes/pvp_challenge/PVPChallengeLook.h"
+#include "online/DataUser.h"
 #include "online/UserManager.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ads_world.h"
@@ -143,7 +149,19 @@ TEST_F(PvPRaceTest, TheMatchingShowsElevenToFifteenThrowAwaysAfterTheFirstThenTh
             realShown = matching->opponentInfor->dataUser == Manager()->GetOpponentData();
             hidden = !matching->isShowing();
         });
-        ASSERT_TRUE(RunUntil([&matched] { return matched > 0; }, 15.0f));
+        // The versus animation plays its opening once, then loops its idle.
+        std::vector<std::string> versus;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                engine::SkeletonGraphic* figure = matching ? matching->vs.get() : nullptr;
+                if (figure && figure->gameObject()->activeInHierarchy())
+                    if (auto entry = figure->AnimationState().GetCurrent(0))
+                        if (versus.empty() || versus.back() != entry->AnimationName())
+                            versus.push_back(entry->AnimationName());
+                return matched > 0;
+            },
+            15.0f));
+        EXPECT_EQ(versus, (std::vector<std::string>{UIPvPMatching::kVersusIn, UIPvPMatching::kVersusIdle}));
         EXPECT_EQ(loaded, 1);
         // The data was ready after a second, long before the shuffle ended.
         EXPECT_GE(throwAways - 1, UIPvPMatching::kMinShuffle + 1);
@@ -578,4 +596,167 @@ TEST_F(PvPOpponentTest, TheStarFliesACopyOfItsTemplateToTheTargetAndGoes) {
     engine_.Step(0.1f);
     EXPECT_EQ(star->transform()->childCount(), 3) << "the copy has gone";
     engine::Object::DestroyImmediate(canvas.go());
+}
+
+TEST_F(PvPRaceTest, TheOpeningPanelWaitsItsAnimatorsClipAndHidingItCancelsTheStart) {
+    game_.game->PlayPvP("play");
+    UIPvPIngameScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&screen] {
+            screen = engine::FindObjectOfType<UIPvPIngameScreen>();
+            return screen && screen->prepareStart && screen->prepareStart->gameObject()->activeSelf();
+        },
+        15.0f));
+    // The race starts when the opening clip has played once.
+    LevelControllerPvP* race = engine::FindObjectOfType<LevelControllerPvP>();
+    ASSERT_NE(race, nullptr);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames, race->IsStarted; }, 5.0f));
+    EXPECT_NEAR(static_cast<float>(frames) * kRaceDt, UIPvPIngameScreen::kPrepareStartSeconds, 2.5f * kRaceDt);
+    EXPECT_FALSE(screen->prepareStart->gameObject()->activeSelf());
+    HoldOpponent(*race);
+
+    // A longer clip is waited for in full.
+    auto longer = std::make_shared<engine::AnimatorController>();
+    longer->name = "LongerOpening";
+    longer->clips.push_back(engine::AnimationClip{"Open", 2.5f, false, {}});
+    longer->states.push_back({"Open", 0, 1.0f});
+    screen->prepareStart->animator->set_runtimeAnimatorController(longer);
+    int calls = 0;
+    screen->PrepareStart([&calls] { ++calls; });
+    Seconds(2.4f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(screen->prepareStart->gameObject()->activeSelf());
+    Seconds(0.2f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(screen->prepareStart->gameObject()->activeSelf());
+
+    // Hidden from view before its end, the panel never calls back.
+    screen->PrepareStart([&calls] { ++calls; });
+    Seconds(1.0f);
+    screen->prepareStart->gameObject()->SetActive(false);
+    Seconds(3.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(PvPRaceTest, TheHiddenBoosterBarsHammerHolderFollowsTheBoardsLockedKnots) {
+    LevelControllerPvP* race = StartRace();
+    ASSERT_NE(race, nullptr);
+    HoldOpponent(*race);
+    UIPvPIngameScreen* screen = Screen();
+    ASSERT_TRUE(screen->boosterPanel);
+    EXPECT_FALSE(screen->boosterPanel->gameObject()->activeSelf()) << "the race keeps the booster bar hidden";
+    UIBoosterButton* hammer = screen->boosterPanel->GetBoosterButton(EBoosterType::Hammer);
+    ASSERT_NE(hammer, nullptr);
+    engine::GameObject* holder = hammer->transform()->parent()->gameObject();
+    EXPECT_EQ(holder->activeSelf(), race->GetLockedKnotExist() != nullptr);
+    for (const bool shown : {true, false, true}) {
+        screen->SetHammerButton(shown);
+        EXPECT_EQ(holder->activeSelf(), shown);
+    }
+}
+
+TEST_F(PvPRaceTest, ASecondEmojiReplacesTheFirstAndRestartsItsTwoSecondsOnItsOwnCard) {
+    LevelControllerPvP* race = StartRace();
+    ASSERT_NE(race, nullptr);
+    HoldOpponent(*race);
+    UIPvPIngameScreen* screen = Screen();
+    ASSERT_EQ(screen->spEmoji.size(), 6u);
+    ASSERT_EQ(screen->emojiHolder->emojiList.size(), 6u);
+    for (std::size_t i = 0; i < screen->emojiHolder->emojiList.size(); ++i)
+        EXPECT_EQ(screen->emojiHolder->emojiList[i]->img->sprite().name, "emoji_pvp_" + std::to_string(i));
+    const auto scale = [](const UILevelInforUserPvP* card) { return card->objEmoji->transform()->localScale().x; };
+
+    // The picker button opens and closes the picker in 0.3 s.
+    screen->btnEmoji->onClick.Invoke();
+    Seconds(0.35f);
+    EXPECT_TRUE(screen->isOpenEmoji);
+    EXPECT_FLOAT_EQ(screen->emojiHolder->transform()->localScale().x, 1.0f);
+
+    screen->emojiHolder->emojiList[1]->btn->onClick.Invoke();
+    Seconds(1.5f);
+    EXPECT_NEAR(scale(screen->playerInfor.get()), screen->playerInfor->scaleEmoji, 1e-3f);
+    screen->emojiHolder->emojiList[4]->btn->onClick.Invoke();
+    EXPECT_EQ(screen->playerInfor->imgEmoji->sprite().name, "emoji_pvp_4");
+    EXPECT_EQ(scale(screen->playerInfor.get()), 0.0f) << "the new emoji grows from nothing";
+    // 2.0 s after the first emoji it would be going; the second holds.
+    Seconds(1.5f);
+    EXPECT_NEAR(scale(screen->playerInfor.get()), screen->playerInfor->scaleEmoji, 1e-3f);
+    Seconds(1.3f);
+    EXPECT_EQ(scale(screen->playerInfor.get()), 0.0f);
+    EXPECT_EQ(scale(screen->botInfor.get()), 0.0f);
+
+    // The opponent's emoji, which nothing in the race sends.
+    screen->ShowOpponentEmoji(3);
+    Seconds(0.4f);
+    EXPECT_EQ(screen->botInfor->imgEmoji->sprite().name, "emoji_pvp_3");
+    EXPECT_NEAR(scale(screen->botInfor.get()), screen->botInfor->scaleEmoji, 1e-3f);
+    EXPECT_EQ(scale(screen->playerInfor.get()), 0.0f);
+
+    screen->btnEmoji->onClick.Invoke();
+    Seconds(0.35f);
+    EXPECT_FALSE(screen->isOpenEmoji);
+    EXPECT_FLOAT_EQ(screen->emojiHolder->transform()->localScale().x, 0.0f);
+}
+
+TEST_F(PvPRaceTest, TheBonusTimeFliesOntoTheClockFlashesItGreenAndHoldsItsColourUntilWhiteAgain) {
+    LevelControllerPvP* race = StartRace();
+    ASSERT_NE(race, nullptr);
+    HoldOpponent(*race);
+    UIPvPIngameScreen* screen = Screen();
+    engine::SkeletonGraphic* clock = screen->skeletonGraphicClock.get();
+    ASSERT_NE(clock, nullptr);
+    race->LevelTimer = 40.0f;
+    Seconds(0.1f);
+    EXPECT_EQ(screen->animClockRun, screen->idle);
+    int calls = 0;
+    screen->AnimBonusTime(0.5f, 5.0f, [&calls] { ++calls; });
+    engine::Transform* label = screen->txtTimeBonus->transform();
+    EXPECT_TRUE(screen->txtTimeBonus->gameObject()->activeSelf());
+    EXPECT_EQ(screen->txtTimeBonus->text(), "+5s");
+    EXPECT_FLOAT_EQ(label->localScale().x, UIPvPIngameScreen::kBonusStartScale);
+    EXPECT_NEAR(label->position().x, screen->transform()->position().x, 1e-3f);
+    Seconds(0.25f);
+    EXPECT_NEAR(label->localScale().x, 2.0f, 0.15f) << "the text shrinks linearly";
+    EXPECT_EQ(calls, 0);
+    Seconds(0.3f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(screen->txtTimeBonus->gameObject()->activeSelf());
+    EXPECT_EQ(screen->animClockRun, screen->warning);
+    EXPECT_TRUE(screen->animTextTime->enabled());
+    EXPECT_GT(screen->timeText->color().g, screen->timeText->color().r) << "green, on its way back to white";
+    // While the colour returns, the countdown leaves colour and clock alone.
+    race->LevelTimer = 10.0f;
+    Seconds(0.2f);
+    EXPECT_NE(screen->timeText->color(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(screen->warningTime->activeSelf());
+    Seconds(1.0f);
+    EXPECT_FALSE(screen->animTween.has_value());
+    EXPECT_EQ(screen->timeText->transform()->localScale().x, 1.0f);
+    // Then the countdown has them again.
+    Seconds(0.1f);
+    EXPECT_EQ(screen->timeText->color(), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(screen->animClockRun, screen->warning);
+    // Pausing stops the clock's animation only.
+    GameManager::OnPause.Raise();
+    EXPECT_EQ(clock->timeScale, 0.0f);
+    EXPECT_EQ(screen->animClockRun, screen->warning);
+}
+
+TEST_F(PvPRaceTest, TheEndPopupsCardsShowThePlayerAndTheOpponent) {
+    UIPvPEndLevel* popup = UIManager::Instance()->ShowPopup<UIPvPEndLevel>({});
+    ASSERT_NE(popup, nullptr);
+    auto player = std::make_shared<DataUser>();
+    player->name = "Me";
+    player->Set("avatar_id", 3);
+    auto opponent = std::make_shared<DataUser>();
+    opponent->name = "Rival";
+    opponent->country = "zz";
+    popup->initInfor(player, opponent, 10, 20);
+    EXPECT_EQ(popup->inforUser[0].txtName->text(), "Me");
+    EXPECT_EQ(popup->inforUser[1].txtName->text(), "Rival");
+    EXPECT_EQ(popup->inforUser[1].imgCountry->sprite().name, pvp_challenge_look::Flag(opponent.get()).name);
+    EXPECT_FALSE(popup->inforUser[1].imgCountry->sprite().name.empty()) << "an unknown country shows the default flag";
+    EXPECT_EQ(popup->inforUser[0].imgAvatar->sprite().name, pvp_challenge_look::Avatar(player.get()).name);
+    EXPECT_FALSE(popup->inforUser[0].imgAvatar->sprite().name.empty());
 }

@@ -10,6 +10,7 @@ void UILevelInforUserPvP::OnDisable() { engine::DOTween::Kill(this); }
 
 void UILevelInforUserPvP::Initialize(std::shared_ptr<DataUser> user) {
     dataUser = std::move(user);
+    if (engine::GameObject* bubble = objEmoji.get()) bubble->transform()->set_localScale(glm::vec3(0.0f));
     pvp_challenge_look::SetCard(imgAvatar.get(), imgCountry.get(), dataUser.get());
     if (engine::Text* name = txtName.get())
         UIExtention::AdjustContentTextInLine(name, name->rectTransform()->rect().width,

@@ -1,6 +1,7 @@
 #pragma once
 // One side's card on the PvP race screen: avatar, flag, name, the
-// rope-progress bar over the three boards and a won or lost mark per board.
+// rope-progress bar over the three boards, a won or lost mark per board and
+// the bubble that shows an emoji.
 //
 // Main thread only.
 
@@ -32,6 +33,10 @@ public:
     engine::Ref<engine::Text> txtName;
     engine::Ref<engine::Image> imgFillRopeProgress;
     engine::Ref<engine::GameObject> objLose;
+    // The emoji bubble and its full scale.
+    engine::Ref<engine::Image> imgEmoji;
+    engine::Ref<engine::GameObject> objEmoji;
+    float scaleEmoji = 1.0f;
     std::array<GroupProgressUserPvP, 3> groupProgress{};
     std::shared_ptr<DataUser> dataUser;
 

@@ -6,6 +6,8 @@
 #include "flow/GameManager.h"
 #include "flow/level_challenge/LevelChallengePopupParts.h"
 #include "modes/pvp/RankingPvP.h"
+#include "modes/pvp_challenge/PVPChallengeLook.h"
+#include "online/DataUser.h"
 
 namespace {
 
@@ -51,6 +53,16 @@ void UIPvPEndLevel::Setup(bool won) {
         show();
 }
 
+void UIPvPEndLevel::initInfor(const std::shared_ptr<DataUser>& player, const std::shared_ptr<DataUser>& opponent, int,
+                              int) {
+    const std::array<const DataUser*, 2> users{player.get(), opponent.get()};
+    for (std::size_t i = 0; i < inforUser.size(); ++i) {
+        const GroupInforUser& card = inforUser[i];
+        pvp_challenge_look::SetCard(card.imgAvatar.get(), card.imgCountry.get(), users[i]);
+        pvp_challenge_look::SetText(card.txtName, users[i] ? users[i]->name : std::string());
+    }
+}
+
 void UIPvPEndLevel::onClickContinue() {
     Hide();
     // Won or lost, the same interstitial is asked for.
@@ -72,6 +84,11 @@ engine::Prefab UIPvPEndLevel::Template() {
         popup->panelWin = BuildEndPanel(body, "PanelPvPWin", "YOU WIN!", "art_trophy_gold", glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));
         popup->panelLose = BuildEndPanel(body, "PanelPvPLose", "YOU LOSE", "icon_heart_broken", glm::vec4(0.6f, 0.6f, 0.7f, 1.0f));
         popup->btnContinue = parts::WideButton(body, "BtnContinue", "Continue", "icon_pvp");
+        for (std::size_t i = 0; i < popup->inforUser.size(); ++i) {
+            const pvp_challenge_look::Card card = pvp_challenge_look::BuildCard(
+                body, "GroupInforUser_" + std::to_string(i), {i == 0 ? 0.2f : 0.8f, 0.45f});
+            popup->inforUser[i] = GroupInforUser{card.root, card.name, card.score, card.avatar, card.flag};
+        }
         popup->rankingPvP = ui::Node(body, "RankingPvP").Rect({0.5f, 0.3f}, {800.0f, 200.0f}).go()->AddComponent<RankingPvP>();
         return root.go();
     }};

@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "core/DataUserManager.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/DOTween.h"
@@ -78,7 +79,7 @@ void UIPvPMatching::Show(std::function<void()> onClose) {
         colour.a = 0.0f;
         red->set_color(colour);
     }
-    if (vs) vs->SetActive(false);
+    if (vs) vs->gameObject()->SetActive(false);
     if (engine::RectTransform* bar = line.get()) {
         const float angle = glm::radians(bar->localEulerAngles().z);
         bar->set_anchoredPosition({-kLineDistance * std::cos(angle), -kLineDistance * std::sin(angle)});
@@ -150,7 +151,11 @@ engine::Routine UIPvPMatching::FindUser(std::function<void()> matchingDone) {
 
 void UIPvPMatching::onFound(std::function<void()> matchingDone) {
     if (engine::Image* red = redBg.get()) engine::DOFade(red, 1.0f, kRedFadeSeconds).SetId(this);
-    if (vs) vs->SetActive(true);
+    if (engine::SkeletonGraphic* versus = vs.get()) {
+        versus->gameObject()->SetActive(true);
+        versus->AnimationState().SetAnimation(0, kVersusIn, false);
+        versus->AnimationState().AddAnimation(0, kVersusIdle, true, 0.0f);
+    }
     engine::Ref<UIPvPMatching> self(this);
     engine::DOVirtual::DelayedCall(kVersusSeconds, [self, matchingDone = std::move(matchingDone)] {
         if (!self) return;
@@ -184,12 +189,19 @@ engine::Prefab UIPvPMatching::Template() {
                           .rect();
         popup->playerInfor = BuildMatchCard(body, "PlayerInfor", {0.26f, 0.5f}, {-600.0f, 0.0f});
         popup->opponentInfor = BuildMatchCard(body, "OpponentInfor", {0.74f, 0.5f}, {600.0f, 0.0f});
-        popup->vs = ui::Node(body, "Vs")
-                        .Rect({0.5f, 0.5f}, {200.0f, 160.0f})
-                        .Text("VS", parts::kBigFont)
-                        .Clickless()
-                        .Active(false)
-                        .go();
+        ui::Node versus = ui::Node(body, "Vs").Rect({0.5f, 0.5f}, {200.0f, 160.0f});
+        auto versusData = std::make_shared<engine::SkeletonData>();
+        versusData->name = kVersusSkeleton;
+        versusData->animations = {engine::Animation{kVersusIn, kVersusInSeconds, {}},
+                                  engine::Animation{kVersusIdle, kVersusIdleSeconds, {}}};
+        versusData->skins = {"default"};
+        auto* figure = versus.go()->AddComponent<engine::SkeletonGraphic>();
+        figure->skeletonDataName = kVersusSkeleton;
+        figure->set_skeletonData(std::move(versusData));
+        figure->set_raycastTarget(false);
+        ui::Node(versus, "TxtVs").Stretch().Text("VS", parts::kBigFont).Clickless();
+        versus.go()->SetActive(false);
+        popup->vs = figure;
         return root.go();
     }};
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -33,13 +34,19 @@ public:
     static constexpr float kLineDistance = 5000.0f;
     static constexpr float kRedFadeSeconds = 0.5f;
     static constexpr float kVersusSeconds = 3.0f;
+    // The versus animation: its opening, played once, then its loop.
+    static constexpr const char* kVersusSkeleton = "pvp_versus";
+    static constexpr const char* kVersusIn = "animation";
+    static constexpr const char* kVersusIdle = "Idle";
+    static constexpr float kVersusInSeconds = 1.0f;
+    static constexpr float kVersusIdleSeconds = 1.2f;
     static constexpr float kZoomScale = 2.5f;
     static constexpr float kZoomSeconds = 0.5f;
 
     engine::Ref<UIMatchingInforUserPvP> playerInfor;
     engine::Ref<UIMatchingInforUserPvP> opponentInfor;
     engine::Ref<engine::RectTransform> line;
-    engine::Ref<engine::GameObject> vs;
+    engine::Ref<engine::SkeletonGraphic> vs;
     engine::Ref<engine::Image> redBg;
     engine::Ref<engine::CanvasGroup> bodyGroup;
     engine::Ref<PvPManager> pvPManager;

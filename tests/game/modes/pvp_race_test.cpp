@@ -704,8 +704,8 @@ TEST_F(PvPRaceTest, TheBonusTimeFliesOntoTheClockFlashesItGreenAndHoldsItsColour
     ASSERT_NE(race, nullptr);
     HoldOpponent(*race);
     UIPvPIngameScreen* screen = Screen();
-    engine::SkeletonGraphic* clock = screen->skeletonGraphicClock.get();
-    ASSERT_NE(clock, nullptr);
+    engine::SkeletonGraphic* clockGraphic = screen->skeletonGraphicClock.get();
+    ASSERT_NE(clockGraphic, nullptr);
     race->LevelTimer = 40.0f;
     Seconds(0.1f);
     EXPECT_EQ(screen->animClockRun, screen->idle);
@@ -739,7 +739,7 @@ TEST_F(PvPRaceTest, TheBonusTimeFliesOntoTheClockFlashesItGreenAndHoldsItsColour
     EXPECT_EQ(screen->animClockRun, screen->warning);
     // Pausing stops the clock's animation only.
     GameManager::OnPause.Raise();
-    EXPECT_EQ(clock->timeScale, 0.0f);
+    EXPECT_EQ(clockGraphic->timeScale, 0.0f);
     EXPECT_EQ(screen->animClockRun, screen->warning);
 }
 
